@@ -1,0 +1,9 @@
+#include "Platform/Display/HeadlessPlatform.h"
+#include "Tunesift/TunesiftApplication.h"
+
+int main(int argc, char** argv)
+{
+    Kinemora::Platform::chooseOffscreenPlatformWithoutDisplay();
+    TunesiftApplication application(argc, argv, false);
+    return application.exec();
+}

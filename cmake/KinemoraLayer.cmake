@@ -1,0 +1,40 @@
+# kinemora_add_layer(NAME [DEPENDS targets...])
+# One static library per folder, made of every .cpp below the folder (resource files are added by the
+# folder itself, with Q_INIT_RESOURCE where the library is linked). Includes are written from the
+# project root ("OrbelFoundation/String.h"). A folder without sources yet makes no target.
+function(kinemora_add_layer name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(has_cpp FALSE)
+    foreach(s IN LISTS sources)
+        if(s MATCHES "\\.cpp$")
+            set(has_cpp TRUE)
+        endif()
+    endforeach()
+    if(NOT has_cpp)
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# kinemora_add_program(NAME [DEPENDS targets...])
+# An executable from the folder's main.cpp plus a library of the folder's other sources.
+function(kinemora_add_program name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    kinemora_add_layer(${name}Library DEPENDS ${ARG_DEPENDS})
+    # Resources go into the executable itself, so they need no explicit initialisation.
+    file(GLOB resources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp ${resources})
+    if(TARGET ${name}Library)
+        target_link_libraries(${name} PRIVATE ${name}Library)
+    else()
+        target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+    endif()
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endfunction()

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with the address and undefined-behaviour sanitizers, and runs every
+# test headless. Suites marked for the thread sanitizer are built and run a second time under it.
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$(pwd)
+
+scripts/install-deps.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:check_initialization_order=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
+
+# Tests that need OpenGL or a real X display get an Xvfb of our own when there is no display.
+xvfb_pid=""
+cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+trap cleanup EXIT
+if [ -z "${DISPLAY:-}" ]; then
+    display_file=$(mktemp)
+    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$display_file" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+    if [ -s "$display_file" ]; then
+        export DISPLAY=":$(head -n 1 "$display_file")"
+        echo "Started Xvfb on $DISPLAY"
+    else
+        echo "warning: Xvfb did not start; tests that need a display will be skipped" >&2
+    fi
+    rm -f "$display_file"
+fi
+
+build_start=$(date +%s)
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMORA_SANITIZER=address >/dev/null
+cmake --build build-test -j "$jobs"
+
+tsan_built=0
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMORA_SANITIZER=thread \
+    -DKINEMORA_THREAD_TESTS_ONLY=ON >/dev/null
+if cmake --build build-tsan --target help | grep -q '^ThreadSanitizerTests'; then
+    cmake --build build-tsan -j "$jobs" --target ThreadSanitizerTests
+    tsan_built=1
+fi
+build_end=$(date +%s)
+
+status=0
+log=$(mktemp)
+if [ "$tsan_built" -eq 1 ]; then
+    echo "== Thread sanitizer suites"
+    ctest --test-dir build-tsan -L tsan --output-on-failure -j "$jobs" || status=1
+fi
+echo "== All tests (address and undefined-behaviour sanitizers)"
+set +e
+ctest --test-dir build-test --output-on-failure -j "$jobs" 2>&1 | tee "$log"
+ctest_status=${PIPESTATUS[0]}
+set -e
+[ "$ctest_status" -eq 0 ] || status=1
+grep -q "tests passed" "$log" || status=1
+tests_end=$(date +%s)
+
+echo "Build time: $((build_end - build_start)) s; test time: $((tests_end - build_end)) s"
+summary=$(grep -E '^[0-9]+% tests passed' "$log" | tail -n 1 || true)
+[ -n "$summary" ] && echo "$summary"
+rm -f "$log"
+exit $status
