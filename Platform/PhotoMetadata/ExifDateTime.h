@@ -1,0 +1,13 @@
+#pragma once
+// Conversion of EXIF date texts.
+#include <QDateTime>
+#include <QString>
+
+namespace Kinemora::Platform {
+
+// The date-time of an EXIF date text "YYYY:MM:DD HH:MM:SS" as local wall time (surrounding blanks and NULs
+// ignored; a wall time that a daylight-saving change skips is read with the offset before the change);
+// invalid for a blank text, the "unknown" form "0000:00:00 00:00:00" or any other text.
+QDateTime parseExifDateTime(const QString& text);
+
+} // namespace Kinemora::Platform

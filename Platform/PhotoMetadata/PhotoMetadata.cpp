@@ -1,0 +1,116 @@
+#include "Platform/PhotoMetadata/PhotoMetadata.h"
+
+#include "Platform/PhotoMetadata/Exiv2Guard.h"
+#include "Platform/PhotoMetadata/ExifDateTime.h"
+
+#include <QFile>
+
+#include <exiv2/basicio.hpp>
+#include <exiv2/error.hpp>
+#include <exiv2/exif.hpp>
+#include <exiv2/image.hpp>
+#include <exiv2/xmp_exiv2.hpp>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Kinemora::Platform {
+
+namespace {
+
+constexpr char ExifOrientationKey[] = "Exif.Image.Orientation";
+constexpr char XmpOrientationKey[] = "Xmp.tiff.Orientation";
+constexpr char ExifDateTakenKey[] = "Exif.Photo.DateTimeOriginal";
+
+int checkedOrientation(long value)
+{
+    return value >= 1 && value <= 8 ? static_cast<int>(value) : 1;
+}
+
+// The first number of a datum, or nothing when it holds none.
+template <typename Datum>
+std::optional<long> firstNumber(const Datum& datum)
+{
+    if (datum.count() == 0)
+        return std::nullopt;
+    const long value = datum.toLong(0);
+    if (!datum.value().ok())
+        return std::nullopt;
+    return value;
+}
+
+int orientationOf(const Exiv2::Image& image)
+{
+    const Exiv2::ExifData& exif = image.exifData();
+    const auto exifDatum = exif.findKey(Exiv2::ExifKey(ExifOrientationKey));
+    if (exifDatum != exif.end())
+        return checkedOrientation(firstNumber(*exifDatum).value_or(1));
+
+    const Exiv2::XmpData& xmp = image.xmpData();
+    const auto xmpDatum = xmp.findKey(Exiv2::XmpKey(XmpOrientationKey));
+    if (xmpDatum != xmp.end())
+        return checkedOrientation(firstNumber(*xmpDatum).value_or(1));
+    return 1;
+}
+
+QDateTime dateTakenOf(const Exiv2::Image& image)
+{
+    const Exiv2::ExifData& exif = image.exifData();
+    const auto datum = exif.findKey(Exiv2::ExifKey(ExifDateTakenKey));
+    if (datum == exif.end())
+        return {};
+    return parseExifDateTime(QString::fromStdString(datum->toString()));
+}
+
+bool meansNotAnImage(int code)
+{
+    switch (code) {
+    case Exiv2::kerFileContainsUnknownImageType:
+    case Exiv2::kerNotAnImage:
+    case Exiv2::kerUnsupportedImageType:
+    case Exiv2::kerNotAJpeg:
+        return true;
+    default:
+        return false;
+    }
+}
+
+PhotoMetadata failure(PhotoMetadataStatus status, const char* message)
+{
+    PhotoMetadata metadata;
+    metadata.status = status;
+    metadata.error = QString::fromLocal8Bit(message);
+    return metadata;
+}
+
+} // namespace
+
+PhotoMetadata readPhotoMetadata(const QString& path)
+{
+    Exiv2Guard guard;
+    try {
+        // A plain file: ImageFactory::open(path) would also read "-" from standard input and fetch URLs.
+        const std::string file = QFile::encodeName(path).toStdString();
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(file)));
+        if (!image.get())
+            throw Exiv2::Error(Exiv2::kerFileContainsUnknownImageType, file);
+        image->readMetadata();
+
+        PhotoMetadata metadata;
+        metadata.status = PhotoMetadataStatus::Read;
+        metadata.orientation = orientationOf(*image);
+        metadata.dateTaken = dateTakenOf(*image);
+        return metadata;
+    } catch (const Exiv2::Error& error) {
+        return failure(meansNotAnImage(error.code()) ? PhotoMetadataStatus::NotAnImage
+                                                     : PhotoMetadataStatus::Unreadable,
+                       error.what());
+    } catch (const std::exception& error) {
+        // Damaged metadata can also surface as a standard exception (a bad allocation, an index out of range).
+        return failure(PhotoMetadataStatus::Unreadable, error.what());
+    }
+}
+
+} // namespace Kinemora::Platform
