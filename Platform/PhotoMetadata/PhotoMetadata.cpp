@@ -89,8 +89,8 @@ PhotoMetadata failure(PhotoMetadataStatus status, const char* message)
 
 PhotoMetadata readPhotoMetadata(const QString& path)
 {
-    Exiv2Guard guard;
     try {
+        Exiv2Guard guard;
         // A plain file: ImageFactory::open(path) would also read "-" from standard input and fetch URLs.
         const std::string file = QFile::encodeName(path).toStdString();
         Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(file)));
