@@ -3,7 +3,8 @@
 // rendering into a framebuffer object with 8-bit RGBA colour and a depth buffer, so that immediate-mode
 // calls (glBegin/glEnd, matrices, attribute stacks, textures) work between beginDrawing and endDrawing.
 // The back end is Qt's OpenGL where the Qt platform has it, else Mesa's surfaceless EGL (no display).
-// Thread contract: one thread at a time; a buffer of Qt's back end only on the application's thread.
+// Thread contract: one thread at a time; a buffer of Qt's back end only on the application's thread
+// (elsewhere beginDrawing fails and nothing is drawn).
 #include "Platform/GL/PixelBufferBackend.h"
 
 #include <memory>

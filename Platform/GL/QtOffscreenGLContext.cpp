@@ -65,7 +65,8 @@ bool QtOffscreenGLContext::isValid() const
 
 bool QtOffscreenGLContext::makeCurrent()
 {
-    if (!m_context)
+    // Qt aborts the process when a context is made current on a thread it does not belong to.
+    if (!m_context || QThread::currentThread() != m_context->thread())
         return false;
     QOpenGLContext* previous = QOpenGLContext::currentContext();
     m_previousContext = previous == m_context.get() ? nullptr : previous;

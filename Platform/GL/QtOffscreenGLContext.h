@@ -1,6 +1,6 @@
 #pragma once
-// A context of the Qt platform over an offscreen surface. Made and used on the application's thread only
-// (Qt makes a context current only on the thread it belongs to).
+// A context of the Qt platform over an offscreen surface. Made and used on the application's thread only:
+// Qt makes a context current only on the thread it belongs to, so elsewhere makeCurrent fails.
 #include "Platform/GL/OffscreenGLContext.h"
 
 #include <QPointer>

@@ -3,6 +3,7 @@
 #include "Platform/GL/PixelBuffer.h"
 #include "Platform/GL/PixelBufferSupport.h"
 #include "Support/PixelAssertions.h"
+#include "Support/TestApplication.h"
 
 #include <EGL/egl.h>
 #include <GL/gl.h>
@@ -12,7 +13,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 
-#include "Support/TestApplication.h"
+#include <thread>
 
 namespace Kinemora::Testing {
 namespace {
@@ -137,6 +138,32 @@ TEST_F(PixelBufferSupportTest, QtContextCurrentBeforeIsCurrentAfter)
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{3, 4, 5, 6}));
     context.doneCurrent();
+}
+
+TEST_F(PixelBufferSupportTest, AnotherThreadDrawsWithEglAndNeverAbortsWithQt)
+{
+    PixelBuffer buffer(12, 12);
+    ASSERT_TRUE(buffer.isValid());
+    bool began = false;
+    QImage image;
+    std::thread other([&] {
+        began = beginCanvas(buffer);
+        if (began) {
+            drawTexturedQuad(buffer, solidImage(11, 11, Qt::magenta), QRectF(0, 0, 11, 11));
+            image = endCanvas(buffer);
+        }
+    });
+    other.join();
+
+    // Qt's contexts belong to the application's thread; EGL's can be current on any one thread.
+    EXPECT_EQ(began, buffer.backend() == PixelBufferBackend::Egl);
+    if (began) {
+        EXPECT_TRUE(pixelNear(image, 5, 6, Qt::magenta, 0));
+    }
+    // Still usable on this thread afterwards.
+    ASSERT_TRUE(beginCanvas(buffer));
+    drawTexturedQuad(buffer, solidImage(11, 11, Qt::cyan), QRectF(0, 0, 11, 11));
+    EXPECT_TRUE(pixelNear(endCanvas(buffer), 5, 6, Qt::cyan, 0));
 }
 
 // Draws a drawing list's worth into a pixel buffer in the middle of its own painting.
