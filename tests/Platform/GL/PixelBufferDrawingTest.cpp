@@ -1,0 +1,149 @@
+// Pixels drawn with immediate-mode OpenGL into a pixel buffer and read back.
+#include "Platform/GL/GLTestSupport.h"
+#include "Platform/GL/PixelBuffer.h"
+#include "Support/PixelAssertions.h"
+
+#include <GL/gl.h>
+
+namespace Kinemora::Testing {
+namespace {
+
+using Platform::PixelBuffer;
+
+class PixelBufferDrawingTest : public GLTest {
+};
+
+// Where in the top-row-first read-back no pixel has any alpha.
+::testing::AssertionResult transparentIn(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") has alpha "
+                                                     << qAlpha(image.pixel(x, y));
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(PixelBufferDrawingTest, ClearedBufferReadsBackTransparentTopRowFirst)
+{
+    PixelBuffer buffer(33, 17);
+    ASSERT_TRUE(buffer.isValid());
+    ASSERT_TRUE(beginCanvas(buffer));
+    // Only the bottom row (OpenGL's row 0) in opaque blue, so the read-back's last row must hold it.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 33, 1);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    const QImage image = endCanvas(buffer);
+
+    ASSERT_EQ(image.size(), QSize(33, 17));
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_TRUE(transparentIn(image, QRect(0, 0, 33, 16)));
+    EXPECT_TRUE(pixelNear(image, 0, 16, Qt::blue, 0));
+    EXPECT_TRUE(pixelNear(image, 32, 16, Qt::blue, 0));
+}
+
+TEST_F(PixelBufferDrawingTest, CanvasQuadReproducesOpaqueImageExactly)
+{
+    // The canvas is 720 x 480, the buffer one pixel wider and higher.
+    const QImage source = asymmetricImage(720, 480);
+    PixelBuffer buffer(721, 481);
+    ASSERT_TRUE(beginCanvas(buffer));
+    drawTexturedQuad(buffer, source, QRectF(0, 0, 720, 480));
+    const QImage image = endCanvas(buffer);
+
+    ASSERT_EQ(image.size(), QSize(721, 481));
+    // The canvas sits at the bottom left: below the spare top row, left of the spare column.
+    EXPECT_TRUE(imagesNear(image.copy(0, 1, 720, 480), source, 0));
+    EXPECT_TRUE(transparentIn(image, QRect(0, 0, 721, 1)));
+    EXPECT_TRUE(transparentIn(image, QRect(720, 0, 1, 481)));
+}
+
+TEST_F(PixelBufferDrawingTest, QuadOverLeftHalfLeavesRightHalfTransparent)
+{
+    PixelBuffer buffer(201, 101);
+    ASSERT_TRUE(beginCanvas(buffer));
+    drawTexturedQuad(buffer, solidImage(100, 100, Qt::red), QRectF(0, 0, 100, 100));
+    const QImage image = endCanvas(buffer);
+
+    EXPECT_TRUE(pixelNear(image, 0, 100, Qt::red, 0));
+    EXPECT_TRUE(pixelNear(image, 99, 1, Qt::red, 0));
+    EXPECT_TRUE(transparentIn(image, QRect(100, 0, 101, 101)));
+}
+
+TEST_F(PixelBufferDrawingTest, TranslucentTexelsKeepTheirAlpha)
+{
+    // Uploaded with straight alpha and blended by it onto transparent: premultiplied once, not twice.
+    const QColor translucent(200, 100, 40, 128);
+    PixelBuffer buffer(21, 21);
+    ASSERT_TRUE(beginCanvas(buffer));
+    drawTexturedQuad(buffer, solidImage(20, 20, translucent), QRectF(0, 0, 20, 20));
+    const QImage image = endCanvas(buffer);
+
+    const QRgb premultiplied = image.pixel(10, 10);
+    EXPECT_EQ(qAlpha(premultiplied), 128);
+    EXPECT_TRUE(pixelNear(image, 10, 10, translucent, 2));
+}
+
+TEST_F(PixelBufferDrawingTest, MeshDrawsTheLowerRightTriangleOfTheImage)
+{
+    const QImage source = asymmetricImage(64, 64);
+    PixelBuffer buffer(64, 64);
+    ASSERT_TRUE(beginCanvas(buffer));
+    drawTexturedMesh(buffer, source, {{0, 0, -1, -1, 0}, {1, 0, 1, -1, 0}, {1, 1, 1, 1, 0}});
+    const QImage image = endCanvas(buffer);
+
+    // Below the diagonal from bottom left to top right the image shows, texel for pixel; above it
+    // nothing. Texture v = 0 is the image's last row.
+    const QImage expected = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const struct {
+        int x, y;
+        bool covered;
+    } probes[] = {{62, 5, true}, {60, 60, true}, {5, 62, true}, {40, 50, true}, {1, 1, false}, {10, 40, false},
+        {30, 5, false}};
+    for (const auto& probe : probes) {
+        SCOPED_TRACE(testing::Message() << "(" << probe.x << ", " << probe.y << ")");
+        if (probe.covered)
+            EXPECT_EQ(image.pixel(probe.x, probe.y), expected.pixel(probe.x, probe.y));
+        else
+            EXPECT_EQ(qAlpha(image.pixel(probe.x, probe.y)), 0);
+    }
+}
+
+struct DepthCase {
+    const char* name;
+    float firstDepth;
+    float secondDepth;
+    Qt::GlobalColor visible;
+};
+
+void PrintTo(const DepthCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PixelBufferDepthTest : public GLTest, public ::testing::WithParamInterface<DepthCase> {
+};
+
+TEST_P(PixelBufferDepthTest, NearerOrEarlierQuadIsVisible)
+{
+    const DepthCase& c = GetParam();
+    PixelBuffer buffer(41, 41);
+    ASSERT_TRUE(beginCanvas(buffer));
+    drawTexturedQuad(buffer, solidImage(40, 40, Qt::red), QRectF(0, 0, 40, 40), c.firstDepth);
+    drawTexturedQuad(buffer, solidImage(40, 40, Qt::blue), QRectF(0, 0, 40, 40), c.secondDepth);
+    const QImage image = endCanvas(buffer);
+
+    EXPECT_TRUE(pixelNear(image, 20, 20, c.visible, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, PixelBufferDepthTest,
+    ::testing::Values(DepthCase{"EqualFirstWins", 0, 0, Qt::red}, DepthCase{"SecondNearer", 0, -0.5f, Qt::blue},
+        DepthCase{"SecondFarther", 0, 0.5f, Qt::red}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace Kinemora::Testing
