@@ -46,11 +46,20 @@ inline constexpr std::string_view sourceRoot = KINEMORA_SOURCE_ROOT;
 inline constexpr std::string_view sourceRoot = "";
 #endif
 
-// A compiler path made into a source name: the source root and the extension taken off.
+// A compiler path made into a source name: the source root (or the leading "../" and "./" of a path
+// relative to a build folder inside the root) and the extension taken off.
 constexpr std::string_view sourceName(std::string_view path)
 {
     if (!sourceRoot.empty() && path.substr(0, sourceRoot.size()) == sourceRoot)
         path.remove_prefix(sourceRoot.size());
+    for (;;) {
+        if (path.substr(0, 3) == "../")
+            path.remove_prefix(3);
+        else if (path.substr(0, 2) == "./")
+            path.remove_prefix(2);
+        else
+            break;
+    }
     const auto slash = path.rfind('/');
     const auto dot = path.rfind('.');
     if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash))
@@ -71,20 +80,22 @@ constexpr std::string_view sourceName(std::string_view path)
         return name; \
     }())
 
-#define DoThrowAt(source, line, expr) \
+// Each public macro stringizes its own argument, so the text shows the expression as written
+// ("image_model != NULL"), not as macro-expanded.
+#define ORBEL_FAILED_CHECK(source, line, condition, text) \
     do { \
-        if (!(expr)) \
-            ::Orbel::Foundation::detail::throwFailedCheck((source), (line), #expr); \
+        if (!(condition)) \
+            ::Orbel::Foundation::detail::throwFailedCheck((source), (line), text); \
     } while (false)
 
-#define DoThrowIn(source, expr) DoThrowAt(source, __LINE__, expr)
-
-#define DoThrowCheck(expr) DoThrowAt(ORBEL_SOURCE_NAME, __LINE__, expr)
-
-#define DoThrowOwnerCheckIn(source, expr, member) \
+#define ORBEL_FAILED_OWNER_CHECK(source, line, condition, member) \
     do { \
-        if (!(expr)) \
-            ::Orbel::Foundation::detail::throwFailedOwnerCheck((source), __LINE__, #member); \
+        if (!(condition)) \
+            ::Orbel::Foundation::detail::throwFailedOwnerCheck((source), (line), member); \
     } while (false)
 
-#define DoThrowOwnerCheck(expr, member) DoThrowOwnerCheckIn(ORBEL_SOURCE_NAME, expr, member)
+#define DoThrowAt(source, line, expr) ORBEL_FAILED_CHECK(source, line, expr, #expr)
+#define DoThrowIn(source, expr) ORBEL_FAILED_CHECK(source, __LINE__, expr, #expr)
+#define DoThrowCheck(expr) ORBEL_FAILED_CHECK(ORBEL_SOURCE_NAME, __LINE__, expr, #expr)
+#define DoThrowOwnerCheckIn(source, expr, member) ORBEL_FAILED_OWNER_CHECK(source, __LINE__, expr, #member)
+#define DoThrowOwnerCheck(expr, member) ORBEL_FAILED_OWNER_CHECK(ORBEL_SOURCE_NAME, __LINE__, expr, #member)

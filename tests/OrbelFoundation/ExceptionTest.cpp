@@ -47,6 +47,10 @@ TEST(FailedCheck, MacrosNameTheSourceBelowTheRootWithoutExtension)
     EXPECT_EQ(failureText([] { const double p = 0; DoThrowIn("Imaging/GeometryUtilities", p > 0.0); }),
               "Imaging/GeometryUtilities:" + std::to_string(explicitLine) + ": ASSERT FAILED p > 0.0");
     EXPECT_EQ(failureText([] { DoThrowAt("Imaging/Bitmap", 56, false); }), "Imaging/Bitmap:56: ASSERT FAILED false");
+    EXPECT_EQ(failureText([] { const int* image_model = nullptr; DoThrowAt("Imaging/ImageModel", 2114, image_model != NULL); }),
+              "Imaging/ImageModel:2114: ASSERT FAILED image_model != NULL");
+    EXPECT_NE(failureText([] { const int* p = nullptr; DoThrowCheck(p != NULL); }).find("ASSERT FAILED p != NULL"), std::string::npos);
+    EXPECT_NE(failureText([] { const int* p = nullptr; DoThrowIn("X/Y", p != NULL); }).find("ASSERT FAILED p != NULL"), std::string::npos);
 
     const int ownerLine = __LINE__ + 1;
     EXPECT_EQ(failureText([] { const int owner = 1; DoThrowOwnerCheck(owner == 0, clip_container); }),
@@ -61,6 +65,8 @@ TEST(FailedCheck, SourceNameStripsRootAndExtensionOnly)
     EXPECT_EQ(sourceName(root + "OrbelFoundation/Properties.h"), "OrbelFoundation/Properties");
     EXPECT_EQ(sourceName("Imaging/Bitmap.cpp"), "Imaging/Bitmap");
     EXPECT_EQ(sourceName("a.b/c"), "a.b/c");
+    EXPECT_EQ(sourceName("../OrbelFoundation/Properties.h"), "OrbelFoundation/Properties");
+    EXPECT_EQ(sourceName("./Imaging/ImageModel.cpp"), "Imaging/ImageModel");
 }
 
 // Handlers stay registered for the whole process, so they only act while a test arms them.
