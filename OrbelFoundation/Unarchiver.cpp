@@ -45,10 +45,13 @@ bool declaresOtherEncodingThanUtf8(const QByteArray& bytes)
     return !rest.contains("utf-8") && !rest.contains("utf8");
 }
 
+bool needsCarrying(const QByteArray& bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), isCarriedControl) && !declaresOtherEncodingThanUtf8(bytes);
+}
+
 QByteArray carryControls(const QByteArray& bytes)
 {
-    if (std::none_of(bytes.begin(), bytes.end(), isCarriedControl) || declaresOtherEncodingThanUtf8(bytes))
-        return bytes;
     QByteArray result;
     result.reserve(bytes.size() + 64);
     for (const char byte : bytes) {
@@ -64,8 +67,10 @@ QByteArray carryControls(const QByteArray& bytes)
     return result;
 }
 
-QString restoreControls(QString text)
+QString restoreControls(QString text, bool carried)
 {
+    if (!carried)
+        return text;
     for (QChar& c : text) {
         if (c.unicode() >= controlCarrier && c.unicode() < controlCarrier + 0x20)
             c = QChar(ushort(c.unicode() - controlCarrier));
@@ -83,7 +88,8 @@ bool isXmlWhitespace(const QString& text)
 // Builds the document without recursion, so the depth check comes before any deep structure exists.
 bool parse(const QByteArray& bytes, QDomDocument& document)
 {
-    QXmlStreamReader reader(carryControls(bytes));
+    const bool carried = needsCarrying(bytes);
+    QXmlStreamReader reader(carried ? carryControls(bytes) : bytes);
     reader.setNamespaceProcessing(false);
     // The element being filled; null until the root element exists (a default document has no body yet).
     QDomNode current;
@@ -104,7 +110,7 @@ bool parse(const QByteArray& bytes, QDomDocument& document)
             }
             QDomElement element = document.createElement(reader.qualifiedName().toString());
             for (const QXmlStreamAttribute& attribute : reader.attributes())
-                element.setAttribute(attribute.qualifiedName().toString(), restoreControls(attribute.value().toString()));
+                element.setAttribute(attribute.qualifiedName().toString(), restoreControls(attribute.value().toString(), carried));
             if (depth == 0)
                 document.appendChild(element);
             else
@@ -120,7 +126,7 @@ bool parse(const QByteArray& bytes, QDomDocument& document)
             break;
         case QXmlStreamReader::Characters:
             if (depth > 0)
-                pendingText += restoreControls(reader.text().toString());
+                pendingText += restoreControls(reader.text().toString(), carried);
             break;
         default:
             break;

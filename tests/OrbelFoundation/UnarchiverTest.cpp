@@ -87,6 +87,10 @@ TEST(Unarchiver, EmptyAndWhitespaceElements)
     EXPECT_TRUE(root->child(L"ref")->value().isEmpty());
     EXPECT_EQ(root->child(L"text")->value(), String(L" x "));
     EXPECT_EQ(root->child(L"self")->attribute(L"a"), String(L"1"));
+    // Raw control characters in text read back; a noncharacter in a document without them stays itself.
+    EXPECT_EQ(parseRoot("<r a=\"\x02\">x\x01y</r>")->value(), String(L"x\x01y"));
+    EXPECT_EQ(parseRoot("<r a=\"\x02\">x\x01y</r>")->attribute(L"a"), String(L"\x02"));
+    EXPECT_EQ(parseRoot("<r>\xEF\xB7\x90</r>")->value(), String(L"\uFDD0"));
     EXPECT_TRUE(root->child(L"self")->attribute(L"b").isEmpty());
 }
 
