@@ -12,9 +12,12 @@ namespace {
 // Failed checks of the curve operations are reported under this source name.
 constexpr const char* CheckSource = "Imaging/GeometryUtilities";
 
-// Deep enough for sub-curves far below a pixel; a bound so that a tolerance of zero, a negative one,
-// NaN or a distance past the end still ends (the recursions branch, so the bound also caps the work).
+// Bounds on the recursion, so that a tolerance of zero, a negative one, NaN or a distance past the end
+// still ends. The branching recursions (length, hit test, nearest parameter) stop at 2^16 pieces; the
+// search for a point at a distance follows one branch and may go deeper, where each piece's length is
+// its chord.
 constexpr int MaximumDepth = 16;
+constexpr int MaximumSearchDepth = 30;
 
 float distanceBetween(const Point& a, const Point& b)
 {
@@ -72,7 +75,7 @@ Point pointAtDistance(const BezierCurve& curve, float distance, float tolerance,
     BezierCurve left, right;
     curve.splitAtParam(left, right, 0.5f);
     const float leftLength = lengthAtDepth(left, tolerance, depth + 1);
-    if (tolerance > std::fabs(leftLength - distance) || depth >= MaximumDepth)
+    if (tolerance > std::fabs(leftLength - distance) || depth >= MaximumSearchDepth)
         return left.p3;
     if (leftLength >= distance)
         return pointAtDistance(left, distance, tolerance, depth + 1);
