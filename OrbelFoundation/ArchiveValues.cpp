@@ -4,6 +4,7 @@
 #include "OrbelFoundation/AspectRatio.h"
 #include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/String.h"
+#include "OrbelFoundation/URL.h"
 #include "OrbelFoundation/UnarchiverNode.h"
 
 #include <QString>
@@ -260,6 +261,13 @@ void archive<Data>(const boost::shared_ptr<ArchiverNode>& node, const Data& valu
 }
 
 template <>
+void archive<URL>(const boost::shared_ptr<ArchiverNode>& node, const URL& value)
+{
+    node->value = value.toEncoded();
+    node->attributes[typeKey] = String(L"url");
+}
+
+template <>
 void archive<MotionFramework::AspectRatio>(const boost::shared_ptr<ArchiverNode>& node,
                                            const MotionFramework::AspectRatio& value)
 {
@@ -352,6 +360,12 @@ Data unarchive<Data>(const boost::shared_ptr<UnarchiverNode>& node)
         bytes.append(char(high < 16 && low < 16 ? high * 16 + low : 0));
     }
     return makeData(bytes);
+}
+
+template <>
+URL unarchive<URL>(const boost::shared_ptr<UnarchiverNode>& node)
+{
+    return URL::fromEncoded(node->value());
 }
 
 template <>
