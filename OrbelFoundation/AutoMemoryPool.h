@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Orbel::Foundation {
+
+// A scope around work on threads that create platform objects. Linux has no autorelease pool to
+// drain, so the scope holds nothing; callers keep it so that the code reads the same everywhere.
+class AutoMemoryPool
+{
+public:
+    AutoMemoryPool() = default;
+    ~AutoMemoryPool() = default;
+    AutoMemoryPool(const AutoMemoryPool&) = delete;
+    AutoMemoryPool& operator=(const AutoMemoryPool&) = delete;
+};
+
+} // namespace Orbel::Foundation
