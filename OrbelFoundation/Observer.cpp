@@ -7,6 +7,9 @@
 #include "OrbelFoundation/UndoGroup.h"
 #include "OrbelFoundation/UndoGroupItem.h"
 
+// Checks that mention NULL call DoThrowAt directly: passed through DoThrowCheck, NULL would be
+// expanded in the check text.
+
 namespace Orbel::Foundation {
 
 namespace {
@@ -142,7 +145,7 @@ void Observer::endUndoGroup()
 {
     if (m_disable_count != 0)
         return;
-    DoThrowCheck(m_current_undo_group != NULL);
+    DoThrowAt(ORBEL_SOURCE_NAME, __LINE__, m_current_undo_group != NULL);
     const std::shared_ptr<UndoGroup> group = m_current_undo_group;
     m_current_undo_group = group->m_parent;
     group->m_parent.reset();
@@ -173,7 +176,7 @@ void Observer::addUndoGroupItemToStack(const std::shared_ptr<UndoGroupItem>& ite
 {
     if (m_disable_count != 0)
         return;
-    DoThrowCheck(m_current_undo_group != NULL);
+    DoThrowAt(ORBEL_SOURCE_NAME, __LINE__, m_current_undo_group != NULL);
     m_current_undo_group->m_items.push_back(item);
     const std::list<std::shared_ptr<Recorder>> recorders = m_recorders;
     for (const auto& recorder : recorders)
@@ -215,13 +218,13 @@ void Observer::undo()
 {
     if (groupingLevel() == 1)
         endUndoGroup();
-    DoThrowCheck(m_current_undo_group == NULL);
+    DoThrowAt(ORBEL_SOURCE_NAME, __LINE__, m_current_undo_group == NULL);
     undoNestedGroup();
 }
 
 void Observer::undoNestedGroup()
 {
-    DoThrowCheck(m_current_undo_group == NULL);
+    DoThrowAt(ORBEL_SOURCE_NAME, __LINE__, m_current_undo_group == NULL);
     DoThrowCheck(!m_is_undoing && !m_is_redoing);
     if (m_undo_stack.empty())
         return;
