@@ -7,8 +7,8 @@ namespace Orbel::Foundation {
 class AutoMemoryPool
 {
 public:
-    AutoMemoryPool() = default;
-    ~AutoMemoryPool() = default;
+    AutoMemoryPool() {}
+    ~AutoMemoryPool() {}
     AutoMemoryPool(const AutoMemoryPool&) = delete;
     AutoMemoryPool& operator=(const AutoMemoryPool&) = delete;
 };
