@@ -1,0 +1,20 @@
+#pragma once
+// The items of one undo step. Open groups form a chain through their parents; a closed group has none.
+// Thread contract: main thread only.
+#include <memory>
+#include <vector>
+
+namespace Orbel::Foundation {
+
+class UndoGroupItem;
+
+class UndoGroup {
+public:
+    // Performs the items newest first.
+    void perform();
+
+    std::shared_ptr<UndoGroup> m_parent;
+    std::vector<std::shared_ptr<UndoGroupItem>> m_items;
+};
+
+} // namespace Orbel::Foundation
