@@ -48,11 +48,11 @@ status=0
 log=$(mktemp)
 if [ "$tsan_built" -eq 1 ]; then
     echo "== Thread sanitizer suites"
-    ctest --test-dir build-tsan -L tsan --output-on-failure -j "$jobs" || status=1
+    ctest --test-dir build-tsan -L tsan --no-tests=error --output-on-failure -j "$jobs" || status=1
 fi
 echo "== All tests (address and undefined-behaviour sanitizers)"
 set +e
-ctest --test-dir build-test --output-on-failure -j "$jobs" 2>&1 | tee "$log"
+ctest --test-dir build-test --no-tests=error --output-on-failure -j "$jobs" 2>&1 | tee "$log"
 ctest_status=${PIPESTATUS[0]}
 set -e
 [ "$ctest_status" -eq 0 ] || status=1
