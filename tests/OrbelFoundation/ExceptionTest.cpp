@@ -1,0 +1,166 @@
+#include "OrbelFoundation/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace Orbel::Foundation;
+
+namespace {
+
+template <typename Function>
+std::string failureText(Function function)
+{
+    try {
+        function();
+    } catch (const foundation_assert_exception& error) {
+        return error.what();
+    }
+    return "no exception";
+}
+
+TEST(FailedCheck, TextIsSourceLineAndMessage)
+{
+    EXPECT_EQ(failureText([] { DoThrow("ASSERT FAILED false", "OrbelFoundation/Properties", 69); }),
+              "OrbelFoundation/Properties:69: ASSERT FAILED false");
+    try {
+        DoThrow("message", "A/B", 7);
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "A/B:7: message");
+        const auto* foundation = dynamic_cast<const foundation_exception*>(&error);
+        ASSERT_NE(foundation, nullptr);
+    }
+}
+
+TEST(FailedCheck, MacrosNameTheSourceBelowTheRootWithoutExtension)
+{
+    const int line = __LINE__ + 1;
+    const std::string text = failureText([] { DoThrowCheck(1 + 1 == 3); });
+    EXPECT_EQ(text, "tests/OrbelFoundation/ExceptionTest:" + std::to_string(line) + ": ASSERT FAILED 1 + 1 == 3");
+    EXPECT_EQ(ORBEL_SOURCE_NAME, std::string_view("tests/OrbelFoundation/ExceptionTest"));
+
+    const int explicitLine = __LINE__ + 1;
+    EXPECT_EQ(failureText([] { const double p = 0; DoThrowIn("Imaging/GeometryUtilities", p > 0.0); }),
+              "Imaging/GeometryUtilities:" + std::to_string(explicitLine) + ": ASSERT FAILED p > 0.0");
+    EXPECT_EQ(failureText([] { DoThrowAt("Imaging/Bitmap", 56, false); }), "Imaging/Bitmap:56: ASSERT FAILED false");
+
+    const int ownerLine = __LINE__ + 1;
+    EXPECT_EQ(failureText([] { const int owner = 1; DoThrowOwnerCheck(owner == 0, clip_container); }),
+              "tests/OrbelFoundation/ExceptionTest:" + std::to_string(ownerLine) + ": ASSIGN OWNER FAILED clip_container");
+    EXPECT_EQ(failureText([] { DoThrowCheck(true); DoThrowIn("X/Y", true); DoThrowOwnerCheck(true, m); }), "no exception");
+}
+
+TEST(FailedCheck, SourceNameStripsRootAndExtensionOnly)
+{
+    using detail::sourceName;
+    const std::string root(detail::sourceRoot);
+    EXPECT_EQ(sourceName(root + "OrbelFoundation/Properties.h"), "OrbelFoundation/Properties");
+    EXPECT_EQ(sourceName("Imaging/Bitmap.cpp"), "Imaging/Bitmap");
+    EXPECT_EQ(sourceName("a.b/c"), "a.b/c");
+}
+
+// Handlers stay registered for the whole process, so they only act while a test arms them.
+struct Recording {
+    std::vector<std::string> calls;
+    bool armed = false;
+    bool throwing = false;
+};
+
+Recording& recording()
+{
+    static Recording instance;
+    return instance;
+}
+
+class RecordingHandler : public ExceptionManager::Handler {
+public:
+    explicit RecordingHandler(std::string name, bool throws = false)
+        : m_name(std::move(name))
+        , m_throws(throws)
+    {
+    }
+
+    void handleException(const std::string& context, const std::string& text) override
+    {
+        if (!recording().armed)
+            return;
+        recording().calls.push_back(m_name + "|" + context + "|" + text);
+        if (m_throws && recording().throwing)
+            throw std::logic_error("handler failure");
+    }
+
+private:
+    std::string m_name;
+    bool m_throws;
+};
+
+class ExceptionManagerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        auto& handlers = ExceptionManager::instance().handlers;
+        handlers.push_back(boost::make_shared<RecordingHandler>("A", true));
+        handlers.push_back(boost::make_shared<RecordingHandler>("B"));
+    }
+
+    void SetUp() override { recording() = Recording{{}, true, false}; }
+    void TearDown() override { recording().armed = false; }
+};
+
+TEST_F(ExceptionManagerTest, IsOneInstance)
+{
+    EXPECT_EQ(&ExceptionManager::instance(), &ExceptionManager::instance());
+}
+
+TEST_F(ExceptionManagerTest, HandlersHearEachReportOnceInOrder)
+{
+    ExceptionManager::instance().logException("Ctx::method", "text");
+    EXPECT_EQ(recording().calls, (std::vector<std::string>{"A|Ctx::method|text", "B|Ctx::method|text"}));
+}
+
+TEST_F(ExceptionManagerTest, ThrowingHandlerDoesNotEscapeAndLaterHandlersStillRun)
+{
+    recording().throwing = true;
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(ExceptionManager::instance().logException("Ctx", "text"));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(recording().calls, (std::vector<std::string>{"A|Ctx|text", "B|Ctx|text"}));
+    EXPECT_NE(errors.find("handler failure"), std::string::npos) << errors;
+}
+
+TEST_F(ExceptionManagerTest, StandardExceptionReportsBoostDiagnosticText)
+{
+    try {
+        throw std::runtime_error("broken");
+    } catch (...) {
+        ExceptionManager::instance().logStandardException("TaskPool::processTasksInThread");
+    }
+    ASSERT_EQ(recording().calls.size(), 2u);
+    EXPECT_EQ(recording().calls[0],
+              "A|TaskPool::processTasksInThread|Dynamic exception type: std::runtime_error\n"
+              "std::exception::what: broken\n");
+
+    recording().calls.clear();
+    try {
+        DoThrow("ASSERT FAILED false", "X/Y", 3);
+    } catch (...) {
+        ExceptionManager::instance().logStandardException("Edge");
+    }
+    ASSERT_EQ(recording().calls.size(), 2u);
+    EXPECT_NE(recording().calls[1].find("std::exception::what: X/Y:3: ASSERT FAILED false\n"), std::string::npos)
+        << recording().calls[1];
+}
+
+TEST_F(ExceptionManagerTest, StandardExceptionWithoutExceptionInFlightReturns)
+{
+    ExceptionManager::instance().logStandardException("Observable::~Observable");
+    EXPECT_EQ(recording().calls,
+              (std::vector<std::string>{"A|Observable::~Observable|No diagnostic information available.",
+                                        "B|Observable::~Observable|No diagnostic information available."}));
+}
+
+} // namespace
