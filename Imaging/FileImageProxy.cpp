@@ -5,9 +5,10 @@
 #include "OrbelFoundation/ExceptionManager.h"
 #include "OrbelFoundation/TaskPool.h"
 
-#include <boost/chrono/system_clocks.hpp>
 #include <boost/make_shared.hpp>
 #include <boost/thread/locks.hpp>
+
+#include <chrono>
 
 namespace Orbel::Imaging {
 
@@ -16,7 +17,7 @@ namespace Orbel::Imaging {
 namespace {
 
 // The longest a drawing thread waits for a photo.
-constexpr boost::chrono::seconds loadWaitLimit(30);
+constexpr std::chrono::seconds loadWaitLimit(30);
 
 } // namespace
 
@@ -108,9 +109,9 @@ bool FileImageProxy::reload(bool wait)
     boost::unique_lock<boost::mutex> loadedLock(m_loaded_mutex);
     if (wait) {
         // A steady clock, so a change of the wall clock neither shortens nor stretches the wait.
-        const auto deadline = boost::chrono::steady_clock::now() + loadWaitLimit;
+        const auto deadline = std::chrono::steady_clock::now() + loadWaitLimit;
         while (!m_loaded) {
-            if (m_loaded_condition.wait_until(loadedLock, deadline) == boost::cv_status::timeout)
+            if (m_loaded_condition.wait_until(loadedLock, deadline) == std::cv_status::timeout)
                 break;
         }
     }

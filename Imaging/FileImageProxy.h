@@ -7,10 +7,10 @@
 #include "OrbelFoundation/GeometryPrimitives.h"
 #include "OrbelFoundation/URL.h"
 
-#include <boost/thread/condition_variable.hpp>
 #include <boost/thread/mutex.hpp>
 #include <boost/thread/recursive_mutex.hpp>
 
+#include <condition_variable>
 #include <memory>
 
 namespace Orbel::Foundation {
@@ -55,7 +55,7 @@ private:
     DataLoader::Registration m_data_registration = 0;
     mutable boost::recursive_mutex m_state_mutex;
     boost::mutex m_loaded_mutex;
-    boost::condition_variable_any m_loaded_condition;
+    std::condition_variable_any m_loaded_condition;
     bool m_loaded = false;
     boost::shared_ptr<BitmapSource> m_bitmap_source;
 };
