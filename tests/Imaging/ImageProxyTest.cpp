@@ -91,8 +91,9 @@ TEST_F(ImageProxyTest, UndecodablePhotosFailAtOnceAndTryAgainOnTheNextLoad)
         EXPECT_TRUE(loadSignals.waitFor(1)) << url;
         EXPECT_FALSE(proxy->bitmapSource()) << url;
         EXPECT_FALSE(proxy->isMediaLoaded()) << url;
+        // bitmapSource() itself starts a load, which the next reload may join or follow.
         EXPECT_FALSE(proxy->reload(true)) << url;
-        EXPECT_TRUE(loadSignals.waitFor(2)) << url;
+        EXPECT_TRUE(loadSignals.waitForAtLeast(2)) << url << " signals " << loadSignals.count();
     }
 }
 

@@ -31,6 +31,15 @@ public:
         return count() == expected;
     }
 
+    // The same, for callers that may start further loads of their own.
+    bool waitForAtLeast(int expected) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (count() < expected && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return count() >= expected;
+    }
+
 private:
     std::shared_ptr<std::atomic<int>> m_count;
     boost::signals2::connection m_connection;
