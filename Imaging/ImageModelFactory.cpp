@@ -7,6 +7,7 @@
 #include "Imaging/GradientImageModels.h"
 #include "Imaging/GraphicsContext.h"
 #include "Imaging/ImageBitmapSource.h"
+#include "Imaging/ImageProxyImageModel.h"
 #include "Imaging/NullImageModel.h"
 #include "OrbelFoundation/BezierPath.h"
 #include "OrbelFoundation/Color.h"
@@ -34,6 +35,13 @@ ImageModelPtr ImageModelFactory::imageModelFromBitmapSource(boost::shared_ptr<Bi
 ImageModelPtr ImageModelFactory::imageModelFromImage(boost::shared_ptr<Image> image)
 {
     return imageModelFromBitmapSource(boost::shared_ptr<BitmapSource>(new ImageBitmapSource(image)));
+}
+
+ImageModelPtr ImageModelFactory::imageModelFromImageProxy(boost::shared_ptr<ImageProxy> proxy)
+{
+    if (!proxy)
+        return ImageModelPtr();
+    return ImageModelPtr(new ImageProxyImageModel(proxy));
 }
 
 ImageModelPtr ImageModelFactory::imageModelFromData(const Foundation::Data& data)
