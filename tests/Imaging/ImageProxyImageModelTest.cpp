@@ -29,6 +29,11 @@ public:
     Foundation::URL URL() const override { return Foundation::URL::fromLocalFile(L"/photos/a.jpg"); }
     void loadImage(const Foundation::URL&) override {}
     void releaseImage() override { ++releases; }
+    bool dropImage() override
+    {
+        ++releases;
+        return false;
+    }
     bool reload(bool) override { return bool(bitmap); }
     bool isMediaLoaded() const override { return bool(bitmap); }
     void forceMediaLoad() override { ++forcedLoads; }
