@@ -1,7 +1,6 @@
 #include "Imaging/QPainterGraphicsContext.h"
 
 #include "Imaging/ImageModel.h"
-#include "Imaging/ImageModelFactory.h"
 #include "Imaging/PainterLayer.h"
 #include "Imaging/PainterSupport.h"
 #include "Imaging/TransformAndClipPlacement.h"
@@ -47,9 +46,10 @@ void QPainterGraphicsContext::transform(ImageModelPtr model, const geometry::Aff
     model->drawToGraphicsContext(shared_from_this(), inner);
 }
 
+// What the factory's drawImageModel does: the model draws itself into this context with an empty list.
 void QPainterGraphicsContext::drawImageModel(ImageModelPtr model)
 {
-    ImageModelFactory::instance()->drawImageModel(model, shared_from_this());
+    model->drawToGraphicsContext(shared_from_this(), TransformAndClipList());
 }
 
 GraphicsContext::ImageModelPtr QPainterGraphicsContext::flattenImageModel(ImageModelPtr model)
@@ -135,7 +135,7 @@ void drawImageModel(QPainter& painter, boost::shared_ptr<ImageModel> model, cons
 {
     const boost::shared_ptr<GraphicsContext> context = makeGraphicsContextForQPainter(&painter);
     context->beginDrawing(rect);
-    ImageModelFactory::instance()->drawImageModel(model, context);
+    context->drawImageModel(model);
     context->endDrawing();
 }
 

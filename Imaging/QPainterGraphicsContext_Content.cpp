@@ -75,10 +75,11 @@ void setCanvasHints(QPainter& painter)
 
 } // namespace
 
-void QPainterGraphicsContext::drawBitmapSource(boost::shared_ptr<BitmapSource> source,
+void QPainterGraphicsContext::drawBitmapSource(boost::shared_ptr<BitmapSource> bitmap_source,
                                                const TransformAndClipList& list)
 {
-    DoThrowAt(kSource, 1252, source != NULL);
+    DoThrowAt(kSource, 1252, bitmap_source != NULL);
+    BitmapSource* const source = bitmap_source.get();
     const int width = source->pixelsWide();
     const int height = source->pixelsHigh();
 
@@ -102,7 +103,7 @@ void QPainterGraphicsContext::drawBitmapSource(boost::shared_ptr<BitmapSource> s
     const QPaintEngine* engine = m_painter->paintEngine();
     const bool openGLEngine =
         engine && (engine->type() == QPaintEngine::OpenGL || engine->type() == QPaintEngine::OpenGL2);
-    const auto* imageSource = dynamic_cast<const ImageBitmapSource*>(source.get());
+    const auto* imageSource = dynamic_cast<const ImageBitmapSource*>(source);
     if (openGLEngine && imageSource && drawBitmapSourceAsTextures(*imageSource, list, pixelScale))
         return;
     if (sourceArea.isEmpty())
