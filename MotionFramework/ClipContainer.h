@@ -4,6 +4,7 @@
 #include <list>
 
 #include "MotionFramework/Clip.h"
+#include "MotionFramework/MotionConstants.h"
 
 namespace Orbel::MotionFramework {
 
