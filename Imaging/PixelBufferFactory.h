@@ -19,7 +19,8 @@ class PixelBufferFactory {
 public:
     // The process-wide factory, made on first use and never destroyed.
     static PixelBufferFactory* instance();
-    // Replaces the process-wide factory with a new one that keeps no buffer.
+    // Replaces the process-wide factory with a new one that keeps no buffer. The previous factory and its
+    // buffer are never destroyed, like the first.
     static void initInstance();
 
     PixelBufferFactory() = default;
