@@ -114,12 +114,6 @@ LayerBounds QPainterGraphicsContext::drawingRectangleBounds() const
     return sizeBounds(m_drawing_rect);
 }
 
-void QPainterGraphicsContext::drawImageModelDrawingList(const std::list<DrawingListEntry>& /*entries*/,
-                                                        const geometry::Size& /*size*/,
-                                                        const TransformAndClipList& /*list*/)
-{
-}
-
 boost::shared_ptr<GraphicsContext> makeGraphicsContextForQPainter(QPainter* painter)
 {
     return boost::shared_ptr<GraphicsContext>(new QPainterGraphicsContext(painter));

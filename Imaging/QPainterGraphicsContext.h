@@ -76,7 +76,9 @@ public:
     void drawText(const Graphics::AttributedString& text, const geometry::Size& canvasSize,
                   const geometry::Point& origin, boost::shared_ptr<Shadow> shadow, const TransformAndClipList& list,
                   const geometry::Size& size) override;
-    // Not drawn by this back end yet: draws nothing.
+    // OpenGL paths (QPainterGraphicsContext_OpenGL.cpp). The list is rendered in the pixel buffer of
+    // the size's canvas and placed over (0, 0, size); where no buffer can draw, nothing is drawn. The
+    // OpenGL context current before (a widget's in its paint) is current again afterwards.
     void drawImageModelDrawingList(const std::list<DrawingListEntry>& entries, const geometry::Size& size,
                                    const TransformAndClipList& list) override;
     void drawDissolveTransition(ImageModelPtr from, ImageModelPtr to, const TransformAndClipList& list,
@@ -103,8 +105,9 @@ private:
     void combineLayers(const ImageModelPtr& foreground, const ImageModelPtr& background, int qtMode,
                        const TransformAndClipList& list);
 
-    // The texture path for OpenGL paint engines; returns false when it did not draw (the raster path then
-    // draws). `pixelScale` is the length of one bitmap pixel in the painter's space (finite and positive).
+    // The texture path for OpenGL paint engines (QPainterGraphicsContext_OpenGL.cpp): the bitmap reduced
+    // by a power of two matching its scale, in tiles of half the current context's texture limit. Returns
+    // false when it did not draw (no current OpenGL context: the raster path then draws). `pixelScale` is the length of one bitmap pixel in the painter's space (finite and positive).
     bool drawBitmapSourceAsTextures(const ImageBitmapSource& source, const TransformAndClipList& list,
                                     double pixelScale);
 

@@ -114,15 +114,6 @@ void QPainterGraphicsContext::drawBitmapSource(boost::shared_ptr<BitmapSource> b
     drawImage(getQImage(image), sourceArea, list, true);
 }
 
-// The tiled, power-of-two reduced upload for OpenGL engines is not built into this back end yet; every
-// engine draws through the raster path, which gives the same picture.
-bool QPainterGraphicsContext::drawBitmapSourceAsTextures(const ImageBitmapSource& /*source*/,
-                                                         const TransformAndClipList& /*list*/,
-                                                         double /*pixelScale*/)
-{
-    return false;
-}
-
 void QPainterGraphicsContext::drawText(const Graphics::AttributedString& text, const geometry::Size& canvasSize,
                                        const geometry::Point& origin, boost::shared_ptr<Shadow> shadow,
                                        const TransformAndClipList& list, const geometry::Size& /*size*/)

@@ -1,0 +1,43 @@
+#pragma once
+// The offscreen OpenGL buffer that 3-D drawing lists render into. Making one is expensive, so the factory
+// keeps the last buffer made and hands it out again while the requested size stays the same; another size
+// replaces it (the old one lives on while someone still holds it). Not locked: drawing lists are drawn on
+// one thread at a time (the application's thread when Qt's OpenGL is used).
+#include "Platform/GL/PixelBufferCache.h"
+
+#include <memory>
+
+namespace Kinemora::Platform {
+class PixelBuffer;
+}
+
+namespace Orbel::Imaging {
+
+using PixelBuffer = Kinemora::Platform::PixelBuffer;
+
+class PixelBufferFactory {
+public:
+    // The process-wide factory, made on first use and never destroyed.
+    static PixelBufferFactory* instance();
+    // Replaces the process-wide factory with a new one that keeps no buffer. The previous factory and its
+    // buffer are never destroyed, like the first.
+    static void initInstance();
+
+    PixelBufferFactory() = default;
+    // A copy keeps no buffer; assigning one factory to another changes nothing.
+    PixelBufferFactory(const PixelBufferFactory&) {}
+    PixelBufferFactory& operator=(const PixelBufferFactory&) { return *this; }
+
+    // A buffer of that size; invalid (draws nothing) where no OpenGL can be had.
+    std::shared_ptr<PixelBuffer> makePixelBuffer(int width, int height);
+
+private:
+    Kinemora::Platform::PixelBufferCache m_pixel_buffers;
+};
+
+// Whether this process can draw OpenGL pixel buffers at all; decides whether the 3-D transitions are
+// offered. Never crashes, also where the Qt platform has no OpenGL. Ask it first on the application's
+// thread.
+bool hasPixelBuffers();
+
+} // namespace Orbel::Imaging
