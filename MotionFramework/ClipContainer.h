@@ -6,7 +6,6 @@
 #include <list>
 
 #include "MotionFramework/Clip.h"
-#include "MotionFramework/MotionConstants.h"
 
 namespace Orbel::MotionFramework {
 

@@ -159,12 +159,16 @@ public:
     {
         positions.push_back(position);
         received.push_back(properties);
+        if (log)
+            log->push_back(identifier());
         return input;
     }
     std::list<Properties> parameterDescriptions() const override { return m_descriptions; }
 
     std::vector<float> positions;
     std::vector<Properties> received;
+    // When set, every call appends the plug-in's identifier, to show the order of a chain.
+    std::vector<String>* log = nullptr;
 
 private:
     std::list<Properties> m_descriptions;
