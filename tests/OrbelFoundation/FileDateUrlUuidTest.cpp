@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FoundationTestHelpers.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QUrl>
@@ -18,13 +20,7 @@ using namespace Orbel::Foundation;
 
 namespace {
 
-std::vector<std::wstring> texts(const StringList& list)
-{
-    std::vector<std::wstring> result;
-    for (const String& s : list)
-        result.push_back(s.wstring());
-    return result;
-}
+using Kinemora::Testing::texts;
 
 TEST(FileInfo, PathRelativeToABase)
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FoundationTestHelpers.h"
+
 #include <QString>
 
 #include <sstream>
@@ -11,13 +13,7 @@ using namespace Orbel::Foundation;
 
 namespace {
 
-std::vector<std::wstring> texts(const StringList& list)
-{
-    std::vector<std::wstring> result;
-    for (const String& s : list)
-        result.push_back(s.wstring());
-    return result;
-}
+using Kinemora::Testing::texts;
 
 TEST(String, WideLiteralOutsideBasicPlaneBecomesSurrogatePair)
 {

@@ -4,6 +4,13 @@
 
 #include <QApplication>
 
+// Process-wide singletons live until exit by design, and Qt's platform plug-ins keep a few objects:
+// leak reports would only be noise. ASAN_OPTIONS in the environment still overrides this.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=0";
+}
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
