@@ -1,0 +1,55 @@
+#pragma once
+// The stored vocabulary of the motion model's documents: element names and type names. Documents
+// keep these, so they never change.
+namespace Orbel::MotionFramework::ArchiveNames {
+
+// Every element that holds an object names its class in this attribute.
+inline constexpr wchar_t TypeAttribute[] = L"type";
+
+// Clip base.
+inline constexpr wchar_t ClipType[] = L"clip";
+inline constexpr wchar_t ClipAttributes[] = L"clipAttributes";
+inline constexpr wchar_t ClipUuid[] = L"uuid";
+inline constexpr wchar_t ClipMarkers[] = L"markers";
+inline constexpr wchar_t ClipMarker[] = L"marker";
+inline constexpr wchar_t ClipEffectGroups[] = L"clipEffectGroups";
+inline constexpr wchar_t ClipEffectGroupElement[] = L"clipEffectGroup";
+
+// Clip kinds the clip factory recreates.
+inline constexpr wchar_t ConnectedClipType[] = L"connected-clip";
+inline constexpr wchar_t CompositedClipType[] = L"composited-clip";
+inline constexpr wchar_t AudioClipType[] = L"audio-clip";
+inline constexpr wchar_t MotionClipType[] = L"motion-clip";
+inline constexpr wchar_t TitleClipType[] = L"title-clip";
+inline constexpr wchar_t ShapeClipType[] = L"shape-clip";
+inline constexpr wchar_t GraphicClipType[] = L"graphic-clip";
+inline constexpr wchar_t CutClipType[] = L"cut-clip";
+inline constexpr wchar_t DecoratorClipType[] = L"decorator-clip";
+inline constexpr wchar_t VideoClipType[] = L"video-clip";
+
+// Clip-effect group.
+inline constexpr wchar_t ClipEffectGroupType[] = L"clip-effect";
+inline constexpr wchar_t GroupAttributes[] = L"attributes";
+inline constexpr wchar_t GroupClipEffects[] = L"clipEffects";
+inline constexpr wchar_t GroupClipEffect[] = L"clipEffect";
+inline constexpr wchar_t GroupStart[] = L"start";
+inline constexpr wchar_t GroupEnd[] = L"end";
+inline constexpr wchar_t GroupDurationSeconds[] = L"durationSeconds";
+
+// Effect instance.
+inline constexpr wchar_t ConfigurableEffectType[] = L"configurable-effect";
+inline constexpr wchar_t EffectIdentifier[] = L"identifier";
+inline constexpr wchar_t EffectParameters[] = L"parameters";
+
+// Marker.
+inline constexpr wchar_t MarkerType[] = L"marker";
+inline constexpr wchar_t MarkerTime[] = L"marker-time";
+inline constexpr wchar_t MarkerAttributes[] = L"attributes";
+inline constexpr wchar_t MarkerClipEffectGroup[] = L"clip-effect-group";
+
+// Media reference.
+inline constexpr wchar_t MediaReferenceType[] = L"media-reference";
+inline constexpr wchar_t MediaReferenceAbsoluteURL[] = L"media-reference-absolute-url";
+inline constexpr wchar_t MediaReferenceRelativePath[] = L"media-reference-relative-path";
+
+} // namespace Orbel::MotionFramework::ArchiveNames

@@ -1,0 +1,11 @@
+#include "MotionFramework/ClipFactory.h"
+
+namespace Orbel::MotionFramework {
+
+// Each clip class adds its row here when it arrives, for example
+//     factory.registerClipKind(ArchiveNames::CutClipType, [] { return std::make_shared<NewCutClip>(); });
+// A connected clip answers both "connected-clip" and "decorator-clip"; a master clip and a plain
+// object clip have no row.
+void registerBuiltInClipKinds(ClipFactory&) {}
+
+} // namespace Orbel::MotionFramework

@@ -1,0 +1,34 @@
+#pragma once
+// The one algorithm of the description-driven effect behaviours (transitions, clip effects, layouts,
+// backgrounds): defaults come from the plug-in's parameter descriptions, each a Properties bag holding
+// the parameter's key and default under the family's description keys.
+#include <list>
+
+#include <boost/any.hpp>
+
+namespace Orbel::Foundation {
+class Properties;
+class String;
+}
+
+namespace Orbel::MotionFramework {
+
+struct ParameterDescriptionSchema {
+    const wchar_t* keyEntry;      // the description entry naming the parameter
+    const wchar_t* defaultEntry;  // the description entry holding its default
+    const char* keyCheckText;     // failed-check text for a description without keyEntry
+    const char* defaultCheckText; // failed-check text for a description without defaultEntry
+};
+
+// Writes each described default that is not empty; without replace, keys the bag has are kept.
+// A failed check leaves the keys filled so far.
+void populateParametersFromDescriptions(Foundation::Properties& parameters,
+                                        const std::list<Foundation::Properties>& descriptions, bool replace,
+                                        const ParameterDescriptionSchema& schema);
+
+// The first non-empty default described for the key; empty when none.
+boost::any defaultValueFromDescriptions(const Foundation::String& key,
+                                        const std::list<Foundation::Properties>& descriptions,
+                                        const ParameterDescriptionSchema& schema);
+
+} // namespace Orbel::MotionFramework
