@@ -13,6 +13,8 @@ class Properties;
 
 namespace Orbel::Imaging {
 
+class ImageModel;
+
 class Image {
 public:
     struct PrivateData;
@@ -39,6 +41,9 @@ public:
     // The image encoded by Qt's writer in the named format ("jpeg", "png", ...); the options are not used.
     Foundation::Data convertToFormat(const Foundation::String& format,
                                      const Foundation::Properties& options) const;
+
+    // The model rendered over its extent, rounded outward to whole pixels (drawn by the painter context).
+    static boost::shared_ptr<Image> imageFromImageModel(const boost::shared_ptr<ImageModel>& model);
 
     // Decoded in the format the file holds (no conversion to 32 bits, no orientation applied);
     // null when the bytes or the file cannot be decoded.

@@ -1,0 +1,30 @@
+#pragma once
+// The settings and shared state of one rendering pass (one movie export, or one player's preview): the
+// keyed settings, rendering mode and model cache of the imaging pass, plus the movie's markers at their
+// absolute times, which clips read for their own intervals while they build their pictures.
+// Always made with the default constructor and held by a shared pointer.
+// Thread contract: used only by the thread that renders with it; no lock.
+#include "Imaging/RenderSession.h"
+#include "MotionFramework/MediaTime.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <map>
+
+namespace Orbel::MotionFramework {
+
+class NewMarker;
+
+class MotionSession : public Imaging::RenderSession {
+public:
+    MotionSession();
+    ~MotionSession() override;
+
+    void clearMarkers();
+    // Markers may share a time; they keep their insertion order.
+    void addMarker(const MediaTime& time, const boost::shared_ptr<NewMarker>& marker);
+
+    std::multimap<MediaTime, boost::shared_ptr<NewMarker>> markers;
+};
+
+} // namespace Orbel::MotionFramework
