@@ -11,6 +11,8 @@ namespace Orbel::Imaging {
 
 class ConvolutionKernel {
 public:
+    // Weights are trunc(g * 4096 / sum of g). A sigma that is not positive (or NaN) keeps only the centre
+    // weight, which leaves pixels unchanged; r is capped far beyond the sigma at which every weight is 0.
     // Square kernel of side 2r + 1 with r the integer part of 1 + sigma.
     void kernelGaussianWithSigma(double sigma);
     // One-row kernel of width 2r + 1 with r the integer part of 1 + sigma.

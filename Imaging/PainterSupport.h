@@ -1,0 +1,36 @@
+#pragma once
+// Small helpers shared by the painter context's source files.
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <cmath>
+
+namespace Orbel::Imaging {
+
+// Saves the painter's state and restores it when the scope ends, also when drawing throws.
+class PainterStateSaver {
+public:
+    explicit PainterStateSaver(QPainter& painter) : m_painter(painter) { m_painter.save(); }
+    ~PainterStateSaver() { m_painter.restore(); }
+    PainterStateSaver(const PainterStateSaver&) = delete;
+    PainterStateSaver& operator=(const PainterStateSaver&) = delete;
+
+private:
+    QPainter& m_painter;
+};
+
+// A placement that keeps area and has finite coefficients. A scale of 0 (the end point of an animation) or a
+// broken document collapses or poisons the mapping; such placements draw nothing.
+inline bool isDrawableTransform(const QTransform& t)
+{
+    const double coefficients[] = {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()};
+    for (double c : coefficients) {
+        if (!std::isfinite(c))
+            return false;
+    }
+    const double determinant = t.determinant();
+    return std::isfinite(determinant) && determinant != 0.0;
+}
+
+} // namespace Orbel::Imaging
