@@ -84,19 +84,23 @@ void FileImageProxy::loadImage(const Foundation::URL& url)
         m_work_unit.reset();
         setLoaded(true);
     }
-    m_load_state_changed(shared_from_this());
+    notifyLoadStateChanged();
 }
 
 void FileImageProxy::releaseImage()
 {
-    {
-        boost::lock_guard<boost::recursive_mutex> lock(m_state_mutex);
-        removeWorkUnit();
-        if (!m_bitmap_source)
-            return;
-        m_bitmap_source.reset();
-    }
-    m_load_state_changed(shared_from_this());
+    if (dropImage())
+        notifyLoadStateChanged();
+}
+
+bool FileImageProxy::dropImage()
+{
+    boost::lock_guard<boost::recursive_mutex> lock(m_state_mutex);
+    removeWorkUnit();
+    if (!m_bitmap_source)
+        return false;
+    m_bitmap_source.reset();
+    return true;
 }
 
 bool FileImageProxy::reload(bool wait)

@@ -35,6 +35,7 @@ public:
     Foundation::URL URL() const override;
     void loadImage(const Foundation::URL& url) override;
     void releaseImage() override;
+    bool dropImage() override;
     bool reload(bool wait) override;
     bool isMediaLoaded() const override;
     void forceMediaLoad() override;

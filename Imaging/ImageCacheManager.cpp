@@ -35,17 +35,20 @@ void ImageCacheManager::retainImageProxy(const boost::shared_ptr<ImageProxy>& pr
 
 void ImageCacheManager::releaseImageProxy(const boost::shared_ptr<ImageProxy>& proxy)
 {
-    std::size_t remaining = 0;
+    bool dropped = false;
     {
+        // Deciding and dropping under one lock: a retain on another thread either comes first and keeps
+        // the photo, or comes after and loads it again; it never loses a load it is waiting for.
         boost::lock_guard<boost::recursive_mutex> lock(m_mutex);
         const auto found = m_proxies.find(proxy);
         if (found != m_proxies.end())
             m_proxies.erase(found);
-        remaining = m_proxies.count(proxy);
+        if (m_proxies.count(proxy) == 0)
+            dropped = proxy->dropImage();
     }
-    // Outside the lock: releasing fires the proxy's signal.
-    if (remaining == 0)
-        proxy->releaseImage();
+    // Outside the lock, so observers may retain and release.
+    if (dropped)
+        proxy->notifyLoadStateChanged();
 }
 
 boost::signals2::connection ImageCacheManager::connectImageProxyLoadStateChangedObserver(

@@ -12,6 +12,11 @@ boost::signals2::connection ImageProxy::connectLoadStateChangedObserver(const Lo
     return m_load_state_changed.connect(observer);
 }
 
+void ImageProxy::notifyLoadStateChanged()
+{
+    m_load_state_changed(shared_from_this());
+}
+
 geometry::Size sizeOfImageAtURL(const Foundation::URL& url)
 {
     DoThrowAt("Imaging/ImageProxy", 197, url.isLocalFileURL());

@@ -31,8 +31,11 @@ public:
     virtual Foundation::URL URL() const = 0;
     // Decodes the photo; runs on a loader thread.
     virtual void loadImage(const Foundation::URL& url) = 0;
-    // Drops the bitmap and any pending load.
+    // Drops the bitmap and any pending load; signals when a bitmap was dropped.
     virtual void releaseImage() = 0;
+    // releaseImage without the signal, for callers that decide under a lock of their own: true when a
+    // bitmap was dropped, and the caller then calls notifyLoadStateChanged once its lock is released.
+    virtual bool dropImage() = 0;
     // Starts a load when neither loaded nor loading; with wait, blocks until the load ends (at most
     // 30 seconds). True when the bitmap is there.
     virtual bool reload(bool wait) = 0;
@@ -43,6 +46,7 @@ public:
     virtual boost::shared_ptr<BitmapSource> bitmapSource() = 0;
 
     boost::signals2::connection connectLoadStateChangedObserver(const LoadStateChangedObserver& observer);
+    void notifyLoadStateChanged();
 
 protected:
     virtual ~ImageProxy() = default;
