@@ -12,6 +12,7 @@
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/FileInfo.h"
 #include "OrbelFoundation/GeometryArchiving.h"
+#include "OrbelFoundation/MainThreadQueue.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
 
 #include <QFileInfo>
@@ -59,8 +60,8 @@ std::shared_ptr<MediaReference> imageReference(const Foundation::URL& url)
 ImageSetEntry::ImageSetEntry() { adoptMediaReference(imageReference(Foundation::URL())); }
 
 ImageSetEntry::ImageSetEntry(const boost::shared_ptr<Imaging::ImageProxy>& proxy, const Foundation::URL& url)
-    : m_image_proxy(proxy)
 {
+    setImageProxy(proxy);
     adoptMediaReference(imageReference(url));
     if (proxy)
         m_image_size = proxy->naturalBounds().size;
@@ -82,7 +83,7 @@ void ImageSetEntry::initialize(const std::shared_ptr<MediaReference>& mediaRefer
     m_transpose_type = transposeType;
     m_thumbnail = thumbnail;
     m_image_size = imageSize;
-    m_image_proxy.reset();
+    setImageProxy({});
 }
 
 std::shared_ptr<ImageSetEntry>
@@ -177,8 +178,31 @@ boost::shared_ptr<Imaging::ImageProxy> ImageSetEntry::imageProxy() const
 {
     const Foundation::URL url = URL();
     if (!m_image_proxy && !url.isEmpty())
-        m_image_proxy.reset(new Imaging::FileImageProxy(url, Rectangle::fromSize(m_image_size)));
+        setImageProxy(boost::shared_ptr<Imaging::ImageProxy>(new Imaging::FileImageProxy(url, Rectangle::fromSize(m_image_size))));
+    watchImageProxy();
     return m_image_proxy;
+}
+
+void ImageSetEntry::setImageProxy(const boost::shared_ptr<Imaging::ImageProxy>& proxy) const
+{
+    m_proxy_connection.disconnect();
+    m_image_proxy = proxy;
+}
+
+void ImageSetEntry::watchImageProxy() const
+{
+    // Connected once the entry is owned, so the callback can hold it weakly.
+    const std::weak_ptr<const Foundation::Observable> weak = weak_from_this();
+    if (!m_image_proxy || m_proxy_connection.connected() || weak.expired())
+        return;
+    // The proxy calls this on its loader thread with its state lock held: only post.
+    m_proxy_connection = m_image_proxy->connectLoadStateChangedObserver([weak](const boost::shared_ptr<Imaging::ImageProxy>&) {
+        Foundation::PerformFunctionOnMainThread([weak] {
+            if (const auto observable = weak.lock())
+                std::const_pointer_cast<ImageSetEntry>(std::static_pointer_cast<const ImageSetEntry>(observable))
+                    ->changedSignal()(false);
+        });
+    });
 }
 
 ImageModelPtr ImageSetEntry::imageModel() const
@@ -242,7 +266,6 @@ void ImageSetEntry::useNewPath(const String& filePath)
     if (properties.valid())
         m_image_size = properties.naturalSize();
     setMediaReference(imageReference(Foundation::URL::fromLocalFile(filePath)));
-    m_image_proxy.reset();
     m_thumbnail = Data();
     changedSignal()(true);
 }
@@ -292,7 +315,7 @@ void ImageSetEntry::setMediaReference(const std::shared_ptr<MediaReference>& ref
     beginNotifyChangeObject(MediaReferenceKey, old);
     old->setMediaReferenceContainer(nullptr);
     m_media_reference = reference;
-    m_image_proxy.reset();
+    setImageProxy({});
     endNotifyChangeObject(MediaReferenceKey, old, reference);
 }
 
@@ -375,7 +398,7 @@ void ImageSetEntry::unarchive(const boost::shared_ptr<Foundation::UnarchiverNode
     }
     if (const auto child = node->child(Names::Thumbnail))
         m_thumbnail = Foundation::unarchive<Data>(child);
-    m_image_proxy.reset();
+    setImageProxy({});
 }
 
 } // namespace Orbel::MotionFramework

@@ -85,7 +85,8 @@ public:
     // Also reports a changed picture.
     void setTransposeType(int type);
     void modifyTransposeTypeBy(int modificationType);
-    // Null while the URL is empty.
+    // Null while the URL is empty. When its picture arrives (on a loader thread), the entry reports a
+    // better copy on the main thread, if the entry still exists then.
     boost::shared_ptr<Imaging::ImageProxy> imageProxy() const;
     const Foundation::Data& thumbnailData() const { return m_thumbnail; }
     void setThumbnailData(const Foundation::Data& thumbnail);
@@ -108,12 +109,15 @@ private:
     void setMediaReference(const std::shared_ptr<MediaReference>& reference);
     void adoptMediaReference(const std::shared_ptr<MediaReference>& reference);
     geometry::Size rawSize() const;
+    void setImageProxy(const boost::shared_ptr<Imaging::ImageProxy>& proxy) const;
+    void watchImageProxy() const;
 
     std::shared_ptr<MediaReference> m_media_reference;
     int m_transpose_type = ROTATE_0;
     geometry::Size m_image_size;
     Foundation::Data m_thumbnail;
     mutable boost::shared_ptr<Imaging::ImageProxy> m_image_proxy;
+    mutable boost::signals2::scoped_connection m_proxy_connection;
 };
 
 } // namespace Orbel::MotionFramework

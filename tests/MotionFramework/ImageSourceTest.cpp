@@ -9,12 +9,17 @@
 #include "OrbelFoundation/ArchiveTestSupport.h"
 #include "Support/PixelAssertions.h"
 
+#include "Imaging/DataLoader.h"
 #include "Imaging/FileImageProxy.h"
 #include "Imaging/Image.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/Data.h"
+#include "OrbelFoundation/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include <QBuffer>
 #include <QImage>
@@ -260,4 +265,42 @@ TEST_F(PhotoDrawingTest, OrientationCodeTurnsTheStoredPicture)
     EXPECT_TRUE(pixelNear(image, 75, 30, QColor(0, 255, 0)));
     EXPECT_TRUE(pixelNear(image, 75, 57, QColor(255, 0, 0)));
     EXPECT_TRUE(pixelNear(image, 20, 30, QColor(255, 255, 255)));
+}
+
+TEST_F(PhotoDrawingTest, ALoadedPictureIsReportedOnTheMainThreadWhileTheEntryLives)
+{
+    const URL url = URL::fromEncoded(L"internal:photo-drawing-test");
+    const Data bytes = Orbel::Imaging::DataLoader::instance().dataForURL(url);
+    const auto load = [&](std::shared_ptr<ImageSetEntry>& entry, int& reports) {
+        boost::shared_ptr<Orbel::Imaging::ImageProxy> proxy(
+            new Orbel::Imaging::FileImageProxy(bytes, URL::fromEncoded(L"internal:photo-load-report"), Rectangle(0, 0, 200, 100)));
+        entry = std::make_shared<ImageSetEntry>(proxy, url);
+        entry->changedSignal().connect([&reports](bool changed) { reports += changed ? 0 : 1; });
+        entry->imageProxy();
+        return proxy;
+    };
+
+    int reports = 0;
+    std::shared_ptr<ImageSetEntry> entry;
+    const auto proxy = load(entry, reports);
+    ASSERT_TRUE(proxy->reload(true));
+    EXPECT_EQ(reports, 0);
+    // The loader reports just after the picture is there; run the main-thread queue until it did.
+    for (int i = 0; i < 500 && reports == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Orbel::Foundation::ExecuteMainThreadFunctions();
+    }
+    EXPECT_GE(reports, 1);
+
+    // An entry gone before the main thread runs the report hears nothing and nothing breaks.
+    int goneReports = 0;
+    std::shared_ptr<ImageSetEntry> gone;
+    const auto otherProxy = load(gone, goneReports);
+    ASSERT_TRUE(otherProxy->reload(true));
+    gone.reset();
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Orbel::Foundation::ExecuteMainThreadFunctions();
+    }
+    EXPECT_EQ(goneReports, 0);
 }
