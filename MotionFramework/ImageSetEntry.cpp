@@ -5,9 +5,11 @@
 #include "Imaging/ImageModelFactory.h"
 #include "Imaging/ImageProxy.h"
 #include "Imaging/ImageSourceProperties.h"
+#include "MotionFramework/ImageSetEntryGraphic.h"
 #include "MotionFramework/MediaReference.h"
 #include "MotionFramework/MediaReferences.h"
 #include "MotionFramework/PhotoClipArchiveNames.h"
+#include "MotionFramework/PhotoPlaceholder.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/FileInfo.h"
@@ -207,6 +209,8 @@ void ImageSetEntry::watchImageProxy() const
 
 ImageModelPtr ImageSetEntry::imageModel() const
 {
+    if (!available())
+        return photoPlaceholderImageModel(thumbnailImageModel(), naturalSize(), L"Missing");
     auto* factory = Imaging::ImageModelFactory::instance();
     const ImageModelPtr stored = factory->imageModelFromImageProxy(imageProxy());
     if (!stored)
@@ -290,6 +294,11 @@ void ImageSetEntry::setTransposeType(int type)
 void ImageSetEntry::modifyTransposeTypeBy(int modificationType)
 {
     setTransposeType(modifiedTransposeType(m_transpose_type, modificationType));
+}
+
+std::shared_ptr<ImageSetEntryGraphic> ImageSetEntry::imageSetEntryGraphic() const
+{
+    return std::make_shared<ImageSetEntryGraphic>(std::static_pointer_cast<const ImageSetEntry>(shared_from_this()));
 }
 
 void ImageSetEntry::setThumbnailData(const Data& thumbnail) { m_thumbnail = thumbnail; }

@@ -19,6 +19,7 @@ class ImageSourceProperties;
 
 namespace Orbel::MotionFramework {
 
+class ImageSetEntryGraphic;
 class MediaReference;
 
 class ImageSetEntry : public ImageSource, public MediaReferenceContainer {
@@ -66,7 +67,7 @@ public:
     Foundation::String className() const override;
     // The stored size, exchanged for the codes that turn the picture a quarter.
     geometry::Size naturalSize() const override;
-    // Upright, y up.
+    // Upright, y up; a missing file shows its thumbnail (or gray) with "Missing" over it.
     ImageModelPtr imageModel() const override;
     using ImageSource::imageModel;
     ImageModelPtr thumbnailImageModel() const override;
@@ -88,6 +89,8 @@ public:
     // Null while the URL is empty. When its picture arrives (on a loader thread), the entry reports a
     // better copy on the main thread, if the entry still exists then.
     boost::shared_ptr<Imaging::ImageProxy> imageProxy() const;
+    // A new one on every call.
+    std::shared_ptr<ImageSetEntryGraphic> imageSetEntryGraphic() const;
     const Foundation::Data& thumbnailData() const { return m_thumbnail; }
     void setThumbnailData(const Foundation::Data& thumbnail);
 

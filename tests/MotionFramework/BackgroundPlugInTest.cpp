@@ -88,8 +88,9 @@ TEST(BackgroundPlugInTest, TheManagerStartsWithTheSolidBackground)
 TEST(BackgroundPlugInTest, ADuplicateRegistrationFailsAndKeepsTheFirst)
 {
     auto* manager = BackgroundPlugInManager::instance();
-    const auto first = std::make_shared<StubBackground>(L"com.example.background.Duplicate");
-    manager->registerBackgroundPlugIn(first);
+    if (!manager->backgroundPlugInForIdentifier(L"com.example.background.Duplicate"))
+        manager->registerBackgroundPlugIn(std::make_shared<StubBackground>(L"com.example.background.Duplicate"));
+    const auto first = manager->backgroundPlugInForIdentifier(L"com.example.background.Duplicate");
     const std::size_t count = manager->backgroundPlugIns().size();
     EXPECT_EQ(failedCheckText([&] {
                   manager->registerBackgroundPlugIn(std::make_shared<StubBackground>(L"com.example.background.Duplicate"));
@@ -142,7 +143,11 @@ TEST(TextBackgroundPlugInTest, RegistryBehaviourAndFailures)
 {
     auto* manager = TextBackgroundPlugInManager::instance();
     EXPECT_EQ(manager->textBackgroundPlugInForIdentifier(L"com.orbelworks.text.background.None"), nullptr);
-    manager->registerTextBackgroundPlugIn(std::make_shared<StubTextBackground>(L"com.example.text.Box", true));
+    // Registered once per process: the registry outlives a repeated run.
+    if (!manager->textBackgroundPlugInForIdentifier(L"com.example.text.Box")) {
+        manager->registerTextBackgroundPlugIn(std::make_shared<StubTextBackground>(L"com.example.text.Box", true));
+        manager->registerTextBackgroundPlugIn(std::make_shared<StubTextBackground>(L"com.example.text.NoDefault", false));
+    }
     EXPECT_EQ(failedCheckText([&] {
                   manager->registerTextBackgroundPlugIn(std::make_shared<StubTextBackground>(L"com.example.text.Box", true));
               }),
@@ -158,7 +163,6 @@ TEST(TextBackgroundPlugInTest, RegistryBehaviourAndFailures)
     EXPECT_EQ(unknown->identifier(), String(L"com.orbelworks.text.background.None"));
     EXPECT_TRUE(unknown->properties().empty());
 
-    manager->registerTextBackgroundPlugIn(std::make_shared<StubTextBackground>(L"com.example.text.NoDefault", false));
     auto broken = std::make_shared<ConfigurableEffect>(L"com.example.text.NoDefault", Properties());
     EXPECT_EQ(Kinemora::Testing::withoutLine(failedCheckText([&] { TextBackgroundEffectBehavior::initialize(broken); })),
               "MotionFramework/ParameterDescriptions: ASSERT FAILED "

@@ -3,6 +3,7 @@
 // and a rotation.
 #include "MotionFramework/BlankImageSource.h"
 #include "MotionFramework/ImageSetEntry.h"
+#include "MotionFramework/ImageSetEntryGraphic.h"
 #include "MotionFramework/MediaReference.h"
 
 #include "FailedCheck.h"
@@ -303,4 +304,42 @@ TEST_F(PhotoDrawingTest, ALoadedPictureIsReportedOnTheMainThreadWhileTheEntryLiv
         Orbel::Foundation::ExecuteMainThreadFunctions();
     }
     EXPECT_EQ(goneReports, 0);
+}
+
+TEST(ImageSetEntryTest, AMissingFileShowsAGrayPlaceholderOfItsSize)
+{
+    const auto entry = entryOfSize(Size(2048, 1536), ImageSetEntry::ROTATE_90);
+    ASSERT_FALSE(entry->available());
+    const auto model = entry->imageModel(Rectangle(0, 0, 1536, 2048), 0, Size(48, 64));
+    ASSERT_NE(model, nullptr);
+    const QImage image = Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(model));
+    ASSERT_EQ(image.size(), QSize(48, 64));
+    EXPECT_TRUE(Kinemora::Testing::pixelNear(image, 1, 1, QColor(128, 128, 128)));
+    EXPECT_TRUE(Kinemora::Testing::pixelNear(image, 46, 62, QColor(128, 128, 128)));
+}
+
+TEST_F(PhotoDrawingTest, AGraphicShowsAPlaceholderUntilThePhotoHasLoaded)
+{
+    const URL url = URL::fromEncoded(L"internal:photo-drawing-test");
+    const Data bytes = Orbel::Imaging::DataLoader::instance().dataForURL(url);
+    boost::shared_ptr<Orbel::Imaging::ImageProxy> proxy(
+        new Orbel::Imaging::FileImageProxy(bytes, URL::fromEncoded(L"internal:graphic-test"), Rectangle(0, 0, 200, 100)));
+    const auto entry = std::make_shared<ImageSetEntry>(proxy, url);
+    const auto graphic = entry->imageSetEntryGraphic();
+    EXPECT_NE(graphic, entry->imageSetEntryGraphic());
+    int changes = 0;
+    graphic->changedSignal().connect([&changes] { ++changes; });
+
+    const auto placeholder = graphic->imageModel();
+    ASSERT_NE(placeholder, nullptr);
+    for (int i = 0; i < 500 && changes == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Orbel::Foundation::ExecuteMainThreadFunctions();
+    }
+    ASSERT_EQ(changes, 1);
+    const auto picture = graphic->imageModel();
+    EXPECT_NE(picture, placeholder);
+    const QImage image = Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(picture));
+    ASSERT_EQ(image.size(), QSize(200, 100));
+    EXPECT_TRUE(Kinemora::Testing::pixelNear(image, 40, 25, QColor(0, 255, 0)));
 }
