@@ -79,9 +79,13 @@ void ImageSetEntry::initialize(const std::shared_ptr<MediaReference>& mediaRefer
                                const Data& thumbnail, const Size& imageSize)
 {
     DoThrowCheck(mediaReference != NULL);
-    if (m_media_reference)
+    if (mediaReference != m_media_reference) {
+        // Refuses a reference owned elsewhere before anything changes.
+        mediaReference->setMediaReferenceContainer(this);
         m_media_reference->setMediaReferenceContainer(nullptr);
-    adoptMediaReference(mediaReference);
+        watchMediaReference(mediaReference);
+        m_media_reference = mediaReference;
+    }
     m_transpose_type = transposeType;
     m_thumbnail = thumbnail;
     m_image_size = imageSize;
@@ -313,7 +317,18 @@ ImageSetEntry::objectSpecifierForMediaReference(const std::shared_ptr<MediaRefer
 void ImageSetEntry::adoptMediaReference(const std::shared_ptr<MediaReference>& reference)
 {
     reference->setMediaReferenceContainer(this);
+    watchMediaReference(reference);
     m_media_reference = reference;
+}
+
+void ImageSetEntry::watchMediaReference(const std::shared_ptr<MediaReference>& reference)
+{
+    // The reference changes on the main thread, and the connection ends with the entry.
+    m_reference_connection = reference->changedSignal().connect([this] {
+        setImageProxy({});
+        m_thumbnail = Data();
+        changedSignal()(true);
+    });
 }
 
 void ImageSetEntry::setMediaReference(const std::shared_ptr<MediaReference>& reference)
@@ -323,6 +338,7 @@ void ImageSetEntry::setMediaReference(const std::shared_ptr<MediaReference>& ref
     const std::shared_ptr<MediaReference> old = m_media_reference;
     beginNotifyChangeObject(MediaReferenceKey, old);
     old->setMediaReferenceContainer(nullptr);
+    watchMediaReference(reference);
     m_media_reference = reference;
     setImageProxy({});
     endNotifyChangeObject(MediaReferenceKey, old, reference);

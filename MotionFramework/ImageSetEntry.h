@@ -111,6 +111,8 @@ private:
     // Observed change of the reference; the entry owns the new one and lets the old one go.
     void setMediaReference(const std::shared_ptr<MediaReference>& reference);
     void adoptMediaReference(const std::shared_ptr<MediaReference>& reference);
+    // A reference re-pointed at another file (a moved photo found again) reloads the picture.
+    void watchMediaReference(const std::shared_ptr<MediaReference>& reference);
     geometry::Size rawSize() const;
     void setImageProxy(const boost::shared_ptr<Imaging::ImageProxy>& proxy) const;
     void watchImageProxy() const;
@@ -121,6 +123,7 @@ private:
     Foundation::Data m_thumbnail;
     mutable boost::shared_ptr<Imaging::ImageProxy> m_image_proxy;
     mutable boost::signals2::scoped_connection m_proxy_connection;
+    boost::signals2::scoped_connection m_reference_connection;
 };
 
 } // namespace Orbel::MotionFramework

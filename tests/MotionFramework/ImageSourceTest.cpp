@@ -4,6 +4,7 @@
 #include "MotionFramework/BlankImageSource.h"
 #include "MotionFramework/ImageSetEntry.h"
 #include "MotionFramework/ImageSetEntryGraphic.h"
+#include "MotionFramework/ImageSourceContainer.h"
 #include "MotionFramework/MediaReference.h"
 
 #include "FailedCheck.h"
@@ -342,4 +343,38 @@ TEST_F(PhotoDrawingTest, AGraphicShowsAPlaceholderUntilThePhotoHasLoaded)
     const QImage image = Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(picture));
     ASSERT_EQ(image.size(), QSize(200, 100));
     EXPECT_TRUE(Kinemora::Testing::pixelNear(image, 40, 25, QColor(0, 255, 0)));
+}
+
+TEST(ImageSetEntryTest, OwnersAreSetOnceAndARepointedReferenceReloads)
+{
+    struct Owner : ImageSourceContainer {
+        std::shared_ptr<Orbel::Foundation::ObjectSpecifier> objectSpecifierForImageSource(
+            const std::shared_ptr<const ImageSource>&) const override
+        {
+            return nullptr;
+        }
+    } first, second;
+    const auto entry = entryOfSize(Size(640, 480), ImageSetEntry::ROTATE_0);
+    entry->setImageSourceContainer(&first);
+    EXPECT_EQ(withoutLine(failedCheckText([&] { entry->setImageSourceContainer(&second); })),
+              "MotionFramework/ImageSource: ASSIGN OWNER FAILED container");
+    EXPECT_EQ(entry->imageSourceContainer(), &first);
+    entry->setImageSourceContainer(nullptr);
+    entry->setImageSourceContainer(&second);
+    EXPECT_EQ(entry->imageSourceContainer(), &second);
+
+    // A reference already owned by one entry is refused by another.
+    const auto other = std::make_shared<ImageSetEntry>();
+    EXPECT_EQ(withoutLine(failedCheckText([&] { other->initialize(entry->mediaReference(), 4, Data(), Size()); })),
+              "MotionFramework/MediaReference: ASSIGN OWNER FAILED container");
+    EXPECT_EQ(other->mediaReference()->mediaReferenceContainer(), other.get());
+    EXPECT_EQ(entry->mediaReference()->mediaReferenceContainer(), entry.get());
+
+    int reloads = 0;
+    entry->changedSignal().connect([&reloads](bool changed) { reloads += changed ? 1 : 0; });
+    entry->setThumbnailData(Orbel::Foundation::makeData(QByteArray("thumb")));
+    entry->mediaReference()->setURL(URL::fromLocalFile(L"/photos/found/missing.jpg"));
+    EXPECT_EQ(reloads, 1);
+    EXPECT_TRUE(entry->thumbnailData().isEmpty());
+    EXPECT_EQ(entry->URL(), URL::fromLocalFile(L"/photos/found/missing.jpg"));
 }
