@@ -6,7 +6,6 @@
 #include "MotionFramework/ClipContainer.h"
 #include "MotionFramework/ClipEffectGroup.h"
 #include "MotionFramework/Marker.h"
-#include "MotionFramework/MotionConstants.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
 

@@ -12,6 +12,7 @@
 #include "MotionFramework/ClipEffectGroupContainer.h"
 #include "MotionFramework/MarkerContainer.h"
 #include "MotionFramework/MediaTime.h"
+#include "MotionFramework/TimeInterval.h"
 #include "MotionFramework/RenderingTypes.h"
 #include "OrbelFoundation/ArchiverNode.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
@@ -102,6 +103,10 @@ public:
     // Copies the base's data into a fresh clip; subclasses call it first.
     virtual void copyFrom(const std::shared_ptr<const NewClip>& other, bool keepIdentity);
     virtual ImageModelPtr thumbnailImageModelWithSize(const geometry::Size& size);
+    // The bare picture passed through the clip-effect groups (last to first), then through a copy of the
+    // group of each marker, the clip's own and the session's markers in the interval, earliest first.
+    ImageModelPtr imageModelForTimeWithEffects(const MediaTime& t, const geometry::Rectangle& frame,
+                                               const TimeInterval& interval, const MotionSessionPtr& session);
     // Bit 1: the clip shows pictures; bit 2: it carries audio.
     virtual int clipMediaType() const = 0;
     virtual void willSaveToPath(const Foundation::String& path);

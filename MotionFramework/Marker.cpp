@@ -74,16 +74,16 @@ void NewMarker::replaceClipEffectGroup(const std::shared_ptr<ClipEffectGroup>& g
     m_clip_effect_group = group;
 }
 
-void NewMarker::setClipEffectGroup(const std::shared_ptr<ClipEffectGroup>& group)
+void NewMarker::setClipEffectGroup(const std::shared_ptr<ClipEffectGroup>& clip_effect_group)
 {
-    DoThrowCheck(group != NULL);
-    if (group == m_clip_effect_group)
+    DoThrowCheck(clip_effect_group != NULL);
+    if (clip_effect_group == m_clip_effect_group)
         return;
     const std::shared_ptr<Observable> old_group = m_clip_effect_group;
-    DoThrowOwnerCheck(group->clipEffectGroupContainer() == nullptr, container);
+    DoThrowOwnerCheck(clip_effect_group->clipEffectGroupContainer() == nullptr, container);
     beginNotifyChangeObject(ClipEffectGroupKey, old_group);
-    replaceClipEffectGroup(group);
-    endNotifyChangeObject(ClipEffectGroupKey, old_group, group);
+    replaceClipEffectGroup(clip_effect_group);
+    endNotifyChangeObject(ClipEffectGroupKey, old_group, clip_effect_group);
 }
 
 std::shared_ptr<NewClip> NewMarker::markerContainer() const

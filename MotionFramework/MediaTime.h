@@ -1,17 +1,13 @@
 #pragma once
-// The model's time: seconds as one 32-bit float, and the closed intervals of it that drawing and
-// image-source queries take.
-#include <boost/numeric/interval.hpp>
+// The time type of the motion model: seconds as one 32-bit float. Values only; safe on any thread.
+#include <limits>
 
 namespace Orbel::MotionFramework {
 
 class MediaTime {
 public:
     MediaTime() = default;
-    explicit MediaTime(float seconds)
-        : m_seconds(seconds)
-    {
-    }
+    MediaTime(float seconds) : m_seconds(seconds) {}
 
     float seconds() const { return m_seconds; }
 
@@ -36,36 +32,15 @@ public:
     bool operator>=(const MediaTime& other) const { return m_seconds >= other.m_seconds; }
 
 private:
-    float m_seconds = 0.0f;
+    float m_seconds = 0;
 };
 
 inline const MediaTime MEDIA_TIME_ZERO(0.0f);
 
-} // namespace Orbel::MotionFramework
-
-namespace boost::numeric::interval_lib {
-
-// What the interval needs of its bound type; MediaTime is ordered like its float.
-template <>
-struct checking_strict<Orbel::MotionFramework::MediaTime> {
-    using T = Orbel::MotionFramework::MediaTime;
-    static T pos_inf() { return T(std::numeric_limits<float>::infinity()); }
-    static T neg_inf() { return T(-std::numeric_limits<float>::infinity()); }
-    static T nan() { return T(std::numeric_limits<float>::quiet_NaN()); }
-    static bool is_nan(const T& x) { return x.seconds() != x.seconds(); }
-    static T empty_lower() { return nan(); }
-    static T empty_upper() { return nan(); }
-    static bool is_empty(const T& l, const T& u) { return !(l <= u); }
-};
-
-} // namespace boost::numeric::interval_lib
-
-namespace Orbel::MotionFramework {
-
-// A closed interval of times, with strict checking (an inverted or NaN interval is an error).
-using TimeInterval = boost::numeric::interval<
-    MediaTime,
-    boost::numeric::interval_lib::policies<boost::numeric::interval_lib::rounded_math<MediaTime>,
-                                           boost::numeric::interval_lib::checking_strict<MediaTime>>>;
+// What the index-of operations of the model return for an absent object.
+inline constexpr unsigned int NOT_FOUND = 0x7fffffff;
 
 } // namespace Orbel::MotionFramework
+
+// An insertion time that means after everything.
+inline constexpr float END_TIME = std::numeric_limits<float>::max();

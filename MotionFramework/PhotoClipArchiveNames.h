@@ -26,6 +26,18 @@ inline constexpr wchar_t MotionPathKeyFrames[] = L"key-frames";
 inline constexpr wchar_t MotionPathKeyFrame[] = L"key-frame";
 inline constexpr wchar_t MotionPathImageSource[] = L"image-source";
 
+// Image sources: the common children first, then each kind's own.
+inline constexpr wchar_t BitmapImageSourceType[] = L"bitmap-image-source";
+inline constexpr wchar_t BlankImageSourceType[] = L"blank-image-source";
+inline constexpr wchar_t SourceUuid[] = L"uuid";
+inline constexpr wchar_t ImageSourceAttributes[] = L"imageSourceAttributes";
+inline constexpr wchar_t EntryMediaReference[] = L"media-reference";
+inline constexpr wchar_t TransposeType[] = L"transpose-type";
+inline constexpr wchar_t ImageSize[] = L"image-size";
+inline constexpr wchar_t Thumbnail[] = L"thumbnail";
+inline constexpr wchar_t BlankColor[] = L"color";
+inline constexpr wchar_t BlankAspectRatio[] = L"aspect-ratio";
+
 // Title text style: the root element and its tags.
 inline constexpr char TextStyleRoot[] = "text-style";
 inline constexpr char FontFamilyTag[] = "font-family";

@@ -1,0 +1,55 @@
+// A clip's picture with its clip effects and marker effects applied.
+#include "MotionFramework/Clip.h"
+
+#include <algorithm>
+
+#include "MotionFramework/ClipEffectGroup.h"
+#include "MotionFramework/Marker.h"
+#include "MotionFramework/MotionSession.h"
+#include "OrbelFoundation/Exception.h"
+
+namespace Orbel::MotionFramework {
+
+namespace {
+
+// Copies of the session's markers whose time lies in [lower, upper), re-timed to the interval's start.
+void appendSessionMarkers(std::vector<std::shared_ptr<NewMarker>>& markers, const MotionSession& session,
+                          const TimeInterval& interval)
+{
+    for (const auto& entry : session.markers) {
+        if (!(interval.lower() <= entry.first && entry.first < interval.upper()) || !entry.second)
+            continue;
+        const boost::shared_ptr<NewMarker> held = entry.second;
+        const std::shared_ptr<const NewMarker> source(held.get(), [held](const NewMarker*) {});
+        const auto copy = std::make_shared<NewMarker>(source);
+        copy->setMarkerTime(entry.first - interval.lower());
+        markers.push_back(copy);
+    }
+}
+
+} // namespace
+
+ImageModelPtr NewClip::imageModelForTimeWithEffects(const MediaTime& t, const geometry::Rectangle& frame,
+                                                    const TimeInterval& interval, const MotionSessionPtr& session)
+{
+    ImageModelPtr model = imageModelForTime(t, frame.size, session);
+    const MediaTime clipDuration = duration();
+    for (auto group = m_clip_effect_groups.rbegin(); group != m_clip_effect_groups.rend(); ++group)
+        model = (*group)->imageModelForTimeWithEffects(model, t, clipDuration, frame, session);
+
+    std::vector<std::shared_ptr<NewMarker>> markers = m_markers;
+    if (session)
+        appendSessionMarkers(markers, *session, interval);
+    std::stable_sort(markers.begin(), markers.end(), MarkerLess);
+    for (const auto& marker : markers) {
+        const auto source = marker->clipEffectGroup();
+        const auto group = std::make_shared<ClipEffectGroup>(std::const_pointer_cast<const ClipEffectGroup>(source));
+        const float time = marker->markerTime().seconds();
+        group->setStart(time / clipDuration.seconds());
+        group->setEnd((time + source->durationSeconds()) / clipDuration.seconds());
+        model = group->imageModelForTimeWithEffects(model, t, clipDuration, frame, session);
+    }
+    return model;
+}
+
+} // namespace Orbel::MotionFramework
