@@ -23,9 +23,11 @@ NewMotionPath::~NewMotionPath()
 {
     for (const auto& keyFrame : m_key_frames)
         keyFrame->setKeyFrameContainer(nullptr);
+    detachImageSource();
 }
 
 std::shared_ptr<NewMotionPath> NewMotionPath::newMotionPath(const std::vector<std::shared_ptr<KeyFrame>>& keyFrames,
+                                                            const std::shared_ptr<ImageSource>& imageSource,
                                                             float aspectRatio)
 {
     auto path = std::make_shared<NewMotionPath>();
@@ -35,6 +37,8 @@ std::shared_ptr<NewMotionPath> NewMotionPath::newMotionPath(const std::vector<st
         path->m_key_frames.push_back(keyFrame);
     }
     path->m_aspect_ratio = aspectRatio;
+    if (imageSource)
+        path->setImageSource(imageSource);
     return path;
 }
 
@@ -296,6 +300,7 @@ void NewMotionPath::copyFrom(const std::shared_ptr<const NewClip>& other, bool k
         m_key_frames.push_back(copy);
     }
     dropCaches();
+    copyImageSourceFrom(*source, keepIdentity);
 }
 
 std::list<String> NewMotionPath::allAttributeKeys() const
@@ -303,6 +308,13 @@ std::list<String> NewMotionPath::allAttributeKeys() const
     auto keys = NewClip::allAttributeKeys();
     keys.push_back(AspectRatioKey);
     keys.push_back(AspectRatioBehaviorKey);
+    return keys;
+}
+
+std::list<String> NewMotionPath::toOneKeys() const
+{
+    auto keys = NewClip::toOneKeys();
+    keys.push_back(ImageSourceKey);
     return keys;
 }
 

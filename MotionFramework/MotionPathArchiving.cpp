@@ -3,6 +3,7 @@
 
 #include "MotionFramework/ArchivableHandle.h"
 #include "MotionFramework/ArchiveNames.h"
+#include "MotionFramework/ImageSource.h"
 #include "MotionFramework/KeyFrame.h"
 #include "MotionFramework/MotionPathTimelineState.h"
 #include "MotionFramework/PhotoClipArchiveNames.h"
@@ -28,6 +29,7 @@ void NewMotionPath::archive(const boost::shared_ptr<ArchiverNode>& node, String&
     for (const auto& keyFrame : m_key_frames)
         keyFrames->addChild(Names::MotionPathKeyFrame, archivableHandle(keyFrame));
     node->children.push_back(keyFrames);
+    node->addChild(Names::MotionPathImageSource, archivableHandle(m_image_source));
     typeName = ArchiveNames::MotionClipType;
 }
 
@@ -46,6 +48,10 @@ void NewMotionPath::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
         for (const auto& child : keyFrames->children(Names::MotionPathKeyFrame))
             insertObjectAtIndex(KeyFrame::unarchiveKeyFrame(child), keyFrameCount(), KeyFramesKey);
     }
+    if (const auto child = node->child(Names::MotionPathImageSource)) {
+        if (const auto source = ImageSource::unarchiveImageSource(child))
+            setImageSource(source);
+    }
 }
 
 std::shared_ptr<TimelineState> NewMotionPath::getTimelineState() const
@@ -53,6 +59,8 @@ std::shared_ptr<TimelineState> NewMotionPath::getTimelineState() const
     auto state = std::make_shared<MotionPathTimelineState>();
     for (const auto& keyFrame : m_key_frames)
         state->m_key_frame_states.push_back(keyFrame->getTimelineState());
+    if (m_image_source)
+        state->m_image_source_state = m_image_source->getTimelineState();
     return state;
 }
 
@@ -63,6 +71,8 @@ void NewMotionPath::setTimelineState(const std::shared_ptr<TimelineState>& state
     DoThrowCheck(pathState->m_key_frame_states.size() == m_key_frames.size());
     for (std::size_t index = 0; index < m_key_frames.size(); ++index)
         m_key_frames[index]->setTimelineState(pathState->m_key_frame_states[index]);
+    if (m_image_source && pathState->m_image_source_state)
+        m_image_source->setTimelineState(pathState->m_image_source_state);
 }
 
 } // namespace Orbel::MotionFramework

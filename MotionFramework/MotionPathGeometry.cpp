@@ -79,7 +79,7 @@ float NewMotionPath::zoomForKeyFrame(const std::shared_ptr<KeyFrame>& keyFrame, 
 void NewMotionPath::setFrameZoomForKeyFrame(const std::shared_ptr<KeyFrame>& keyFrame, float zoom,
                                             const Rectangle& base, const Size& movieSize, float aspectRatio, bool snap)
 {
-    if (hasPhoto())
+    if (imageSetEntryX())
         applyFrameZoom(keyFrame, zoom, base, movieSize, aspectRatio, snap);
 }
 

@@ -26,7 +26,7 @@ inline std::shared_ptr<KeyFrame> keyFrame(bool endpoint, float hold, float motio
 inline std::shared_ptr<NewMotionPath> motionPath(const std::vector<std::shared_ptr<KeyFrame>>& keyFrames,
                                                  float aspectRatio = 4.0f / 3.0f)
 {
-    return NewMotionPath::newMotionPath(keyFrames, aspectRatio);
+    return NewMotionPath::newMotionPath(keyFrames, nullptr, aspectRatio);
 }
 
 // The root of the test's object specifiers.
