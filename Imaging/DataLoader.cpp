@@ -5,7 +5,8 @@
 
 #include <boost/make_shared.hpp>
 #include <boost/thread/locks.hpp>
-#include <boost/thread/once.hpp>
+
+#include <mutex>
 
 namespace Orbel::Imaging {
 
@@ -14,14 +15,14 @@ using Foundation::URL;
 
 namespace {
 
-boost::once_flag onceFlagDataLoader = BOOST_ONCE_INIT;
+std::once_flag onceFlagDataLoader;
 DataLoader* theDataLoader = nullptr;
 
 } // namespace
 
 DataLoader& DataLoader::instance()
 {
-    boost::call_once(onceFlagDataLoader, [] { theDataLoader = new DataLoader; });
+    std::call_once(onceFlagDataLoader, [] { theDataLoader = new DataLoader; });
     return *theDataLoader;
 }
 

@@ -12,8 +12,6 @@
 
 namespace Orbel::Imaging {
 
-
-
 namespace {
 
 // The longest a drawing thread waits for a photo.

@@ -1,20 +1,21 @@
 #include "Imaging/ImageCacheManager.h"
 
 #include <boost/thread/locks.hpp>
-#include <boost/thread/once.hpp>
+
+#include <mutex>
 
 namespace Orbel::Imaging {
 
 namespace {
 
-boost::once_flag onceFlagImageCacheManager = BOOST_ONCE_INIT;
+std::once_flag onceFlagImageCacheManager;
 ImageCacheManager* theImageCacheManager = nullptr;
 
 } // namespace
 
 ImageCacheManager& ImageCacheManager::instance()
 {
-    boost::call_once(onceFlagImageCacheManager, [] { theImageCacheManager = new ImageCacheManager; });
+    std::call_once(onceFlagImageCacheManager, [] { theImageCacheManager = new ImageCacheManager; });
     return *theImageCacheManager;
 }
 

@@ -4,13 +4,13 @@
 #include "OrbelFoundation/ExceptionManager.h"
 #include "OrbelFoundation/TaskPool.h"
 
-#include <boost/thread/once.hpp>
+#include <mutex>
 
 namespace Orbel::Imaging {
 
 namespace {
 
-boost::once_flag once_flag_image_loading_task_pool = BOOST_ONCE_INIT;
+std::once_flag once_flag_image_loading_task_pool;
 // Never destroyed: its threads may still be loading when static destructors run.
 std::shared_ptr<Foundation::TaskPool>* image_loading_task_pool = nullptr;
 
@@ -23,7 +23,7 @@ void initializeImageLoadingTaskPool()
 
 const std::shared_ptr<Foundation::TaskPool>& imageLoadingTaskPoolInstance()
 {
-    boost::call_once(once_flag_image_loading_task_pool, initializeImageLoadingTaskPool);
+    std::call_once(once_flag_image_loading_task_pool, initializeImageLoadingTaskPool);
     return *image_loading_task_pool;
 }
 

@@ -158,7 +158,10 @@ void QPainterGraphicsContext::drawText(const Graphics::AttributedString& text, c
         return;
     const int canvasWidth = int(std::lround(canvasSize.width));
     const int canvasHeight = int(std::lround(canvasSize.height));
-    QImage canvas(canvasWidth, canvasHeight, QImage::Format_ARGB32);
+    // Premultiplied: Qt's raster engine blends translucent glyphs into a straight-alpha image with the colour
+    // multiplied by the alpha twice (half-transparent text and shadows come out darker). The blur then works
+    // on premultiplied pixels too, which spreads light shadows without dark fringes.
+    QImage canvas(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied);
     if (canvas.isNull())
         return;
     canvas.fill(Qt::transparent);
@@ -185,7 +188,8 @@ void QPainterGraphicsContext::drawText(const Graphics::AttributedString& text, c
 
     if (shadow->m_blur > 0) {
         const boost::shared_ptr<Image> canvasImage = makeImage(canvas);
-        const auto blurred = boost::make_shared<Image>(unsigned(canvasWidth), unsigned(canvasHeight));
+        const boost::shared_ptr<Image> blurred =
+            makeImage(QImage(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied));
         blurImage(canvasImage, blurred, float(k * shadow->m_blur));
         QImage& result = getQImage(blurred);
         QPainter painter(&result);

@@ -52,4 +52,20 @@ inline constexpr wchar_t MediaReferenceType[] = L"media-reference";
 inline constexpr wchar_t MediaReferenceAbsoluteURL[] = L"media-reference-absolute-url";
 inline constexpr wchar_t MediaReferenceRelativePath[] = L"media-reference-relative-path";
 
+// Clip connector.
+inline constexpr wchar_t ClipConnectorType[] = L"clip-connector";
+inline constexpr wchar_t ConnectorClip[] = L"clip";
+inline constexpr wchar_t ConnectorTransition[] = L"transition";
+
+// Clip compositor.
+inline constexpr wchar_t ClipCompositorType[] = L"clip-compositor";
+inline constexpr wchar_t CompositorClip[] = L"clip";
+inline constexpr wchar_t CompositorStartTime[] = L"startTime";
+inline constexpr wchar_t CompositorFrame[] = L"frame";
+
+// Transition.
+inline constexpr wchar_t TransitionType[] = L"transition";
+inline constexpr wchar_t TransitionDuration[] = L"duration";
+inline constexpr wchar_t TransitionEffect[] = L"transition-effect";
+
 } // namespace Orbel::MotionFramework::ArchiveNames

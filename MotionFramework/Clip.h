@@ -30,6 +30,8 @@ class MediaReferences;
 class MixedAudioMovie;
 class NewClipContainer;
 class NewMarker;
+class Segment;
+class TimelineState;
 
 class NewClip : public Foundation::Observable,
                 public Foundation::Unarchivable,
@@ -102,6 +104,9 @@ public:
     virtual std::shared_ptr<NewClip> copy(bool keepIdentity) const = 0;
     // Copies the base's data into a fresh clip; subclasses call it first.
     virtual void copyFrom(const std::shared_ptr<const NewClip>& other, bool keepIdentity);
+    // The segment of the whole clip; clips with finer segments override both.
+    virtual std::shared_ptr<Segment> firstSegment() const;
+    virtual std::list<std::shared_ptr<Segment>> segments() const;
     virtual ImageModelPtr thumbnailImageModelWithSize(const geometry::Size& size);
     // The bare picture passed through the clip-effect groups (last to first), then through a copy of the
     // group of each marker, the clip's own and the session's markers in the interval, earliest first.
@@ -109,6 +114,10 @@ public:
                                                const TimeInterval& interval, const MotionSessionPtr& session);
     // Bit 1: the clip shows pictures; bit 2: it carries audio.
     virtual int clipMediaType() const = 0;
+    // The states of the markers; every clip kind's own state embeds this one.
+    virtual std::shared_ptr<TimelineState> getTimelineState() const;
+    // Restores the markers of a state taken from this clip (pairs up to the shorter list).
+    virtual void setTimelineState(const std::shared_ptr<TimelineState>& state);
     virtual void willSaveToPath(const Foundation::String& path);
     virtual void didLoadFromPath(const Foundation::String& path);
     // Climbs to the top of the clip tree.

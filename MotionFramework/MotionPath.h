@@ -76,8 +76,8 @@ public:
     // One path per endpoint but the last key frame (one for a single key frame). The same object is
     // handed out again while someone holds it.
     std::vector<std::shared_ptr<Path>> paths() const;
-    std::list<std::shared_ptr<Segment>> segments() const;
-    std::shared_ptr<Segment> firstSegment() const;
+    std::list<std::shared_ptr<Segment>> segments() const override;
+    std::shared_ptr<Segment> firstSegment() const override;
 
     // The camera at a time of the path: the frame rectangle on the photo and its total rotation.
     geometry::Rectangle frameForTime(const MediaTime& t) const;
@@ -90,6 +90,7 @@ public:
     float intrinsicAspectRatio() const override;
     // Key frames are left as they are.
     void setAspectRatio(float aspectRatio);
+    // Also reported to the container.
     void setAspectRatioBehavior(int behavior);
     // The ratio the behaviour picks from `aspectRatio`; every frame reshaped to it about its horizontal
     // centre, keeping its height.
@@ -130,8 +131,8 @@ public:
     ImageModelPtr thumbnailImageModelForKeyFrame(const std::shared_ptr<KeyFrame>& keyFrame);
 
     // Timeline state: the clip's, every key frame's and a blank source's.
-    std::shared_ptr<TimelineState> getTimelineState() const;
-    void setTimelineState(const std::shared_ptr<TimelineState>& state);
+    std::shared_ptr<TimelineState> getTimelineState() const override;
+    void setTimelineState(const std::shared_ptr<TimelineState>& state) override;
 
     // NewClip.
     std::shared_ptr<NewClip> copy(bool keepIdentity) const override;

@@ -57,6 +57,7 @@ void NewMotionPath::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
 std::shared_ptr<TimelineState> NewMotionPath::getTimelineState() const
 {
     auto state = std::make_shared<MotionPathTimelineState>();
+    state->m_clip_state = NewClip::getTimelineState();
     for (const auto& keyFrame : m_key_frames)
         state->m_key_frame_states.push_back(keyFrame->getTimelineState());
     if (m_image_source)
@@ -73,6 +74,8 @@ void NewMotionPath::setTimelineState(const std::shared_ptr<TimelineState>& state
         m_key_frames[index]->setTimelineState(pathState->m_key_frame_states[index]);
     if (m_image_source && pathState->m_image_source_state)
         m_image_source->setTimelineState(pathState->m_image_source_state);
+    if (pathState->m_clip_state)
+        NewClip::setTimelineState(pathState->m_clip_state);
 }
 
 } // namespace Orbel::MotionFramework

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "MotionFramework/ClipContainer.h"
 #include "MotionFramework/KeyFrame.h"
 #include "MotionFramework/KeyFrameGeometry.h"
 #include "MotionFramework/MotionPathZoom.h"
@@ -34,6 +35,8 @@ void NewMotionPath::setAspectRatioBehavior(int behavior)
     beginNotifyChangeAttribute(AspectRatioBehaviorKey, oldValue);
     m_aspect_ratio_behavior = behavior;
     endNotifyChangeAttribute(AspectRatioBehaviorKey, oldValue, m_aspect_ratio_behavior);
+    if (const auto container = clipContainer())
+        container->containedClipAspectRatioBehaviorChanged(shared_from_this());
 }
 
 void NewMotionPath::changeAspectRatio(float aspectRatio)

@@ -6,8 +6,10 @@
 #include "Imaging/ImageModelFactory.h"
 #include "Imaging/ImageSourceProperties.h"
 #include "MotionFramework/BlankImageSource.h"
+#include "MotionFramework/ClipContainer.h"
 #include "MotionFramework/ImageSetEntry.h"
 #include "MotionFramework/KeyFrame.h"
+#include "MotionFramework/MediaReferences.h"
 #include "MotionFramework/MotionSession.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/DateTime.h"
@@ -71,8 +73,19 @@ void NewMotionPath::setImageSource(const std::shared_ptr<ImageSource>& imageSour
                         container);
     const std::shared_ptr<Observable> oldSource = m_image_source;
     beginNotifyChangeObject(ImageSourceKey, oldSource);
+    const auto container = clipContainer();
+    if (m_image_source && container) {
+        const auto references = std::make_shared<MediaReferences>();
+        m_image_source->buildMediaReferences(references);
+        container->containedClipWillRemoveMedia(shared_from_this(), references);
+    }
     detachImageSource();
     m_image_source = imageSource;
+    if (m_image_source && container) {
+        const auto references = std::make_shared<MediaReferences>();
+        m_image_source->buildMediaReferences(references);
+        container->containedClipDidAddMedia(shared_from_this(), references);
+    }
     if (m_image_source) {
         m_image_source->setImageSourceContainer(this);
         std::weak_ptr<NewMotionPath> weak = self();
@@ -110,6 +123,8 @@ void NewMotionPath::imageSourceChanged(bool flag)
     for (const auto& keyFrame : m_key_frames)
         keyFrame->releaseCachedThumbnail();
     m_image_source_changed_signal(shared_from_this(), flag);
+    if (const auto container = clipContainer())
+        container->containedClipImageSourceChanged(shared_from_this(), flag);
 }
 
 std::shared_ptr<Foundation::ObjectSpecifier>

@@ -50,7 +50,9 @@ TEST_P(ReadImageTest, BytesAndPathDecodeToTheStoredSizeAndFormat)
 INSTANTIATE_TEST_SUITE_P(Formats, ReadImageTest,
                          ::testing::Values(DecodeCase{"jpg", QImage::Format_RGB32, QImage::Format_RGB32},
                                            DecodeCase{"png", QImage::Format_ARGB32, QImage::Format_ARGB32},
-                                           DecodeCase{"png", QImage::Format_RGB32, QImage::Format_RGB32}));
+                                           DecodeCase{"png", QImage::Format_RGB32, QImage::Format_RGB32},
+                                           DecodeCase{"tif", QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied},
+                                           DecodeCase{"webp", QImage::Format_RGB32, QImage::Format_RGB32}));
 
 TEST(ImageTest, UndecodableInputGivesNull)
 {

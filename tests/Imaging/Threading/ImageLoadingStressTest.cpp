@@ -23,6 +23,14 @@ using Orbel::Foundation::makeString;
 using Orbel::Foundation::URL;
 using Orbel::geometry::Rectangle;
 
+// Qt's own locks are futexes the thread sanitizer cannot see, so the decoders' shared caches (image
+// plug-ins, format lists) look racy inside Qt. Our code is still checked.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libQt5Core.so.5\n"
+           "called_from_lib:libQt5Gui.so.5\n";
+}
+
 namespace {
 
 struct Photo {

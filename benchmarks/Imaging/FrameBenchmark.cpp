@@ -1,0 +1,164 @@
+// Whole frames through the painter context, as the movie renderer draws them (Image::imageFromImageModel):
+// a large photo panned and zoomed over a background, a dissolve of two photos, a brightness change over a
+// full frame, and a title with a blurred shadow over a photo. Sizes 1280 x 720 and 1920 x 1080.
+#include "Imaging/BenchmarkFrames.h"
+
+#include "Imaging/Image.h"
+#include "Imaging/ImageModelFactory.h"
+#include "Imaging/Shadow.h"
+#include "OrbelFoundation/AffineTransform.h"
+#include "OrbelFoundation/AttributedString.h"
+#include "OrbelFoundation/Color.h"
+#include "OrbelFoundation/Font.h"
+#include "OrbelFoundation/String.h"
+
+#include <boost/make_shared.hpp>
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace Kinemora::Benchmarks;
+using namespace Orbel;
+using ModelPtr = boost::shared_ptr<Imaging::ImageModel>;
+
+// Text layout needs the application object.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "FrameBenchmark";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QGuiApplication> application;
+    if (!QGuiApplication::instance())
+        application = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+// An opaque photo as a JPEG decoder gives it (RGB32).
+ModelPtr photo(int width, int height)
+{
+    const std::vector<std::uint32_t> pixels = makeFrame(width, height);
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), pixels.data() + std::size_t(y) * width, std::size_t(width) * 4);
+    return Imaging::ImageModelFactory::instance()->imageModelFromImage(Imaging::makeImage(image));
+}
+
+// The photo scaled to cover the frame, zoomed by `zoom` about its centre.
+ModelPtr placed(const ModelPtr& model, int photoWidth, int photoHeight, int frameWidth, int frameHeight, float zoom)
+{
+    const float cover = std::max(float(frameWidth) / photoWidth, float(frameHeight) / photoHeight) * zoom;
+    geometry::AffineTransform t;
+    t.translate(frameWidth / 2.0, frameHeight / 2.0, 0);
+    t.scale(cover, cover, 1);
+    t.translate(-photoWidth / 2.0, -photoHeight / 2.0, 0);
+    auto* factory = Imaging::ImageModelFactory::instance();
+    return factory->imageModelCroppedBy(factory->imageModelTransformedBy(model, t),
+                                        geometry::Rectangle(0, 0, float(frameWidth), float(frameHeight)));
+}
+
+ModelPtr background(int frameWidth, int frameHeight)
+{
+    const geometry::Rectangle frame(0, 0, float(frameWidth), float(frameHeight));
+    return Imaging::ImageModelFactory::instance()->imageModelWithColor(frame, frame.size, Graphics::Color::black(),
+                                                                       Imaging::CompositionModeSourceOver);
+}
+
+std::uint64_t frameChecksum(const boost::shared_ptr<Imaging::Image>& image)
+{
+    const QImage& pixels = Imaging::getQImage(image);
+    std::vector<std::uint32_t> words(std::size_t(pixels.width()) * pixels.height());
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(words.data() + std::size_t(y) * pixels.width(), pixels.constScanLine(y), pixels.width() * 4u);
+    return checksum(words);
+}
+
+void runFrames(benchmark::State& state, const ModelPtr& frame, const std::map<int64_t, std::uint64_t>& expected)
+{
+    boost::shared_ptr<Imaging::Image> image;
+    for (auto _ : state) {
+        image = Imaging::Image::imageFromImageModel(frame);
+        benchmark::DoNotOptimize(image);
+    }
+    const auto found = expected.find(state.range(0));
+    const std::uint64_t actual = frameChecksum(image);
+    if (found == expected.end() || found->second != actual) {
+        char message[96];
+        std::snprintf(message, sizeof message, "output checksum 0x%016llx differs from the recorded one",
+                      static_cast<unsigned long long>(actual));
+        state.SkipWithError(message);
+    }
+}
+
+int heightFor(int64_t width)
+{
+    return width == 1920 ? 1080 : 720;
+}
+
+void PhotoPanAndZoom(benchmark::State& state)
+{
+    const int width = int(state.range(0));
+    const int height = heightFor(width);
+    auto* factory = Imaging::ImageModelFactory::instance();
+    const ModelPtr frame = factory->imageModelCompositedOver(placed(photo(6000, 4000), 6000, 4000, width, height, 1.3f),
+                                                             background(width, height),
+                                                             Imaging::CompositionModeSourceOver);
+    runFrames(state, frame, {{1280, 0x987d94e3af1f5614ull}, {1920, 0x36005415c5fa2359ull}});
+}
+
+void DissolveOfTwoPhotos(benchmark::State& state)
+{
+    const int width = int(state.range(0));
+    const int height = heightFor(width);
+    auto* factory = Imaging::ImageModelFactory::instance();
+    const ModelPtr from = placed(photo(4000, 3000), 4000, 3000, width, height, 1.0f);
+    const ModelPtr to = placed(photo(3000, 2000), 3000, 2000, width, height, 1.1f);
+    const ModelPtr frame = factory->dissolveTransition(from, to, 0.5f);
+    runFrames(state, frame, {{1280, 0xfd8806be16919bacull}, {1920, 0x4c338a6c84e1a8b7ull}});
+}
+
+void BrightnessContrastOverAFrame(benchmark::State& state)
+{
+    const int width = int(state.range(0));
+    const int height = heightFor(width);
+    auto* factory = Imaging::ImageModelFactory::instance();
+    const ModelPtr frame = factory->imageModelBrightnessContrast(photo(width, height), 0.1f, 1.2f);
+    runFrames(state, frame, {{1280, 0x951e333dd69de29bull}, {1920, 0xcd33afdc1c05cbd9ull}});
+}
+
+void TitleWithBlurredShadow(benchmark::State& state)
+{
+    ensureApplication();
+    const int width = int(state.range(0));
+    const int height = heightFor(width);
+    auto* factory = Imaging::ImageModelFactory::instance();
+    Graphics::AttributedStringAttributes attributes;
+    attributes.font = Graphics::makeFont(QFont("DejaVu Sans", 24));
+    attributes.hasFont = true;
+    attributes.color = Graphics::Color::white();
+    attributes.hasColor = true;
+    const Graphics::AttributedString title(Foundation::String(L"Summer by the sea"), attributes);
+    auto shadow = boost::make_shared<Imaging::Shadow>();
+    shadow->m_offset[0] = 2;
+    shadow->m_offset[1] = -2;
+    shadow->m_blur = 3;
+    shadow->m_color = Graphics::Color::black();
+    const ModelPtr text = factory->imageModelFromText(title, geometry::Size(float(width), float(height)),
+                                                      geometry::Point(60, 60), shadow);
+    const ModelPtr frame = factory->imageModelCompositedOver(
+        text, placed(photo(4000, 3000), 4000, 3000, width, height, 1.0f), Imaging::CompositionModeSourceOver);
+    runFrames(state, frame, {{1280, 0xc765016fda5da6b2ull}, {1920, 0xc757cc5d81f2d1f0ull}});
+}
+
+BENCHMARK(PhotoPanAndZoom)->ArgName("width")->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DissolveOfTwoPhotos)->ArgName("width")->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BrightnessContrastOverAFrame)
+    ->ArgName("width")->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TitleWithBlurredShadow)->ArgName("width")->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
