@@ -1,4 +1,6 @@
+#include "MotionFramework/ArchiveNames.h"
 #include "MotionFramework/ClipFactory.h"
+#include "MotionFramework/MotionPath.h"
 
 namespace Orbel::MotionFramework {
 
@@ -6,6 +8,9 @@ namespace Orbel::MotionFramework {
 //     factory.registerClipKind(ArchiveNames::CutClipType, [] { return std::make_shared<NewCutClip>(); });
 // A connected clip answers both "connected-clip" and "decorator-clip"; a master clip and a plain
 // object clip have no row.
-void registerBuiltInClipKinds(ClipFactory&) {}
+void registerBuiltInClipKinds(ClipFactory& factory)
+{
+    factory.registerClipKind(ArchiveNames::MotionClipType, [] { return std::make_shared<NewMotionPath>(); });
+}
 
 } // namespace Orbel::MotionFramework

@@ -19,6 +19,13 @@ inline constexpr wchar_t ControlOut[] = L"control-out";
 inline constexpr wchar_t IsSmooth[] = L"is-smooth";
 inline constexpr wchar_t TotalRotation[] = L"total-rotation";
 
+// Motion path ("motion-clip"), after the clip base's children.
+inline constexpr wchar_t MotionPathAspectRatio[] = L"aspect-ratio";
+inline constexpr wchar_t MotionPathAspectRatioBehavior[] = L"aspect-ratio-behavior";
+inline constexpr wchar_t MotionPathKeyFrames[] = L"key-frames";
+inline constexpr wchar_t MotionPathKeyFrame[] = L"key-frame";
+inline constexpr wchar_t MotionPathImageSource[] = L"image-source";
+
 // Image sources: the common children first, then each kind's own.
 inline constexpr wchar_t BitmapImageSourceType[] = L"bitmap-image-source";
 inline constexpr wchar_t BlankImageSourceType[] = L"blank-image-source";
