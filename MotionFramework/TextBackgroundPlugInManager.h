@@ -1,0 +1,37 @@
+#pragma once
+// The process-wide registry of text-background plug-ins, by identifier in String order; made empty.
+// Thread contract: instance() is safe from any thread; registration happens at start-up before any
+// worker runs, lookups on the main thread.
+#include <list>
+#include <map>
+#include <memory>
+
+#include "OrbelFoundation/String.h"
+
+namespace Orbel::MotionFramework {
+
+class TextBackgroundPlugIn;
+
+class TextBackgroundPlugInManager {
+public:
+    using PlugInPtr = std::shared_ptr<TextBackgroundPlugIn>;
+
+    static TextBackgroundPlugInManager* instance();
+
+    TextBackgroundPlugInManager(const TextBackgroundPlugInManager&) = delete;
+    TextBackgroundPlugInManager& operator=(const TextBackgroundPlugInManager&) = delete;
+
+    // A registered identifier is a failed check; the first plug-in stays.
+    void registerTextBackgroundPlugIn(const PlugInPtr& plugIn);
+    // Null when none is registered under the identifier.
+    PlugInPtr textBackgroundPlugInForIdentifier(const Foundation::String& identifier) const;
+    // In identifier order.
+    std::list<PlugInPtr> textBackgroundPlugIns() const;
+
+private:
+    TextBackgroundPlugInManager() = default;
+
+    std::map<Foundation::String, PlugInPtr> m_text_background_plug_ins;
+};
+
+} // namespace Orbel::MotionFramework
