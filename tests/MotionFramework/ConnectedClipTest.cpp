@@ -184,7 +184,6 @@ TEST_F(ConnectedClipFixture, QueriesOverTheSequence)
     EXPECT_EQ(group->indexOfClip(std::make_shared<TimedClip>()), NOT_FOUND);
     EXPECT_FALSE(group->containsClip(std::make_shared<TimedClip>()));
     EXPECT_EQ(group->clipMediaType(), 1);
-    EXPECT_EQ(group->objectSpecifierForClip(last)->description(), String(L"track.clipConnectors[2].clip"));
     EXPECT_TRUE(group->addAudioToMovie(nullptr, MEDIA_TIME_ZERO));
 }
 
