@@ -68,4 +68,20 @@ inline constexpr wchar_t TransitionType[] = L"transition";
 inline constexpr wchar_t TransitionDuration[] = L"duration";
 inline constexpr wchar_t TransitionEffect[] = L"transition-effect";
 
+// Decorated clip (layout group).
+inline constexpr wchar_t DecoratorLayoutEffect[] = L"layout-effect";
+inline constexpr wchar_t DecoratorBackgroundEffect[] = L"background-effect";
+inline constexpr wchar_t DecoratorFrame[] = L"frame";
+inline constexpr wchar_t DecoratorImageSources[] = L"image-sources";
+inline constexpr wchar_t DecoratorImageSource[] = L"image-source";
+inline constexpr wchar_t DecoratorLayoutStyle[] = L"layoutStyle";
+inline constexpr wchar_t DecoratorBorderColor[] = L"borderColor";
+
+// Connected clip.
+inline constexpr wchar_t ConnectedClipConnectors[] = L"clipConnectors";
+inline constexpr wchar_t ConnectedClipConnector[] = L"clipConnector";
+inline constexpr wchar_t ConnectedClipAspectRatio[] = L"aspectRatio";
+inline constexpr wchar_t ConnectedClipClipType[] = L"clipType";
+inline constexpr wchar_t ConnectedClipSourceClip[] = L"sourceClip";
+
 } // namespace Orbel::MotionFramework::ArchiveNames

@@ -1,5 +1,6 @@
 #include "MotionFramework/ArchiveNames.h"
 #include "MotionFramework/ClipFactory.h"
+#include "MotionFramework/ConnectedClip.h"
 #include "MotionFramework/MotionPath.h"
 
 namespace Orbel::MotionFramework {
@@ -11,6 +12,8 @@ namespace Orbel::MotionFramework {
 void registerBuiltInClipKinds(ClipFactory& factory)
 {
     factory.registerClipKind(ArchiveNames::MotionClipType, [] { return std::make_shared<NewMotionPath>(); });
+    factory.registerClipKind(ArchiveNames::ConnectedClipType, [] { return std::make_shared<NewConnectedClip>(); });
+    factory.registerClipKind(ArchiveNames::DecoratorClipType, [] { return std::make_shared<NewConnectedClip>(); });
 }
 
 } // namespace Orbel::MotionFramework
