@@ -63,6 +63,12 @@ inline constexpr wchar_t CompositorClip[] = L"clip";
 inline constexpr wchar_t CompositorStartTime[] = L"startTime";
 inline constexpr wchar_t CompositorFrame[] = L"frame";
 
+// Composited clip.
+inline constexpr wchar_t CompositedClipCompositors[] = L"clipCompositors";
+inline constexpr wchar_t CompositedClipCompositor[] = L"clipCompositor";
+inline constexpr wchar_t CompositedClipAspectRatio[] = L"aspectRatio";
+inline constexpr wchar_t CompositedClipRole[] = L"clipType";
+
 // Transition.
 inline constexpr wchar_t TransitionType[] = L"transition";
 inline constexpr wchar_t TransitionDuration[] = L"duration";

@@ -1,5 +1,6 @@
 #include "MotionFramework/ArchiveNames.h"
 #include "MotionFramework/ClipFactory.h"
+#include "MotionFramework/CompositedClip.h"
 #include "MotionFramework/ConnectedClip.h"
 #include "MotionFramework/MotionPath.h"
 
@@ -14,6 +15,7 @@ void registerBuiltInClipKinds(ClipFactory& factory)
     factory.registerClipKind(ArchiveNames::MotionClipType, [] { return std::make_shared<NewMotionPath>(); });
     factory.registerClipKind(ArchiveNames::ConnectedClipType, [] { return std::make_shared<NewConnectedClip>(); });
     factory.registerClipKind(ArchiveNames::DecoratorClipType, [] { return std::make_shared<NewConnectedClip>(); });
+    factory.registerClipKind(ArchiveNames::CompositedClipType, [] { return std::make_shared<NewCompositedClip>(); });
 }
 
 } // namespace Orbel::MotionFramework
