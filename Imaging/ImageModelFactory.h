@@ -103,6 +103,8 @@ public:
     ImageModelPtr maskInvertedImageModel(ImageModelPtr model);
     ImageModelPtr colorInvertedImageModel(ImageModelPtr model);
     ImageModelPtr imageModelGaussianBlurredByRadius(ImageModelPtr model, float radius);
+    // The separable blur: sigma radius, no check of the radius.
+    ImageModelPtr imageModelGaussian2BlurredByRadius(ImageModelPtr model, float radius);
     ImageModelPtr imageModelPixelate(ImageModelPtr model, float scale);
 
     // Content that is not a bitmap.

@@ -1,5 +1,6 @@
 // The factory's colour and pixel builders.
 #include "Imaging/ColorImageModels.h"
+#include "Imaging/Gaussian2ImageModel.h"
 #include "Imaging/ImageModelFactory.h"
 #include "Imaging/PixelImageModels.h"
 
@@ -65,6 +66,11 @@ ImageModelPtr ImageModelFactory::colorInvertedImageModel(ImageModelPtr model)
 ImageModelPtr ImageModelFactory::imageModelGaussianBlurredByRadius(ImageModelPtr model, float radius)
 {
     return ImageModelPtr(new GaussianImageModel(model, radius));
+}
+
+ImageModelPtr ImageModelFactory::imageModelGaussian2BlurredByRadius(ImageModelPtr model, float radius)
+{
+    return ImageModelPtr(new Gaussian2ImageModel(model, radius));
 }
 
 ImageModelPtr ImageModelFactory::imageModelPixelate(ImageModelPtr model, float scale)

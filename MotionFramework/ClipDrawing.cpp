@@ -10,25 +10,6 @@
 
 namespace Orbel::MotionFramework {
 
-namespace {
-
-// Copies of the session's markers whose time lies in [lower, upper), re-timed to the interval's start.
-void appendSessionMarkers(std::vector<std::shared_ptr<NewMarker>>& markers, const MotionSession& session,
-                          const TimeInterval& interval)
-{
-    for (const auto& entry : session.markers) {
-        if (!(interval.lower() <= entry.first && entry.first < interval.upper()) || !entry.second)
-            continue;
-        const boost::shared_ptr<NewMarker> held = entry.second;
-        const std::shared_ptr<const NewMarker> source(held.get(), [held](const NewMarker*) {});
-        const auto copy = std::make_shared<NewMarker>(source);
-        copy->setMarkerTime(entry.first - interval.lower());
-        markers.push_back(copy);
-    }
-}
-
-} // namespace
-
 ImageModelPtr NewClip::imageModelForTimeWithEffects(const MediaTime& t, const geometry::Rectangle& frame,
                                                     const TimeInterval& interval, const MotionSessionPtr& session)
 {
@@ -39,7 +20,7 @@ ImageModelPtr NewClip::imageModelForTimeWithEffects(const MediaTime& t, const ge
 
     std::vector<std::shared_ptr<NewMarker>> markers = m_markers;
     if (session)
-        appendSessionMarkers(markers, *session, interval);
+        session->getMarkersForInterval(markers, interval);
     std::stable_sort(markers.begin(), markers.end(), MarkerLess);
     for (const auto& marker : markers) {
         const auto source = marker->clipEffectGroup();

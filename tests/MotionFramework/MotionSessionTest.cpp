@@ -2,14 +2,20 @@
 
 #include "Imaging/ImageModelCache.h"
 #include "Imaging/RenderSessionKeys.h"
+#include "MotionFramework/Marker.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/Exception.h"
+#include "OrbelFoundation/Properties.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/any.hpp>
 #include <boost/make_shared.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace Orbel;
 using Orbel::MotionFramework::MediaTime;
@@ -114,6 +120,44 @@ TEST(MotionSessionTest, KeepsEveryMarkerOfATimeInTimeOrder)
     EXPECT_EQ(session.markers.count(MediaTime(2)), 2u);
     session.clearMarkers();
     EXPECT_TRUE(session.markers.empty());
+}
+
+TEST(MotionSessionTest, MarkersOfAnIntervalAreAppendedAsRetimedCopies)
+{
+    using MotionFramework::NewMarker;
+    MotionSession session;
+    const auto marker = [&](float time, const std::string& name) {
+        const auto held = boost::make_shared<NewMarker>(MediaTime(time));
+        Foundation::Properties attributes;
+        attributes.setPropertyForKey(name, L"name");
+        held->setAttributes(attributes);
+        session.addMarker(MediaTime(time), held);
+        return held;
+    };
+    marker(5, "at 5");
+    const auto firstAt2 = marker(2, "first at 2");
+    marker(1, "at 1");
+    marker(2, "second at 2");
+    const auto nameOf = [](const std::shared_ptr<NewMarker>& copy) {
+        return boost::any_cast<std::string>(copy->attributes().propertyForKey(L"name"));
+    };
+
+    const auto existing = std::make_shared<NewMarker>(MediaTime(9));
+    std::vector<std::shared_ptr<NewMarker>> result{existing};
+    session.getMarkersForInterval(result, MotionFramework::TimeInterval(MediaTime(2), MediaTime(5)));
+    ASSERT_EQ(result.size(), 3u);
+    EXPECT_EQ(result[0], existing);
+    EXPECT_EQ(result[0]->markerTime(), MediaTime(9));
+    EXPECT_EQ(nameOf(result[1]), "first at 2");
+    EXPECT_EQ(nameOf(result[2]), "second at 2");
+    EXPECT_EQ(result[1]->markerTime(), MediaTime(0));
+    EXPECT_EQ(result[2]->markerTime(), MediaTime(0));
+    EXPECT_NE(result[1].get(), firstAt2.get());
+    EXPECT_EQ(firstAt2->markerTime(), MediaTime(2)) << "the stored marker is not re-timed";
+
+    std::vector<std::shared_ptr<NewMarker>> none;
+    session.getMarkersForInterval(none, MotionFramework::TimeInterval(MediaTime(0), MediaTime(0)));
+    EXPECT_TRUE(none.empty());
 }
 
 } // namespace
