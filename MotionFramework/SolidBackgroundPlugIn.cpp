@@ -1,5 +1,7 @@
 #include "MotionFramework/SolidBackgroundPlugIn.h"
 
+#include "MotionFramework/DecoratorClip.h"
+
 #include "Imaging/CompositionMode.h"
 #include "Imaging/ImageModelFactory.h"
 #include "MotionFramework/MotionFrameworkUI.h"
@@ -35,11 +37,11 @@ std::list<Properties> SolidBackgroundPlugIn::parameterDescriptions() const
     return {color};
 }
 
-ImageModelPtr SolidBackgroundPlugIn::imageModelForTime(const std::shared_ptr<DecoratorClip>&, const MediaTime&,
+ImageModelPtr SolidBackgroundPlugIn::imageModelForTime(const std::shared_ptr<DecoratorClip>& decorator, const MediaTime&,
                                                        const geometry::Size& size, const MotionSessionPtr&) const
 {
-    // The decorated clip's own colour is read here once the decorator clip exists.
-    return imageModelWithColorParameter(boost::any(), size);
+    return imageModelWithColorParameter(decorator ? decorator->backgroundParameterForKey(L"inputColor") : boost::any(),
+                                        size);
 }
 
 ImageModelPtr SolidBackgroundPlugIn::imageModelWithColorParameter(const boost::any& color, const geometry::Size& size)

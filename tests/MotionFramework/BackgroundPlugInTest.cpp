@@ -4,6 +4,8 @@
 #include "MotionFramework/BackgroundPlugIn.h"
 #include "MotionFramework/BackgroundPlugInManager.h"
 #include "MotionFramework/ConfigurableEffect.h"
+#include "MotionFramework/ConnectedClip.h"
+#include "MotionFramework/MotionSession.h"
 #include "MotionFramework/SolidBackgroundPlugIn.h"
 #include "MotionFramework/TextBackgroundEffectBehavior.h"
 #include "MotionFramework/TextBackgroundPlugIn.h"
@@ -137,6 +139,19 @@ TEST(BackgroundPlugInTest, TheSolidBackgroundFillsTheWholeAreaWithItsColour)
     ASSERT_EQ(image.size(), QSize(8, 6));
     for (const QPoint& p : {QPoint(0, 0), QPoint(7, 5), QPoint(4, 3)})
         EXPECT_TRUE(Kinemora::Testing::pixelNear(image, p.x(), p.y(), QColor(255, 0, 0, 255)));
+}
+
+TEST(BackgroundPlugInTest, TheSolidBackgroundOfAGroupUsesTheGroupsColour)
+{
+    const auto group = std::make_shared<NewConnectedClip>();
+    group->backgroundEffect()->setParameterForKey(Color(0, 0, 1, 1), L"inputColor");
+    const MotionSessionPtr session(new MotionSession);
+    const auto model = group->backgroundImageModelForTime(0, {8, 6}, session);
+    ASSERT_TRUE(model);
+    const QImage image = Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(model));
+    ASSERT_EQ(image.size(), QSize(8, 6));
+    for (const QPoint& p : {QPoint(0, 0), QPoint(7, 5)})
+        EXPECT_TRUE(Kinemora::Testing::pixelNear(image, p.x(), p.y(), QColor(0, 0, 255, 255)));
 }
 
 TEST(TextBackgroundPlugInTest, RegistryBehaviourAndFailures)
