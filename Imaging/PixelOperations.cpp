@@ -19,13 +19,18 @@ RGBA BrightnessContrastOperation::operator()(RGBA pixel, int, int) const
     return makeRGBA(alphaOf(pixel), adjust(redOf(pixel)), adjust(greenOf(pixel)), adjust(blueOf(pixel)));
 }
 
+GammaAdjustOperation::GammaAdjustOperation(float power)
+{
+    for (int c = 0; c < 256; ++c) {
+        const float x = static_cast<float>(c / 255.0);
+        m_table[c] = static_cast<std::uint8_t>(
+            clampChannel(std::pow(static_cast<double>(x), static_cast<double>(power)) * 255.0));
+    }
+}
+
 RGBA GammaAdjustOperation::operator()(RGBA pixel, int, int) const
 {
-    const auto adjust = [this](int c) {
-        const float x = static_cast<float>(c / 255.0);
-        return clampChannel(std::pow(static_cast<double>(x), static_cast<double>(m_power)) * 255.0);
-    };
-    return makeRGBA(alphaOf(pixel), adjust(redOf(pixel)), adjust(greenOf(pixel)), adjust(blueOf(pixel)));
+    return makeRGBA(alphaOf(pixel), m_table[redOf(pixel)], m_table[greenOf(pixel)], m_table[blueOf(pixel)]);
 }
 
 namespace {

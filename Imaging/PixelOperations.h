@@ -3,6 +3,8 @@
 // value, callable from any thread; x and y are ignored. Results are clamped to 0..255 (ChannelClamp.h).
 #include "Imaging/RGBA.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace Orbel::Imaging {
@@ -25,11 +27,16 @@ struct BrightnessContrastOperation {
     RGBA operator()(RGBA pixel, int x, int y) const;
 };
 
-// c' = (c / 255)^power * 255 for red, green and blue, in double; alpha is kept.
-struct GammaAdjustOperation {
-    float m_power = 1.0f;
+// c' = (c / 255)^power * 255 for red, green and blue, in double; alpha is kept. The 256 results are
+// computed once, so a frame costs a table lookup per channel.
+class GammaAdjustOperation {
+public:
+    explicit GammaAdjustOperation(float power = 1.0f);
 
     RGBA operator()(RGBA pixel, int x, int y) const;
+
+private:
+    std::array<std::uint8_t, 256> m_table;
 };
 
 // Each output channel is its row dotted with (R, G, B, A) plus offsets[4]; the same offset for all four
