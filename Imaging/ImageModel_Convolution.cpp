@@ -200,37 +200,28 @@ void* convolve1a(void* arguments)
     return nullptr;
 }
 
+// Row by row: each output row sums whole input rows, so every read walks memory in order.
 template <class Pixel, class PixelSum>
 void* convolve1b(void* arguments)
 {
     const ConvolveArguments1& a = *static_cast<const ConvolveArguments1*>(arguments);
     const int n = a.pixels_high;
+    const int width = a.pixels_wide;
     const int h = a.kernel_size / 2;
-    const std::ptrdiff_t stride = a.src_row_bytes;
-    // Rows [interior_begin, interior_end) need no mirrored index.
-    const int interior_begin = std::min(h, n);
-    const int interior_end = std::max(n - h, interior_begin);
-    for (int x = a.part; x < a.pixels_wide; x += a.part_count) {
-        const unsigned char* column = a.src_ptr + static_cast<std::ptrdiff_t>(x) * sizeof(Pixel);
-        const auto mirrored = [&](int y) {
-            PixelSum sum{};
-            for (int k = 0; k < a.kernel_size; ++k) {
-                const int row = mirrorIndex(y + k - h, n);
-                accumulate(sum, *reinterpret_cast<const Pixel*>(column + row * stride), a.kernel_data[k]);
-            }
-            store(rowOf<Pixel>(a.dst_ptr, a.dst_row_bytes, y)[x], sum, a.divisor);
-        };
-        for (int y = 0; y < interior_begin; ++y)
-            mirrored(y);
-        for (int y = interior_begin; y < interior_end; ++y) {
-            const unsigned char* tap = column + (y - h) * stride;
-            PixelSum sum{};
-            for (int k = 0; k < a.kernel_size; ++k, tap += stride)
-                accumulate(sum, *reinterpret_cast<const Pixel*>(tap), a.kernel_data[k]);
-            store(rowOf<Pixel>(a.dst_ptr, a.dst_row_bytes, y)[x], sum, a.divisor);
+    if (width <= 0)
+        return nullptr;
+    std::vector<PixelSum> sums(static_cast<std::size_t>(width));
+    for (int y = a.part; y < n; y += a.part_count) {
+        std::fill(sums.begin(), sums.end(), PixelSum{});
+        for (int k = 0; k < a.kernel_size; ++k) {
+            const int weight = a.kernel_data[k];
+            const Pixel* in = rowOf<Pixel>(a.src_ptr, a.src_row_bytes, mirrorIndex(y + k - h, n));
+            for (int x = 0; x < width; ++x)
+                accumulate(sums[static_cast<std::size_t>(x)], in[x], weight);
         }
-        for (int y = interior_end; y < n; ++y)
-            mirrored(y);
+        Pixel* out = rowOf<Pixel>(a.dst_ptr, a.dst_row_bytes, y);
+        for (int x = 0; x < width; ++x)
+            store(out[x], sums[static_cast<std::size_t>(x)], a.divisor);
     }
     return nullptr;
 }
