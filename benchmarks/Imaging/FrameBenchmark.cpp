@@ -28,15 +28,15 @@ using namespace Kinemora::Benchmarks;
 using namespace Orbel;
 using ModelPtr = boost::shared_ptr<Imaging::ImageModel>;
 
-// Text layout needs the application object.
+// Text layout needs the application object. It lives until the process ends: destroyed among the static
+// destructors, after Qt's own, it crashes the exit.
 void ensureApplication()
 {
     static int argc = 1;
     static char name[] = "FrameBenchmark";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> application;
     if (!QGuiApplication::instance())
-        application = std::make_unique<QGuiApplication>(argc, argv);
+        new QGuiApplication(argc, argv);
 }
 
 // An opaque photo as a JPEG decoder gives it (RGB32).
