@@ -7,6 +7,8 @@
 #include "MotionFramework/ArchiveNames.h"
 #include "MotionFramework/Marker.h"
 #include "MotionFramework/MasterClip.h"
+#include "MotionFramework/MixedAudioMovie.h"
+#include "MotionFramework/MixedAudioMovieFactory.h"
 #include "MotionFramework/MotionModelSpecifier.h"
 #include "MotionFramework/MotionModelTimelineState.h"
 #include "MotionFramework/MotionSession.h"
@@ -135,7 +137,37 @@ void NewMotionModel::modelChanged()
 
 void NewMotionModel::audioChanged()
 {
-    // The cached mix is dropped here once the movie keeps one.
+    m_audio_track.reset();
+}
+
+std::shared_ptr<MixedAudioMovie> NewMotionModel::filledMix(bool& added) const
+{
+    added = false;
+    const auto mix = MixedAudioMovieFactory::instance().createMixedAudioMovie();
+    if (!mix)
+        return nullptr;
+    // A clip answers true when it added nothing.
+    added = !m_composited_clip->addAudioToMovie(mix, MEDIA_TIME_ZERO);
+    mix->setMuted(false);
+    return mix;
+}
+
+std::shared_ptr<MixedAudioMovie> NewMotionModel::audioTrack() const
+{
+    if (m_audio_track)
+        return m_audio_track;
+    bool added = false;
+    const auto mix = filledMix(added);
+    if (!added)
+        return nullptr;
+    m_audio_track = mix;
+    return mix;
+}
+
+std::shared_ptr<MixedAudioMovie> NewMotionModel::audioTrackCopy() const
+{
+    bool added = false;
+    return filledMix(added);
 }
 
 void NewMotionModel::refreshTiming() const

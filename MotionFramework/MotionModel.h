@@ -1,8 +1,7 @@
 #pragma once
 // The root of a movie: its aspect ratio, background colour and display name, the master clip that
-// holds every track, and the movie's durations, cached until anything in the movie changes. An
-// observer of its own (which records no undo) watches the whole movie for that.
-// The movie's sound (the cached mix) is not held here yet.
+// holds every track, and the movie's durations and sound mix, cached until anything in the movie
+// changes. An observer of its own (which records no undo) watches the whole movie for that.
 // Always owned by a std::shared_ptr, made only by newMotionModel, unarchiveMotionModel and copy.
 // Thread contract: main thread only.
 #include <memory>
@@ -25,6 +24,7 @@ namespace Orbel::MotionFramework {
 
 class ImageSource;
 class MediaReferences;
+class MixedAudioMovie;
 class NewCompositedClip;
 class NewMasterClip;
 class TimelineState;
@@ -72,13 +72,20 @@ public:
     void endChanges();
     // Called by the own observer on every change in the movie.
     void modelChanged();
-    // Called by the master clip when the sound of a clip changed.
+    // Drops the cached mix; called by the master clip when the sound of a clip changed.
     void audioChanged();
 
     // The master clip's first end time.
     float totalDuration() const;
     // The master clip's second end time, never below 0.
     MediaTime totalExportDuration() const;
+
+    // The movie's sound, unmuted: the cached mix, or a new one kept only when some clip added sound.
+    // Null for a movie without sound or where the platform makes no mix.
+    std::shared_ptr<MixedAudioMovie> audioTrack() const;
+    // A fresh mix filled the same way, whether or not anything was added; never cached. Null only
+    // where the platform makes no mix.
+    std::shared_ptr<MixedAudioMovie> audioTrackCopy() const;
 
     std::unordered_set<std::shared_ptr<ImageSource>> imageSourcesInTimeInterval(const TimeInterval& interval) const;
     // Hands the session the markers of the clips of the audio tracks at their movie times. Other clips
@@ -118,6 +125,8 @@ private:
     // Stores and announces the aspect ratio without reshaping the clips.
     void storeAspectRatio(float aspectRatio);
     void refreshTiming() const;
+    // A new unmuted mix filled by the master clip; `added` tells whether any clip added sound.
+    std::shared_ptr<MixedAudioMovie> filledMix(bool& added) const;
 
     float m_aspect_ratio;
     Graphics::Color m_background_color;
@@ -128,6 +137,7 @@ private:
     mutable bool m_timing_valid = false;
     mutable float m_cached_total_duration = 0.0f;
     mutable MediaTime m_cached_total_export_duration;
+    mutable std::shared_ptr<MixedAudioMovie> m_audio_track;
 };
 
 } // namespace Orbel::MotionFramework
