@@ -90,4 +90,16 @@ inline constexpr wchar_t ConnectedClipAspectRatio[] = L"aspectRatio";
 inline constexpr wchar_t ConnectedClipClipType[] = L"clipType";
 inline constexpr wchar_t ConnectedClipSourceClip[] = L"sourceClip";
 
+// Cut clip.
+inline constexpr wchar_t CutClipClip[] = L"clip";
+inline constexpr wchar_t CutClipInTime[] = L"in-time";
+inline constexpr wchar_t CutClipOutTime[] = L"out-time";
+
+// Motion model.
+inline constexpr wchar_t MotionModelType[] = L"motion-model";
+inline constexpr wchar_t MotionModelAspectRatio[] = L"aspect-ratio";
+inline constexpr wchar_t MotionModelBackgroundColor[] = L"background-color";
+inline constexpr wchar_t MotionModelDisplayName[] = L"display-name";
+inline constexpr wchar_t MotionModelCompositedClip[] = L"composited-clip";
+
 } // namespace Orbel::MotionFramework::ArchiveNames

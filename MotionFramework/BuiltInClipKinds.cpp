@@ -2,6 +2,7 @@
 #include "MotionFramework/ClipFactory.h"
 #include "MotionFramework/CompositedClip.h"
 #include "MotionFramework/ConnectedClip.h"
+#include "MotionFramework/CutClip.h"
 #include "MotionFramework/MotionPath.h"
 
 namespace Orbel::MotionFramework {
@@ -16,6 +17,7 @@ void registerBuiltInClipKinds(ClipFactory& factory)
     factory.registerClipKind(ArchiveNames::ConnectedClipType, [] { return std::make_shared<NewConnectedClip>(); });
     factory.registerClipKind(ArchiveNames::DecoratorClipType, [] { return std::make_shared<NewConnectedClip>(); });
     factory.registerClipKind(ArchiveNames::CompositedClipType, [] { return std::make_shared<NewCompositedClip>(); });
+    factory.registerClipKind(ArchiveNames::CutClipType, [] { return std::make_shared<NewCutClip>(); });
 }
 
 } // namespace Orbel::MotionFramework

@@ -127,3 +127,17 @@ TEST_F(GroupPicture, AGroupWithoutContainerIsAFailedCheckAndAnEmptyGroupDrawsNot
               "ASSERT FAILED owner != NULL");
     EXPECT_NE(group->imageModelForTime(MediaTime(0.0f), size, session), nullptr);
 }
+
+TEST_F(GroupPicture, AClipNarrowerThanThePictureIsCentredAtItsOwnShape)
+{
+    // 0.5 in a 200 x 100 picture: the largest centred rectangle of that shape is (75, 0, 50, 100).
+    aspect = 0.5f;
+    add(3.0f, Color(1, 0, 0, 1));
+    const QImage image = render(1.0f).convertToFormat(QImage::Format_ARGB32);
+    for (const int x : {76, 100, 123})
+        EXPECT_TRUE(pixelNear(image, x, 50, QColor(255, 0, 0))) << x;
+    for (const int x : {0, 73, 126, 199})
+        EXPECT_EQ(qAlpha(image.pixel(x, 50)), 0) << x;
+    EXPECT_TRUE(pixelNear(image, 100, 1, QColor(255, 0, 0)));
+    EXPECT_TRUE(pixelNear(image, 100, 98, QColor(255, 0, 0)));
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The one creator of movie sound tracks: it picks the platform implementation, so the model never
+// names it.
+// Thread contract: thread-safe; every call returns a new mix owned by the caller.
+#include <memory>
+
+namespace Orbel::MotionFramework {
+
+class MixedAudioMovie;
+
+class MixedAudioMovieFactory {
+public:
+    // Made on the first call from any thread and never destroyed; a construction that throws is tried
+    // again by the next call.
+    static MixedAudioMovieFactory& instance();
+
+    // A new, empty mix; null where the platform has no mix (the model then adds no sound).
+    std::shared_ptr<MixedAudioMovie> createMixedAudioMovie() const;
+
+    MixedAudioMovieFactory(const MixedAudioMovieFactory&) = delete;
+    MixedAudioMovieFactory& operator=(const MixedAudioMovieFactory&) = delete;
+
+private:
+    MixedAudioMovieFactory() = default;
+    ~MixedAudioMovieFactory() = default;
+    static void initInstance();
+};
+
+} // namespace Orbel::MotionFramework
