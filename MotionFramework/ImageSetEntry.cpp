@@ -5,11 +5,15 @@
 #include "Imaging/ImageModelFactory.h"
 #include "Imaging/ImageProxy.h"
 #include "Imaging/ImageSourceProperties.h"
+#include "Imaging/RenderSessionKeys.h"
+#include "MotionFramework/AdaptiveBlur.h"
 #include "MotionFramework/ImageSetEntryGraphic.h"
 #include "MotionFramework/MediaReference.h"
 #include "MotionFramework/MediaReferences.h"
+#include "MotionFramework/MotionSession.h"
 #include "MotionFramework/PhotoClipArchiveNames.h"
 #include "MotionFramework/PhotoPlaceholder.h"
+#include "MotionFramework/ThumbnailLoader.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/FileInfo.h"
@@ -40,6 +44,7 @@ constexpr std::string_view SourceUnit = "MotionFramework/ImageSource";
 
 const wchar_t TransposeTypeKey[] = L"transposeType";
 const wchar_t MediaReferenceKey[] = L"mediaReference";
+const int ExportRenderingMode = 0;
 
 // File orientation 1..8 to orientation code.
 const int OrientationCodes[8] = {4, 1, 6, 0, 3, 7, 2, 5};
@@ -87,9 +92,11 @@ void ImageSetEntry::initialize(const std::shared_ptr<MediaReference>& mediaRefer
         m_media_reference = mediaReference;
     }
     m_transpose_type = transposeType;
-    m_thumbnail = thumbnail;
     m_image_size = imageSize;
     setImageProxy({});
+    releaseThumbnail();
+    if (!thumbnail.isEmpty())
+        setThumbnailData(thumbnail);
 }
 
 std::shared_ptr<ImageSetEntry>
@@ -213,8 +220,11 @@ void ImageSetEntry::watchImageProxy() const
 
 ImageModelPtr ImageSetEntry::imageModel() const
 {
-    if (!available())
-        return photoPlaceholderImageModel(thumbnailImageModel(), naturalSize(), L"Missing");
+    if (!available()) {
+        // Only a stored thumbnail: a build from the missing file would fail at every call.
+        const ImageModelPtr thumbnail = m_thumbnail_loader ? m_thumbnail_loader->thumbnail() : ImageModelPtr();
+        return photoPlaceholderImageModel(thumbnail, naturalSize(), L"Missing");
+    }
     auto* factory = Imaging::ImageModelFactory::instance();
     const ImageModelPtr stored = factory->imageModelFromImageProxy(imageProxy());
     if (!stored)
@@ -224,11 +234,19 @@ ImageModelPtr ImageSetEntry::imageModel() const
     return factory->imageModelTransformedBy(stored, orientationTransform(m_transpose_type, rawSize()));
 }
 
-ImageModelPtr ImageSetEntry::thumbnailImageModel() const
+ImageModelPtr ImageSetEntry::imageModel(const Rectangle& frame, float rotationDegrees, const Size& size,
+                                        const MotionSessionPtr& session) const
 {
-    if (m_thumbnail.isEmpty())
-        return {};
-    return Imaging::ImageModelFactory::instance()->imageModelFromData(m_thumbnail);
+    ImageModelPtr picture = imageModel();
+    if (picture && session && session->renderingMode() == ExportRenderingMode) {
+        const auto level = Foundation::loose_int_cast<unsigned int>(
+            valueForImageSourceAttribute(AdaptiveBlurLevelKey, DefaultAdaptiveBlurLevel));
+        const float radius = adaptiveBlurRadius(
+            level, frame.size.width, session->floatValueForKey(Imaging::RenderSessionKeys::DestFrameWidth, 0.0f));
+        if (radius > 0)
+            picture = Imaging::ImageModelFactory::instance()->imageModelGaussian2BlurredByRadius(picture, radius);
+    }
+    return imageModelThroughFrame(picture, frame, rotationDegrees, size);
 }
 
 Foundation::URL ImageSetEntry::URL() const { return m_media_reference->URL(); }
@@ -255,7 +273,7 @@ bool ImageSetEntry::available() const
 std::shared_ptr<ImageSource> ImageSetEntry::copy(bool keepIdentity) const
 {
     auto entry = std::make_shared<ImageSetEntry>();
-    entry->initialize(m_media_reference->copy(), m_transpose_type, m_thumbnail, rawSize());
+    entry->initialize(m_media_reference->copy(), m_transpose_type, thumbnailData(), rawSize());
     entry->copyBaseFrom(*this, keepIdentity);
     return entry;
 }
@@ -274,7 +292,7 @@ void ImageSetEntry::useNewPath(const String& filePath)
     if (properties.valid())
         m_image_size = properties.naturalSize();
     setMediaReference(imageReference(Foundation::URL::fromLocalFile(filePath)));
-    m_thumbnail = Data();
+    releaseThumbnail();
     changedSignal()(true);
 }
 
@@ -291,7 +309,7 @@ void ImageSetEntry::setTransposeType(int type)
     beginNotifyChangeAttribute(TransposeTypeKey, old);
     m_transpose_type = type;
     endNotifyChangeAttribute(TransposeTypeKey, old, m_transpose_type);
-    m_thumbnail = Data();
+    releaseThumbnail();
     changedSignal()(true);
 }
 
@@ -304,8 +322,6 @@ std::shared_ptr<ImageSetEntryGraphic> ImageSetEntry::imageSetEntryGraphic() cons
 {
     return std::make_shared<ImageSetEntryGraphic>(std::static_pointer_cast<const ImageSetEntry>(shared_from_this()));
 }
-
-void ImageSetEntry::setThumbnailData(const Data& thumbnail) { m_thumbnail = thumbnail; }
 
 std::shared_ptr<Foundation::ObjectSpecifier>
 ImageSetEntry::objectSpecifierForMediaReference(const std::shared_ptr<MediaReference>&) const
@@ -326,7 +342,7 @@ void ImageSetEntry::watchMediaReference(const std::shared_ptr<MediaReference>& r
     // The reference changes on the main thread, and the connection ends with the entry.
     m_reference_connection = reference->changedSignal().connect([this] {
         setImageProxy({});
-        m_thumbnail = Data();
+        releaseThumbnail();
         changedSignal()(true);
     });
 }
@@ -399,8 +415,9 @@ void ImageSetEntry::archive(const boost::shared_ptr<Foundation::ArchiverNode>& n
     node->children.push_back(reference);
     node->addChildValue<int>(Names::TransposeType, m_transpose_type);
     node->addChildValue<Size>(Names::ImageSize, rawSize());
-    if (!m_thumbnail.isEmpty())
-        node->addChildValue<Data>(Names::Thumbnail, m_thumbnail);
+    const Data thumbnail = thumbnailData();
+    if (!thumbnail.isEmpty())
+        node->addChildValue<Data>(Names::Thumbnail, thumbnail);
 }
 
 void ImageSetEntry::unarchive(const boost::shared_ptr<Foundation::UnarchiverNode>& node)
@@ -421,9 +438,10 @@ void ImageSetEntry::unarchive(const boost::shared_ptr<Foundation::UnarchiverNode
         const bool usable = std::isfinite(size.width) && std::isfinite(size.height) && size.width >= 0 && size.height >= 0;
         m_image_size = usable ? size : Size();
     }
-    if (const auto child = node->child(Names::Thumbnail))
-        m_thumbnail = Foundation::unarchive<Data>(child);
     setImageProxy({});
+    releaseThumbnail();
+    if (const auto child = node->child(Names::Thumbnail))
+        setThumbnailData(Foundation::unarchive<Data>(child));
 }
 
 } // namespace Orbel::MotionFramework

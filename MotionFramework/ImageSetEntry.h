@@ -1,11 +1,15 @@
 #pragma once
 // A photo file as an image source: its media reference, the orientation code that turns the stored
 // picture upright, the stored pixel size, the loader of its pixels and a small JPEG thumbnail.
-// Thread contract: main thread only.
+// Thread contract: main thread only, except imageModelForThumbnailWithSize and thumbnailLoaded, which
+// the thumbnail pool calls.
 #include <boost/shared_ptr.hpp>
+
+#include <mutex>
 
 #include "MotionFramework/ImageSource.h"
 #include "MotionFramework/MediaReferenceContainer.h"
+#include "MotionFramework/ThumbnailLoaderInterface.h"
 #include "OrbelFoundation/Data.h"
 
 namespace Orbel::geometry {
@@ -22,7 +26,7 @@ namespace Orbel::MotionFramework {
 class ImageSetEntryGraphic;
 class MediaReference;
 
-class ImageSetEntry : public ImageSource, public MediaReferenceContainer {
+class ImageSetEntry : public ImageSource, public MediaReferenceContainer, public ThumbnailLoaderInterface {
 public:
     // Orientation codes: how the stored picture is turned to be seen upright.
     enum TransposeType {
@@ -69,7 +73,11 @@ public:
     geometry::Size naturalSize() const override;
     // Upright, y up; a missing file shows its thumbnail (or gray) with "Missing" over it.
     ImageModelPtr imageModel() const override;
-    using ImageSource::imageModel;
+    // When exporting, a photo shrunk a lot is blurred first by its "adaptiveBlurEnum" level, so that
+    // its fine detail does not flicker in the movie.
+    ImageModelPtr imageModel(const geometry::Rectangle& frame, float rotationDegrees, const geometry::Size& size,
+                             const MotionSessionPtr& session = {}) const override;
+    // Null while the thumbnail is being built; the change signal (true) says when it is there.
     ImageModelPtr thumbnailImageModel() const override;
     Foundation::URL URL() const override;
     Foundation::String name() const override;
@@ -91,8 +99,16 @@ public:
     boost::shared_ptr<Imaging::ImageProxy> imageProxy() const;
     // A new one on every call.
     std::shared_ptr<ImageSetEntryGraphic> imageSetEntryGraphic() const;
-    const Foundation::Data& thumbnailData() const { return m_thumbnail; }
+    // The thumbnail as JPEG bytes; empty without one.
+    Foundation::Data thumbnailData() const;
+    // Bytes that are no image leave no thumbnail.
     void setThumbnailData(const Foundation::Data& thumbnail);
+
+    // Thumbnail pool: the file decoded on its own (the entry's proxy is not touched), oriented and
+    // fitted into (0, 0, size, size).
+    ImageModelPtr imageModelForThumbnailWithSize(unsigned int size) override;
+    // Thumbnail pool: posts the change signal (true) to the main thread.
+    void thumbnailLoaded(std::weak_ptr<ThumbnailLoader> loader) override;
 
     std::shared_ptr<Foundation::ObjectSpecifier>
     objectSpecifierForMediaReference(const std::shared_ptr<MediaReference>& reference) const override;
@@ -114,13 +130,23 @@ private:
     // A reference re-pointed at another file (a moved photo found again) reloads the picture.
     void watchMediaReference(const std::shared_ptr<MediaReference>& reference);
     geometry::Size rawSize() const;
+    // Made on first use; the entry must be owned by a shared pointer by then.
+    const std::shared_ptr<ThumbnailLoader>& thumbnailLoader() const;
+    // The picture changed: the thumbnail is built again from the current file and orientation.
+    void releaseThumbnail();
+    // What the thumbnail pool reads instead of the entry's own members.
+    void updateThumbnailSource() const;
     void setImageProxy(const boost::shared_ptr<Imaging::ImageProxy>& proxy) const;
     void watchImageProxy() const;
 
     std::shared_ptr<MediaReference> m_media_reference;
     int m_transpose_type = ROTATE_0;
     geometry::Size m_image_size;
-    Foundation::Data m_thumbnail;
+    mutable std::shared_ptr<ThumbnailLoader> m_thumbnail_loader;
+    // Guards the copies of the URL and orientation code that the thumbnail pool reads.
+    mutable std::mutex m_thumbnail_source_mutex;
+    mutable Foundation::URL m_thumbnail_url;
+    mutable int m_thumbnail_transpose_type = ROTATE_0;
     mutable boost::shared_ptr<Imaging::ImageProxy> m_image_proxy;
     mutable boost::signals2::scoped_connection m_proxy_connection;
     boost::signals2::scoped_connection m_reference_connection;

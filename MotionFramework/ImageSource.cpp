@@ -35,7 +35,12 @@ Rectangle ImageSource::naturalBounds() const { return Rectangle::fromSize(natura
 ImageModelPtr ImageSource::imageModel(const Rectangle& frame, float rotationDegrees, const Size& size,
                                       const MotionSessionPtr&) const
 {
-    const ImageModelPtr picture = imageModel();
+    return imageModelThroughFrame(imageModel(), frame, rotationDegrees, size);
+}
+
+ImageModelPtr ImageSource::imageModelThroughFrame(const ImageModelPtr& picture, const Rectangle& frame,
+                                                  float rotationDegrees, const Size& size)
+{
     if (!picture || !(frame.size.width > 0) || !(frame.size.height > 0))
         return {};
     // The frame is turned by +rotation about its centre on the picture, so the picture turns by

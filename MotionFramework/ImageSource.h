@@ -88,6 +88,10 @@ protected:
     void archiveBase(const boost::shared_ptr<Foundation::ArchiverNode>& node) const;
     void unarchiveBase(const boost::shared_ptr<Foundation::UnarchiverNode>& node);
     void copyBaseFrom(const ImageSource& other, bool keepIdentity);
+    // The part of the picture inside the frame, turned and scaled into (0, 0, size); null for no picture
+    // or an empty frame.
+    static ImageModelPtr imageModelThroughFrame(const ImageModelPtr& picture, const geometry::Rectangle& frame,
+                                                float rotationDegrees, const geometry::Size& size);
 
 private:
     Foundation::Uuid m_uuid;

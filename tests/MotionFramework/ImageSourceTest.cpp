@@ -72,6 +72,18 @@ Point modified(int modification, const Point& p, const Size& size, Size& after)
     }
 }
 
+// A small JPEG of one colour, as documents store thumbnails.
+QByteArray jpegThumbnail(const QColor& color)
+{
+    QImage image(32, 24, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 100);
+    return bytes;
+}
+
 std::shared_ptr<ImageSetEntry> entryOfSize(const Size& size, int code)
 {
     auto entry = std::make_shared<ImageSetEntry>();
@@ -143,7 +155,7 @@ TEST(ImageSetEntryTest, ArchiveRoundTripKeepsIdentityAttributesSizeOrientationAn
 {
     const auto entry = entryOfSize(Size(2048, 1536), ImageSetEntry::ROTATE_270);
     entry->setValueForImageSourceAttribute(String(L"Beach"), L"imageSourceTitle");
-    const QByteArray thumbnail("\xff\xd8\xff\xe0 not really a jpeg \x00\x01", 24);
+    const QByteArray thumbnail = jpegThumbnail(Qt::blue);
     entry->setThumbnailData(Orbel::Foundation::makeData(thumbnail));
 
     const QByteArray bytes = archiveBytes(entry);
@@ -319,6 +331,24 @@ TEST(ImageSetEntryTest, AMissingFileShowsAGrayPlaceholderOfItsSize)
     EXPECT_TRUE(Kinemora::Testing::pixelNear(image, 46, 62, QColor(128, 128, 128)));
 }
 
+TEST(ImageSetEntryTest, AMissingFileShowsItsStoredThumbnailUnderTheWord)
+{
+    const auto entry = entryOfSize(Size(2048, 1536), ImageSetEntry::ROTATE_0);
+    entry->setThumbnailData(Orbel::Foundation::makeData(jpegThumbnail(Qt::blue)));
+    const auto model = entry->imageModel(Rectangle(0, 0, 2048, 1536), 0, Size(64, 48));
+    ASSERT_NE(model, nullptr);
+    const QImage image = Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(model));
+    ASSERT_EQ(image.size(), QSize(64, 48));
+    EXPECT_TRUE(Kinemora::Testing::pixelNear(image, 2, 2, QColor(0, 0, 255), 6));
+    EXPECT_TRUE(Kinemora::Testing::pixelNear(image, 61, 45, QColor(0, 0, 255), 6));
+    // The word is written in white across the middle.
+    bool white = false;
+    for (int x = 0; x < image.width() && !white; ++x)
+        for (int y = 16; y < 32 && !white; ++y)
+            white = image.pixelColor(x, y).red() > 200;
+    EXPECT_TRUE(white);
+}
+
 TEST_F(PhotoDrawingTest, AGraphicShowsAPlaceholderUntilThePhotoHasLoaded)
 {
     const URL url = URL::fromEncoded(L"internal:photo-drawing-test");
@@ -372,7 +402,8 @@ TEST(ImageSetEntryTest, OwnersAreSetOnceAndARepointedReferenceReloads)
 
     int reloads = 0;
     entry->changedSignal().connect([&reloads](bool changed) { reloads += changed ? 1 : 0; });
-    entry->setThumbnailData(Orbel::Foundation::makeData(QByteArray("thumb")));
+    entry->setThumbnailData(Orbel::Foundation::makeData(jpegThumbnail(Qt::blue)));
+    ASSERT_FALSE(entry->thumbnailData().isEmpty());
     entry->mediaReference()->setURL(URL::fromLocalFile(L"/photos/found/missing.jpg"));
     EXPECT_EQ(reloads, 1);
     EXPECT_TRUE(entry->thumbnailData().isEmpty());
