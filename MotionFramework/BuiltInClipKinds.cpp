@@ -3,6 +3,7 @@
 #include "MotionFramework/CompositedClip.h"
 #include "MotionFramework/ConnectedClip.h"
 #include "MotionFramework/MotionPath.h"
+#include "MotionFramework/TitleClip.h"
 
 namespace Orbel::MotionFramework {
 
@@ -16,6 +17,7 @@ void registerBuiltInClipKinds(ClipFactory& factory)
     factory.registerClipKind(ArchiveNames::ConnectedClipType, [] { return std::make_shared<NewConnectedClip>(); });
     factory.registerClipKind(ArchiveNames::DecoratorClipType, [] { return std::make_shared<NewConnectedClip>(); });
     factory.registerClipKind(ArchiveNames::CompositedClipType, [] { return std::make_shared<NewCompositedClip>(); });
+    factory.registerClipKind(ArchiveNames::TitleClipType, [] { return std::make_shared<NewTitleClip>(); });
 }
 
 } // namespace Orbel::MotionFramework
