@@ -2,6 +2,7 @@
 // rule, the in and out effects' animation and the preview drag rule.
 #include "TitleClipTestSupport.h"
 
+#include "CompositedClipSupport.h"
 #include "FailedCheck.h"
 #include "MotionFramework/CompositedClip.h"
 #include "MotionFramework/ConfigurableEffect.h"
@@ -40,6 +41,21 @@ std::shared_ptr<NewCompositedClip> objectTrackWith(const std::shared_ptr<NewClip
     track->addClip(clip, Rectangle(0, 0, 1, 1), MediaTime(start));
     return track;
 }
+
+// Holds an object track and names it "track".
+class TrackOwner : public MotionTest::RecordingContainer {
+public:
+    std::shared_ptr<Orbel::Foundation::ObjectSpecifier> objectSpecifierForClip(const std::shared_ptr<NewClip>&) const override
+    {
+        return std::make_shared<Name>();
+    }
+
+private:
+    class Name : public Orbel::Foundation::ObjectSpecifier {
+    public:
+        Orbel::Foundation::String description() const override { return L"track"; }
+    };
+};
 
 Point centreOf(const Rectangle& r) { return Point(r.origin.x() + r.size.width / 2, r.origin.y() + r.size.height / 2); }
 
@@ -260,4 +276,31 @@ TEST(ObjectClipEffects, DraggingWhileTheMoveEffectAnimatesMovesTheRestingFrameBy
     const ObjectClipAnimation after = title->animationForTime(MediaTime(0), preview);
     EXPECT_NEAR(after.frame.origin.y(), atStart.frame.origin.y(), SmallAmount);
     EXPECT_EQ(title->location(), Point(before.x() + 50 / preview.size.width, before.y()));
+}
+
+TEST(ObjectClipTrack, DurationChangesReachTheTrackOwnerAndEffectsAreNamedUnderTheTrack)
+{
+    const auto title = titleAt(Point(0.5f, 0.5f), 3);
+    const auto track = objectTrackWith(title, 2);
+    const auto owner = std::make_shared<TrackOwner>();
+    owner->hold(track);
+
+    title->setDuration(MediaTime(6));
+    ASSERT_EQ(owner->durationChanges.size(), 1u);
+    EXPECT_EQ(owner->durationChanges[0].clip, track);
+    EXPECT_EQ(owner->durationChanges[0].oldSeconds, 5.0f);
+    EXPECT_EQ(owner->durationChanges[0].newSeconds, 8.0f);
+    ASSERT_FALSE(owner->timingChanges.empty());
+    EXPECT_EQ(owner->timingChanges.back(), title);
+    // Times are announced as float seconds.
+    EXPECT_EQ(boost::any_cast<float>(title->valueForKey(NewObjectClip::DurationKey)), 6.0f);
+    title->setValueForKey(1.5, NewObjectClip::FadeInTimeKey);
+    EXPECT_EQ(title->fadeInTime().seconds(), 1.5f);
+
+    EXPECT_EQ(title->inEffect()->objectSpecifier()->description(),
+              Orbel::Foundation::String(L"track.clipCompositors[0].clip.inEffect"));
+    EXPECT_EQ(title->outEffect()->objectSpecifier()->description(),
+              Orbel::Foundation::String(L"track.clipCompositors[0].clip.outEffect"));
+    EXPECT_EQ(title->textBackgroundEffect()->objectSpecifier()->description(),
+              Orbel::Foundation::String(L"track.clipCompositors[0].clip.textBackgroundEffect"));
 }
