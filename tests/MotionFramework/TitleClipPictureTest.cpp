@@ -3,7 +3,10 @@
 
 #include "Imaging/Image.h"
 #include "MotionFramework/ConfigurableEffect.h"
+#include "Imaging/ImageModelFactory.h"
 #include "MotionFramework/MotionSession.h"
+#include "MotionFramework/TextBackgroundPlugIn.h"
+#include "MotionFramework/TextBackgroundPlugInManager.h"
 #include "Support/PixelAssertions.h"
 
 #include <gtest/gtest.h>
@@ -133,4 +136,47 @@ TEST(TitleClipPicture, TypewriterDrawsTheLeadingCharacters)
     ASSERT_FALSE(half.isEmpty());
     EXPECT_EQ(half.left(), whole.left());
     EXPECT_LT(half.right(), whole.right() - 10);
+}
+
+namespace {
+
+// Fills the text's frame, grown by 10 pixels, with cyan; remembers the frame it was given.
+class FrameFill : public TextBackgroundPlugIn {
+public:
+    FrameFill()
+        : TextBackgroundPlugIn(L"com.example.title.test.FrameFill", L"Frame fill")
+    {
+    }
+    std::list<Orbel::Foundation::Properties> parameterDescriptions() const override { return {}; }
+    ImageModelPtr backgroundImageModel(const MediaTime&, const Orbel::geometry::Rectangle& textFrame,
+                                       const Size& size) const override
+    {
+        givenFrames.push_back(textFrame);
+        const Orbel::geometry::Rectangle grown(textFrame.origin.x() - 10, textFrame.origin.y() - 10,
+                                               textFrame.size.width + 20, textFrame.size.height + 20);
+        return Orbel::Imaging::ImageModelFactory::instance()->imageModelWithColor(
+            grown, size, Color(0, 1, 1, 1), Orbel::Imaging::CompositionModeSourceOver);
+    }
+    mutable std::vector<Orbel::geometry::Rectangle> givenFrames;
+};
+
+} // namespace
+
+TEST(TitleClipPicture, TextBackgroundPlugInDrawsUnderTheText)
+{
+    static const auto plugIn = std::make_shared<FrameFill>();
+    auto* manager = TextBackgroundPlugInManager::instance();
+    if (!manager->textBackgroundPlugInForIdentifier(plugIn->identifier()))
+        manager->registerTextBackgroundPlugIn(plugIn);
+
+    const auto title = redTitle();
+    title->textBackgroundEffect()->setIdentifier(plugIn->identifier());
+    const QImage image = picture(title, 2);
+    const auto frame = title->calculateFrameForDestinationRect(Orbel::geometry::Rectangle::fromSize(Canvas));
+    ASSERT_FALSE(plugIn->givenFrames.empty());
+    EXPECT_EQ(plugIn->givenFrames.back(), frame);
+    const int top = 240 - int(frame.origin.y() + frame.size.height);
+    EXPECT_TRUE(Kinemora::Testing::pixelNear(image, int(frame.origin.x()) - 5, top - 5, QColor(0, 255, 255, 255)));
+    EXPECT_FALSE(boundsOf(image, isRed).isEmpty());
+    EXPECT_TRUE(Kinemora::Testing::pixelNear(image, int(frame.origin.x()) - 15, 120, QColor(0, 0, 0, 0)));
 }
