@@ -4,6 +4,7 @@
 #include "MotionFramework/ConnectedClip.h"
 #include "MotionFramework/CutClip.h"
 #include "MotionFramework/MotionPath.h"
+#include "MotionFramework/TitleClip.h"
 
 namespace Orbel::MotionFramework {
 
@@ -18,6 +19,7 @@ void registerBuiltInClipKinds(ClipFactory& factory)
     factory.registerClipKind(ArchiveNames::DecoratorClipType, [] { return std::make_shared<NewConnectedClip>(); });
     factory.registerClipKind(ArchiveNames::CompositedClipType, [] { return std::make_shared<NewCompositedClip>(); });
     factory.registerClipKind(ArchiveNames::CutClipType, [] { return std::make_shared<NewCutClip>(); });
+    factory.registerClipKind(ArchiveNames::TitleClipType, [] { return std::make_shared<NewTitleClip>(); });
 }
 
 } // namespace Orbel::MotionFramework
