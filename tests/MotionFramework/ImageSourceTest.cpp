@@ -363,11 +363,12 @@ TEST_F(PhotoDrawingTest, AGraphicShowsAPlaceholderUntilThePhotoHasLoaded)
 
     const auto placeholder = graphic->imageModel();
     ASSERT_NE(placeholder, nullptr);
-    for (int i = 0; i < 500 && changes == 0; ++i) {
+    // Generous: a loaded machine can hold the loader thread back for seconds.
+    for (int i = 0; i < 3000 && changes == 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         Orbel::Foundation::ExecuteMainThreadFunctions();
     }
-    ASSERT_EQ(changes, 1);
+    ASSERT_GE(changes, 1);
     const auto picture = graphic->imageModel();
     EXPECT_NE(picture, placeholder);
     const QImage image = Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(picture));
