@@ -99,4 +99,30 @@ inline constexpr wchar_t ConnectedClipAspectRatio[] = L"aspectRatio";
 inline constexpr wchar_t ConnectedClipClipType[] = L"clipType";
 inline constexpr wchar_t ConnectedClipSourceClip[] = L"sourceClip";
 
+// Object clip (titles, graphics and shapes).
+inline constexpr wchar_t ObjectClipName[] = L"name";
+inline constexpr wchar_t ObjectClipLocation[] = L"location";
+inline constexpr wchar_t ObjectClipDuration[] = L"duration";
+inline constexpr wchar_t ObjectClipAspectRatio[] = L"aspect-ratio";
+inline constexpr wchar_t ObjectClipFadeInTime[] = L"fade-in-time";
+inline constexpr wchar_t ObjectClipFadeOutTime[] = L"fade-out-time";
+inline constexpr wchar_t ObjectClipScale[] = L"scale";
+inline constexpr wchar_t ObjectClipRotation[] = L"rotation";
+inline constexpr wchar_t ObjectClipInEffect[] = L"in-effect";
+inline constexpr wchar_t ObjectClipOutEffect[] = L"out-effect";
+
+// Title clip.
+inline constexpr wchar_t TitleClipTitle[] = L"title";
+inline constexpr wchar_t TitleClipSelection[] = L"selection";
+inline constexpr wchar_t TitleClipShadowEnabled[] = L"shadow-enabled";
+inline constexpr wchar_t TitleClipShadowAngleRadians[] = L"shadow-angle-radians";
+inline constexpr wchar_t TitleClipShadowDistance[] = L"shadow-distance";
+inline constexpr wchar_t TitleClipShadowBlur[] = L"shadow-blur";
+inline constexpr wchar_t TitleClipShadowColor[] = L"shadow-color";
+inline constexpr wchar_t TitleClipBackgroundEnabled[] = L"background-enabled";
+inline constexpr wchar_t TitleClipBackgroundColor[] = L"background-color";
+inline constexpr wchar_t TitleClipBackgroundHorizontalEdge[] = L"background-horizontal-edge";
+inline constexpr wchar_t TitleClipBackgroundVerticalEdge[] = L"background-vertical-edge";
+inline constexpr wchar_t TitleClipTextBackgroundEffect[] = L"text-background-effect";
+
 } // namespace Orbel::MotionFramework::ArchiveNames
