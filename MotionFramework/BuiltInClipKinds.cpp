@@ -2,7 +2,9 @@
 #include "MotionFramework/ClipFactory.h"
 #include "MotionFramework/CompositedClip.h"
 #include "MotionFramework/ConnectedClip.h"
+#include "MotionFramework/GraphicClip.h"
 #include "MotionFramework/MotionPath.h"
+#include "MotionFramework/ShapeClip.h"
 
 namespace Orbel::MotionFramework {
 
@@ -16,6 +18,8 @@ void registerBuiltInClipKinds(ClipFactory& factory)
     factory.registerClipKind(ArchiveNames::ConnectedClipType, [] { return std::make_shared<NewConnectedClip>(); });
     factory.registerClipKind(ArchiveNames::DecoratorClipType, [] { return std::make_shared<NewConnectedClip>(); });
     factory.registerClipKind(ArchiveNames::CompositedClipType, [] { return std::make_shared<NewCompositedClip>(); });
+    factory.registerClipKind(ArchiveNames::GraphicClipType, [] { return std::make_shared<GraphicClip>(); });
+    factory.registerClipKind(ArchiveNames::ShapeClipType, [] { return std::make_shared<NewShapeClip>(); });
 }
 
 } // namespace Orbel::MotionFramework
