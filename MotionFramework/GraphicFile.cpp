@@ -39,11 +39,16 @@ GraphicFile readGraphicFile(const Foundation::String& path)
 
 void readGraphicFileInBackground(const Foundation::String& path, std::function<void(const GraphicFile&)> handler)
 {
-    boost::thread reader([path, handler = std::move(handler)]() mutable {
+    const auto readAndHandBack = [path, handler] {
         const GraphicFile file = readGraphicFile(path);
-        Foundation::PerformFunctionOnMainThread([file, handler = std::move(handler)] { handler(file); });
-    });
-    reader.detach();
+        Foundation::PerformFunctionOnMainThread([file, handler] { handler(file); });
+    };
+    try {
+        boost::thread(readAndHandBack).detach();
+    } catch (const boost::thread_resource_error&) {
+        // No thread to be had: read here, and still hand back through the queue as promised.
+        readAndHandBack();
+    }
 }
 
 } // namespace Orbel::MotionFramework

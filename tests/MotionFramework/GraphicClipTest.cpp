@@ -282,4 +282,22 @@ TEST_F(GraphicClipTest, DidLoadFromPathFindsAFileMovedBesideTheDocument)
     EXPECT_TRUE(showsGraphic(render(read, sessionInMode(0)), Green, Blue));
 }
 
+TEST_F(GraphicClipTest, InATrackTheReferenceIsNamedAndTheArrivingPictureIsReportedThroughTheTrack)
+{
+    const auto track = std::make_shared<TestContainer>();
+    const auto clip = graphicFor(folder.writeFile("logo.png", pngBytes(Red, Blue)));
+    track->add(clip, 2.0f);
+    std::vector<std::shared_ptr<NewClip>> reported;
+    track->imageSourceChangedSignal().connect(
+        [&](const std::shared_ptr<NewClip>& changed, bool) { reported.push_back(changed); });
+
+    EXPECT_EQ(clip->mediaReference()->objectSpecifier()->description(), String(L"track.clips[0].mediaReference"));
+    EXPECT_EQ(clip->toOneKeys().back(), String(L"mediaReference"));
+    EXPECT_EQ(clip->objectForKey(L"mediaReference"), clip->mediaReference());
+
+    render(clip, sessionInMode(2));
+    waitForGraphic(clip);
+    EXPECT_EQ(reported, std::vector<std::shared_ptr<NewClip>>{clip});
+}
+
 } // namespace
