@@ -5,6 +5,7 @@
 #include "MotionFramework/GraphicClip.h"
 #include "MotionFramework/MotionPath.h"
 #include "MotionFramework/ShapeClip.h"
+#include "MotionFramework/TitleClip.h"
 
 namespace Orbel::MotionFramework {
 
@@ -18,6 +19,7 @@ void registerBuiltInClipKinds(ClipFactory& factory)
     factory.registerClipKind(ArchiveNames::ConnectedClipType, [] { return std::make_shared<NewConnectedClip>(); });
     factory.registerClipKind(ArchiveNames::DecoratorClipType, [] { return std::make_shared<NewConnectedClip>(); });
     factory.registerClipKind(ArchiveNames::CompositedClipType, [] { return std::make_shared<NewCompositedClip>(); });
+    factory.registerClipKind(ArchiveNames::TitleClipType, [] { return std::make_shared<NewTitleClip>(); });
     factory.registerClipKind(ArchiveNames::GraphicClipType, [] { return std::make_shared<GraphicClip>(); });
     factory.registerClipKind(ArchiveNames::ShapeClipType, [] { return std::make_shared<NewShapeClip>(); });
 }
