@@ -52,6 +52,15 @@ inline constexpr wchar_t MediaReferenceType[] = L"media-reference";
 inline constexpr wchar_t MediaReferenceAbsoluteURL[] = L"media-reference-absolute-url";
 inline constexpr wchar_t MediaReferenceRelativePath[] = L"media-reference-relative-path";
 
+// Graphic clip, after the object clip's children.
+inline constexpr wchar_t GraphicClipMediaReference[] = L"media-reference";
+inline constexpr wchar_t GraphicClipGraphicSize[] = L"graphic-size";
+
+// Shape clip, after the object clip's children.
+inline constexpr wchar_t ShapeClipShapeType[] = L"shape-type";
+inline constexpr wchar_t ShapeClipColor[] = L"color";
+inline constexpr wchar_t ShapeClipShapeSize[] = L"shape-size";
+
 // Clip connector.
 inline constexpr wchar_t ClipConnectorType[] = L"clip-connector";
 inline constexpr wchar_t ConnectorClip[] = L"clip";

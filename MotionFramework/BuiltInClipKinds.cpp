@@ -3,7 +3,9 @@
 #include "MotionFramework/CompositedClip.h"
 #include "MotionFramework/ConnectedClip.h"
 #include "MotionFramework/CutClip.h"
+#include "MotionFramework/GraphicClip.h"
 #include "MotionFramework/MotionPath.h"
+#include "MotionFramework/ShapeClip.h"
 #include "MotionFramework/TitleClip.h"
 
 namespace Orbel::MotionFramework {
@@ -20,6 +22,8 @@ void registerBuiltInClipKinds(ClipFactory& factory)
     factory.registerClipKind(ArchiveNames::CompositedClipType, [] { return std::make_shared<NewCompositedClip>(); });
     factory.registerClipKind(ArchiveNames::CutClipType, [] { return std::make_shared<NewCutClip>(); });
     factory.registerClipKind(ArchiveNames::TitleClipType, [] { return std::make_shared<NewTitleClip>(); });
+    factory.registerClipKind(ArchiveNames::GraphicClipType, [] { return std::make_shared<GraphicClip>(); });
+    factory.registerClipKind(ArchiveNames::ShapeClipType, [] { return std::make_shared<NewShapeClip>(); });
 }
 
 } // namespace Orbel::MotionFramework
