@@ -1,4 +1,5 @@
 #include "MotionFramework/ArchiveNames.h"
+#include "MotionFramework/AudioClip.h"
 #include "MotionFramework/ClipFactory.h"
 #include "MotionFramework/CompositedClip.h"
 #include "MotionFramework/ConnectedClip.h"
@@ -16,6 +17,7 @@ void registerBuiltInClipKinds(ClipFactory& factory)
     factory.registerClipKind(ArchiveNames::ConnectedClipType, [] { return std::make_shared<NewConnectedClip>(); });
     factory.registerClipKind(ArchiveNames::DecoratorClipType, [] { return std::make_shared<NewConnectedClip>(); });
     factory.registerClipKind(ArchiveNames::CompositedClipType, [] { return std::make_shared<NewCompositedClip>(); });
+    factory.registerClipKind(ArchiveNames::AudioClipType, [] { return std::make_shared<NewAudioClip>(); });
 }
 
 } // namespace Orbel::MotionFramework
