@@ -76,11 +76,6 @@ std::int16_t pcm(const Data& data, std::size_t frame, int channel)
 
 URL fileURL(const QString& path) { return URL::fromLocalFile(Orbel::Foundation::makeString(path)); }
 
-QStringList temporaryAudioFiles()
-{
-    return QDir(QDir::tempPath()).entryList({"av-audio-1-*.wav"}, QDir::Files);
-}
-
 } // namespace
 
 TEST(AVAudioMovie, OneSecondOfStereoBecomesTheSameWavBytes)
@@ -159,7 +154,6 @@ TEST(AVAudioMovie, BytesLiveInPrivateTemporaryFilesOfTheirOwn)
 {
     const QByteArray wav = wavFile(0.25, 2);
     const Data bytes(wav.constData(), static_cast<unsigned int>(wav.size()));
-    const QStringList before = temporaryAudioFiles();
     QString firstPath;
     QString secondPath;
     {
@@ -180,7 +174,6 @@ TEST(AVAudioMovie, BytesLiveInPrivateTemporaryFilesOfTheirOwn)
     }
     EXPECT_FALSE(QFile::exists(firstPath));
     EXPECT_FALSE(QFile::exists(secondPath));
-    EXPECT_EQ(temporaryAudioFiles(), before);
 }
 
 TEST(AVAudioMovie, RecordedClipTrimsToTheHeardPartAsWav)

@@ -8,6 +8,7 @@
 #include "MotionFramework/AudioClip.h"
 #include "MotionFramework/MediaReference.h"
 #include "MotionFramework/MediaReferences.h"
+#include "MotionFramework/PlaceholderAudioClip.h"
 #include "MotionFramework/TrackRole.h"
 #include "OrbelFoundation/Observer.h"
 #include "OrbelFoundation/URL.h"
@@ -267,4 +268,31 @@ TEST(AudioClip, StartTimeNeedsATrackAndDurationCannotBeSet)
     EXPECT_EQ(clip->audioClipEndTime(), MediaTime(13.0f));
     clip->setAudioClipStartTime(MediaTime(5.0f));
     EXPECT_EQ(track->startTimeForClip(clip), MediaTime(5.0f));
+}
+
+TEST(PlaceholderAudioClip, HasNoSoundAndItsOwnLength)
+{
+    const auto clip = std::make_shared<NewPlaceholderAudioClip>(MediaTime(6.0f));
+    EXPECT_FALSE(clip->isValidAudio());
+    EXPECT_EQ(clip->outTime(), MediaTime(6.0f));
+    clip->setAudioTiming(NewAudioClip::AUDIO_TIMING_OUT, MediaTime(9.0f));
+    EXPECT_EQ(clip->outTime(), MediaTime(6.0f));
+    clip->setName(String(L"Take 2"));
+    EXPECT_EQ(clip->name(), String(L"Take 2"));
+    EXPECT_TRUE(clip->where().isEmpty());
+    EXPECT_EQ(clip->sampleRate(), 0);
+
+    const auto copy = std::dynamic_pointer_cast<NewPlaceholderAudioClip>(clip->copy(true));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), String(L"Take 2"));
+    EXPECT_EQ(copy->duration(), MEDIA_TIME_ZERO);
+    EXPECT_EQ(copy->outTime(), MEDIA_TIME_ZERO);
+
+    // Read back, it is a plain audio clip without sound.
+    const auto read = NewClip::unarchiveClip(MotionTest::archivedElement(clip));
+    EXPECT_EQ(std::dynamic_pointer_cast<NewPlaceholderAudioClip>(read), nullptr);
+    const auto audio = std::dynamic_pointer_cast<NewAudioClip>(read);
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->outTime(), MediaTime(6.0f));
+    EXPECT_FALSE(audio->isValidAudio());
 }
