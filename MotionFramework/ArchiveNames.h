@@ -137,4 +137,22 @@ inline constexpr wchar_t TitleClipBackgroundHorizontalEdge[] = L"background-hori
 inline constexpr wchar_t TitleClipBackgroundVerticalEdge[] = L"background-vertical-edge";
 inline constexpr wchar_t TitleClipTextBackgroundEffect[] = L"text-background-effect";
 
+// Audio clip.
+inline constexpr wchar_t AudioClipMediaReference[] = L"media-reference";
+inline constexpr wchar_t AudioClipURL[] = L"url";
+inline constexpr wchar_t AudioClipData[] = L"data";
+inline constexpr wchar_t AudioClipMimeType[] = L"mime-type";
+inline constexpr wchar_t AudioClipTrimInTime[] = L"trim-in-time";
+inline constexpr wchar_t AudioClipTrimDuration[] = L"trim-duration";
+// Older documents: the trim length under this name.
+inline constexpr wchar_t AudioClipTrimOutTime[] = L"trim-out-time";
+inline constexpr wchar_t AudioClipFilename[] = L"filename";
+inline constexpr wchar_t AudioClipDuration[] = L"duration";
+inline constexpr wchar_t AudioClipInTime[] = L"in-time";
+inline constexpr wchar_t AudioClipOutTime[] = L"out-time";
+inline constexpr wchar_t AudioClipFadeInTime[] = L"fade-in-time";
+inline constexpr wchar_t AudioClipFadeOutTime[] = L"fade-out-time";
+inline constexpr wchar_t AudioClipVolume[] = L"volume";
+inline constexpr wchar_t AudioClipIsRecorded[] = L"is-recorded";
+
 } // namespace Orbel::MotionFramework::ArchiveNames

@@ -3,6 +3,7 @@
 
 #include <mutex>
 
+#include "MotionFramework/AVAudioMovie.h"
 #include "MotionFramework/AudioMovie.h"
 #include "MotionFramework/MixedAudioMovie.h"
 #include "MotionFramework/MixedAudioMovieFactory.h"
@@ -38,19 +39,19 @@ AudioMovieFactory& AudioMovieFactory::instance()
 
 void AudioMovieFactory::initInstance() { audioMovieFactory = new AudioMovieFactory(); }
 
-std::shared_ptr<AudioMovie> AudioMovieFactory::createAudioMovie(const Foundation::URL&) const
+std::shared_ptr<AudioMovie> AudioMovieFactory::createAudioMovie(const Foundation::URL& url) const
 {
     if (const auto maker = currentTestMaker())
         return maker();
-    return {};
+    return std::make_shared<AVAudioMovie>(url);
 }
 
-std::shared_ptr<AudioMovie> AudioMovieFactory::createAudioMovie(const Foundation::Data&, const Foundation::String&,
-                                                                const Foundation::String&) const
+std::shared_ptr<AudioMovie> AudioMovieFactory::createAudioMovie(const Foundation::Data& data, const Foundation::String& name,
+                                                                const Foundation::String& mimeType) const
 {
     if (const auto maker = currentTestMaker())
         return maker();
-    return {};
+    return std::make_shared<AVAudioMovie>(data, name, mimeType);
 }
 
 void AudioMovieFactory::setTestMaker(TestMaker maker)
@@ -67,6 +68,7 @@ MixedAudioMovieFactory& MixedAudioMovieFactory::instance()
 
 void MixedAudioMovieFactory::initInstance() { mixedAudioMovieFactory = new MixedAudioMovieFactory(); }
 
+// No platform mix exists yet: the model adds no sound.
 std::shared_ptr<MixedAudioMovie> MixedAudioMovieFactory::createMixedAudioMovie() const { return {}; }
 
 } // namespace Orbel::MotionFramework

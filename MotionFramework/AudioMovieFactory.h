@@ -20,7 +20,7 @@ public:
     // again by the next call.
     static AudioMovieFactory& instance();
 
-    // A new movie over the file; null where the platform has no audio reader.
+    // A new movie over the file; a missing or unreadable file gives a movie without sound.
     std::shared_ptr<AudioMovie> createAudioMovie(const Foundation::URL& url) const;
     // A new movie over audio bytes kept in a document; the name and MIME type are not used.
     std::shared_ptr<AudioMovie> createAudioMovie(const Foundation::Data& data, const Foundation::String& name,

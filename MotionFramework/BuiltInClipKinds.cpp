@@ -1,4 +1,5 @@
 #include "MotionFramework/ArchiveNames.h"
+#include "MotionFramework/AudioClip.h"
 #include "MotionFramework/ClipFactory.h"
 #include "MotionFramework/CompositedClip.h"
 #include "MotionFramework/ConnectedClip.h"
@@ -24,6 +25,7 @@ void registerBuiltInClipKinds(ClipFactory& factory)
     factory.registerClipKind(ArchiveNames::TitleClipType, [] { return std::make_shared<NewTitleClip>(); });
     factory.registerClipKind(ArchiveNames::GraphicClipType, [] { return std::make_shared<GraphicClip>(); });
     factory.registerClipKind(ArchiveNames::ShapeClipType, [] { return std::make_shared<NewShapeClip>(); });
+    factory.registerClipKind(ArchiveNames::AudioClipType, [] { return std::make_shared<NewAudioClip>(); });
 }
 
 } // namespace Orbel::MotionFramework

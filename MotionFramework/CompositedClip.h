@@ -15,6 +15,7 @@
 namespace Orbel::MotionFramework {
 
 class ClipCompositor;
+class NewAudioClip;
 
 class NewCompositedClip : public NewClipContainer, public ClipCompositorOwner {
 public:
@@ -66,6 +67,14 @@ public:
     void setStartTimeForClip(const std::shared_ptr<NewClip>& clip, const MediaTime& start);
     geometry::Rectangle frameForClip(const std::shared_ptr<NewClip>& clip) const;
     void setFrameForClip(const std::shared_ptr<NewClip>& clip, const geometry::Rectangle& frame);
+
+    // Audio tracks. The clip is replaced by a trimmed copy on top, placed so that its sound keeps its
+    // movie times.
+    void trimAudioClip(const std::shared_ptr<NewAudioClip>& clip);
+    // Splits the clip at the time of this track when that lies more than 0.1 s inside the part between
+    // its fades; the second half becomes a trimmed copy on top, the first half ends at the split
+    // without a fade-out and is trimmed in turn.
+    void splitAudioClip(const std::shared_ptr<NewAudioClip>& clip, const MediaTime& time);
     MediaTime startTimeForClip(const std::shared_ptr<NewClip>& clip) const override;
     MediaTime endTimeForClip(const std::shared_ptr<NewClip>& clip) const override;
 

@@ -1,0 +1,273 @@
+#include "Platform/Media/AudioFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/dict.h>
+#include <libavutil/log.h>
+#include <libswresample/swresample.h>
+}
+
+namespace Kinemora::Platform {
+
+namespace {
+
+struct FormatClose {
+    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+struct CodecFree {
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+struct ResamplerFree {
+    void operator()(SwrContext* context) const { swr_free(&context); }
+};
+struct PacketFree {
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct FrameFree {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+using FormatPtr = std::unique_ptr<AVFormatContext, FormatClose>;
+
+// FFmpeg's own messages go to standard error under a prefix of ours.
+void logLine(void* object, int level, const char* format, va_list arguments)
+{
+    if (level > av_log_get_level())
+        return;
+    char line[1024];
+    int printPrefix = 1;
+    av_log_format_line(object, level, format, arguments, line, sizeof line, &printPrefix);
+    std::fprintf(stderr, "media: %s", line);
+}
+
+void installLogging()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        av_log_set_level(AV_LOG_ERROR);
+        av_log_set_callback(logLine);
+    });
+}
+
+FormatPtr openFormat(const std::string& path)
+{
+    installLogging();
+    AVFormatContext* context = nullptr;
+    if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) < 0)
+        return nullptr;
+    FormatPtr format(context);
+    if (avformat_find_stream_info(format.get(), nullptr) < 0)
+        return nullptr;
+    return format;
+}
+
+std::string tag(const AVDictionary* dictionary, const char* key)
+{
+    const AVDictionaryEntry* entry = av_dict_get(dictionary, key, nullptr, 0);
+    return entry && entry->value ? std::string(entry->value) : std::string();
+}
+
+int firstAudioStream(const AVFormatContext* format)
+{
+    for (unsigned int i = 0; i < format->nb_streams; ++i) {
+        if (format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Collects converted frames: drops the first `skip`, keeps up to `wanted` (all when negative), and
+// spreads mono over both channels at unity gain.
+class FrameCollector {
+public:
+    FrameCollector(std::int64_t skip, std::int64_t wanted, int channels)
+        : m_skip(skip)
+        , m_wanted(wanted)
+        , m_channels(channels)
+    {
+    }
+
+    bool full() const { return m_wanted >= 0 && m_kept >= m_wanted; }
+
+    void add(const std::int16_t* samples, int frames)
+    {
+        for (int i = 0; i < frames && !full(); ++i) {
+            if (m_skip > 0) {
+                --m_skip;
+                continue;
+            }
+            const std::int16_t* frame = samples + i * m_channels;
+            result.push_back(frame[0]);
+            result.push_back(m_channels > 1 ? frame[1] : frame[0]);
+            ++m_kept;
+        }
+    }
+
+    std::vector<std::int16_t> result;
+
+private:
+    std::int64_t m_skip;
+    std::int64_t m_wanted;
+    int m_channels;
+    std::int64_t m_kept = 0;
+};
+
+} // namespace
+
+AudioFile::AudioFile(std::string path)
+    : m_path(std::move(path))
+{
+}
+
+AudioFile::~AudioFile() = default;
+
+std::unique_ptr<AudioFile> AudioFile::open(const std::string& path)
+{
+    const FormatPtr format = openFormat(path);
+    if (!format)
+        return nullptr;
+    std::unique_ptr<AudioFile> file(new AudioFile(path));
+    const AVStream* firstAudio = nullptr;
+    for (unsigned int i = 0; i < format->nb_streams; ++i) {
+        const AVStream* stream = format->streams[i];
+        if (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) {
+            const AVPacket& picture = stream->attached_pic;
+            file->m_artwork.assign(picture.data, picture.data + picture.size);
+        } else if (stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
+            ++file->m_audio_streams;
+            if (!firstAudio)
+                firstAudio = stream;
+            file->m_sample_rate = stream->codecpar->sample_rate;
+            const std::int64_t rate = stream->codecpar->bit_rate > 0 ? stream->codecpar->bit_rate : format->bit_rate;
+            file->m_bit_rate = static_cast<int>(rate);
+        }
+    }
+    // Containers keep their tags on the file or (Ogg, for one) on the stream.
+    for (const AVDictionary* tags : {static_cast<const AVDictionary*>(format->metadata),
+                                     firstAudio ? static_cast<const AVDictionary*>(firstAudio->metadata) : nullptr}) {
+        if (file->m_title.empty())
+            file->m_title = tag(tags, "title");
+        if (file->m_artist.empty())
+            file->m_artist = tag(tags, "artist");
+        if (file->m_album.empty())
+            file->m_album = tag(tags, "album");
+    }
+    if (firstAudio) {
+        if (firstAudio->duration != AV_NOPTS_VALUE && firstAudio->duration > 0)
+            file->m_duration = firstAudio->duration * av_q2d(firstAudio->time_base);
+        else if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
+            file->m_duration = double(format->duration) / AV_TIME_BASE;
+    }
+    return file;
+}
+
+std::vector<std::int16_t> AudioFile::decode(double start, double length) const
+{
+    const FormatPtr format = openFormat(m_path);
+    if (!format)
+        return {};
+    const int index = firstAudioStream(format.get());
+    if (index < 0)
+        return {};
+    const AVCodecParameters* parameters = format->streams[index]->codecpar;
+    const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+    if (!codec)
+        return {};
+    std::unique_ptr<AVCodecContext, CodecFree> decoder(avcodec_alloc_context3(codec));
+    if (!decoder || avcodec_parameters_to_context(decoder.get(), parameters) < 0 ||
+        avcodec_open2(decoder.get(), codec, nullptr) < 0)
+        return {};
+
+    AVChannelLayout inLayout;
+    if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || decoder->ch_layout.nb_channels <= 0)
+        av_channel_layout_default(&inLayout, std::max(1, decoder->ch_layout.nb_channels));
+    else if (av_channel_layout_copy(&inLayout, &decoder->ch_layout) < 0)
+        return {};
+    // Mono stays mono through the resampler and is doubled by the collector, at unity gain.
+    const int outChannels = inLayout.nb_channels >= 2 ? 2 : 1;
+    AVChannelLayout outLayout;
+    av_channel_layout_default(&outLayout, outChannels);
+    SwrContext* rawResampler = nullptr;
+    const int made = swr_alloc_set_opts2(&rawResampler, &outLayout, AV_SAMPLE_FMT_S16, SampleRate, &inLayout,
+                                         decoder->sample_fmt, decoder->sample_rate, 0, nullptr);
+    av_channel_layout_uninit(&inLayout);
+    std::unique_ptr<SwrContext, ResamplerFree> resampler(rawResampler);
+    if (made < 0 || swr_init(resampler.get()) < 0)
+        return {};
+
+    FrameCollector collector(std::llround(std::max(0.0, start) * SampleRate),
+                             length < 0 ? -1 : std::llround(length * SampleRate), outChannels);
+    std::vector<std::int16_t> buffer;
+    const auto convert = [&](const AVFrame* frame) {
+        const int inFrames = frame ? frame->nb_samples : 0;
+        const int capacity = swr_get_out_samples(resampler.get(), inFrames) + 32;
+        if (capacity <= 0)
+            return 0;
+        buffer.resize(static_cast<std::size_t>(capacity) * outChannels);
+        auto* out = reinterpret_cast<std::uint8_t*>(buffer.data());
+        const int frames = swr_convert(resampler.get(), &out, capacity,
+                                       frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr,
+                                       inFrames);
+        if (frames > 0)
+            collector.add(buffer.data(), frames);
+        return frames;
+    };
+
+    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+    const auto receiveFrames = [&] {
+        while (!collector.full() && avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
+            convert(frame.get());
+            av_frame_unref(frame.get());
+        }
+    };
+    while (!collector.full() && av_read_frame(format.get(), packet.get()) >= 0) {
+        if (packet->stream_index == index && avcodec_send_packet(decoder.get(), packet.get()) >= 0)
+            receiveFrames();
+        av_packet_unref(packet.get());
+    }
+    if (!collector.full()) {
+        avcodec_send_packet(decoder.get(), nullptr);
+        receiveFrames();
+        while (!collector.full() && convert(nullptr) > 0) {
+        }
+    }
+    return std::move(collector.result);
+}
+
+std::vector<std::uint8_t> wavFileBytes(const std::vector<std::int16_t>& samples, int sampleRate, int channels)
+{
+    std::vector<std::uint8_t> bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    const auto text = [&bytes](const char* word) { bytes.insert(bytes.end(), word, word + 4); };
+    // The RIFF sizes are 32 bits: a longer sound is cut at the largest size they can state.
+    const std::uint64_t maxData = 0xffffffffull - 36;
+    const std::uint64_t dataBytes = std::min<std::uint64_t>(samples.size() * 2, maxData & ~std::uint64_t(3));
+    text("RIFF");
+    put(static_cast<std::uint32_t>(36 + dataBytes), 4);
+    text("WAVE");
+    text("fmt ");
+    put(16, 4);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(channels), 2);
+    put(static_cast<std::uint32_t>(sampleRate), 4);
+    put(static_cast<std::uint32_t>(sampleRate * channels * 2), 4);
+    put(static_cast<std::uint32_t>(channels * 2), 2);
+    put(16, 2);
+    text("data");
+    put(static_cast<std::uint32_t>(dataBytes), 4);
+    const auto* raw = reinterpret_cast<const std::uint8_t*>(samples.data());
+    bytes.insert(bytes.end(), raw, raw + dataBytes);
+    return bytes;
+}
+
+} // namespace Kinemora::Platform
