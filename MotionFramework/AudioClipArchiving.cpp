@@ -27,20 +27,10 @@ constexpr std::string_view SourceUnit = "MotionFramework/AudioClip";
 // What an element without a MIME type holds.
 const wchar_t DefaultMimeType[] = L"audio/x-aiff";
 
-template <typename T>
-bool readChild(const boost::shared_ptr<UnarchiverNode>& node, const wchar_t* name, T& value)
-{
-    const auto child = node->child(name);
-    if (!child)
-        return false;
-    value = Foundation::unarchive<T>(child);
-    return true;
-}
-
 bool readTime(const boost::shared_ptr<UnarchiverNode>& node, const wchar_t* name, MediaTime& time)
 {
     float seconds = 0;
-    if (!readChild(node, name, seconds))
+    if (!node->readChildValue(name, seconds))
         return false;
     time = MediaTime(seconds);
     return true;
@@ -80,9 +70,9 @@ void NewAudioClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
     // "url" is not read: the reference carries the file.
     if (const auto child = node->child(Names::AudioClipMediaReference))
         adoptMediaReference(MediaReference::unarchiveMediaReference(child, MediaReference::MEDIA_ROLE_AUDIO));
-    readChild(node, Names::AudioClipFilename, m_filename);
-    readChild(node, Names::AudioClipData, m_audio_data);
-    if (!readChild(node, Names::AudioClipMimeType, m_mime_type))
+    node->readChildValue(Names::AudioClipFilename, m_filename);
+    node->readChildValue(Names::AudioClipData, m_audio_data);
+    if (!node->readChildValue(Names::AudioClipMimeType, m_mime_type))
         m_mime_type = DefaultMimeType;
     const Foundation::URL url = URL();
     if (m_filename.isEmpty() && !url.isEmpty() && url.isLocalFileURL())
@@ -111,10 +101,10 @@ void NewAudioClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
         }
     }
     float volume = 1.0f;
-    if (readChild(node, Names::AudioClipVolume, volume))
+    if (node->readChildValue(Names::AudioClipVolume, volume))
         setVolume(volume);
     m_is_recorded = !m_audio_data.isEmpty();
-    readChild(node, Names::AudioClipIsRecorded, m_is_recorded);
+    node->readChildValue(Names::AudioClipIsRecorded, m_is_recorded);
 }
 
 std::list<String> NewAudioClip::allAttributeKeys() const

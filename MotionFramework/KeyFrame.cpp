@@ -65,16 +65,6 @@ MediaTime repairedDuration(float seconds, float repaired)
     return MediaTime(std::max(seconds, 0.0f));
 }
 
-template <typename T>
-bool readChild(const boost::shared_ptr<Foundation::UnarchiverNode>& node, const wchar_t* name, T& value)
-{
-    const auto child = node->child(name);
-    if (!child)
-        return false;
-    value = Foundation::unarchive<T>(child);
-    return true;
-}
-
 // The handle opposite `handle` with the given length.
 Point opposite(const Point& handle, double length)
 {
@@ -153,27 +143,27 @@ std::shared_ptr<KeyFrame> KeyFrame::unarchiveKeyFrame(const boost::shared_ptr<Fo
 
 void KeyFrame::unarchive(const boost::shared_ptr<Foundation::UnarchiverNode>& node)
 {
-    readChild(node, Names::IsMotionEndpoint, m_is_motion_endpoint);
+    node->readChildValue(Names::IsMotionEndpoint, m_is_motion_endpoint);
     float seconds = 0;
-    if (readChild(node, Names::HoldDuration, seconds))
+    if (node->readChildValue(Names::HoldDuration, seconds))
         m_hold_duration = repairedDuration(seconds, RepairedHoldSeconds);
-    if (readChild(node, Names::MotionDuration, seconds))
+    if (node->readChildValue(Names::MotionDuration, seconds))
         m_motion_duration = repairedDuration(seconds, RepairedMotionSeconds);
-    readChild(node, Names::EaseInEnabled, m_ease_in_enabled);
-    if (readChild(node, Names::EaseIn, m_ease_in) && !std::isfinite(m_ease_in))
+    node->readChildValue(Names::EaseInEnabled, m_ease_in_enabled);
+    if (node->readChildValue(Names::EaseIn, m_ease_in) && !std::isfinite(m_ease_in))
         m_ease_in = DefaultEaseIn;
-    readChild(node, Names::EaseOutEnabled, m_ease_out_enabled);
-    if (readChild(node, Names::EaseOut, m_ease_out) && !std::isfinite(m_ease_out))
+    node->readChildValue(Names::EaseOutEnabled, m_ease_out_enabled);
+    if (node->readChildValue(Names::EaseOut, m_ease_out) && !std::isfinite(m_ease_out))
         m_ease_out = DefaultEaseOut;
-    if (readChild(node, Names::Frame, m_frame) && !isFinite(m_frame))
+    if (node->readChildValue(Names::Frame, m_frame) && !isFinite(m_frame))
         m_frame = Rectangle();
-    readChild(node, Names::IsStraight, m_is_straight);
-    if (readChild(node, Names::ControlIn, m_control_in) && !isFinite(m_control_in))
+    node->readChildValue(Names::IsStraight, m_is_straight);
+    if (node->readChildValue(Names::ControlIn, m_control_in) && !isFinite(m_control_in))
         m_control_in = Point();
-    if (readChild(node, Names::ControlOut, m_control_out) && !isFinite(m_control_out))
+    if (node->readChildValue(Names::ControlOut, m_control_out) && !isFinite(m_control_out))
         m_control_out = Point();
-    readChild(node, Names::IsSmooth, m_is_smooth);
-    if (readChild(node, Names::TotalRotation, m_total_rotation) && !std::isfinite(m_total_rotation))
+    node->readChildValue(Names::IsSmooth, m_is_smooth);
+    if (node->readChildValue(Names::TotalRotation, m_total_rotation) && !std::isfinite(m_total_rotation))
         m_total_rotation = 0.0f;
     m_cached_thumbnail.reset();
 }

@@ -20,21 +20,11 @@ using Foundation::UnarchiverNode;
 
 namespace {
 
-template <typename T>
-bool readChild(const boost::shared_ptr<UnarchiverNode>& node, const wchar_t* name, T& value)
-{
-    const auto child = node->child(name);
-    if (!child)
-        return false;
-    value = Foundation::unarchive<T>(child);
-    return true;
-}
-
 // A damaged time reads as none, so a clip never lasts a negative or endless time.
 void readTime(const boost::shared_ptr<UnarchiverNode>& node, const wchar_t* name, MediaTime& time)
 {
     float seconds = 0;
-    if (readChild(node, name, seconds))
+    if (node->readChildValue(name, seconds))
         time = MediaTime(std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f);
 }
 
@@ -74,21 +64,21 @@ void NewObjectClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
 {
     DoThrowCheck(node != NULL);
     NewClip::unarchive(node);
-    readChild(node, ArchiveNames::ObjectClipName, m_name);
+    node->readChildValue(ArchiveNames::ObjectClipName, m_name);
     geometry::Point location;
-    if (readChild(node, ArchiveNames::ObjectClipLocation, location) && std::isfinite(location.x())
+    if (node->readChildValue(ArchiveNames::ObjectClipLocation, location) && std::isfinite(location.x())
         && std::isfinite(location.y()))
         m_location = location;
     readTime(node, ArchiveNames::ObjectClipDuration, m_duration);
     float value = 0;
     // A damaged ratio or scale would make every frame computation divide by nothing.
-    if (readChild(node, ArchiveNames::ObjectClipAspectRatio, value) && std::isfinite(value) && value > 0)
+    if (node->readChildValue(ArchiveNames::ObjectClipAspectRatio, value) && std::isfinite(value) && value > 0)
         m_aspect_ratio = value;
     readTime(node, ArchiveNames::ObjectClipFadeInTime, m_fade_in_time);
     readTime(node, ArchiveNames::ObjectClipFadeOutTime, m_fade_out_time);
-    if (readChild(node, ArchiveNames::ObjectClipScale, value) && std::isfinite(value) && value >= 0)
+    if (node->readChildValue(ArchiveNames::ObjectClipScale, value) && std::isfinite(value) && value >= 0)
         m_scale = value;
-    if (readChild(node, ArchiveNames::ObjectClipRotation, value) && std::isfinite(value))
+    if (node->readChildValue(ArchiveNames::ObjectClipRotation, value) && std::isfinite(value))
         m_rotation = value;
     if (const auto child = node->child(ArchiveNames::ObjectClipInEffect))
         replaceInEffect(readEffect(child));

@@ -24,20 +24,10 @@ using Graphics::Color;
 
 namespace {
 
-template <typename T>
-bool readChild(const boost::shared_ptr<UnarchiverNode>& node, const wchar_t* name, T& value)
-{
-    const auto child = node->child(name);
-    if (!child)
-        return false;
-    value = Foundation::unarchive<T>(child);
-    return true;
-}
-
 void readFinite(const boost::shared_ptr<UnarchiverNode>& node, const wchar_t* name, float& value)
 {
     float read = 0;
-    if (readChild(node, name, read) && std::isfinite(read))
+    if (node->readChildValue(name, read) && std::isfinite(read))
         value = read;
 }
 
@@ -64,17 +54,17 @@ void NewTitleClip::archive(const boost::shared_ptr<ArchiverNode>& node, String& 
 void NewTitleClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
 {
     NewObjectClip::unarchive(node);
-    readChild(node, ArchiveNames::TitleClipTitle, m_title);
-    readChild(node, ArchiveNames::TitleClipSelection, m_selection);
-    readChild(node, ArchiveNames::TitleClipShadowEnabled, m_shadow_enabled);
+    node->readChildValue(ArchiveNames::TitleClipTitle, m_title);
+    node->readChildValue(ArchiveNames::TitleClipSelection, m_selection);
+    node->readChildValue(ArchiveNames::TitleClipShadowEnabled, m_shadow_enabled);
     readFinite(node, ArchiveNames::TitleClipShadowAngleRadians, m_shadow_angle_radians);
     readFinite(node, ArchiveNames::TitleClipShadowDistance, m_shadow_distance);
     readFinite(node, ArchiveNames::TitleClipShadowBlur, m_shadow_blur);
-    readChild(node, ArchiveNames::TitleClipShadowColor, m_shadow_color);
-    readChild(node, ArchiveNames::TitleClipBackgroundEnabled, m_background_enabled);
-    readChild(node, ArchiveNames::TitleClipBackgroundColor, m_background_color);
-    readChild(node, ArchiveNames::TitleClipBackgroundHorizontalEdge, m_background_horizontal_edge);
-    readChild(node, ArchiveNames::TitleClipBackgroundVerticalEdge, m_background_vertical_edge);
+    node->readChildValue(ArchiveNames::TitleClipShadowColor, m_shadow_color);
+    node->readChildValue(ArchiveNames::TitleClipBackgroundEnabled, m_background_enabled);
+    node->readChildValue(ArchiveNames::TitleClipBackgroundColor, m_background_color);
+    node->readChildValue(ArchiveNames::TitleClipBackgroundHorizontalEdge, m_background_horizontal_edge);
+    node->readChildValue(ArchiveNames::TitleClipBackgroundVerticalEdge, m_background_vertical_edge);
     if (const auto child = node->child(ArchiveNames::TitleClipTextBackgroundEffect)) {
         const auto effect = std::make_shared<ConfigurableEffect>(NoTextBackgroundIdentifier, Properties());
         effect->unarchive(child);

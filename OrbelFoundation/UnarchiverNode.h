@@ -45,6 +45,18 @@ public:
     // Every child node, text included.
     unsigned int childCount() const;
 
+    // Reads the named child into `value` when there is one and answers true; otherwise leaves `value` as
+    // it was and answers false.
+    template <typename T>
+    bool readChildValue(const String& childName, T& value) const
+    {
+        const auto found = child(childName);
+        if (!found)
+            return false;
+        value = unarchive<T>(found);
+        return true;
+    }
+
     // Reads the only child of that name; an absent or repeated child is a failed check.
     template <typename T>
     T childValue(const String& childName) const
