@@ -211,11 +211,8 @@ void NewMotionModel::updateMarkers(const MotionSessionPtr& session) const
         const MediaTime track_start = m_composited_clip->startTimeForClip(track);
         for (const auto& clip : track->clips()) {
             const MediaTime clip_start = track_start + track->startTimeForClip(clip);
-            for (const auto& marker : clip->markers()) {
-                // The session holds boost pointers; this one keeps the marker alive through its owner.
-                const boost::shared_ptr<NewMarker> held(marker.get(), [marker](NewMarker*) {});
-                session->addMarker(clip_start + marker->markerTime(), held);
-            }
+            for (const auto& marker : clip->markers())
+                session->addMarker(clip_start + marker->markerTime(), marker);
         }
     }
 }

@@ -14,7 +14,7 @@ void MotionSession::clearMarkers()
     markers.clear();
 }
 
-void MotionSession::addMarker(const MediaTime& time, const boost::shared_ptr<NewMarker>& marker)
+void MotionSession::addMarker(const MediaTime& time, const std::shared_ptr<NewMarker>& marker)
 {
     markers.emplace(time, marker);
 }
@@ -25,10 +25,7 @@ void MotionSession::getMarkersForInterval(std::vector<std::shared_ptr<NewMarker>
     for (const auto& entry : markers) {
         if (!(interval.lower() <= entry.first && entry.first < interval.upper()) || !entry.second)
             continue;
-        // The copying constructor takes a std::shared_ptr; this one only borrows the held marker.
-        const boost::shared_ptr<NewMarker> held = entry.second;
-        const std::shared_ptr<const NewMarker> source(held.get(), [held](const NewMarker*) {});
-        const auto copy = std::make_shared<NewMarker>(source);
+        const auto copy = std::make_shared<NewMarker>(std::const_pointer_cast<const NewMarker>(entry.second));
         copy->setMarkerTime(entry.first - interval.lower());
         result.push_back(copy);
     }

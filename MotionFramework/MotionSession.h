@@ -8,8 +8,6 @@
 #include "MotionFramework/MediaTime.h"
 #include "MotionFramework/TimeInterval.h"
 
-#include <boost/shared_ptr.hpp>
-
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,12 +23,12 @@ public:
 
     void clearMarkers();
     // Markers may share a time; they keep their insertion order.
-    void addMarker(const MediaTime& time, const boost::shared_ptr<NewMarker>& marker);
+    void addMarker(const MediaTime& time, const std::shared_ptr<NewMarker>& marker);
     // Appends new copies of the markers whose time t lies in [lower, upper), in time order, each re-timed to
     // t - lower; the result is not cleared and the stored markers are never handed out.
     void getMarkersForInterval(std::vector<std::shared_ptr<NewMarker>>& result, const TimeInterval& interval) const;
 
-    std::multimap<MediaTime, boost::shared_ptr<NewMarker>> markers;
+    std::multimap<MediaTime, std::shared_ptr<NewMarker>> markers;
 };
 
 } // namespace Orbel::MotionFramework

@@ -126,7 +126,7 @@ TEST_F(EffectDrawing, ClipAppliesGroupsLastFirstThenMarkersEarliestFirst)
 
     // Session markers in [10, 12): the one at 10 is used at time 0, the one at 12 is not.
     for (const float time : {10.0f, 12.0f}) {
-        const boost::shared_ptr<NewMarker> marker(new NewMarker(MediaTime(time)));
+        const auto marker = std::make_shared<NewMarker>(MediaTime(time));
         marker->clipEffectGroup()->insertObjectAtIndex(std::make_shared<ConfigurableEffect>(L"test.S", Properties()),
                                                        0, L"clipEffects");
         marker->clipEffectGroup()->setDurationSeconds(4.0f);

@@ -175,7 +175,7 @@ TEST(MotionModelTest, UpdateMarkersCollectsOnlyTheMarkersOfAudioTrackClipsAtMovi
     object->insertObjectAtIndex(markerAt(0.5f), 0, NewClip::MarkersKey);
 
     const auto session = boost::shared_ptr<MotionSession>(new MotionSession);
-    session->addMarker(MediaTime(99.0f), boost::shared_ptr<NewMarker>(new NewMarker(MediaTime(1.0f))));
+    session->addMarker(MediaTime(99.0f), std::make_shared<NewMarker>(MediaTime(1.0f)));
     movie.model->updateMarkers(session);
 
     std::vector<std::pair<float, NewMarker*>> collected;

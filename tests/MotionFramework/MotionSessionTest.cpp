@@ -111,7 +111,7 @@ TEST(MotionSessionTest, ArchivesOnlyItsSettings)
 TEST(MotionSessionTest, KeepsEveryMarkerOfATimeInTimeOrder)
 {
     MotionSession session;
-    const boost::shared_ptr<MotionFramework::NewMarker> first;
+    const std::shared_ptr<MotionFramework::NewMarker> first;
     session.addMarker(MediaTime(2), first);
     session.addMarker(MediaTime(1), first);
     session.addMarker(MediaTime(2), first);
@@ -127,7 +127,7 @@ TEST(MotionSessionTest, MarkersOfAnIntervalAreAppendedAsRetimedCopies)
     using MotionFramework::NewMarker;
     MotionSession session;
     const auto marker = [&](float time, const std::string& name) {
-        const auto held = boost::make_shared<NewMarker>(MediaTime(time));
+        const auto held = std::make_shared<NewMarker>(MediaTime(time));
         Foundation::Properties attributes;
         attributes.setPropertyForKey(name, L"name");
         held->setAttributes(attributes);
