@@ -15,6 +15,7 @@
 #include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/MainThreadQueue.h"
 #include "OrbelFoundation/URL.h"
+#include "Platform/Media/AudioFile.h"
 #include "Support/TemporaryFolder.h"
 #include "WaveformTestSupport.h"
 
@@ -139,6 +140,21 @@ TEST_F(AudioClipWaveform, DecodingGivesFourThousandSignedLevelsPerSecondOfTheSec
         EXPECT_EQ(minimum, 128u - Envelope[second]) << "second " << second;
         EXPECT_EQ(maximum, 128u + Envelope[second]) << "second " << second;
     }
+}
+
+TEST_F(AudioClipWaveform, ResampledSoundKeepsFourThousandLevelsPerSecond)
+{
+    // 44100 Hz does not divide into the decoding rate: the level count must not drift with the chunks.
+    const std::vector<std::int16_t> samples(2 * 44100 * 3, 0);
+    const std::vector<std::uint8_t> bytes = Kinemora::Platform::wavFileBytes(samples, 44100, 2);
+    const QString path =
+        folder.writeFile("cd.wav", QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size())));
+    const auto clip = std::make_shared<NewAudioClip>(fileURL(path));
+    clip->launchWaveformDataThread();
+    const auto task = clip->waveformDataTask();
+    ASSERT_TRUE(task);
+    task->wait();
+    EXPECT_EQ(task->buffer().length(), 3 * WaveformDataTask::SamplesPerSecond);
 }
 
 TEST_F(AudioClipWaveform, DrawnColumnsFollowTheEnvelope)
