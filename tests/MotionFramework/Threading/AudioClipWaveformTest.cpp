@@ -10,6 +10,7 @@
 
 #include "MotionFramework/AudioClip.h"
 #include "MotionFramework/DrawWaveformTask.h"
+#include "MotionFramework/MediaReference.h"
 #include "MotionFramework/WaveformDataTask.h"
 #include "OrbelFoundation/BezierPath.h"
 #include "OrbelFoundation/Data.h"
@@ -177,6 +178,16 @@ TEST_F(AudioClipWaveform, DrawnColumnsFollowTheEnvelope)
             expected.push_back(c.levels[m * c.levels.size() / c.columns]);
         expectColumns(finishedColumns(*clip, c.columns), expected, c.what);
     }
+}
+
+TEST_F(AudioClipWaveform, TrimmedClipDrawsOnlyItsPartOfTheFile)
+{
+    const URL url = fileURL(writeEnvelopeFile(folder, "envelope.wav", Envelope));
+    const auto clip = std::make_shared<NewAudioClip>(
+        std::make_shared<MediaReference>(url, MediaReference::MEDIA_ROLE_AUDIO), Orbel::Foundation::Data(), String(),
+        String(), false, MediaTime(10.0f), MediaTime(0.0f), MediaTime(3.0f), MediaTime(0.0f), MediaTime(0.0f),
+        MediaTime(2.0f), MediaTime(3.0f), 1.0f);
+    expectColumns(finishedColumns(*clip, 3), {100, 127, 0}, "seconds 2 to 5");
 }
 
 TEST_F(AudioClipWaveform, ResultsReachTheClipOnlyThroughTheMainThreadQueue)
