@@ -5,8 +5,10 @@
 #include "MotionFramework/AudioMovie.h"
 #include "MotionFramework/AudioMovieFactory.h"
 #include "MotionFramework/CompositedClip.h"
+#include "MotionFramework/DrawWaveformTask.h"
 #include "MotionFramework/MediaReference.h"
 #include "MotionFramework/MediaReferences.h"
+#include "MotionFramework/WaveformDataTask.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/FileInfo.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
@@ -75,6 +77,11 @@ NewAudioClip::NewAudioClip(const std::shared_ptr<MediaReference>& mediaReference
 
 NewAudioClip::~NewAudioClip()
 {
+    // The tasks may outlive the clip; their work for it ends here.
+    if (m_waveform_data_task)
+        m_waveform_data_task->cancel();
+    if (m_draw_waveform_task)
+        m_draw_waveform_task->cancel();
     if (m_media_reference)
         m_media_reference->setMediaReferenceContainer(nullptr);
 }
@@ -121,8 +128,6 @@ void NewAudioClip::dropCaches()
     }
     m_audio_info.reset();
 }
-
-void NewAudioClip::releaseWaveformThread() {}
 
 std::shared_ptr<AudioMovie> NewAudioClip::rawAudioMovie() const
 {

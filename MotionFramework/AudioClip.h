@@ -5,7 +5,10 @@
 // measured from its start, and fadeInTime and fadeOutTime are the lengths of its fades. The clip's
 // start time in its track is where its audio would begin, so the heard part sounds from start + inTime
 // to start + outTime. Archive type "audio-clip". Always owned by a std::shared_ptr.
-// Thread contract: main thread only; the cached audio movie is guarded by a lock of its own.
+// Thread contract: main thread only; the cached audio movie is guarded by a lock of its own. Its
+// waveform is decoded and drawn on worker threads that hold it weakly and hand back through the
+// main-thread queue.
+#include <cstdint>
 #include <mutex>
 
 #include <boost/shared_ptr.hpp>
@@ -18,12 +21,18 @@ namespace Orbel::Imaging {
 class Image;
 }
 
+namespace Orbel::Graphics {
+class BezierPath;
+}
+
 namespace Orbel::MotionFramework {
 
 class AudioInfo;
 class AudioMovie;
+class DrawWaveformTask;
 class MediaReference;
 class NewCompositedClip;
+class WaveformDataTask;
 
 class NewAudioClip : public NewClip, public MediaReferenceContainer {
 public:
@@ -123,6 +132,21 @@ public:
     // cannot be opened or cut the clip stays as it is and the result is 0.
     MediaTime trim();
 
+    // Waveform. The path drawn so far for pixelLength columns over the clip's audio, in columns by
+    // levels (see DrawWaveformTask); starts the decoding and the drawing that are missing. Empty for a
+    // clip whose sound is not a local file, without sound, or for 0 columns.
+    Graphics::BezierPath waveformWithPixelLength(std::uint32_t pixelLength);
+    // Starts decoding the file once; a clip without a local file URL gets no decoding.
+    void launchWaveformDataThread();
+    // Main-thread hand-backs of the waveform tasks; they do nothing once the clip or the task is gone
+    // or the task is no longer the clip's.
+    static void waveformDataUpdated(const std::weak_ptr<NewAudioClip>& clip,
+                                    const std::weak_ptr<WaveformDataTask>& task);
+    static void drawWaveformUpdated(const std::weak_ptr<NewAudioClip>& clip,
+                                    const std::weak_ptr<DrawWaveformTask>& task);
+    const std::shared_ptr<WaveformDataTask>& waveformDataTask() const { return m_waveform_data_task; }
+    const std::shared_ptr<DrawWaveformTask>& drawWaveformTask() const { return m_draw_waveform_task; }
+
     // The track holding the clip; null when it is in none.
     std::shared_ptr<NewCompositedClip> audioClipContainer() const;
     // Where the clip's audio begins in its track; the clip must be in one.
@@ -173,7 +197,7 @@ private:
     void adoptMediaReference(const std::shared_ptr<MediaReference>& reference);
     void changeTime(const wchar_t* key, MediaTime& member, const MediaTime& value);
     void dropCaches();
-    // Stops the waveform work of the old source; waveforms are not drawn by this library yet.
+    // Cancels and forgets the decoding of the old source; the drawing stays until it is asked for again.
     void releaseWaveformThread();
 
     std::shared_ptr<MediaReference> m_media_reference;
@@ -181,6 +205,8 @@ private:
     Foundation::String m_mime_type;
     Foundation::Data m_audio_data;
     mutable std::shared_ptr<AudioMovie> m_raw_audio_movie;
+    std::shared_ptr<WaveformDataTask> m_waveform_data_task;
+    std::shared_ptr<DrawWaveformTask> m_draw_waveform_task;
     bool m_is_recorded = false;
     MediaTime m_source_duration;
     MediaTime m_in_time;

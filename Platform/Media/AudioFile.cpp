@@ -82,29 +82,26 @@ int firstAudioStream(const AVFormatContext* format)
     return -1;
 }
 
-// Collects converted frames: drops the first `skip`, keeps up to `wanted` (all when negative), and
-// spreads mono over both channels at unity gain.
+// Collects stereo frames: drops the first `skip`, keeps up to `wanted` (all when negative).
 class FrameCollector {
 public:
-    FrameCollector(std::int64_t skip, std::int64_t wanted, int channels)
+    FrameCollector(std::int64_t skip, std::int64_t wanted)
         : m_skip(skip)
         , m_wanted(wanted)
-        , m_channels(channels)
     {
     }
 
     bool full() const { return m_wanted >= 0 && m_kept >= m_wanted; }
 
-    void add(const std::int16_t* samples, int frames)
+    void add(const std::int16_t* frames, int count)
     {
-        for (int i = 0; i < frames && !full(); ++i) {
+        for (int i = 0; i < count && !full(); ++i) {
             if (m_skip > 0) {
                 --m_skip;
                 continue;
             }
-            const std::int16_t* frame = samples + i * m_channels;
-            result.push_back(frame[0]);
-            result.push_back(m_channels > 1 ? frame[1] : frame[0]);
+            result.push_back(frames[2 * i]);
+            result.push_back(frames[2 * i + 1]);
             ++m_kept;
         }
     }
@@ -114,7 +111,6 @@ public:
 private:
     std::int64_t m_skip;
     std::int64_t m_wanted;
-    int m_channels;
     std::int64_t m_kept = 0;
 };
 
@@ -169,41 +165,52 @@ std::unique_ptr<AudioFile> AudioFile::open(const std::string& path)
 
 std::vector<std::int16_t> AudioFile::decode(double start, double length) const
 {
+    FrameCollector collector(std::llround(std::max(0.0, start) * SampleRate),
+                             length < 0 ? -1 : std::llround(length * SampleRate));
+    decodeStream(SampleRate, [&collector](const std::int16_t* frames, int count) {
+        collector.add(frames, count);
+        return !collector.full();
+    });
+    return std::move(collector.result);
+}
+
+bool AudioFile::decodeStream(int sampleRate, const FrameSink& sink) const
+{
     const FormatPtr format = openFormat(m_path);
-    if (!format)
-        return {};
+    if (!format || sampleRate <= 0)
+        return false;
     const int index = firstAudioStream(format.get());
     if (index < 0)
-        return {};
+        return false;
     const AVCodecParameters* parameters = format->streams[index]->codecpar;
     const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
     if (!codec)
-        return {};
+        return false;
     std::unique_ptr<AVCodecContext, CodecFree> decoder(avcodec_alloc_context3(codec));
     if (!decoder || avcodec_parameters_to_context(decoder.get(), parameters) < 0 ||
         avcodec_open2(decoder.get(), codec, nullptr) < 0)
-        return {};
+        return false;
 
     AVChannelLayout inLayout;
     if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || decoder->ch_layout.nb_channels <= 0)
         av_channel_layout_default(&inLayout, std::max(1, decoder->ch_layout.nb_channels));
     else if (av_channel_layout_copy(&inLayout, &decoder->ch_layout) < 0)
-        return {};
-    // Mono stays mono through the resampler and is doubled by the collector, at unity gain.
+        return false;
+    // Mono stays mono through the resampler and is doubled below, at unity gain.
     const int outChannels = inLayout.nb_channels >= 2 ? 2 : 1;
     AVChannelLayout outLayout;
     av_channel_layout_default(&outLayout, outChannels);
     SwrContext* rawResampler = nullptr;
-    const int made = swr_alloc_set_opts2(&rawResampler, &outLayout, AV_SAMPLE_FMT_S16, SampleRate, &inLayout,
+    const int made = swr_alloc_set_opts2(&rawResampler, &outLayout, AV_SAMPLE_FMT_S16, sampleRate, &inLayout,
                                          decoder->sample_fmt, decoder->sample_rate, 0, nullptr);
     av_channel_layout_uninit(&inLayout);
     std::unique_ptr<SwrContext, ResamplerFree> resampler(rawResampler);
     if (made < 0 || swr_init(resampler.get()) < 0)
-        return {};
+        return false;
 
-    FrameCollector collector(std::llround(std::max(0.0, start) * SampleRate),
-                             length < 0 ? -1 : std::llround(length * SampleRate), outChannels);
+    bool going = true;
     std::vector<std::int16_t> buffer;
+    std::vector<std::int16_t> stereo;
     const auto convert = [&](const AVFrame* frame) {
         const int inFrames = frame ? frame->nb_samples : 0;
         const int capacity = swr_get_out_samples(resampler.get(), inFrames) + 32;
@@ -214,31 +221,39 @@ std::vector<std::int16_t> AudioFile::decode(double start, double length) const
         const int frames = swr_convert(resampler.get(), &out, capacity,
                                        frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr,
                                        inFrames);
-        if (frames > 0)
-            collector.add(buffer.data(), frames);
+        if (frames <= 0)
+            return frames;
+        const std::int16_t* chunk = buffer.data();
+        if (outChannels == 1) {
+            stereo.resize(static_cast<std::size_t>(frames) * 2);
+            for (int i = 0; i < frames; ++i)
+                stereo[2 * i] = stereo[2 * i + 1] = buffer[i];
+            chunk = stereo.data();
+        }
+        going = sink(chunk, frames);
         return frames;
     };
 
     std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
     std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
     const auto receiveFrames = [&] {
-        while (!collector.full() && avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
+        while (going && avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
             convert(frame.get());
             av_frame_unref(frame.get());
         }
     };
-    while (!collector.full() && av_read_frame(format.get(), packet.get()) >= 0) {
+    while (going && av_read_frame(format.get(), packet.get()) >= 0) {
         if (packet->stream_index == index && avcodec_send_packet(decoder.get(), packet.get()) >= 0)
             receiveFrames();
         av_packet_unref(packet.get());
     }
-    if (!collector.full()) {
+    if (going) {
         avcodec_send_packet(decoder.get(), nullptr);
         receiveFrames();
-        while (!collector.full() && convert(nullptr) > 0) {
+        while (going && convert(nullptr) > 0) {
         }
     }
-    return std::move(collector.result);
+    return going;
 }
 
 std::vector<std::uint8_t> wavFileBytes(const std::vector<std::int16_t>& samples, int sampleRate, int channels)

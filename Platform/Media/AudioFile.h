@@ -3,6 +3,7 @@
 // to 16-bit interleaved stereo PCM at 44100 Hz. Only our own types appear here.
 // Thread contract: one object is used by one thread at a time.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,13 @@ public:
     // negative), as interleaved stereo frames; exactly round(length × 44100) frames while the file
     // lasts. Empty without sound or on a decoding error.
     std::vector<std::int16_t> decode(double start, double length) const;
+
+    // Takes interleaved stereo frames as they are decoded; returns false to stop the decode.
+    using FrameSink = std::function<bool(const std::int16_t* frames, int count)>;
+    // The first audio stream's whole sound resampled to sampleRate, handed to the sink chunk by chunk
+    // as interleaved 16-bit stereo frames (mono spread over both channels). False when the sound
+    // cannot be decoded or the sink stopped it.
+    bool decodeStream(int sampleRate, const FrameSink& sink) const;
 
 private:
     explicit AudioFile(std::string path);

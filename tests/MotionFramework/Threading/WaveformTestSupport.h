@@ -1,0 +1,20 @@
+#pragma once
+// Sound files with a known envelope for the waveform tests, and a main-thread pump.
+#include <functional>
+#include <vector>
+
+#include <QString>
+
+#include "Support/TemporaryFolder.h"
+
+namespace WaveformTest {
+
+// Writes a stereo 16-bit WAV at 8000 Hz lasting one second per level: during second k the second
+// channel swings between +levels[k] and -levels[k] (as 8-bit levels) and the first stays silent.
+QString writeEnvelopeFile(const Kinemora::Testing::TemporaryFolder& folder, const QString& name,
+                          const std::vector<int>& levels);
+
+// Runs the main-thread queue until the condition holds or 20 s have passed; answers the condition.
+bool pumpMainThreadUntil(const std::function<bool()>& condition);
+
+} // namespace WaveformTest
