@@ -75,8 +75,13 @@ void AudioMixPlayer::play()
             m_status = Status::ReadyToPlay;
         }
     }
-    if (m_status != Status::ReadyToPlay || m_playing)
+    if (m_status != Status::ReadyToPlay)
         return;
+    // A play while playing goes on from the heard position with the levels just given.
+    if (m_playing) {
+        m_position = currentTime();
+        stopOutput();
+    }
     startOutput();
 }
 

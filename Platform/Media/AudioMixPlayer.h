@@ -25,7 +25,7 @@ public:
     AudioMixPlayer(const AudioMixPlayer&) = delete;
     AudioMixPlayer& operator=(const AudioMixPlayer&) = delete;
 
-    // The levels used from the next play on.
+    // The levels heard from the next play on.
     void setAudioMix(std::shared_ptr<const AudioMixParameters> parameters);
     // Moves the position, clamped to [0, duration]; playback goes on from there.
     void seek(double seconds);
