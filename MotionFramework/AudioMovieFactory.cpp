@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "MotionFramework/AVAudioMovie.h"
+#include "MotionFramework/AVMixedAudioMovie.h"
 #include "MotionFramework/AudioMovie.h"
 #include "MotionFramework/MixedAudioMovie.h"
 #include "MotionFramework/MixedAudioMovieFactory.h"
@@ -68,7 +69,9 @@ MixedAudioMovieFactory& MixedAudioMovieFactory::instance()
 
 void MixedAudioMovieFactory::initInstance() { mixedAudioMovieFactory = new MixedAudioMovieFactory(); }
 
-// No platform mix exists yet: the model adds no sound.
-std::shared_ptr<MixedAudioMovie> MixedAudioMovieFactory::createMixedAudioMovie() const { return {}; }
+std::shared_ptr<MixedAudioMovie> MixedAudioMovieFactory::createMixedAudioMovie() const
+{
+    return std::make_shared<AVMixedAudioMovie>();
+}
 
 } // namespace Orbel::MotionFramework

@@ -14,7 +14,7 @@ public:
     // again by the next call.
     static MixedAudioMovieFactory& instance();
 
-    // A new, empty mix; null where the platform has no mix (the model then adds no sound).
+    // A new, empty mix of the platform.
     std::shared_ptr<MixedAudioMovie> createMixedAudioMovie() const;
 
     MixedAudioMovieFactory(const MixedAudioMovieFactory&) = delete;

@@ -240,14 +240,3 @@ TEST(MotionModelTest, TheTimelineStateRestoresTheTimingOfTheWholeMovie)
     EXPECT_FLOAT_EQ(movie.model->totalDuration(), 10.0f);
     EXPECT_TRUE(state->isEqual(movie.model->getTimelineState()));
 }
-
-TEST(MotionModelSoundTest, WithoutAPlatformMixTheMovieHasNoSoundTrack)
-{
-    const SmallMovie movie = smallMovie();
-    movie.audioTrack->addClip(std::make_shared<TimedClip>(4.0f, 1.0f, 2), Rectangle(0, 0, 1, 1), MEDIA_TIME_ZERO);
-    EXPECT_FALSE(movie.model->audioTrack());
-    EXPECT_FALSE(movie.model->audioTrackCopy());
-    // An audio change climbs to the movie without harm.
-    movie.audioTrack->audioChanged();
-    EXPECT_FALSE(movie.model->audioTrack());
-}
