@@ -27,6 +27,14 @@ void DoThrow(const std::string& message, std::string_view file, int line)
 
 namespace detail {
 
+std::string sourceName(std::string_view path)
+{
+    const SourceNameParts parts = sourceNameParts(path);
+    if (parts.library.empty())
+        return std::string(parts.file);
+    return std::string(parts.library) + '/' + std::string(parts.file);
+}
+
 void throwFailedCheck(std::string_view source, int line, const char* expression)
 {
     DoThrow(std::string("ASSERT FAILED ") + expression, source, line);

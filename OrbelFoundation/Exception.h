@@ -3,8 +3,8 @@
 // what() is "<source>:<line>: <message>". Nothing inside the libraries catches it; the edges of the
 // event loop, of worker tasks and of the render job catch everything and report to the ExceptionManager.
 //
-// Check macros (the source is named by its path below the source root without extension, as in
-// "OrbelFoundation/Properties"):
+// Check macros (the source is named by its library folder and file name without extension, as in
+// "OrbelFoundation/Properties"; see sourceNameParts):
 //   DoThrowCheck(expr)                      "ASSERT FAILED expr" from this file and line
 //   DoThrowIn(source, expr)                 the same, naming another source ("Imaging/BezierPath")
 //   DoThrowAt(source, line, expr)           the same, with a fixed source and line
@@ -47,8 +47,15 @@ inline constexpr std::string_view sourceRoot = "";
 #endif
 
 // A compiler path made into a source name: the source root (or the leading "../" and "./" of a path
-// relative to a build folder inside the root) and the extension taken off.
-constexpr std::string_view sourceName(std::string_view path)
+// relative to a build folder inside the root) taken off, then the library's folder and the file's name
+// without extension. Folders by concern inside a library do not show: "MotionFramework/Core/Clip.cpp"
+// is "MotionFramework/Clip". A library folder is the first folder, or the first two under "Platform/".
+struct SourceNameParts {
+    std::string_view library;
+    std::string_view file;
+};
+
+constexpr SourceNameParts sourceNameParts(std::string_view path)
 {
     if (!sourceRoot.empty() && path.substr(0, sourceRoot.size()) == sourceRoot)
         path.remove_prefix(sourceRoot.size());
@@ -60,12 +67,39 @@ constexpr std::string_view sourceName(std::string_view path)
         else
             break;
     }
-    const auto slash = path.rfind('/');
-    const auto dot = path.rfind('.');
-    if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash))
-        path = path.substr(0, dot);
-    return path;
+    auto slash = path.rfind('/');
+    std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const auto dot = file.rfind('.');
+    if (dot != std::string_view::npos)
+        file = file.substr(0, dot);
+    if (slash == std::string_view::npos)
+        return {{}, file};
+    auto libraryEnd = path.find('/');
+    if (path.substr(0, libraryEnd) == "Platform" && libraryEnd < slash)
+        libraryEnd = path.find('/', libraryEnd + 1);
+    return {path.substr(0, libraryEnd), file};
 }
+
+// The joined name, built at compile time into a buffer as long as the path.
+template <std::size_t N>
+struct SourceNameText {
+    char text[N] {};
+    std::size_t size = 0;
+
+    constexpr explicit SourceNameText(std::string_view path)
+    {
+        const SourceNameParts parts = sourceNameParts(path);
+        for (char c : parts.library)
+            text[size++] = c;
+        if (!parts.library.empty())
+            text[size++] = '/';
+        for (char c : parts.file)
+            text[size++] = c;
+    }
+    constexpr std::string_view view() const { return {text, size}; }
+};
+
+std::string sourceName(std::string_view path);
 
 [[noreturn]] void throwFailedCheck(std::string_view source, int line, const char* expression);
 [[noreturn]] void throwFailedOwnerCheck(std::string_view source, int line, const char* member);
@@ -75,9 +109,9 @@ constexpr std::string_view sourceName(std::string_view path)
 
 // The name of the current source file, computed at compile time.
 #define ORBEL_SOURCE_NAME \
-    ([]() constexpr { \
-        constexpr std::string_view name = ::Orbel::Foundation::detail::sourceName(__FILE__); \
-        return name; \
+    ([]() { \
+        static constexpr ::Orbel::Foundation::detail::SourceNameText<sizeof(__FILE__)> name(__FILE__); \
+        return name.view(); \
     }())
 
 // Each public macro stringizes its own argument, so the text shows the expression as written

@@ -1,7 +1,7 @@
 // The separable Gaussian blur of a 1920 x 1080 frame, two threads per pass; time is wall-clock per frame.
 #include "Imaging/BenchmarkFrames.h"
 
-#include "Imaging/ImageModel_Convolution.h"
+#include "Imaging/Models/ImageModel_Convolution.h"
 
 #include <map>
 

@@ -3,9 +3,9 @@
 // full frame, and a title with a blurred shadow over a photo. Sizes 1280 x 720 and 1920 x 1080.
 #include "Imaging/BenchmarkFrames.h"
 
-#include "Imaging/Image.h"
-#include "Imaging/ImageModelFactory.h"
-#include "Imaging/Shadow.h"
+#include "Imaging/Images/Image.h"
+#include "Imaging/Models/ImageModelFactory.h"
+#include "Imaging/Painter/Shadow.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/Color.h"

@@ -2,9 +2,9 @@
 // the graphics context does.
 #include "Imaging/BenchmarkFrames.h"
 
-#include "Imaging/MonochromeOperation.h"
-#include "Imaging/PixelOperation.h"
-#include "Imaging/PixelOperations.h"
+#include "Imaging/Images/MonochromeOperation.h"
+#include "Imaging/Images/PixelOperation.h"
+#include "Imaging/Images/PixelOperations.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Shared helpers of the image-model tests.
-#include "Imaging/ImageModelFactory.h"
+#include "Imaging/Models/ImageModelFactory.h"
 #include "OrbelFoundation/Exception.h"
 
 #include <boost/function.hpp>

@@ -1,8 +1,8 @@
 #pragma once
 // Small image models made by hand for drawing tests, and a canvas with a painter context on it.
-#include "Imaging/GraphicsContext.h"
-#include "Imaging/ImageModel.h"
-#include "Imaging/QPainterGraphicsContext.h"
+#include "Imaging/Painter/GraphicsContext.h"
+#include "Imaging/Models/ImageModel.h"
+#include "Imaging/Painter/QPainterGraphicsContext.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/BezierPath.h"
 #include "OrbelFoundation/Color.h"

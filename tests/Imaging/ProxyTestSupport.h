@@ -1,6 +1,6 @@
 #pragma once
 // Helpers for the image proxy tests: counting load-state signals and waiting for asynchronous ones.
-#include "Imaging/ImageProxy.h"
+#include "Imaging/Loading/ImageProxy.h"
 
 #include <atomic>
 #include <chrono>

@@ -3,9 +3,9 @@
 // "#<n>" for the n-th model registered with `name`, or the model's description) and its parameters.
 // `composited` then draws its two inputs into the recording as well. Of the colour and compositing
 // operations only those the tests use are recorded; the rest stay those of the base (which fail).
-#include "Imaging/DrawingListEntry.h"
-#include "Imaging/GraphicsContext.h"
-#include "Imaging/ImageModel.h"
+#include "Imaging/Models/DrawingListEntry.h"
+#include "Imaging/Painter/GraphicsContext.h"
+#include "Imaging/Models/ImageModel.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/TransformAndClip.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "MotionFramework/AudioInfo.h"
-#include "MotionFramework/AudioMovie.h"
-#include "MotionFramework/AudioMovieFactory.h"
-#include "MotionFramework/MixedAudioMovie.h"
+#include "MotionFramework/Audio/AudioInfo.h"
+#include "MotionFramework/Audio/AudioMovie.h"
+#include "MotionFramework/Audio/AudioMovieFactory.h"
+#include "MotionFramework/Audio/MixedAudioMovie.h"
 #include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/String.h"
 

@@ -6,11 +6,11 @@
 
 #include "MotionTestSupport.h"
 
-#include "MotionFramework/ClipCompositor.h"
-#include "MotionFramework/ClipCompositorOwner.h"
-#include "MotionFramework/ClipConnector.h"
-#include "MotionFramework/ClipConnectorOwner.h"
-#include "MotionFramework/Transition.h"
+#include "MotionFramework/Composition/ClipCompositor.h"
+#include "MotionFramework/Composition/ClipCompositorOwner.h"
+#include "MotionFramework/Composition/ClipConnector.h"
+#include "MotionFramework/Composition/ClipConnectorOwner.h"
+#include "MotionFramework/Effects/Transition.h"
 
 namespace MotionTest {
 

@@ -3,9 +3,9 @@
 // one colour and archives under its own type, and a container that records what a track reports.
 #include "ClipStructureSupport.h"
 
-#include "Imaging/ImageModelFactory.h"
-#include "MotionFramework/ClipFactory.h"
-#include "MotionFramework/CompositedClip.h"
+#include "Imaging/Models/ImageModelFactory.h"
+#include "MotionFramework/Core/ClipFactory.h"
+#include "MotionFramework/Composition/CompositedClip.h"
 #include "OrbelFoundation/Color.h"
 
 namespace MotionTest {

@@ -5,10 +5,10 @@
 #include "MotionPathTestSupport.h"
 
 #include "Imaging/InitializeImaging.h"
-#include "MotionFramework/ConnectedClip.h"
-#include "MotionFramework/MasterClip.h"
-#include "MotionFramework/MotionModel.h"
-#include "MotionFramework/TrackRole.h"
+#include "MotionFramework/Composition/ConnectedClip.h"
+#include "MotionFramework/Composition/MasterClip.h"
+#include "MotionFramework/Composition/MotionModel.h"
+#include "MotionFramework/Core/TrackRole.h"
 
 namespace MotionTest {
 

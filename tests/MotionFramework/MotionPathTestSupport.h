@@ -1,10 +1,10 @@
 #pragma once
 // Motion paths for tests: key frames from short descriptions, and a container that records the
 // duration reports of the clip it holds.
-#include "MotionFramework/ClipContainer.h"
-#include "MotionFramework/KeyFrame.h"
-#include "MotionFramework/MotionConstants.h"
-#include "MotionFramework/MotionPath.h"
+#include "MotionFramework/Core/ClipContainer.h"
+#include "MotionFramework/PhotoClips/KeyFrame.h"
+#include "MotionFramework/Core/MotionConstants.h"
+#include "MotionFramework/PhotoClips/MotionPath.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
 
 #include <utility>

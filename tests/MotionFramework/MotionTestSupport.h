@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "MotionFramework/ArchivableHandle.h"
-#include "MotionFramework/ClipContainer.h"
-#include "MotionFramework/ClipEffectPlugIn.h"
+#include "MotionFramework/Core/ArchivableHandle.h"
+#include "MotionFramework/Core/ClipContainer.h"
+#include "MotionFramework/PlugIns/ClipEffectPlugIn.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"

@@ -9,7 +9,7 @@
 
 #include "Support/TemporaryFolder.h"
 
-#include "MotionFramework/AVAudioMovie.h"
+#include "MotionFramework/Audio/AVAudioMovie.h"
 #include "OrbelFoundation/String.h"
 #include "OrbelFoundation/URL.h"
 

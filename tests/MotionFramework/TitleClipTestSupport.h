@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "MotionFramework/TitleClip.h"
+#include "MotionFramework/ObjectClips/TitleClip.h"
 #include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/AttributedStringAttributes.h"
 #include "OrbelFoundation/Color.h"

@@ -36,12 +36,12 @@ TEST(FailedCheck, TextIsSourceLineAndMessage)
     }
 }
 
-TEST(FailedCheck, MacrosNameTheSourceBelowTheRootWithoutExtension)
+TEST(FailedCheck, MacrosNameTheSourceByLibraryFolderAndFileName)
 {
     const int line = __LINE__ + 1;
     const std::string text = failureText([] { DoThrowCheck(1 + 1 == 3); });
-    EXPECT_EQ(text, "tests/OrbelFoundation/ExceptionTest:" + std::to_string(line) + ": ASSERT FAILED 1 + 1 == 3");
-    EXPECT_EQ(ORBEL_SOURCE_NAME, std::string_view("tests/OrbelFoundation/ExceptionTest"));
+    EXPECT_EQ(text, "tests/ExceptionTest:" + std::to_string(line) + ": ASSERT FAILED 1 + 1 == 3");
+    EXPECT_EQ(ORBEL_SOURCE_NAME, std::string_view("tests/ExceptionTest"));
 
     const int explicitLine = __LINE__ + 1;
     EXPECT_EQ(failureText([] { const double p = 0; DoThrowIn("Imaging/GeometryUtilities", p > 0.0); }),
@@ -54,19 +54,37 @@ TEST(FailedCheck, MacrosNameTheSourceBelowTheRootWithoutExtension)
 
     const int ownerLine = __LINE__ + 1;
     EXPECT_EQ(failureText([] { const int owner = 1; DoThrowOwnerCheck(owner == 0, clip_container); }),
-              "tests/OrbelFoundation/ExceptionTest:" + std::to_string(ownerLine) + ": ASSIGN OWNER FAILED clip_container");
+              "tests/ExceptionTest:" + std::to_string(ownerLine) + ": ASSIGN OWNER FAILED clip_container");
     EXPECT_EQ(failureText([] { DoThrowCheck(true); DoThrowIn("X/Y", true); DoThrowOwnerCheck(true, m); }), "no exception");
 }
 
-TEST(FailedCheck, SourceNameStripsRootAndExtensionOnly)
+TEST(FailedCheck, SourceNameKeepsLibraryFolderAndFileNameOnly)
 {
     using detail::sourceName;
     const std::string root(detail::sourceRoot);
-    EXPECT_EQ(sourceName(root + "OrbelFoundation/Properties.h"), "OrbelFoundation/Properties");
-    EXPECT_EQ(sourceName("Imaging/Bitmap.cpp"), "Imaging/Bitmap");
-    EXPECT_EQ(sourceName("a.b/c"), "a.b/c");
-    EXPECT_EQ(sourceName("../OrbelFoundation/Properties.h"), "OrbelFoundation/Properties");
-    EXPECT_EQ(sourceName("./Imaging/ImageModel.cpp"), "Imaging/ImageModel");
+    const struct {
+        std::string path;
+        const char* name;
+    } cases[] = {
+        {root + "OrbelFoundation/Properties.h", "OrbelFoundation/Properties"},
+        {"Imaging/Bitmap.cpp", "Imaging/Bitmap"},
+        {"a.b/c", "a.b/c"},
+        {"../OrbelFoundation/Properties.h", "OrbelFoundation/Properties"},
+        {"./Imaging/ImageModel.cpp", "Imaging/ImageModel"},
+        // Folders by concern inside a library do not show.
+        {root + "MotionFramework/Composition/ConnectedClip.cpp", "MotionFramework/ConnectedClip"},
+        {"../Imaging/Models/ImageModel.cpp", "Imaging/ImageModel"},
+        // A platform layer is a library of its own.
+        {"Platform/GL/PixelBuffer.cpp", "Platform/GL/PixelBuffer"},
+        {"Platform/Media/FFmpeg/Handles.h", "Platform/Media/Handles"},
+        {"main.cpp", "main"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sourceName(c.path), c.name) << c.path;
+
+    constexpr detail::SourceNameText<sizeof("MotionFramework/PhotoClips/KeyFrame.cpp")> compiled(
+        "MotionFramework/PhotoClips/KeyFrame.cpp");
+    static_assert(compiled.view() == "MotionFramework/KeyFrame");
 }
 
 // Handlers stay registered for the whole process, so they only act while a test arms them.

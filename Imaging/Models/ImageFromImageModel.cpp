@@ -1,0 +1,62 @@
+// Rendering an image model into a new Image (frames of a movie, flattened models).
+#include "Imaging/Images/Image.h"
+
+#include "Imaging/Models/ImageModel.h"
+#include "Imaging/Models/ImageModelFactory.h"
+#include "Imaging/Painter/QPainterGraphicsContext.h"
+#include "OrbelFoundation/AffineTransform.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orbel::Imaging {
+
+namespace {
+
+// Whole pixels of a model coordinate; extents from a document may be huge or not a number.
+double wholePixels(double value)
+{
+    return value == value ? std::clamp(value, -double(1 << 29), double(1 << 29)) : 0.0;
+}
+
+} // namespace
+
+boost::shared_ptr<Image> Image::imageFromImageModel(const boost::shared_ptr<ImageModel>& model)
+{
+    const geometry::Rectangle extent = model->extent();
+    const double x0 = wholePixels(std::floor(double(extent.origin.x())));
+    const double y0 = wholePixels(std::floor(double(extent.origin.y())));
+    const double x1 = wholePixels(std::ceil(double(extent.origin.x()) + extent.size.width));
+    const double y1 = wholePixels(std::ceil(double(extent.origin.y()) + extent.size.height));
+    const int width = int(std::max(0.0, x1 - x0));
+    const int height = int(std::max(0.0, y1 - y0));
+
+    QImage canvas(width, height, QImage::Format_ARGB32);
+    if (canvas.isNull())
+        return makeImage(canvas);
+    {
+        QPainter painter(&canvas);
+        // High-quality antialiasing is kept for painters that still honour it (Qt 5.15 treats it as plain).
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::HighQualityAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        QT_WARNING_POP
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(canvas.rect(), QColor(0, 0, 0, 0));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+        geometry::AffineTransform toCorner;
+        toCorner.translate(-x0, -y0, 0);
+        const boost::shared_ptr<ImageModel> placed =
+            ImageModelFactory::instance()->imageModelTransformedBy(model, toCorner);
+        drawImageModel(painter, placed, geometry::Rectangle(0, 0, float(width), float(height)));
+    }
+    // The models' y axis points up; the image's rows run down.
+    return makeImage(canvas.mirrored(false, true));
+}
+
+} // namespace Orbel::Imaging

@@ -1,0 +1,329 @@
+#include "Imaging/Models/ImageModel_Convolution.h"
+
+#include "OrbelFoundation/Exception.h"
+
+#include <boost/thread/thread.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace Orbel::Imaging {
+
+namespace {
+
+constexpr const char* kSource = "Imaging/ImageModel_Convolution";
+
+// Weights are fixed point: each Gaussian value times this, divided by the sum of all values.
+constexpr double kWeightScale = 4096.0;
+
+// Far beyond any useful sigma (every weight is 0 long before), but keeps a crafted sigma from sizing the kernel.
+constexpr int kMaximumSeparableRadius = 65536;
+constexpr int kMaximumSquareRadius = 1024;
+
+// r = the integer part of 1 + sigma; 1 when sigma is not positive (or not a number).
+int kernelRadius(double sigma, int maximum)
+{
+    if (!(sigma > 0.0))
+        return 1;
+    const double reach = std::floor(1.0 + sigma);
+    return reach >= maximum ? maximum : static_cast<int>(reach);
+}
+
+// exp(-d^2 / (2 sigma^2)). Without a usable sigma only the centre has weight: the limit of a tiny sigma,
+// which leaves the image unchanged.
+double gaussian(double distance_squared, double sigma)
+{
+    if (!(sigma > 0.0))
+        return distance_squared == 0.0 ? 1.0 : 0.0;
+    return std::exp(-distance_squared / (2.0 * sigma * sigma));
+}
+
+boost::shared_array<int> fixedPointWeights(const std::vector<double>& values)
+{
+    double sum = 0.0;
+    for (double value : values)
+        sum += value;
+    boost::shared_array<int> weights(new int[values.size()]);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        weights[i] = static_cast<int>(values[i] * kWeightScale / sum);
+    return weights;
+}
+
+// Mirror without repeating the edge pixel: -1 reads 1, n reads n - 2. An index that the mirror still leaves
+// outside (a kernel wider than the row) is clamped, so no read ever leaves the buffer.
+inline int mirrorIndex(int i, int n)
+{
+    if (i < 0)
+        i = -i;
+    else if (i > n - 1)
+        i = 2 * (n - 1) - i;
+    return i < 0 ? 0 : (i > n - 1 ? n - 1 : i);
+}
+
+// Mirror of the two-dimensional pass: -1 reads 1 at the start, n reads n - 1 at the end.
+inline int mirrorIndexRepeatingEnd(int i, int n)
+{
+    if (i < 0)
+        i = -i;
+    else if (i > n - 1)
+        i = 2 * n - 1 - i;
+    return i < 0 ? 0 : (i > n - 1 ? n - 1 : i);
+}
+
+inline void accumulate(RGBAPixelSum& sum, const RGBAPixel& pixel, int weight)
+{
+    for (int c = 0; c < 4; ++c)
+        sum.channel[c] += weight * pixel.channel[c];
+}
+
+inline void store(RGBAPixel& pixel, const RGBAPixelSum& sum, int divisor)
+{
+    for (int c = 0; c < 4; ++c) {
+        const std::int32_t value = sum.channel[c] / divisor;
+        pixel.channel[c] = static_cast<std::uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
+    }
+}
+
+template <class Pixel>
+inline const Pixel* rowOf(const unsigned char* base, int row_bytes, int y)
+{
+    return reinterpret_cast<const Pixel*>(base + static_cast<std::ptrdiff_t>(y) * row_bytes);
+}
+
+template <class Pixel>
+inline Pixel* rowOf(unsigned char* base, int row_bytes, int y)
+{
+    return reinterpret_cast<Pixel*>(base + static_cast<std::ptrdiff_t>(y) * row_bytes);
+}
+
+// Starts the pass on two threads and joins both; a thread that cannot start throws the threading library's
+// resource error, after the other has been joined (it works on the caller's buffers).
+void runOnTwoThreads(void* (*pass)(void*), void* first_arguments, void* second_arguments)
+{
+    boost::thread first(pass, first_arguments);
+    boost::thread second;
+    try {
+        second = boost::thread(pass, second_arguments);
+    } catch (...) {
+        first.join();
+        throw;
+    }
+    first.join();
+    second.join();
+}
+
+} // namespace
+
+void ConvolutionKernel::kernelGaussianWithSigma(double sigma)
+{
+    const int r = kernelRadius(sigma, kMaximumSquareRadius);
+    const int n = 2 * r + 1;
+    std::vector<double> values;
+    values.reserve(static_cast<std::size_t>(n) * n);
+    for (int j = -r; j <= r; ++j) {
+        for (int l = -r; l <= r; ++l) {
+            const double distance = std::sqrt(static_cast<float>(j * j + l * l));
+            values.push_back(gaussian(distance * distance, sigma));
+        }
+    }
+    m_weights = fixedPointWeights(values);
+    m_width = n;
+    m_height = n;
+}
+
+void ConvolutionKernel::kernelSeparableGaussianWithSigma(double sigma)
+{
+    const int r = kernelRadius(sigma, kMaximumSeparableRadius);
+    const int n = 2 * r + 1;
+    std::vector<double> values(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double offset = i - r;
+        values[static_cast<std::size_t>(i)] = gaussian(offset * offset, sigma);
+    }
+    m_weights = fixedPointWeights(values);
+    m_width = n;
+    m_height = 1;
+}
+
+void ConvolutionKernel::kernelSharpen()
+{
+    static const int sharpen[9] = {-1, -2, -1, -2, 16, -2, -1, -2, -1};
+    m_weights = boost::shared_array<int>(new int[9]);
+    std::copy(sharpen, sharpen + 9, m_weights.get());
+    m_width = 3;
+    m_height = 3;
+}
+
+int ConvolutionKernel::divisor() const
+{
+    if (!m_weights)
+        return 1;
+    int sum = 0;
+    for (int i = 0; i < m_width * m_height; ++i)
+        sum += m_weights[i];
+    return sum == 0 ? 1 : sum;
+}
+
+template <class Pixel, class PixelSum>
+void* convolve1a(void* arguments)
+{
+    const ConvolveArguments1& a = *static_cast<const ConvolveArguments1*>(arguments);
+    const int n = a.pixels_wide;
+    const int h = a.kernel_size / 2;
+    // Columns [interior_begin, interior_end) need no mirrored index.
+    const int interior_begin = std::min(h, n);
+    const int interior_end = std::max(n - h, interior_begin);
+    for (int y = a.part; y < a.pixels_high; y += a.part_count) {
+        const Pixel* in = rowOf<Pixel>(a.src_ptr, a.src_row_bytes, y);
+        Pixel* out = rowOf<Pixel>(a.dst_ptr, a.dst_row_bytes, y);
+        const auto mirrored = [&](int x) {
+            PixelSum sum{};
+            for (int k = 0; k < a.kernel_size; ++k)
+                accumulate(sum, in[mirrorIndex(x + k - h, n)], a.kernel_data[k]);
+            store(out[x], sum, a.divisor);
+        };
+        for (int x = 0; x < interior_begin; ++x)
+            mirrored(x);
+        for (int x = interior_begin; x < interior_end; ++x) {
+            const Pixel* taps = in + (x - h);
+            PixelSum sum{};
+            for (int k = 0; k < a.kernel_size; ++k)
+                accumulate(sum, taps[k], a.kernel_data[k]);
+            store(out[x], sum, a.divisor);
+        }
+        for (int x = interior_end; x < n; ++x)
+            mirrored(x);
+    }
+    return nullptr;
+}
+
+// Row by row: each output row sums whole input rows, so every read walks memory in order.
+template <class Pixel, class PixelSum>
+void* convolve1b(void* arguments)
+{
+    const ConvolveArguments1& a = *static_cast<const ConvolveArguments1*>(arguments);
+    const int n = a.pixels_high;
+    const int width = a.pixels_wide;
+    const int h = a.kernel_size / 2;
+    if (width <= 0)
+        return nullptr;
+    std::vector<PixelSum> sums(static_cast<std::size_t>(width));
+    for (int y = a.part; y < n; y += a.part_count) {
+        std::fill(sums.begin(), sums.end(), PixelSum{});
+        for (int k = 0; k < a.kernel_size; ++k) {
+            const int weight = a.kernel_data[k];
+            const Pixel* in = rowOf<Pixel>(a.src_ptr, a.src_row_bytes, mirrorIndex(y + k - h, n));
+            for (int x = 0; x < width; ++x)
+                accumulate(sums[static_cast<std::size_t>(x)], in[x], weight);
+        }
+        Pixel* out = rowOf<Pixel>(a.dst_ptr, a.dst_row_bytes, y);
+        for (int x = 0; x < width; ++x)
+            store(out[x], sums[static_cast<std::size_t>(x)], a.divisor);
+    }
+    return nullptr;
+}
+
+template <class Pixel, class PixelSum>
+void* convolve2(void* arguments)
+{
+    const ConvolveArguments2& a = *static_cast<const ConvolveArguments2*>(arguments);
+    const int kw = a.kernel_width;
+    const int kh = a.kernel_height;
+    const int left = kw / 2;
+    const int top = kh / 2;
+    for (int y = a.part; y < a.pixels_high; y += a.part_count) {
+        Pixel* out = rowOf<Pixel>(a.dst_ptr, a.dst_row_bytes, y);
+        const bool interior_row = y - top >= 0 && y - top + kh <= a.pixels_high;
+        for (int x = 0; x < a.pixels_wide; ++x) {
+            PixelSum sum{};
+            if (interior_row && x - left >= 0 && x - left + kw <= a.pixels_wide) {
+                for (int ky = 0; ky < kh; ++ky) {
+                    const Pixel* taps = rowOf<Pixel>(a.src_ptr, a.src_row_bytes, y - top + ky) + (x - left);
+                    const int* weights = a.kernel_data + ky * kw;
+                    for (int kx = 0; kx < kw; ++kx)
+                        accumulate(sum, taps[kx], weights[kx]);
+                }
+            } else {
+                for (int ky = 0; ky < kh; ++ky) {
+                    const Pixel* row = rowOf<Pixel>(
+                        a.src_ptr, a.src_row_bytes, mirrorIndexRepeatingEnd(y - top + ky, a.pixels_high));
+                    const int* weights = a.kernel_data + ky * kw;
+                    for (int kx = 0; kx < kw; ++kx)
+                        accumulate(sum, row[mirrorIndexRepeatingEnd(x - left + kx, a.pixels_wide)], weights[kx]);
+                }
+            }
+            store(out[x], sum, a.divisor);
+        }
+    }
+    return nullptr;
+}
+
+template void* convolve1a<RGBAPixel, RGBAPixelSum>(void*);
+template void* convolve1b<RGBAPixel, RGBAPixelSum>(void*);
+template void* convolve2<RGBAPixel, RGBAPixelSum>(void*);
+
+void convolveSeparable(const ConvolutionKernel& kernel, const unsigned char* src_ptr, int src_row_bytes,
+    unsigned char* intermediate_ptr, int intermediate_row_bytes, unsigned char* dst_ptr, int dst_row_bytes,
+    int pixels_wide, int pixels_high)
+{
+    // Zero weights at both ends add nothing to any sum: leave them out (a very large sigma has thousands).
+    const int* kernel_data = kernel.weights();
+    int kernel_size = kernel_data ? kernel.width() : 0;
+    while (kernel_size > 1 && kernel_data[0] == 0 && kernel_data[kernel_size - 1] == 0) {
+        ++kernel_data;
+        kernel_size -= 2;
+    }
+    const int divisor = kernel.divisor();
+
+    ConvolveArguments1 horizontal[2];
+    ConvolveArguments1 vertical[2];
+    for (int part = 0; part < 2; ++part) {
+        horizontal[part] = {kernel_data, kernel_size, divisor, pixels_wide, pixels_high, src_row_bytes,
+            intermediate_row_bytes, src_ptr, intermediate_ptr, part, 2};
+        vertical[part] = {kernel_data, kernel_size, divisor, pixels_wide, pixels_high, intermediate_row_bytes,
+            dst_row_bytes, intermediate_ptr, dst_ptr, part, 2};
+    }
+    runOnTwoThreads(&convolve1a<RGBAPixel, RGBAPixelSum>, &horizontal[0], &horizontal[1]);
+    runOnTwoThreads(&convolve1b<RGBAPixel, RGBAPixelSum>, &vertical[0], &vertical[1]);
+}
+
+void convolveTwoDimensional(const ConvolutionKernel& kernel, const unsigned char* src_ptr, int src_row_bytes,
+    unsigned char* dst_ptr, int dst_row_bytes, int pixels_wide, int pixels_high)
+{
+    const bool has_weights = kernel.weights() != nullptr;
+    ConvolveArguments2 parts[2];
+    for (int part = 0; part < 2; ++part) {
+        parts[part] = {kernel.weights(), has_weights ? kernel.width() : 0, has_weights ? kernel.height() : 0,
+            kernel.divisor(), pixels_wide, pixels_high, src_row_bytes, dst_row_bytes, src_ptr, dst_ptr, part, 2};
+    }
+    runOnTwoThreads(&convolve2<RGBAPixel, RGBAPixelSum>, &parts[0], &parts[1]);
+}
+
+void blurPixels(const unsigned char* src_ptr, int src_row_bytes, unsigned char* dst_ptr, int dst_row_bytes,
+    int pixels_wide, int pixels_high, float radius)
+{
+    ConvolutionKernel kernel;
+    kernel.kernelSeparableGaussianWithSigma(radius);
+    const int kernel_size_y = kernel.height();
+    DoThrowAt(kSource, 561, kernel_size_y == 1);
+
+    const std::size_t pixel_count =
+        static_cast<std::size_t>(std::max(pixels_wide, 0)) * static_cast<std::size_t>(std::max(pixels_high, 0));
+    const std::unique_ptr<RGBAPixel[]> intermediate(new RGBAPixel[pixel_count]);
+    unsigned char* intermediate_ptr = reinterpret_cast<unsigned char*>(intermediate.get());
+    const int intermediate_row_bytes = std::max(pixels_wide, 0) * static_cast<int>(sizeof(RGBAPixel));
+
+    const int* kernel_data = kernel.weights();
+    DoThrowAt(kSource, 569, kernel_data != NULL);
+    DoThrowAt(kSource, 570, src_ptr != NULL);
+    DoThrowAt(kSource, 571, intermediate_ptr != NULL);
+    DoThrowAt(kSource, 572, dst_ptr != NULL);
+
+    convolveSeparable(kernel, src_ptr, src_row_bytes, intermediate_ptr, intermediate_row_bytes, dst_ptr,
+        dst_row_bytes, pixels_wide, pixels_high);
+}
+
+} // namespace Orbel::Imaging

@@ -1,0 +1,136 @@
+#include "Imaging/Painter/QPainterGraphicsContext.h"
+
+#include "Imaging/Models/ImageModel.h"
+#include "Imaging/Painter/PainterLayer.h"
+#include "Imaging/Painter/PainterSupport.h"
+#include "Imaging/Painter/TransformAndClipPlacement.h"
+#include "OrbelFoundation/TransformAndClip.h"
+
+namespace Orbel::Imaging {
+
+QPainterGraphicsContext::QPainterGraphicsContext(QPainter* painter) : m_painter(painter)
+{
+    const QRect viewport = painter ? painter->viewport() : QRect();
+    GraphicsContext::beginDrawing(geometry::Rectangle(float(viewport.x()), float(viewport.y()),
+                                                      float(viewport.right() - viewport.left() + 1),
+                                                      float(viewport.bottom() - viewport.top() + 1)));
+}
+
+QPainterGraphicsContext::~QPainterGraphicsContext() = default;
+
+void QPainterGraphicsContext::empty(const geometry::Size& /*size*/)
+{
+}
+
+void QPainterGraphicsContext::crop(ImageModelPtr model, const geometry::Rectangle& rectangle,
+                                   const TransformAndClipList& list)
+{
+    TransformAndClipList inner(list);
+    inner.emplace_back(geometry::AffineTransform(), Graphics::BezierPath::fromRectangle(rectangle));
+    model->drawToGraphicsContext(shared_from_this(), inner);
+}
+
+void QPainterGraphicsContext::clip(ImageModelPtr model, const Graphics::BezierPath& path,
+                                   const TransformAndClipList& list)
+{
+    TransformAndClipList inner(list);
+    inner.emplace_back(geometry::AffineTransform(), path);
+    model->drawToGraphicsContext(shared_from_this(), inner);
+}
+
+void QPainterGraphicsContext::transform(ImageModelPtr model, const geometry::AffineTransform& transform,
+                                        const TransformAndClipList& list)
+{
+    TransformAndClipList inner(list);
+    inner.emplace_back(transform);
+    model->drawToGraphicsContext(shared_from_this(), inner);
+}
+
+// What the factory's drawImageModel does: the model draws itself into this context with an empty list.
+void QPainterGraphicsContext::drawImageModel(ImageModelPtr model)
+{
+    model->drawToGraphicsContext(shared_from_this(), TransformAndClipList());
+}
+
+GraphicsContext::ImageModelPtr QPainterGraphicsContext::flattenImageModel(ImageModelPtr model)
+{
+    return model;
+}
+
+void QPainterGraphicsContext::drawImage(const QImage& image, const QRectF& rect, const TransformAndClipList& list,
+                                        bool flip)
+{
+    if (image.isNull() || rect.isEmpty())
+        return;
+    const TransformAndClipPlacement placement = placementOfList(list);
+    const QTransform transform = getQTransform(placement.transform);
+    if (!isDrawableTransform(transform))
+        return;
+
+    PainterStateSaver saved(*m_painter);
+    // Clips are in the painter's space as it was on entry.
+    for (const Graphics::BezierPath& clipPath : placement.clips)
+        m_painter->setClipPath(getQPainterPath(clipPath), Qt::IntersectClip);
+    m_painter->setTransform(transform, true);
+
+    QRectF target = rect;
+    if (flip) {
+        QTransform flipped;
+        flipped.translate(0, image.height());
+        flipped.scale(1, -1);
+        m_painter->setTransform(flipped, true);
+        target = flipped.mapRect(rect);
+    }
+    m_painter->drawImage(target, image, target);
+}
+
+std::unique_ptr<PainterLayer> QPainterGraphicsContext::renderLayer(const LayerBounds& bounds, int qtImageFormat,
+                                                                   const ImageModelPtr& model) const
+{
+    auto layer = std::make_unique<PainterLayer>(bounds, QImage::Format(qtImageFormat), m_painter->renderHints());
+    if (model)
+        layer->drawModel(model);
+    return layer;
+}
+
+void QPainterGraphicsContext::placeLayer(const PainterLayer& layer, const TransformAndClipList& list)
+{
+    if (layer.isNull())
+        return;
+    const QRectF whole(0, 0, layer.image().width(), layer.image().height());
+    if (!layer.bounds().hasOrigin) {
+        drawImage(layer.image(), whole, list, false);
+        return;
+    }
+    TransformAndClipList placed(list);
+    geometry::AffineTransform toOrigin;
+    toOrigin.translate(layer.bounds().x, layer.bounds().y, 0);
+    placed.emplace_back(toOrigin);
+    drawImage(layer.image(), whole, placed, false);
+}
+
+LayerBounds QPainterGraphicsContext::drawingRectangleBounds() const
+{
+    return sizeBounds(m_drawing_rect);
+}
+
+boost::shared_ptr<GraphicsContext> makeGraphicsContextForQPainter(QPainter* painter)
+{
+    return boost::shared_ptr<GraphicsContext>(new QPainterGraphicsContext(painter));
+}
+
+QPainter* getQPainter(const boost::shared_ptr<GraphicsContext>& context)
+{
+    const auto* painterContext = dynamic_cast<const QPainterGraphicsContext*>(context.get());
+    return painterContext ? painterContext->painter() : nullptr;
+}
+
+void drawImageModel(QPainter& painter, boost::shared_ptr<ImageModel> model, const geometry::Rectangle& rect)
+{
+    const boost::shared_ptr<GraphicsContext> context = makeGraphicsContextForQPainter(&painter);
+    context->beginDrawing(rect);
+    context->drawImageModel(model);
+    context->endDrawing();
+}
+
+} // namespace Orbel::Imaging

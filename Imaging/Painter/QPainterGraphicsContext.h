@@ -1,0 +1,124 @@
+#pragma once
+// The drawing back end of the image graph: every operation realised on a caller-owned, active QPainter,
+// directly where Qt can, else by rendering inputs into temporary images (layers) and compositing those.
+// The painter must outlive the context; the context leaves the painter's transform, clip, composition mode
+// and opacity as it found them. Made for one drawing (a paint event, a frame, a layer); holds no caches.
+// Thread contract: one thread at a time per context and painter.
+#include "Imaging/Painter/GraphicsContext.h"
+
+#include <memory>
+
+class QPainter;
+
+class QImage;
+class QRectF;
+class QTransform;
+
+namespace Orbel::Imaging {
+
+class ImageBitmapSource;
+class PainterLayer;
+struct LayerBounds;
+
+class QPainterGraphicsContext : public GraphicsContext {
+public:
+    // The drawing rectangle starts as the painter's viewport.
+    explicit QPainterGraphicsContext(QPainter* painter);
+    ~QPainterGraphicsContext() override;
+
+    void empty(const geometry::Size& size) override;
+    void crop(ImageModelPtr model, const geometry::Rectangle& rectangle, const TransformAndClipList& list) override;
+    void clip(ImageModelPtr model, const Graphics::BezierPath& path, const TransformAndClipList& list) override;
+    void transform(ImageModelPtr model, const geometry::AffineTransform& transform,
+                   const TransformAndClipList& list) override;
+
+    // Fills (QPainterGraphicsContext_Compositing.cpp). Nothing farther than 16000 units from the origin of
+    // the painter's user space is filled; an empty path fills the whole clipped plane.
+    void fillBezierPath(const Graphics::BezierPath& path, const Graphics::Color& color, CompositionMode mode,
+                        const TransformAndClipList& list, const geometry::Size& size) override;
+    void linearGradientFillBezierPath(geometry::Point start, geometry::Point end, const GradientStops& stops,
+                                      CompositionMode mode, const TransformAndClipList& list,
+                                      const geometry::Size& size) override;
+
+    // Composites and colour operations (QPainterGraphicsContext_Compositing.cpp).
+    void invert(ImageModelPtr model, const TransformAndClipList& list) override;
+    void multiply(ImageModelPtr foreground, ImageModelPtr background, const TransformAndClipList& list) override;
+    void add(ImageModelPtr foreground, ImageModelPtr background, const TransformAndClipList& list) override;
+    void blend(ImageModelPtr foreground, ImageModelPtr background, ImageModelPtr mask,
+               const TransformAndClipList& list) override;
+    void composited(ImageModelPtr foreground, ImageModelPtr background, CompositionMode mode,
+                    const TransformAndClipList& list) override;
+    void alpha(ImageModelPtr model, float alpha, const TransformAndClipList& list) override;
+    void colorMultiplied(ImageModelPtr model, float red, float green, float blue, float alpha,
+                         const TransformAndClipList& list) override;
+    void brightnessContrast(ImageModelPtr model, float brightness, float contrast,
+                            const TransformAndClipList& list) override;
+    void monochrome(ImageModelPtr model, const Graphics::Color& color, float strength,
+                    const TransformAndClipList& list) override;
+    void gammaAdjust(ImageModelPtr model, float gamma, const TransformAndClipList& list) override;
+    void colorMatrix(ImageModelPtr model, const std::vector<float>& red, const std::vector<float>& green,
+                     const std::vector<float>& blue, const std::vector<float>& alpha,
+                     const std::vector<float>& offsets, const TransformAndClipList& list) override;
+    void pixelate(ImageModelPtr model, float scale, const TransformAndClipList& list) override;
+    // The operation runs on the calling thread over a straight-alpha layer, row 0 first, each row from x = 0;
+    // x and y count from the corner of the model's extent rounded outward.
+    void pixelOperation(ImageModelPtr model, PixelOperationFunction operation,
+                        const TransformAndClipList& list) override;
+
+    void drawImageModel(ImageModelPtr model) override;
+    // The model itself.
+    ImageModelPtr flattenImageModel(ImageModelPtr model) override;
+
+    // Bitmaps, text and SVG (QPainterGraphicsContext_Content.cpp).
+    void drawSVG(const Foundation::Data& document, const Foundation::String& contentType,
+                 const geometry::AffineTransform& transform, const TransformAndClipList& list,
+                 const geometry::Size& size) override;
+    void drawText(const Graphics::AttributedString& text, const geometry::Size& canvasSize,
+                  const geometry::Point& origin, boost::shared_ptr<Shadow> shadow, const TransformAndClipList& list,
+                  const geometry::Size& size) override;
+    // OpenGL paths (QPainterGraphicsContext_OpenGL.cpp). The list is rendered in the pixel buffer of
+    // the size's canvas and placed over (0, 0, size); where no buffer can draw, nothing is drawn. The
+    // OpenGL context current before (a widget's in its paint) is current again afterwards.
+    void drawImageModelDrawingList(const std::list<DrawingListEntry>& entries, const geometry::Size& size,
+                                   const TransformAndClipList& list) override;
+    void drawDissolveTransition(ImageModelPtr from, ImageModelPtr to, const TransformAndClipList& list,
+                                float weight) override;
+    // The W x H bitmap covers the model rectangle (0, 0, W, H), top row at y = H. Only the visible part is
+    // drawn; a placement that collapses the bitmap (scale 0) or is not finite draws nothing.
+    void drawBitmapSource(boost::shared_ptr<BitmapSource> source, const TransformAndClipList& list) override;
+
+    // Draws the part `rect` of the image at `rect` through the list, under the painter's composition mode
+    // and opacity. With flip, the image's top row lands at the rectangle's largest y (images stored top row
+    // first whose content is in the models' y-up coordinates).
+    void drawImage(const QImage& image, const QRectF& rect, const TransformAndClipList& list, bool flip);
+
+    QPainter* painter() const { return m_painter; }
+
+private:
+    // A cleared layer of those bounds with the painter's render hints and the model drawn into it.
+    std::unique_ptr<PainterLayer> renderLayer(const LayerBounds& bounds, int qtImageFormat,
+                                              const ImageModelPtr& model) const;
+    // The whole layer through the list, shifted to the layer's origin when it has one; flip off.
+    void placeLayer(const PainterLayer& layer, const TransformAndClipList& list);
+    LayerBounds drawingRectangleBounds() const;
+    // Multiply and add: the foreground's layer with the background's layer drawn onto it in the mode.
+    void combineLayers(const ImageModelPtr& foreground, const ImageModelPtr& background, int qtMode,
+                       const TransformAndClipList& list);
+
+    // The texture path for OpenGL paint engines (QPainterGraphicsContext_OpenGL.cpp): the bitmap reduced
+    // by a power of two matching its scale, in tiles of half the current context's texture limit. Returns
+    // false when it did not draw (no current OpenGL context: the raster path then draws). `pixelScale` is the length of one bitmap pixel in the painter's space (finite and positive).
+    bool drawBitmapSourceAsTextures(const ImageBitmapSource& source, const TransformAndClipList& list,
+                                    double pixelScale);
+
+    QPainter* m_painter;
+};
+
+boost::shared_ptr<GraphicsContext> makeGraphicsContextForQPainter(QPainter* painter);
+// The painter of a painter context, else null.
+QPainter* getQPainter(const boost::shared_ptr<GraphicsContext>& context);
+// Draws the model through a new context on the active painter, `rect` being the drawing rectangle. Nothing
+// clips to `rect`: the painter's own clip and device bound the drawing.
+void drawImageModel(QPainter& painter, boost::shared_ptr<ImageModel> model, const geometry::Rectangle& rect);
+
+} // namespace Orbel::Imaging

@@ -1,0 +1,223 @@
+// The painter context's own pixels: bitmaps, text with its shadow, and SVG.
+#include "Imaging/Painter/QPainterGraphicsContext.h"
+
+#include "Imaging/Images/BitmapSource.h"
+#include "Imaging/Images/BlurImage.h"
+#include "Imaging/Images/Image.h"
+#include "Imaging/Images/ImageBitmapSource.h"
+#include "Imaging/Painter/PainterSupport.h"
+#include "Imaging/Painter/SVGPainter.h"
+#include "Imaging/Painter/Shadow.h"
+#include "Imaging/Painter/TransformAndClipPlacement.h"
+#include "OrbelFoundation/AttributedString.h"
+#include "OrbelFoundation/Color.h"
+#include "OrbelFoundation/Exception.h"
+#include "OrbelFoundation/TransformAndClip.h"
+
+#include <boost/make_shared.hpp>
+
+#include <QPaintEngine>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cmath>
+#include <vector>
+
+namespace Orbel::Imaging {
+
+namespace {
+
+constexpr const char* kSource = "Imaging/QPainterGraphicsContext";
+
+// Text is laid out as if the canvas were this many units high.
+constexpr double kReferenceHeight = 240.0;
+
+void drawDocument(QTextDocument& document, QPainter& painter)
+{
+    document.setTextWidth(-1);
+    document.adjustSize();
+    document.drawContents(&painter, QRectF(QPointF(0, 0), document.size()));
+}
+
+// Every fragment recoloured in the shadow colour, at the shadow's alpha times the fragment's own.
+void recolourAsShadow(QTextDocument& document, const Graphics::Color& shadowColor)
+{
+    struct Range {
+        int position;
+        int length;
+        float alpha;
+    };
+    std::vector<Range> ranges;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid()) {
+                ranges.push_back({fragment.position(), fragment.length(),
+                                  float(fragment.charFormat().foreground().color().alphaF())});
+            }
+        }
+    }
+    QTextCursor cursor(&document);
+    for (const Range& range : ranges) {
+        cursor.setPosition(range.position);
+        cursor.setPosition(range.position + range.length, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setForeground(QBrush(getQColor(Graphics::Color(shadowColor, range.alpha)), Qt::SolidPattern));
+        cursor.mergeCharFormat(format);
+    }
+}
+
+void setCanvasHints(QPainter& painter)
+{
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+}
+
+} // namespace
+
+void QPainterGraphicsContext::drawBitmapSource(boost::shared_ptr<BitmapSource> bitmap_source,
+                                               const TransformAndClipList& list)
+{
+    DoThrowAt(kSource, 1252, bitmap_source != NULL);
+    BitmapSource* const source = bitmap_source.get();
+    const int width = source->pixelsWide();
+    const int height = source->pixelsHigh();
+
+    const TransformAndClipPlacement placement = placementOfList(list);
+    const QTransform transform = getQTransform(placement.transform);
+    // A collapsed or broken placement has no inverse and no pixel scale: nothing to draw.
+    if (!isDrawableTransform(transform) || width <= 0 || height <= 0)
+        return;
+
+    QPainterPath visible = transform.map([&] {
+        QPainterPath outline;
+        outline.addRect(0, 0, width, height);
+        return outline;
+    }());
+    for (const Graphics::BezierPath& clipPath : placement.clips)
+        visible = visible.intersected(getQPainterPath(clipPath));
+    const QRectF sourceArea = transform.inverted().map(visible).boundingRect();
+    const double pixelScale = std::hypot(transform.m11(), transform.m12());
+
+    DoThrowAt(kSource, 1332, m_painter != NULL);
+    const QPaintEngine* engine = m_painter->paintEngine();
+    const bool openGLEngine =
+        engine && (engine->type() == QPaintEngine::OpenGL || engine->type() == QPaintEngine::OpenGL2);
+    const auto* imageSource = dynamic_cast<const ImageBitmapSource*>(source);
+    if (openGLEngine && imageSource && drawBitmapSourceAsTextures(*imageSource, list, pixelScale))
+        return;
+    if (sourceArea.isEmpty())
+        return;
+    const boost::shared_ptr<Image> image = source->image();
+    if (!image)
+        return;
+    drawImage(getQImage(image), sourceArea, list, true);
+}
+
+void QPainterGraphicsContext::drawText(const Graphics::AttributedString& text, const geometry::Size& canvasSize,
+                                       const geometry::Point& origin, boost::shared_ptr<Shadow> shadow,
+                                       const TransformAndClipList& list, const geometry::Size& /*size*/)
+{
+    PainterStateSaver saved(*m_painter);
+    for (const Graphics::TransformAndClip& entry : list) {
+        m_painter->setTransform(getQTransform(entry.transform), true);
+        if (entry.hasClipPath)
+            m_painter->setClipPath(getQPainterPath(entry.clipPath), Qt::IntersectClip);
+    }
+    if (!isDrawableTransform(m_painter->worldTransform()))
+        return;
+
+    const boost::shared_ptr<QTextDocument> source = getQTextDocument(text);
+    const std::unique_ptr<QTextDocument> document(source->clone());
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::NoWrap);
+    document->setDefaultTextOption(option);
+    document->setTextWidth(-1);
+    document->adjustSize();
+    document->setPageSize(document->size());
+    const double documentHeight = document->size().height();
+
+    const double k = canvasSize.height / kReferenceHeight;
+    QTransform textTransform;
+    textTransform.translate(origin.x(), origin.y());
+    textTransform.scale(k, k);
+    const QTransform flipped(1, 0, 0, -1, 0, documentHeight);
+
+    // Halves round up; a canvas of no pixels (or of a size that is not a number) shows nothing.
+    if (!(canvasSize.width >= 0.5f && canvasSize.height >= 0.5f) ||
+        double(canvasSize.width) * canvasSize.height > double(1 << 29))
+        return;
+    const int canvasWidth = int(std::lround(canvasSize.width));
+    const int canvasHeight = int(std::lround(canvasSize.height));
+    // Premultiplied: Qt's raster engine blends translucent glyphs into a straight-alpha image with the colour
+    // multiplied by the alpha twice (half-transparent text and shadows come out darker). The blur then works
+    // on premultiplied pixels too, which spreads light shadows without dark fringes.
+    QImage canvas(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied);
+    if (canvas.isNull())
+        return;
+    canvas.fill(Qt::transparent);
+
+    if (!shadow) {
+        QPainter painter(&canvas);
+        setCanvasHints(painter);
+        painter.setTransform(flipped * textTransform);
+        drawDocument(*document, painter);
+        painter.end();
+        m_painter->drawImage(0, 0, canvas);
+        return;
+    }
+
+    const std::unique_ptr<QTextDocument> shadowDocument(document->clone());
+    recolourAsShadow(*shadowDocument, shadow->m_color);
+    {
+        QPainter painter(&canvas);
+        setCanvasHints(painter);
+        const QTransform offsetFlipped(1, 0, 0, -1, shadow->m_offset[0], documentHeight - shadow->m_offset[1]);
+        painter.setTransform(offsetFlipped * textTransform);
+        drawDocument(*shadowDocument, painter);
+    }
+
+    if (shadow->m_blur > 0) {
+        const boost::shared_ptr<Image> canvasImage = makeImage(canvas);
+        const boost::shared_ptr<Image> blurred =
+            makeImage(QImage(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied));
+        blurImage(canvasImage, blurred, float(k * shadow->m_blur));
+        QImage& result = getQImage(blurred);
+        QPainter painter(&result);
+        setCanvasHints(painter);
+        painter.setTransform(flipped * textTransform);
+        drawDocument(*document, painter);
+        painter.end();
+        m_painter->drawImage(0, 0, result);
+        return;
+    }
+
+    QPainter painter(&canvas);
+    setCanvasHints(painter);
+    painter.setTransform(flipped * textTransform);
+    drawDocument(*document, painter);
+    painter.end();
+    m_painter->drawImage(0, 0, canvas);
+}
+
+void QPainterGraphicsContext::drawSVG(const Foundation::Data& document, const Foundation::String& contentType,
+                                      const geometry::AffineTransform& transform, const TransformAndClipList& list,
+                                      const geometry::Size& size)
+{
+    PainterStateSaver saved(*m_painter);
+    const double width = std::floor(double(size.width) + 0.5);
+    const double height = std::floor(double(size.height) + 0.5);
+    if (!(width >= 1 && height >= 1 && width * height <= double(1 << 29)))
+        return;
+    const auto canvas = boost::make_shared<Image>(unsigned(width), unsigned(height));
+    QImage& pixels = getQImage(canvas);
+    if (pixels.isNull())
+        return;
+    // Starts transparent: without an SVG painter (or where it leaves pixels alone) nothing shows.
+    pixels.fill(Qt::transparent);
+    if (SVGPainter* svgPainter = getSVGPainter())
+        svgPainter->renderSVG(canvas, document, contentType, transform, list);
+    m_painter->drawImage(0, 0, pixels);
+}
+
+} // namespace Orbel::Imaging

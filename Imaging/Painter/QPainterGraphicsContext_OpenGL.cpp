@@ -1,0 +1,75 @@
+// The painter context's OpenGL paths: 3-D drawing lists rendered in a pixel buffer, and bitmaps drawn as
+// reduced, tiled textures on OpenGL paint engines.
+#include "Imaging/Painter/QPainterGraphicsContext.h"
+
+#include "Imaging/Images/BitmapTextureTiles.h"
+#include "Imaging/Models/DrawingListRenderer.h"
+#include "Imaging/Images/GLTextureLimits.h"
+#include "Imaging/Images/Image.h"
+#include "Imaging/Images/ImageBitmapSource.h"
+#include "Imaging/Models/PixelBufferFactory.h"
+#include "OrbelFoundation/AffineTransform.h"
+#include "OrbelFoundation/TransformAndClip.h"
+#include "Platform/GL/PixelBuffer.h"
+
+#include <QImage>
+#include <QRectF>
+
+namespace Orbel::Imaging {
+
+namespace {
+
+// Larger canvases than any OpenGL buffer can be are refused before their size becomes an int.
+constexpr double kLargestBufferSide = 1 << 16;
+
+} // namespace
+
+void QPainterGraphicsContext::drawImageModelDrawingList(const std::list<DrawingListEntry>& entries,
+                                                        const geometry::Size& size, const TransformAndClipList& list)
+{
+    // The buffer is one pixel wider and higher than the canvas.
+    const double width = double(size.width) + 1;
+    const double height = double(size.height) + 1;
+    if (!(width >= 1 && height >= 1 && width <= kLargestBufferSide && height <= kLargestBufferSide))
+        return;
+    QImage result;
+    {
+        const std::shared_ptr<PixelBuffer> buffer =
+            PixelBufferFactory::instance()->makePixelBuffer(int(width), int(height));
+        result = renderDrawingList(*buffer, entries);
+    }
+    // Read back top row first: OpenGL's bottom row is the image's last.
+    drawImage(result, QRectF(0, 0, size.width, size.height), list, true);
+}
+
+bool QPainterGraphicsContext::drawBitmapSourceAsTextures(const ImageBitmapSource& source,
+                                                         const TransformAndClipList& list, double pixelScale)
+{
+    const int tileSize = GetMaxHardwareTextureRectangleSize() / 2;
+    if (tileSize < 1)
+        return false;
+    const unsigned int factor = textureReductionFactor(pixelScale);
+    const int width = int(unsigned(source.pixelsWide()) / factor);
+    const int height = int(unsigned(source.pixelsHigh()) / factor);
+    if (width <= 0 || height <= 0)
+        return true;
+    const boost::shared_ptr<Image> reduced = source.copy(0, 0, unsigned(width), unsigned(height), factor);
+    if (!reduced || getQImage(reduced).isNull())
+        return true;
+    const QImage& pixels = getQImage(reduced);
+
+    for (const BitmapTextureTile& tile : bitmapTextureTiles(width, height, tileSize)) {
+        TransformAndClipList placed(list);
+        geometry::AffineTransform toTile;
+        toTile.scale(factor, factor, 1);
+        toTile.translate(tile.x, tile.bottom, 0);
+        placed.emplace_back(toTile);
+        // A single tile is the cached reduced copy itself, so the paint engine can keep its texture.
+        const bool whole = tile.columns == pixels.width() && tile.rows == pixels.height();
+        const QImage piece = whole ? pixels : pixels.copy(tile.x, tile.y, tile.columns, tile.rows);
+        drawImage(piece, QRectF(0, 0, tile.columns, tile.rows), placed, true);
+    }
+    return true;
+}
+
+} // namespace Orbel::Imaging

@@ -1,0 +1,175 @@
+// The connected clip's timing: connector start times, the total, the active connector of a lane, and
+// the reports that carry a change of one duration to the later connectors and up the clip tree.
+#include "MotionFramework/Composition/ConnectedClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "MotionFramework/Composition/ClipConnector.h"
+#include "MotionFramework/Composition/ConnectedClipTimelineState.h"
+#include "MotionFramework/Effects/Transition.h"
+#include "OrbelFoundation/Exception.h"
+
+namespace Orbel::MotionFramework {
+
+namespace {
+// The last connector stays active one 600th of a second past its end.
+constexpr float EndTolerance = 1.0f / 600.0f;
+} // namespace
+
+void NewConnectedClip::refreshTiming() const
+{
+    if (m_cached_total_end_time_valid)
+        return;
+    MediaTime total = MEDIA_TIME_ZERO;
+    for (const auto& connector : m_clip_connectors) {
+        connector->setCachedStartTime(total);
+        total = total + connector->durationToNextClipConnector();
+    }
+    if (!m_clip_connectors.empty())
+        total = total + m_clip_connectors.back()->transitionDuration();
+    ORBEL_FAILED_CHECK(FailureSource, __LINE__, !std::isnan(total.seconds()),
+                       "!CHECK_ISNAN(m_cached_total_end_time.seconds())");
+    m_cached_total_end_time = total;
+    m_cached_total_end_time_valid = true;
+}
+
+void NewConnectedClip::calculateEndTime(MediaTime& first, MediaTime& second) const
+{
+    refreshTiming();
+    first = second = m_cached_total_end_time;
+}
+
+MediaTime NewConnectedClip::duration() const
+{
+    MediaTime first, second;
+    calculateEndTime(first, second);
+    return first;
+}
+
+MediaTime NewConnectedClip::startTimeForClipConnector(const std::shared_ptr<ClipConnector>& connector) const
+{
+    DoThrowIn(FailureSource, connector != NULL);
+    refreshTiming();
+    return connector->cachedStartTime();
+}
+
+MediaTime NewConnectedClip::startTimeForClip(const std::shared_ptr<NewClip>& clip) const
+{
+    const auto clip_connector = clipConnectorForClip(clip);
+    DoThrowIn(FailureSource, clip_connector != NULL);
+    return startTimeForClipConnector(clip_connector);
+}
+
+MediaTime NewConnectedClip::endTimeForClip(const std::shared_ptr<NewClip>& clip) const
+{
+    return startTimeForClip(clip) + clip->duration();
+}
+
+MediaTime NewConnectedClip::relativeTimeForClipConnector(const MediaTime& t,
+                                                         const std::shared_ptr<ClipConnector>& connector) const
+{
+    const MediaTime local = t - startTimeForClipConnector(connector);
+    const MediaTime length = connector->clipDuration();
+    if (local < MEDIA_TIME_ZERO)
+        return MEDIA_TIME_ZERO;
+    return local > length ? length : local;
+}
+
+std::shared_ptr<Transition> NewConnectedClip::transitionAndIndexesForTime(const MediaTime& t, unsigned int laneIndex,
+                                                                          unsigned int laneCount, unsigned int& index,
+                                                                          unsigned int& nextIndex) const
+{
+    index = NOT_FOUND;
+    nextIndex = NOT_FOUND;
+    std::shared_ptr<Transition> result;
+    DoThrowIn(FailureSource, laneCount > 0);
+    refreshTiming();
+    const std::size_t count = m_clip_connectors.size();
+    unsigned int r = laneIndex;
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto& connector = m_clip_connectors[k];
+        if (r == 0)
+            index = static_cast<unsigned int>(k);
+        const MediaTime end = connector->cachedStartTime() + connector->clipDuration();
+        const bool last = k + 1 == count;
+        if (end > t || (last && t < end + MediaTime(EndTolerance))) {
+            result = connector->transition();
+            if ((laneCount - 1 + r) % laneCount == 0 && result && result->duration() > end - t)
+                nextIndex = static_cast<unsigned int>(k + 1);
+            break;
+        }
+        r = (r + laneCount - 1) % laneCount;
+    }
+    if (index == NOT_FOUND && nextIndex == NOT_FOUND)
+        nextIndex = laneIndex;
+    if (index >= count)
+        index = NOT_FOUND;
+    if (nextIndex >= count)
+        nextIndex = NOT_FOUND;
+    return result;
+}
+
+void NewConnectedClip::transitionDurationChanged(const std::shared_ptr<Transition>& transition,
+                                                 const MediaTime& oldDuration, const MediaTime& newDuration)
+{
+    if (const auto connector = clipConnectorForTransition(transition))
+        clipConnectorTransitionDurationChanged(connector, oldDuration, newDuration);
+}
+
+void NewConnectedClip::clipConnectorTransitionDurationChanged(const std::shared_ptr<ClipConnector>& connector,
+                                                              const MediaTime& oldDuration, const MediaTime& newDuration)
+{
+    const auto& clip_connector = connector;
+    DoThrowIn(FailureSource, clip_connector != NULL);
+    invalidateTiming();
+    const MediaTime delta = oldDuration - newDuration;
+    slipClipConnector(clipConnectorAfter(connector), delta);
+    const MediaTime new_total = duration();
+    const MediaTime old_total = new_total + newDuration - oldDuration;
+    if (clipContainer())
+        reportChangeToContainer(old_total, new_total, indexOfClipConnector(connector) + 1);
+}
+
+void NewConnectedClip::containedClipDurationChanged(const std::shared_ptr<NewClip>& clip, const MediaTime& oldDuration,
+                                                    const MediaTime& newDuration)
+{
+    const auto clip_connector = clipConnectorForClip(clip);
+    DoThrowIn(FailureSource, clip_connector != NULL);
+    invalidateTiming();
+    const MediaTime delta = newDuration - oldDuration;
+    slipClipConnector(clipConnectorAfter(clip_connector), delta);
+    const MediaTime new_total = duration();
+    const MediaTime old_total = new_total - newDuration + oldDuration;
+    if (clipContainer())
+        reportChangeToContainer(old_total, new_total, indexOfClipConnector(clip_connector));
+}
+
+void NewConnectedClip::slipClipConnector(const std::shared_ptr<ClipConnector>& connector, const MediaTime& delta)
+{
+    if (connector)
+        containedClipSlipMedia(connector->clip(), delta, MEDIA_TIME_ZERO - delta);
+}
+
+std::shared_ptr<TimelineState> NewConnectedClip::getTimelineState() const
+{
+    const auto clip_state = NewClip::getTimelineState();
+    refreshTiming();
+    std::vector<std::shared_ptr<TimelineState>> connector_states;
+    for (const auto& connector : m_clip_connectors)
+        connector_states.push_back(connector->getTimelineState());
+    return std::make_shared<ConnectedClipTimelineState>(clip_state, std::move(connector_states));
+}
+
+void NewConnectedClip::setTimelineState(const std::shared_ptr<TimelineState>& state)
+{
+    const auto connected_state = std::dynamic_pointer_cast<ConnectedClipTimelineState>(state);
+    DoThrowIn(FailureSource, connected_state != NULL);
+    refreshTiming();
+    const auto& states = connected_state->connectorStates();
+    for (std::size_t i = 0; i < std::min(states.size(), m_clip_connectors.size()); ++i)
+        m_clip_connectors[i]->setTimelineState(states[i]);
+    NewClip::setTimelineState(connected_state->clipState());
+}
+
+} // namespace Orbel::MotionFramework

@@ -1,0 +1,71 @@
+#pragma once
+// The abstract clip that holds other clips (connected and composited clips): what the clip base asks
+// of the container that holds a clip, and the chain that carries changes deep in the clip tree up to
+// the top container, where the document listens.
+// Thread contract: main thread only; the signals fire synchronously.
+#include <list>
+
+#include "MotionFramework/Core/Clip.h"
+
+namespace Orbel::MotionFramework {
+
+class NewClipContainer : public NewClip {
+public:
+    using MediaSignal = boost::signals2::signal<void(std::shared_ptr<NewClip>, std::shared_ptr<MediaReferences>)>;
+    using TimingChangedSignal = boost::signals2::signal<void(std::shared_ptr<NewClip>)>;
+    // The amount, then the time in this container's time.
+    using SlipMediaSignal = boost::signals2::signal<void(MediaTime, MediaTime)>;
+
+    NewClipContainer();
+    ~NewClipContainer() override;
+
+    std::shared_ptr<NewClipContainer> shared_from_this();
+    std::shared_ptr<const NewClipContainer> shared_from_this() const;
+
+    MediaSignal& didAddMediaSignal() { return m_did_add_media_signal; }
+    MediaSignal& willRemoveMediaSignal() { return m_will_remove_media_signal; }
+    TimingChangedSignal& timingChangedSignal() { return m_timing_changed_signal; }
+    SlipMediaSignal& slipMediaSignal() { return m_slip_media_signal; }
+
+    virtual unsigned int clipCount() const = 0;
+    virtual std::shared_ptr<NewClip> clipAtIndex(unsigned int index) const = 0;
+    // NOT_FOUND when the clip is not in this container.
+    virtual unsigned int indexOfClip(const std::shared_ptr<NewClip>& clip) const = 0;
+    virtual std::list<std::shared_ptr<NewClip>> clips() const = 0;
+    virtual std::shared_ptr<Foundation::ObjectSpecifier> objectSpecifierForClip(const std::shared_ptr<NewClip>& clip) const = 0;
+    virtual void containedClipDurationChanged(const std::shared_ptr<NewClip>& clip, const MediaTime& oldDuration,
+                                              const MediaTime& newDuration) = 0;
+
+    // The chain: each container fires its own signal, then its owner's operation. Timing and image
+    // source changes carry the clip where they started; media changes carry, at each level, the
+    // container that announces them.
+    virtual void containedClipTimingChanged(const std::shared_ptr<NewClip>& clip);
+    virtual void containedClipDidAddMedia(const std::shared_ptr<NewClip>& clip,
+                                          const std::shared_ptr<MediaReferences>& references);
+    virtual void containedClipWillRemoveMedia(const std::shared_ptr<NewClip>& clip,
+                                              const std::shared_ptr<MediaReferences>& references);
+    virtual void containedClipImageSourceChanged(const std::shared_ptr<NewClip>& clip, bool flag);
+    // The time is relative to the start of the clip; each level turns it into its own time, so the top
+    // signal carries movie time. The clip must belong to this container.
+    virtual void containedClipSlipMedia(const std::shared_ptr<NewClip>& clip, const MediaTime& amount,
+                                        const MediaTime& time);
+    // Forwarded to the owner with this container; the signal-less end of the chain does nothing.
+    virtual void containedClipAspectRatioBehaviorChanged(const std::shared_ptr<NewClip>& clip);
+
+    // Where the clip starts and ends inside this container.
+    virtual MediaTime startTimeForClip(const std::shared_ptr<NewClip>& clip) const = 0;
+    virtual MediaTime endTimeForClip(const std::shared_ptr<NewClip>& clip) const = 0;
+    // The role of a track clip.
+    virtual int clipType() const = 0;
+
+protected:
+    MediaSignal m_did_add_media_signal;
+    MediaSignal m_will_remove_media_signal;
+    TimingChangedSignal m_timing_changed_signal;
+    SlipMediaSignal m_slip_media_signal;
+};
+
+// Every container hashes to 1, like every clip.
+std::size_t hash_value(const std::shared_ptr<NewClipContainer>& container);
+
+} // namespace Orbel::MotionFramework

@@ -1,0 +1,73 @@
+// The effect chain of a clip-effect group.
+#include "MotionFramework/Effects/ClipEffectGroup.h"
+
+#include <cmath>
+#include <iostream>
+#include <set>
+
+#include "MotionFramework/PlugIns/ClipEffectPlugIn.h"
+#include "MotionFramework/PlugIns/ClipEffectPlugInManager.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/Composition/MotionSession.h"
+#include "OrbelFoundation/Exception.h"
+
+namespace Orbel::MotionFramework {
+
+using Foundation::Properties;
+using Foundation::String;
+
+namespace {
+
+// An effect no plug-in answers (a document from a system with more effects) is drawn as if absent;
+// it is reported once per identifier, not at every frame.
+void reportMissingPlugIn(const String& identifier)
+{
+    static std::set<String> reported;
+    if (reported.insert(identifier).second)
+        std::cerr << "ClipEffectGroup: no clip-effect plug-in for " << identifier << "; the effect is skipped"
+                  << std::endl;
+}
+
+} // namespace
+
+ImageModelPtr ClipEffectGroup::imageModelForTimeWithEffects(const ImageModelPtr& input, const MediaTime& clipTime,
+                                                            const MediaTime& clipDuration,
+                                                            const geometry::Rectangle& rect,
+                                                            const MotionSessionPtr& session)
+{
+    DoThrowCheck(session != NULL);
+    const float f = clipTime.seconds() / clipDuration.seconds();
+    if (std::isnan(f) || f < m_start || f > m_end)
+        return input;
+    const String mode = session->renderingMode() == 0 ? L"export" : L"preview";
+    const geometry::Size masterSize = session->sizeValueForKey(L"layoutMasterSize", rect.size);
+    // A range without length acts at one instant only; its position there is 0, not 0 / 0.
+    const float range = m_end - m_start;
+    const float x = range == 0.0f ? 0.0f : (f - m_start) / range;
+
+    ImageModelPtr model = input;
+    for (const auto& effect : m_clip_effects) {
+        const String identifier = effect->identifier();
+        const auto plugIn = ClipEffectPlugInManager::instance()->clipEffectPlugInForIdentifier(identifier);
+        if (!plugIn) {
+            reportMissingPlugIn(identifier);
+            continue;
+        }
+        Properties properties = effect->properties();
+        properties.setPropertyForKey(masterSize, L"inputLayoutMasterSize");
+        properties.setPropertyForKey(rect, L"inputLayoutRect");
+        properties.setPropertyForKey(rect.size, L"inputOutputSize");
+        properties.setPropertyForKey(mode, L"inputMode");
+        properties.setPropertyForKey(m_start, L"inputStart");
+        properties.setPropertyForKey(m_end, L"inputEnd");
+        properties.setPropertyForKey(m_ease_in, L"inputEaseIn");
+        properties.setPropertyForKey(m_ease_out, L"inputEaseOut");
+        properties.setPropertyForKey(clipTime.seconds(), L"inputTime");
+        properties.setPropertyForKey(clipDuration.seconds(), L"inputDuration");
+        properties.setPropertyForKey(timingStyle(), L"inputTimingStyle");
+        model = plugIn->imageModelWithProperties(model, x, properties, session);
+    }
+    return model;
+}
+
+} // namespace Orbel::MotionFramework

@@ -1,0 +1,25 @@
+#pragma once
+// The behaviour of a transition's effect: identifiers are checked against the transition plug-ins
+// (others read as the dissolve, which the image-model factory draws itself) and defaults come from the
+// plug-in's parameter descriptions.
+#include <memory>
+
+#include "MotionFramework/PlugIns/EffectBehavior.h"
+
+namespace Orbel::MotionFramework {
+
+class ConfigurableEffect;
+
+class TransitionEffectBehavior : public EffectBehavior {
+public:
+    // Installs a new behaviour on the effect and fills the parameters it lacks, as one notified change.
+    static void initialize(const std::shared_ptr<ConfigurableEffect>& effect);
+
+    Foundation::String validatedIdentifier(const Foundation::String& identifier) const override;
+    void populateParameters(Foundation::Properties& parameters, const Foundation::String& identifier,
+                            bool replace) const override;
+    boost::any defaultValueForKey(const Foundation::String& key,
+                                  const Foundation::String& identifier) const override;
+};
+
+} // namespace Orbel::MotionFramework

@@ -1,0 +1,290 @@
+#include "Imaging/ConvolutionTestSupport.h"
+
+#include "Imaging/Models/ImageModel_Convolution.h"
+#include "OrbelFoundation/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace Orbel::Imaging;
+using Kinemora::Testing::PixelGrid;
+using Kinemora::Testing::referenceConvolve;
+using Kinemora::Testing::referenceSeparable;
+
+namespace {
+
+using Pass = void* (*)(void*);
+const Pass horizontalPass = &convolve1a<RGBAPixel, RGBAPixelSum>;
+const Pass verticalPass = &convolve1b<RGBAPixel, RGBAPixelSum>;
+const Pass squarePass = &convolve2<RGBAPixel, RGBAPixelSum>;
+
+constexpr std::uint32_t grey(int level)
+{
+    return 0x01010101u * static_cast<std::uint32_t>(level);
+}
+
+// A one-dimensional pass run on the calling thread, its rows or columns dealt out to part_count parts.
+PixelGrid runPass(Pass pass, const PixelGrid& in, const std::vector<int>& weights, int divisor, int part_count)
+{
+    PixelGrid out(in.width, in.height, 12);
+    for (int part = 0; part < part_count; ++part) {
+        ConvolveArguments1 arguments{weights.data(), static_cast<int>(weights.size()), divisor, in.width, in.height,
+            in.row_bytes, out.row_bytes, in.data(), out.data(), part, part_count};
+        pass(&arguments);
+    }
+    return out;
+}
+
+PixelGrid runSquarePass(const PixelGrid& in, const std::vector<int>& weights, int kernel_width, int kernel_height,
+    int divisor, int part_count)
+{
+    PixelGrid out(in.width, in.height, 4);
+    for (int part = 0; part < part_count; ++part) {
+        ConvolveArguments2 arguments{weights.data(), kernel_width, kernel_height, divisor, in.width, in.height,
+            in.row_bytes, out.row_bytes, in.data(), out.data(), part, part_count};
+        squarePass(&arguments);
+    }
+    return out;
+}
+
+PixelGrid blurred(const PixelGrid& in, float sigma)
+{
+    PixelGrid out(in.width, in.height, 8);
+    blurPixels(in.data(), in.row_bytes, out.data(), out.row_bytes, in.width, in.height, sigma);
+    return out;
+}
+
+std::vector<int> separableWeights(double sigma)
+{
+    ConvolutionKernel kernel;
+    kernel.kernelSeparableGaussianWithSigma(sigma);
+    return std::vector<int>(kernel.weights(), kernel.weights() + kernel.width());
+}
+
+// A kernel of five weights that reads only the pixel `offset` away, so the output shows which pixel was read.
+std::vector<int> tapAt(int offset)
+{
+    std::vector<int> weights(5, 0);
+    weights[static_cast<std::size_t>(offset + 2)] = 1;
+    return weights;
+}
+
+// Pixel i of a row or column of n (at most 255) holds grey(i + 1).
+PixelGrid numbered(int n, bool vertical)
+{
+    PixelGrid grid(vertical ? 1 : n, vertical ? n : 1, 4);
+    for (int i = 0; i < n; ++i)
+        grid.set(vertical ? 0 : i, vertical ? i : 0, grey(i + 1));
+    return grid;
+}
+
+int sourceIndexAt(const PixelGrid& out, int i, bool vertical)
+{
+    return out.channel(vertical ? 0 : i, vertical ? i : 0, 0) - 1;
+}
+
+TEST(Convolution, EdgesAreMirroredWithoutRepeatingTheEdgePixel)
+{
+    struct Case {
+        int offset;
+        std::vector<int> sources;
+    };
+    const Case cases[] = {
+        {-2, {2, 1, 0, 1, 2}},
+        {-1, {1, 0, 1, 2, 3}},
+        {0, {0, 1, 2, 3, 4}},
+        {1, {1, 2, 3, 4, 3}},
+        {2, {2, 3, 4, 3, 2}},
+    };
+    for (const Case& c : cases) {
+        for (bool vertical : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "offset " << c.offset << (vertical ? " vertical" : " horizontal"));
+            const PixelGrid out = runPass(vertical ? verticalPass : horizontalPass, numbered(5, vertical),
+                tapAt(c.offset), 1, 1);
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(sourceIndexAt(out, i, vertical), c.sources[i]) << "at " << i;
+        }
+    }
+    // A row of 100: column -1 reads 1, column -2 reads 2, column 100 reads 98.
+    for (bool vertical : {false, true}) {
+        const PixelGrid row = numbered(100, vertical);
+        const Pass pass = vertical ? verticalPass : horizontalPass;
+        EXPECT_EQ(sourceIndexAt(runPass(pass, row, tapAt(-1), 1, 1), 0, vertical), 1);
+        EXPECT_EQ(sourceIndexAt(runPass(pass, row, tapAt(-2), 1, 1), 0, vertical), 2);
+        EXPECT_EQ(sourceIndexAt(runPass(pass, row, tapAt(1), 1, 1), 99, vertical), 98);
+    }
+}
+
+TEST(Convolution, TwoDimensionalPassRepeatsTheEdgePixelAtTheEnd)
+{
+    struct Case {
+        int offset;
+        std::vector<int> sources;
+    };
+    const Case cases[] = {
+        {-2, {2, 1, 0, 1, 2}},
+        {-1, {1, 0, 1, 2, 3}},
+        {1, {1, 2, 3, 4, 4}},
+        {2, {2, 3, 4, 4, 3}},
+    };
+    for (const Case& c : cases) {
+        for (bool vertical : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "offset " << c.offset << (vertical ? " vertical" : " horizontal"));
+            const PixelGrid out = runSquarePass(numbered(5, vertical), tapAt(c.offset), vertical ? 1 : 5,
+                vertical ? 5 : 1, 1, 1);
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(sourceIndexAt(out, i, vertical), c.sources[i]) << "at " << i;
+        }
+    }
+}
+
+TEST(Convolution, TinyRowMatchesHandComputation)
+{
+    // Weights 436, 3223, 436 over 4095: the edge pixels read their mirror (255) twice:
+    // 872 * 255 / 4095 = 54.3, the centre 3223 * 255 / 4095 = 200.7.
+    PixelGrid row(3, 1);
+    row.fill(grey(0));
+    row.set(1, 0, grey(255));
+    const PixelGrid horizontal = runPass(horizontalPass, row, separableWeights(0.5), 4095, 1);
+    const PixelGrid both = blurred(row, 0.5f);
+    for (const PixelGrid* out : {&horizontal, &both}) {
+        EXPECT_EQ(out->at(0, 0), grey(54));
+        EXPECT_EQ(out->at(1, 0), grey(200));
+        EXPECT_EQ(out->at(2, 0), grey(54));
+    }
+}
+
+TEST(Convolution, FlatImageStaysFlatIncludingEdges)
+{
+    for (int size : {1, 2, 3, 17, 48}) {
+        for (float sigma : {0.5f, 2.0f, 8.0f, 20.0f}) {
+            for (std::uint32_t colour : {0xff000000u, 0xffffffffu, 0x80336699u, 0x00fe0102u}) {
+                SCOPED_TRACE(testing::Message() << size << " sigma " << sigma << " colour " << std::hex << colour);
+                PixelGrid flat(size + 5, size, 4);
+                flat.fill(colour);
+                const PixelGrid out = blurred(flat, sigma);
+                EXPECT_TRUE(out.samePixels(flat));
+            }
+        }
+    }
+}
+
+TEST(Convolution, ImpulseSpreadsIntoTheProductOfTheTwoPasses)
+{
+    PixelGrid image(41, 41);
+    image.fill(0);
+    image.set(20, 20, 0xffffffffu);
+    const PixelGrid out = blurred(image, 2.0f);
+    const std::vector<int> w = separableWeights(2.0);
+    for (int y = 0; y < 41; ++y) {
+        for (int x = 0; x < 41; ++x) {
+            const int dx = x - 20;
+            const int dy = y - 20;
+            int expected = 0;
+            if (std::abs(dx) <= 3 && std::abs(dy) <= 3)
+                expected = (255 * w[dx + 3] / 4093) * w[dy + 3] / 4093;
+            ASSERT_EQ(out.at(x, y), grey(expected)) << x << "," << y;
+        }
+    }
+    // Centre: 255 * 885 / 4093 = 55 after the first pass, 55 * 885 / 4093 = 11 after the second.
+    EXPECT_EQ(out.at(20, 20), grey(11));
+}
+
+TEST(Convolution, SplitBetweenThreadsMatchesOneThread)
+{
+    struct Size {
+        int width;
+        int height;
+    };
+    const Size sizes[] = {{1, 1}, {2, 3}, {3, 2}, {7, 5}, {8, 6}, {33, 17}, {64, 1}, {1, 64}, {9, 40}};
+    std::uint32_t seed = 1;
+    for (const Size& size : sizes) {
+        for (double sigma : {0.5, 2.0, 8.0}) {
+            SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " sigma " << sigma);
+            PixelGrid in(size.width, size.height, 16);
+            in.fillNoise(seed++);
+            const std::vector<int> w = separableWeights(sigma);
+            const int divisor = [&] { int s = 0; for (int v : w) s += v; return s; }();
+
+            const PixelGrid reference_h = referenceConvolve(in, w.data(), static_cast<int>(w.size()), 1, divisor, false);
+            const PixelGrid reference_v = referenceConvolve(in, w.data(), 1, static_cast<int>(w.size()), divisor, false);
+            for (int parts : {1, 2, 3}) {
+                EXPECT_TRUE(runPass(horizontalPass, in, w, divisor, parts).samePixels(reference_h)) << parts;
+                EXPECT_TRUE(runPass(verticalPass, in, w, divisor, parts).samePixels(reference_v)) << parts;
+            }
+            EXPECT_TRUE(blurred(in, static_cast<float>(sigma))
+                            .samePixels(referenceSeparable(in, w.data(), static_cast<int>(w.size()), divisor)));
+        }
+    }
+}
+
+TEST(Convolution, TwoDimensionalKernelsMatchReference)
+{
+    PixelGrid in(13, 8, 4);
+    in.fillNoise(42);
+    ConvolutionKernel sharpen;
+    sharpen.kernelSharpen();
+    ConvolutionKernel gaussian;
+    gaussian.kernelGaussianWithSigma(1.5);
+    for (const ConvolutionKernel* kernel : {&sharpen, &gaussian}) {
+        SCOPED_TRACE(kernel->width());
+        const std::vector<int> w(kernel->weights(), kernel->weights() + kernel->width() * kernel->height());
+        const PixelGrid expected =
+            referenceConvolve(in, w.data(), kernel->width(), kernel->height(), kernel->divisor(), true);
+        EXPECT_TRUE(runSquarePass(in, w, kernel->width(), kernel->height(), kernel->divisor(), 1).samePixels(expected));
+        PixelGrid out(in.width, in.height);
+        convolveTwoDimensional(*kernel, in.data(), in.row_bytes, out.data(), out.row_bytes, in.width, in.height);
+        EXPECT_TRUE(out.samePixels(expected));
+    }
+}
+
+TEST(Convolution, KernelWiderThanTheImageStaysInsideTheBuffer)
+{
+    // Exact-size buffers: the address sanitizer reports any read past them.
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float sigma : {3.0f, 50.0f, 1e6f, inf}) {
+        SCOPED_TRACE(sigma);
+        PixelGrid in(3, 3);
+        in.fillNoise(7);
+        const std::vector<int> w = separableWeights(sigma);
+        ConvolutionKernel kernel;
+        kernel.kernelSeparableGaussianWithSigma(sigma);
+        EXPECT_TRUE(blurred(in, sigma).samePixels(
+            referenceSeparable(in, w.data(), static_cast<int>(w.size()), kernel.divisor())));
+
+        PixelGrid flat(3, 3);
+        flat.fill(0xff204060u);
+        if (kernel.divisor() > 1) {
+            EXPECT_TRUE(blurred(flat, sigma).samePixels(flat));
+        }
+    }
+    for (float sigma : {0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(sigma);
+        PixelGrid in(3, 3);
+        in.fillNoise(9);
+        EXPECT_TRUE(blurred(in, sigma).samePixels(in));
+    }
+}
+
+TEST(Convolution, NullBuffersFailTheirChecks)
+{
+    PixelGrid in(4, 4);
+    PixelGrid out(4, 4);
+    const auto failure = [](auto&& call) {
+        try {
+            call();
+        } catch (const Orbel::Foundation::foundation_assert_exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("no failure");
+    };
+    EXPECT_EQ(failure([&] { blurPixels(nullptr, 16, out.data(), 16, 4, 4, 2.0f); }),
+        "Imaging/ImageModel_Convolution:570: ASSERT FAILED src_ptr != NULL");
+    EXPECT_EQ(failure([&] { blurPixels(in.data(), 16, nullptr, 16, 4, 4, 2.0f); }),
+        "Imaging/ImageModel_Convolution:572: ASSERT FAILED dst_ptr != NULL");
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "ImageModelTestSupport.h"
+#include "PainterTestSupport.h"
+
+#include "Imaging/Images/BlurImage.h"
+#include "Imaging/Images/Image.h"
+#include "Imaging/Models/ImageModelCacheValue.h"
+#include "OrbelFoundation/GeometryPrimitives.h"
+#include "Support/PixelAssertions.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+
+#include <cstdlib>
+#include <sstream>
+
+using namespace Orbel;
+using namespace Orbel::Imaging;
+using geometry::Rectangle;
+using Kinemora::Testing::factory;
+using Kinemora::Testing::imagesNear;
+using Kinemora::Testing::makeModel;
+using Kinemora::Testing::ModelPtr;
+using Kinemora::Testing::pixelNear;
+using Kinemora::Testing::solidModel;
+
+namespace {
+
+QImage render(const ModelPtr& model)
+{
+    return getQImage(Image::imageFromImageModel(model));
+}
+
+// An opaque black extent whose left half is white: a hard vertical edge at x = origin + width / 2.
+ModelPtr hardEdge(const Rectangle& extent)
+{
+    const Rectangle left(extent.origin.x(), extent.origin.y(), extent.size.width / 2, extent.size.height);
+    return factory().imageModelCompositedOver(solidModel(left, Qt::white), solidModel(extent, Qt::black),
+                                              CompositionModeSourceOver);
+}
+
+TEST(Gaussian2ImageModelTest, HardEdgeSpreadsSymmetricallyAndFlatAreasStayFlat)
+{
+    const ModelPtr edge = hardEdge(Rectangle(0, 0, 40, 20));
+    const QImage blurred = render(factory().imageModelGaussian2BlurredByRadius(edge, 2));
+    ASSERT_EQ(blurred.size(), QSize(40, 20));
+
+    for (int y : {0, 10, 19}) {
+        // Far from the edge nothing changes; mirrored borders add no dark or light rim.
+        EXPECT_TRUE(pixelNear(blurred, 0, y, Qt::white, 0)) << y;
+        EXPECT_TRUE(pixelNear(blurred, 5, y, Qt::white, 0)) << y;
+        EXPECT_TRUE(pixelNear(blurred, 34, y, Qt::black, 0)) << y;
+        EXPECT_TRUE(pixelNear(blurred, 39, y, Qt::black, 0)) << y;
+        EXPECT_EQ(qAlpha(blurred.pixel(20, y)), 255);
+        // The edge lies between columns 19 and 20: grey levels on either side mirror each other.
+        for (int k = 0; k < 4; ++k) {
+            const int light = qRed(blurred.pixel(19 - k, y));
+            const int dark = qRed(blurred.pixel(20 + k, y));
+            EXPECT_NEAR(light + dark, 255, 2) << "k " << k << " y " << y;
+            EXPECT_GT(light, dark);
+        }
+        EXPECT_LT(qRed(blurred.pixel(19, y)), 200);
+        EXPECT_GT(qRed(blurred.pixel(20, y)), 55);
+        // The edge is vertical, so every row is the same.
+        EXPECT_EQ(blurred.pixel(18, y), blurred.pixel(18, 10));
+    }
+}
+
+TEST(Gaussian2ImageModelTest, BlurLandsOnTheInputsPixelsAtAFractionalOrigin)
+{
+    // The blurred bitmap is placed at the floored origin, so it lines up with the input's own pixels:
+    // the model draws exactly what blurring the input's image gives.
+    const Rectangle extent(-7.5f, 3.25f, 30, 16);
+    const ModelPtr input = factory().imageModelCompositedOver(solidModel(Rectangle(-2, 6, 5, 4), Qt::red),
+                                                              solidModel(extent, Qt::blue), CompositionModeSourceOver);
+    const boost::shared_ptr<Image> expected(new Image(31, 17));
+    blurImage(Image::imageFromImageModel(input), expected, 1.5f);
+
+    const ModelPtr blurred = factory().imageModelGaussian2BlurredByRadius(input, 1.5f);
+    EXPECT_EQ(blurred->extent(), extent);
+    EXPECT_TRUE(imagesNear(render(blurred), getQImage(expected), 1));
+}
+
+TEST(Gaussian2ImageModelTest, BlurWiderThanHalfTheImageDrawsNothing)
+{
+    // Sigma 4 makes a one-row kernel 11 pixels wide, which needs an image at least 22 pixels wide.
+    const struct {
+        int width;
+        bool drawn;
+    } cases[] = {{10, false}, {21, false}, {22, true}, {40, true}};
+    for (const auto& c : cases) {
+        const QImage blurred =
+            render(factory().imageModelGaussian2BlurredByRadius(hardEdge(Rectangle(0, 0, float(c.width), 6)), 4));
+        ASSERT_EQ(blurred.size(), QSize(c.width, 6));
+        bool anyPixel = false;
+        for (int y = 0; y < blurred.height(); ++y)
+            for (int x = 0; x < blurred.width(); ++x)
+                anyPixel = anyPixel || blurred.pixel(x, y) != 0u;
+        EXPECT_EQ(anyPixel, c.drawn) << c.width;
+        if (c.drawn) {
+            EXPECT_TRUE(pixelNear(blurred, 0, 3, Qt::white, 0)) << c.width;
+        }
+    }
+}
+
+TEST(Gaussian2ImageModelTest, SignatureHoldsTheRadiusWithinATenthOfItself)
+{
+    const ModelPtr input = factory().imageModelWithShape(Graphics::BezierPath::fromRectangle({0, 0, 4, 4}), {10, 10},
+                                                         Graphics::Color::red());
+    const auto signatureFor = [&](float radius) {
+        return factory().imageModelGaussian2BlurredByRadius(input, radius)->cacheSignature();
+    };
+    ImageModelCacheSignature expected = input->cacheSignature();
+    expected.append(ImageModelCacheFloatValue::create(3.0f, 0.1f));
+    EXPECT_TRUE(expected.compare(signatureFor(3.0f)));
+    // The tolerance is relative: 3.25 and 2.75 lie within a tenth of 3, 3.4 and 2.6 do not.
+    EXPECT_TRUE(signatureFor(3.0f).compare(signatureFor(3.25f)));
+    EXPECT_TRUE(signatureFor(3.0f).compare(signatureFor(2.75f)));
+    EXPECT_FALSE(signatureFor(3.0f).compare(signatureFor(3.4f)));
+    EXPECT_FALSE(signatureFor(3.0f).compare(signatureFor(2.6f)));
+    EXPECT_FALSE(signatureFor(3.0f).compare(input->cacheSignature()));
+}
+
+TEST(Gaussian2ImageModelTest, DescriptionNamesTheRadiusThenTheInput)
+{
+    const ModelPtr input = factory().nullImageModelWithSize({4, 4});
+    EXPECT_EQ(describe(*factory().imageModelGaussian2BlurredByRadius(input, 2.5f)),
+              "Gaussian2ImageModel { 2.5 " + describe(*input) + " }");
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// The kept pixel buffer, and what drawing lists do where no OpenGL can be had.
+#include "DrawingListTestSupport.h"
+#include "Imaging/PainterTestSupport.h"
+#include "Platform/GL/PixelBuffer.h"
+#include "Support/PixelAssertions.h"
+
+#include <cmath>
+
+namespace Kinemora::Testing {
+namespace {
+
+using Orbel::Imaging::PixelBufferFactory;
+
+class PixelBufferFactoryTest : public GLTest {
+};
+
+TEST_F(PixelBufferFactoryTest, SameSizeReusesTheBufferAndAnotherSizeReplacesIt)
+{
+    PixelBufferFactory factory;
+    const auto first = factory.makePixelBuffer(40, 30);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isValid());
+    EXPECT_EQ(first->width(), 40);
+    EXPECT_EQ(first->height(), 30);
+    EXPECT_EQ(factory.makePixelBuffer(40, 30), first);
+
+    const auto other = factory.makePixelBuffer(30, 40);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(other->width(), 30);
+    // Only the last size is kept.
+    EXPECT_NE(factory.makePixelBuffer(40, 30), first);
+
+    // A copy starts without a buffer; assignment keeps the target's.
+    const auto kept = factory.makePixelBuffer(12, 12);
+    PixelBufferFactory copy(factory);
+    EXPECT_NE(copy.makePixelBuffer(12, 12), kept);
+    PixelBufferFactory assigned;
+    const auto assignedKept = assigned.makePixelBuffer(12, 12);
+    assigned = factory;
+    EXPECT_EQ(assigned.makePixelBuffer(12, 12), assignedKept);
+}
+
+TEST_F(PixelBufferFactoryTest, DrawingListsDrawInTheKeptBufferOfTheirSize)
+{
+    PixelBufferFactory* const factory = PixelBufferFactory::instance();
+    EXPECT_EQ(PixelBufferFactory::instance(), factory);
+    const QImage source = solidImage(20, 10, Qt::red);
+    const auto held = factory->makePixelBuffer(21, 11);
+
+    const QImage once = renderedDrawingList({plainEntry(imageModel(source))}, 20, 10);
+    const QImage twice = renderedDrawingList({plainEntry(imageModel(source))}, 20, 10);
+    EXPECT_EQ(factory->makePixelBuffer(21, 11), held);
+    EXPECT_TRUE(imagesNear(once, source, 0));
+    EXPECT_TRUE(imagesNear(twice, source, 0));
+
+    renderedDrawingList({plainEntry(imageModel(source))}, 30, 10);
+    EXPECT_EQ(factory->makePixelBuffer(31, 11)->width(), 31);
+    EXPECT_NE(factory->makePixelBuffer(21, 11), held);
+}
+
+TEST_F(PixelBufferFactoryTest, CapabilityCheckFollowsTheSeam)
+{
+    EXPECT_TRUE(Orbel::Imaging::hasPixelBuffers());
+    {
+        NoOpenGL noOpenGL;
+        EXPECT_FALSE(Orbel::Imaging::hasPixelBuffers());
+        EXPECT_FALSE(PixelBufferFactory::instance()->makePixelBuffer(16, 16)->isValid());
+    }
+    EXPECT_TRUE(Orbel::Imaging::hasPixelBuffers());
+}
+
+TEST_F(PixelBufferFactoryTest, WithoutOpenGLDrawingListsDrawNothing)
+{
+    NoOpenGL noOpenGL;
+    const ModelPtr list = drawingListModel({plainEntry(imageModel(solidImage(32, 32, Qt::red)))}, 32, 32);
+    const QImage image = Orbel::Imaging::getQImage(list->image());
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    EXPECT_TRUE(pixelNear(image, 0, 0, QColor(0, 0, 0, 0), 0));
+    EXPECT_TRUE(pixelNear(image, 31, 31, QColor(0, 0, 0, 0), 0));
+
+    // Over other drawing: the painter's pixels stay as they were.
+    Canvas canvas(32, 32);
+    canvas.image.fill(Qt::white);
+    canvas.context->drawImageModel(list);
+    canvas.context->drawImageModel(solidModel(Orbel::geometry::Rectangle(0, 0, 8, 8), Qt::blue));
+    const QImage& painted = canvas.finish();
+    EXPECT_TRUE(pixelNear(painted, 20, 20, Qt::white, 0));
+    EXPECT_TRUE(pixelNear(painted, 2, 2, Qt::blue, 0));
+}
+
+TEST_F(PixelBufferFactoryTest, CanvasSizesWithoutPixelsDrawNothing)
+{
+    const struct {
+        float width, height;
+    } sizes[] = {{0, 10}, {-5, 10}, {10, std::nanf("")}, {1e30f, 10}, {10, -1e30f}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        Canvas canvas(16, 16);
+        auto context = boost::static_pointer_cast<Orbel::Imaging::QPainterGraphicsContext>(canvas.context);
+        context->drawImageModelDrawingList({plainEntry(imageModel(solidImage(8, 8, Qt::red)))},
+                                           Orbel::geometry::Size(size.width, size.height), {});
+        const QImage& image = canvas.finish();
+        EXPECT_TRUE(pixelNear(image, 4, 4, QColor(0, 0, 0, 0), 0));
+    }
+}
+
+} // namespace
+} // namespace Kinemora::Testing

@@ -1,0 +1,319 @@
+// Fills, composites, layers and colour operations of the painter context.
+#include "Imaging/Images/Image.h"
+#include "Imaging/Images/ImageBitmapSource.h"
+#include "Imaging/Images/PixelOperation.h"
+#include "Imaging/Images/PixelOperations.h"
+#include "OrbelFoundation/Exception.h"
+#include "PainterTestSupport.h"
+#include "Support/PixelAssertions.h"
+
+#include <gtest/gtest.h>
+
+#include <QLinearGradient>
+
+#include <limits>
+#include <utility>
+#include <vector>
+
+using namespace Kinemora::Testing;
+using Orbel::Graphics::BezierPath;
+using Orbel::Graphics::TransformAndClip;
+using Orbel::geometry::Rectangle;
+using Orbel::Imaging::CompositionModeSourceOver;
+
+namespace {
+
+const QColor kTransparent(0, 0, 0, 0);
+const QColor kHalfGray(128, 128, 128);
+
+void fill(const boost::shared_ptr<GraphicsContext>& context, const BezierPath& path, const QColor& color,
+          const TransformAndClipList& list = {})
+{
+    context->fillBezierPath(path, colorOf(color), CompositionModeSourceOver, list, {});
+}
+
+ModelPtr alphaModel(const ModelPtr& model, float alpha)
+{
+    return makeModel(model->extent(), [model, alpha](auto context, const TransformAndClipList& list) {
+        context->alpha(model, alpha, list);
+    });
+}
+
+} // namespace
+
+TEST(QPainterGraphicsContextFills, EmptyPathFillsTheSquareOf16000AroundTheOrigin)
+{
+    Canvas canvas(20, 20);
+    // Device x = user x - 15990, so user x = 16000 is device x = 10.
+    canvas.painter->translate(-15990, 0);
+    fill(canvas.context, BezierPath(), Qt::red);
+    const QImage& image = canvas.finish();
+    EXPECT_TRUE(pixelNear(image, 9, 5, Qt::red));
+    EXPECT_TRUE(pixelNear(image, 10, 5, kTransparent));
+}
+
+TEST(QPainterGraphicsContextFills, EmptyPathWithAClipFillsExactlyTheClip)
+{
+    Canvas canvas(40, 40);
+    fill(canvas.context, BezierPath(), Qt::red, {TransformAndClip({}, BezierPath::fromRectangle(Rectangle(5, 6, 10, 12)))});
+    const QImage& image = canvas.finish();
+    EXPECT_TRUE(pixelNear(image, 5, 6, Qt::red));
+    EXPECT_TRUE(pixelNear(image, 14, 17, Qt::red));
+    EXPECT_TRUE(pixelNear(image, 4, 10, kTransparent));
+    EXPECT_TRUE(pixelNear(image, 15, 10, kTransparent));
+    EXPECT_TRUE(pixelNear(image, 10, 18, kTransparent));
+}
+
+TEST(QPainterGraphicsContextFills, SolidBackgroundUnderALargeScaleStillFills)
+{
+    Canvas canvas(30, 30);
+    fill(canvas.context, BezierPath::fromRectangle(Rectangle(0, 0, 1280, 720)), Qt::blue,
+         {TransformAndClip(scaling(10, 10))});
+    const QImage& image = canvas.finish();
+    EXPECT_TRUE(pixelNear(image, 0, 0, Qt::blue));
+    EXPECT_TRUE(pixelNear(image, 29, 29, Qt::blue));
+}
+
+TEST(QPainterGraphicsContextFills, GradientFollowsTheListsTransform)
+{
+    Canvas canvas(220, 4);
+    const Orbel::Imaging::GradientStops stops{{0.0f, colorOf(Qt::black)}, {1.0f, colorOf(Qt::white)}};
+    canvas.context->linearGradientFillBezierPath({0, 0}, {100, 0}, stops, CompositionModeSourceOver,
+                                                 {TransformAndClip(translation(100, 0))}, {});
+    const QImage& image = canvas.finish();
+    EXPECT_TRUE(pixelNear(image, 50, 1, Qt::black, 3));
+    EXPECT_TRUE(pixelNear(image, 100, 1, Qt::black, 3));
+    EXPECT_TRUE(pixelNear(image, 150, 1, kHalfGray, 3));
+    EXPECT_TRUE(pixelNear(image, 210, 1, Qt::white, 3));
+}
+
+TEST(QPainterGraphicsContextComposites, InvertGivesWhiteWhereTheModelIsTransparent)
+{
+    Canvas canvas(30, 20);
+    canvas.context->invert(solidModel(Rectangle(0, 0, 10, 20), Qt::red), {});
+    const QImage& image = canvas.finish();
+    EXPECT_TRUE(pixelNear(image, 5, 5, kTransparent));
+    EXPECT_TRUE(pixelNear(image, 15, 5, Qt::white));
+    EXPECT_TRUE(pixelNear(image, 29, 19, Qt::white));
+}
+
+TEST(QPainterGraphicsContextComposites, MultiplyKeepsTheForegroundWhereTheBackgroundIsOpaque)
+{
+    Canvas canvas(60, 60);
+    const ModelPtr circle = makeModel(Rectangle(10, 10, 40, 40), [](auto context, const TransformAndClipList& list) {
+        context->fillBezierPath(BezierPath::fromEllipse(Rectangle(10, 10, 40, 40)), colorOf(QColor(0, 0, 0, 255)),
+                                CompositionModeSourceOver, list, {});
+    });
+    const QColor orange(255, 128, 0);
+    canvas.context->multiply(solidModel(Rectangle(0, 0, 60, 60), orange), circle, {});
+    const QImage& image = canvas.finish();
+    EXPECT_TRUE(pixelNear(image, 30, 30, orange));
+    EXPECT_TRUE(pixelNear(image, 12, 12, kTransparent));
+    EXPECT_TRUE(pixelNear(image, 55, 30, kTransparent));
+}
+
+TEST(QPainterGraphicsContextComposites, AddSumsTheChannels)
+{
+    Canvas canvas(20, 20);
+    canvas.context->add(solidModel(Rectangle(0, 0, 20, 20), QColor(200, 0, 0)),
+                        solidModel(Rectangle(0, 0, 10, 20), QColor(100, 0, 255)), {});
+    const QImage& image = canvas.finish();
+    EXPECT_TRUE(pixelNear(image, 5, 5, QColor(255, 0, 255)));
+    EXPECT_TRUE(pixelNear(image, 15, 5, QColor(200, 0, 0)));
+}
+
+// Inputs wider than an enclosing layer in their own coordinates are not cut: a multiply whose inputs span
+// (0, 0, 400, 100), halved and drawn inside an alpha layer of 200 x 50.
+TEST(QPainterGraphicsContextComposites, MultiplyAndAddInsideASmallerLayerKeepTheirWholeInputs)
+{
+    using Combine = void (GraphicsContext::*)(ModelPtr, ModelPtr, const TransformAndClipList&);
+    const std::pair<const char*, Combine> operations[] = {{"multiply", &GraphicsContext::multiply},
+                                                          {"add", &GraphicsContext::add}};
+    for (const auto& [name, combine] : operations) {
+        SCOPED_TRACE(name);
+        const ModelPtr foreground = solidModel(Rectangle(0, 0, 400, 100), Qt::red);
+        const ModelPtr background = solidModel(Rectangle(0, 0, 400, 100), QColor(0, 0, 0, 255));
+        const ModelPtr combined = makeModel(Rectangle(0, 0, 400, 100),
+                                            [=](auto context, const TransformAndClipList& list) {
+                                                ((*context).*combine)(foreground, background, list);
+                                            });
+        const ModelPtr halved = transformedModel(combined, scaling(0.5, 0.5), Rectangle(0, 0, 200, 50));
+        Canvas canvas(220, 60);
+        canvas.context->drawImageModel(alphaModel(halved, 1.0f));
+        const QImage& image = canvas.finish();
+        EXPECT_TRUE(pixelNear(image, 50, 25, Qt::red));
+        EXPECT_TRUE(pixelNear(image, 150, 25, Qt::red));
+        EXPECT_TRUE(pixelNear(image, 205, 25, kTransparent));
+    }
+}
+
+TEST(QPainterGraphicsContextComposites, BlendFollowsTheMasksAlpha)
+{
+    struct Case {
+        int maskAlpha;
+        QColor expected;
+    };
+    const Case cases[] = {{255, Qt::red}, {0, Qt::blue}, {128, QColor(128, 0, 127)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maskAlpha);
+        Canvas canvas(20, 20);
+        canvas.context->blend(solidModel(Rectangle(0, 0, 20, 20), Qt::red), solidModel(Rectangle(0, 0, 20, 20), Qt::blue),
+                              solidModel(Rectangle(0, 0, 20, 20), QColor(255, 255, 255, c.maskAlpha)), {});
+        EXPECT_TRUE(pixelNear(canvas.finish(), 10, 10, c.expected, 3));
+    }
+}
+
+TEST(QPainterGraphicsContextComposites, CompositedOverAndDestinationIn)
+{
+    const ModelPtr foreground = solidModel(Rectangle(0, 0, 20, 20), Qt::red);
+    const ModelPtr background = solidModel(Rectangle(10, 0, 20, 20), Qt::blue);
+    {
+        Canvas canvas(40, 20);
+        canvas.context->composited(foreground, background, CompositionModeSourceOver, {});
+        const QImage& image = canvas.finish();
+        EXPECT_TRUE(pixelNear(image, 5, 5, Qt::red));
+        EXPECT_TRUE(pixelNear(image, 15, 5, Qt::red));
+        EXPECT_TRUE(pixelNear(image, 25, 5, Qt::blue));
+    }
+    {
+        Canvas canvas(40, 20);
+        canvas.context->composited(foreground, background, Orbel::Imaging::CompositionModeDestinationIn, {});
+        const QImage& image = canvas.finish();
+        EXPECT_TRUE(pixelNear(image, 5, 5, kTransparent));
+        EXPECT_TRUE(pixelNear(image, 15, 5, Qt::red));
+        EXPECT_TRUE(pixelNear(image, 25, 5, kTransparent));
+    }
+}
+
+TEST(QPainterGraphicsContextComposites, AlphaIsClampedAndThePaintersOpacityRestored)
+{
+    struct Case {
+        float alpha;
+        int expectedAlpha;
+    };
+    const Case cases[] = {{1.5f, 255}, {0.5f, 128}, {-0.2f, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        Canvas canvas(20, 20);
+        canvas.context->alpha(solidModel(Rectangle(0, 0, 20, 20), Qt::red), c.alpha, {});
+        EXPECT_EQ(canvas.painter->opacity(), 1.0);
+        EXPECT_NEAR(qAlpha(canvas.finish().pixel(10, 10)), c.expectedAlpha, 2);
+    }
+    Canvas canvas(4, 4);
+    canvas.painter->setOpacity(0.75);
+    canvas.context->alpha(solidModel(Rectangle(0, 0, 4, 4), Qt::red), 0.5f, {});
+    EXPECT_EQ(canvas.painter->opacity(), 0.75);
+}
+
+TEST(QPainterGraphicsContextComposites, DissolveMixesFromAndTo)
+{
+    struct Case {
+        float weight;
+        QColor expected;
+    };
+    const Case cases[] = {{0.0f, Qt::red}, {0.5f, QColor(128, 0, 127)}, {1.0f, Qt::blue}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weight);
+        Canvas canvas(20, 20);
+        canvas.context->drawDissolveTransition(solidModel(Rectangle(0, 0, 20, 20), Qt::red),
+                                               solidModel(Rectangle(0, 0, 20, 20), Qt::blue), {}, c.weight);
+        EXPECT_TRUE(pixelNear(canvas.finish(), 10, 10, c.expected, 3));
+    }
+}
+
+TEST(QPainterGraphicsContextPixels, PixelateDrawsBlocksThatCoverTheExtent)
+{
+    const Rectangle extent(10, 20, 100, 50);
+    // An opaque bitmap of a different colour in every column, moved to the extent's corner.
+    QImage columns(100, 50, QImage::Format_ARGB32);
+    for (int x = 0; x < 100; ++x) {
+        for (int y = 0; y < 50; ++y)
+            columns.setPixelColor(x, y, QColor::fromHsv((x * 7) % 360, 255, 255));
+    }
+    const auto source = boost::make_shared<Orbel::Imaging::ImageBitmapSource>(Orbel::Imaging::makeImage(columns));
+    const ModelPtr stripes = makeModel(extent, [source](auto context, const TransformAndClipList& list) {
+        TransformAndClipList placed(list);
+        placed.emplace_back(translation(10, 20));
+        context->drawBitmapSource(source, placed);
+    });
+    Canvas canvas(130, 80);
+    canvas.painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    canvas.context->pixelate(stripes, 10.0f, {});
+    const QImage image = canvas.finish().convertToFormat(QImage::Format_ARGB32);
+    for (int blockY = 0; blockY < 5; ++blockY) {
+        for (int blockX = 0; blockX < 10; ++blockX) {
+            const int left = 10 + blockX * 10;
+            const int top = 20 + blockY * 10;
+            const QRgb first = image.pixel(left, top);
+            EXPECT_EQ(qAlpha(first), 255);
+            EXPECT_EQ(image.pixel(left + 9, top + 9), first) << "block " << blockX << ", " << blockY;
+        }
+    }
+    EXPECT_EQ(qAlpha(image.pixel(9, 30)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(110, 30)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(50, 19)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(50, 70)), 0);
+}
+
+TEST(QPainterGraphicsContextPixels, PixelateWithBlocksBelowOnePixelDrawsTheModelUnchanged)
+{
+    for (float scale : {0.5f, 0.0f, -3.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        Canvas canvas(10, 10);
+        canvas.context->pixelate(solidModel(Rectangle(0, 0, 10, 10), Qt::green), scale, {});
+        EXPECT_TRUE(pixelNear(canvas.finish(), 5, 5, Qt::green));
+    }
+}
+
+TEST(QPainterGraphicsContextPixels, PixelOperationVisitsEveryPixelRowByRowFromTheExtentsCorner)
+{
+    Canvas canvas(10, 10);
+    std::vector<std::pair<int, int>> calls;
+    // Extent (2.5, 1.5, 3, 2) rounds outward to the 4 x 3 pixels from (2, 1).
+    const ModelPtr model = solidModel(Rectangle(2.5f, 1.5f, 3, 2), Qt::red);
+    canvas.context->pixelOperation(model, [&calls](Orbel::Imaging::RGBA, int x, int y) {
+        calls.emplace_back(x, y);
+        return Orbel::Imaging::makeRGBA(255, 0, x == 0 && y == 0 ? 255 : 0, 0);
+    }, {});
+    std::vector<std::pair<int, int>> expected;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            expected.emplace_back(x, y);
+    EXPECT_EQ(calls, expected);
+    const QImage& image = canvas.finish();
+    EXPECT_TRUE(pixelNear(image, 2, 1, Qt::green));
+    EXPECT_TRUE(pixelNear(image, 5, 3, Qt::black));
+    EXPECT_TRUE(pixelNear(image, 6, 3, kTransparent));
+}
+
+TEST(QPainterGraphicsContextPixels, PixelOperationOfAModelWithoutAreaDrawsNothing)
+{
+    Canvas canvas(10, 10);
+    int calls = 0;
+    canvas.context->pixelOperation(emptyModel(Rectangle(3, 3, 0, 5)), [&calls](Orbel::Imaging::RGBA pixel, int, int) {
+        ++calls;
+        return pixel;
+    }, {});
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(QPainterGraphicsContextPixels, ColourOperationsApplyTheirOperators)
+{
+    const ModelPtr model = solidModel(Rectangle(0, 0, 4, 4), QColor(128, 64, 32));
+    using Apply = std::function<void(const boost::shared_ptr<GraphicsContext>&)>;
+    const std::pair<Apply, QColor> cases[] = {
+        {[&](auto c) { c->colorMultiplied(model, 1, 1, 1, 0.5f, {}); }, QColor(128, 64, 32, 127)},
+        {[&](auto c) { c->brightnessContrast(model, 0.5f, 1, {}); }, QColor(255, 191, 159)},
+        {[&](auto c) { c->gammaAdjust(model, 2, {}); }, QColor(64, 16, 4)},
+        {[&](auto c) { c->monochrome(model, colorOf(Qt::white), 0, {}); }, QColor(128, 64, 32)},
+        {[&](auto c) {
+             c->colorMatrix(model, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}, {0, 0, 0, 0, 10}, {});
+         },
+         QColor(138, 74, 42, 255)},
+    };
+    for (const auto& [apply, expected] : cases) {
+        Canvas canvas(4, 4);
+        canvas.painter->setCompositionMode(QPainter::CompositionMode_Source);
+        apply(canvas.context);
+        EXPECT_TRUE(pixelNear(canvas.finish(), 1, 1, expected, 1));
+    }
+}

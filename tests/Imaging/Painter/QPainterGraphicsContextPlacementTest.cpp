@@ -1,0 +1,178 @@
+// Placement through transform-and-clip lists, crops, clips, flipped images and bitmaps.
+#include "Imaging/Images/Image.h"
+#include "Imaging/Images/ImageBitmapSource.h"
+#include "OrbelFoundation/Exception.h"
+#include "PainterTestSupport.h"
+#include "ImagingTestSupport.h"
+#include "Support/PixelAssertions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace Kinemora::Testing;
+using Orbel::Graphics::BezierPath;
+using Orbel::Graphics::TransformAndClip;
+using Orbel::geometry::Rectangle;
+
+namespace {
+
+const QColor kTransparent(0, 0, 0, 0);
+
+void fillAll(const boost::shared_ptr<GraphicsContext>& context, const TransformAndClipList& list, const QColor& color)
+{
+    context->fillBezierPath(BezierPath(), colorOf(color), Orbel::Imaging::CompositionModeSourceOver, list, {});
+}
+
+ModelPtr bitmapModel(const QImage& image)
+{
+    const auto source = boost::make_shared<Orbel::Imaging::ImageBitmapSource>(Orbel::Imaging::makeImage(image));
+    return makeModel(Rectangle(0, 0, float(image.width()), float(image.height())),
+                     [source](auto context, const TransformAndClipList& list) {
+                         context->drawBitmapSource(source, list);
+                     });
+}
+
+} // namespace
+
+TEST(QPainterGraphicsContextPlacement, DrawingRectangleIsThePaintersViewport)
+{
+    Canvas canvas(64, 48);
+    EXPECT_EQ(canvas.context->drawingRect(), Rectangle(0, 0, 64, 48));
+    const ModelPtr model = emptyModel(Rectangle(0, 0, 1, 1));
+    EXPECT_EQ(canvas.context->flattenImageModel(model), model);
+}
+
+TEST(QPainterGraphicsContextPlacement, LastEntryOfAListAppliesFirst)
+{
+    Canvas canvas(40, 20);
+    const TransformAndClipList list{TransformAndClip(translation(10, 0)), TransformAndClip(scaling(2, 2))};
+    canvas.context->fillBezierPath(BezierPath::fromRectangle(Rectangle(1, 1, 1, 1)), colorOf(Qt::red),
+                                   Orbel::Imaging::CompositionModeSourceOver, list, {});
+    const QImage& image = canvas.finish();
+    EXPECT_TRUE(pixelNear(image, 12, 2, Qt::red));
+    EXPECT_TRUE(pixelNear(image, 13, 3, Qt::red));
+    EXPECT_TRUE(pixelNear(image, 11, 2, kTransparent));
+    EXPECT_TRUE(pixelNear(image, 14, 2, kTransparent));
+}
+
+TEST(QPainterGraphicsContextPlacement, ClipsIntersectAndFollowTheirOwnEntrysTransform)
+{
+    Canvas canvas(80, 80);
+    // The second clip is carried out by both transforms: (0, 0, 10, 100) becomes (10, 0, 20, 200).
+    const TransformAndClipList list{TransformAndClip(translation(10, 0), BezierPath::fromRectangle(Rectangle(0, 0, 50, 50))),
+                                    TransformAndClip(scaling(2, 2), BezierPath::fromRectangle(Rectangle(0, 0, 10, 100)))};
+    fillAll(canvas.context, list, Qt::green);
+    const QImage& image = canvas.finish();
+    EXPECT_TRUE(pixelNear(image, 10, 0, Qt::green));
+    EXPECT_TRUE(pixelNear(image, 29, 49, Qt::green));
+    EXPECT_TRUE(pixelNear(image, 9, 10, kTransparent));
+    EXPECT_TRUE(pixelNear(image, 30, 10, kTransparent));
+    EXPECT_TRUE(pixelNear(image, 20, 50, kTransparent));
+}
+
+TEST(QPainterGraphicsContextPlacement, CropUnderAnOuterTranslationClipsInThePaintersSpace)
+{
+    Canvas canvas(160, 80);
+    const ModelPtr big = solidModel(Rectangle(-50, -50, 400, 400), Qt::blue);
+    canvas.context->crop(big, Rectangle(0, 0, 100, 50), {TransformAndClip(translation(20, 0))});
+    const QImage& image = canvas.finish();
+    EXPECT_TRUE(pixelNear(image, 20, 0, Qt::blue));
+    EXPECT_TRUE(pixelNear(image, 119, 49, Qt::blue));
+    EXPECT_TRUE(pixelNear(image, 19, 10, kTransparent));
+    EXPECT_TRUE(pixelNear(image, 120, 10, kTransparent));
+    EXPECT_TRUE(pixelNear(image, 50, 50, kTransparent));
+}
+
+TEST(QPainterGraphicsContextPlacement, FlippedImagePutsItsTopRowAtTheLargestY)
+{
+    Canvas canvas(40, 20);
+    auto* context = static_cast<Orbel::Imaging::QPainterGraphicsContext*>(canvas.context.get());
+    // Red top-left, green top-right, blue bottom-left, yellow bottom-right.
+    const QImage quadrants = quadrantImage(40, 20);
+    context->drawImage(quadrants, QRectF(0, 0, 40, 10), {}, true);
+    const QImage& image = canvas.finish();
+    // The part (0, 0, 40, 10) in y-up terms is the image's bottom half (blue and yellow), drawn at y 0..9.
+    EXPECT_TRUE(pixelNear(image, 5, 2, Qt::blue));
+    EXPECT_TRUE(pixelNear(image, 35, 2, Qt::yellow));
+    EXPECT_TRUE(pixelNear(image, 5, 15, kTransparent));
+}
+
+TEST(QPainterGraphicsContextPlacement, BitmapHalvedCoversHalfItsSizeWithTheTopRowAtTheLargestY)
+{
+    Canvas canvas(60, 50);
+    const ModelPtr bitmap = bitmapModel(quadrantImage(100, 80));
+    canvas.context->transform(bitmap, scaling(0.5, 0.5), {});
+    const QImage& image = canvas.finish();
+    // The painter's y runs down here, so the image's top row lands at the bottom of (0, 0, 50, 40).
+    EXPECT_TRUE(pixelNear(image, 5, 35, Qt::red, 4));
+    EXPECT_TRUE(pixelNear(image, 45, 35, Qt::green, 4));
+    EXPECT_TRUE(pixelNear(image, 5, 5, Qt::blue, 4));
+    EXPECT_TRUE(pixelNear(image, 45, 5, Qt::yellow, 4));
+    EXPECT_TRUE(pixelNear(image, 52, 20, kTransparent));
+    EXPECT_TRUE(pixelNear(image, 20, 42, kTransparent));
+}
+
+TEST(QPainterGraphicsContextPlacement, ClippedBitmapDrawsOnlyTheVisiblePart)
+{
+    struct Case {
+        const char* name;
+        Rectangle clip;     // in the painter's space
+        QPoint inside;      // a probe inside the clip
+        QColor insideColor;
+        QPoint outside;     // a probe of the bitmap outside the clip
+    };
+    const Case cases[] = {
+        {"left half", Rectangle(0, 0, 25, 40), QPoint(5, 35), Qt::red, QPoint(45, 35)},
+        {"y below 20: the bitmap's bottom rows", Rectangle(0, 0, 50, 20), QPoint(45, 5), Qt::yellow, QPoint(45, 35)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas(60, 50);
+        const ModelPtr bitmap = bitmapModel(quadrantImage(100, 80));
+        canvas.context->transform(bitmap, scaling(0.5, 0.5), {TransformAndClip({}, BezierPath::fromRectangle(c.clip))});
+        const QImage& image = canvas.finish();
+        EXPECT_TRUE(pixelNear(image, c.inside.x(), c.inside.y(), c.insideColor, 4));
+        EXPECT_TRUE(pixelNear(image, c.outside.x(), c.outside.y(), kTransparent));
+    }
+}
+
+TEST(QPainterGraphicsContextPlacement, CollapsedOrBrokenPlacementsDrawNothing)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Orbel::geometry::AffineTransform placements[] = {scaling(0, 0), scaling(0, 1), scaling(nan, 1),
+                                                           translation(inf, 0)};
+    for (const auto& placement : placements) {
+        Canvas canvas(20, 20);
+        const ModelPtr bitmap = bitmapModel(quadrantImage(10, 10));
+        canvas.context->transform(bitmap, placement, {});
+        auto* context = static_cast<Orbel::Imaging::QPainterGraphicsContext*>(canvas.context.get());
+        context->drawImage(quadrantImage(10, 10), QRectF(0, 0, 10, 10), {TransformAndClip(placement)}, true);
+        EXPECT_TRUE(imagesNear(canvas.finish(), solidImage(20, 20, kTransparent), 0));
+    }
+}
+
+TEST(QPainterGraphicsContextPlacement, NullBitmapSourceFailsTheCheck)
+{
+    Canvas canvas(4, 4);
+    try {
+        canvas.context->drawBitmapSource(nullptr, {});
+        FAIL() << "no error";
+    } catch (const Orbel::Foundation::foundation_assert_exception& error) {
+        EXPECT_STREQ(error.what(), "Imaging/QPainterGraphicsContext:1252: ASSERT FAILED bitmap_source != NULL");
+    }
+}
+
+TEST(QPainterGraphicsContextPlacement, PlacementLeavesThePainterAsItFoundIt)
+{
+    Canvas canvas(20, 20);
+    canvas.painter->translate(3, 4);
+    const QTransform before = canvas.painter->worldTransform();
+    const ModelPtr bitmap = bitmapModel(quadrantImage(10, 10));
+    canvas.context->clip(bitmap, BezierPath::fromRectangle(Rectangle(0, 0, 5, 5)), {TransformAndClip(scaling(2, 2))});
+    EXPECT_EQ(canvas.painter->worldTransform(), before);
+    EXPECT_FALSE(canvas.painter->hasClipping());
+    EXPECT_EQ(canvas.painter->compositionMode(), QPainter::CompositionMode_SourceOver);
+}

@@ -1,0 +1,93 @@
+// Reading a graphic's file: what kind it is, its natural size, and the hand-back of a background read
+// through the main-thread queue.
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+
+#include "Imaging/Models/ImageModel.h"
+#include "MotionFramework/ObjectClips/GraphicFile.h"
+#include "OrbelFoundation/MainThreadQueue.h"
+#include "OrbelFoundation/String.h"
+#include "Support/TemporaryFolder.h"
+
+using Orbel::MotionFramework::GraphicFile;
+using Orbel::geometry::Size;
+
+namespace {
+
+QByteArray pngBytes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+Orbel::Foundation::String pathString(const QString& path)
+{
+    return Orbel::Foundation::makeString(path);
+}
+
+} // namespace
+
+TEST(GraphicFile, KindAndNaturalSize)
+{
+    Kinemora::Testing::TemporaryFolder folder;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool readable;
+        bool svg;
+        Size size;
+    };
+    const Case cases[] = {
+        {"logo.png", pngBytes(6, 4), true, false, {6, 4}},
+        {"wide.dat", pngBytes(30, 2), true, false, {30, 2}},
+        {"drawing.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48'/>", true, true, {64, 48}},
+        {"DRAWING.SVG", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 20'/>", true, true, {10, 20}},
+        // The root decides when the name does not.
+        {"drawing.xml", "<?xml version='1.0'?><svg xmlns='http://www.w3.org/2000/svg'/>", true, true, {320, 240}},
+        {"broken.png", "not a picture", false, false, {}},
+        {"empty.png", "", false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GraphicFile file = Orbel::MotionFramework::readGraphicFile(pathString(folder.writeFile(c.name, c.bytes)));
+        EXPECT_EQ(file.readable(), c.readable);
+        EXPECT_EQ(file.isSVG, c.svg);
+        EXPECT_EQ(file.naturalSize, c.size);
+        EXPECT_EQ(file.bitmap != nullptr, c.readable && !c.svg);
+        if (file.bitmap)
+            EXPECT_EQ(file.bitmap->extent().size, c.size);
+    }
+    EXPECT_FALSE(Orbel::MotionFramework::readGraphicFile(pathString(folder.filePath("missing.png"))).readable());
+}
+
+TEST(GraphicFile, BackgroundReadArrivesThroughTheMainThreadQueue)
+{
+    Kinemora::Testing::TemporaryFolder folder;
+    const QString path = folder.writeFile("logo.png", pngBytes(5, 3));
+    bool arrived = false;
+    Size size;
+    Orbel::MotionFramework::readGraphicFileInBackground(pathString(path), [&](const GraphicFile& file) {
+        arrived = true;
+        size = file.naturalSize;
+    });
+    // Only the main-thread queue runs the handler, however long the read takes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(arrived);
+    for (int i = 0; i < 1000 && !arrived; ++i) {
+        Orbel::Foundation::ExecuteMainThreadFunctions();
+        if (!arrived)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(size, Size(5, 3));
+}

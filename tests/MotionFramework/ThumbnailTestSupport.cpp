@@ -1,0 +1,66 @@
+#include "ThumbnailTestSupport.h"
+
+#include "MotionFramework/PhotoClips/ThumbnailLoaderTaskPool.h"
+#include "OrbelFoundation/TaskPool.h"
+
+#include <chrono>
+#include <thread>
+
+// Qt's own locks are futexes the thread sanitizer cannot see, so the decoders' and painters' shared
+// caches look racy inside Qt. Our code is still checked.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libQt5Core.so.5\n"
+           "called_from_lib:libQt5Gui.so.5\n";
+}
+
+namespace ThumbnailTest {
+
+namespace {
+
+class MeetingTask : public Orbel::Foundation::Task {
+public:
+    explicit MeetingTask(std::shared_ptr<std::atomic<int>> arrived)
+        : m_arrived(std::move(arrived))
+    {
+    }
+
+    void run() override
+    {
+        ++*m_arrived;
+        while (*m_arrived < 2)
+            std::this_thread::yield();
+    }
+
+private:
+    std::shared_ptr<std::atomic<int>> m_arrived;
+};
+
+} // namespace
+
+void drainThumbnailPool()
+{
+    const auto pool = Orbel::MotionFramework::thumbnailLoaderTaskPoolInstance();
+    const auto arrived = std::make_shared<std::atomic<int>>(0);
+    const auto first = std::make_shared<MeetingTask>(arrived);
+    const auto second = std::make_shared<MeetingTask>(arrived);
+    pool->addTask(first);
+    pool->addTask(second);
+    first->wait();
+    second->wait();
+}
+
+bool eventually(const std::function<bool()>& condition, const std::function<void()>& step)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        if (step)
+            step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+} // namespace ThumbnailTest
