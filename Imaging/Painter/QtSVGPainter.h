@@ -16,7 +16,7 @@ public:
 
 // Installs the one process-wide QtSVGPainter as the painter context's SVG painter (again, when another
 // was set meanwhile).
-// The imaging library never calls it: programs do at start-up, tests where they draw SVG.
+// The imaging library never calls it; InitializeSharedCore does at start-up.
 void installQtSVGPainter();
 
 } // namespace Orbel::Imaging

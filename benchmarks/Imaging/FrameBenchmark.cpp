@@ -15,7 +15,6 @@
 #include <boost/make_shared.hpp>
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 
 #include <cstring>
@@ -27,17 +26,6 @@ namespace {
 using namespace Kinemora::Benchmarks;
 using namespace Orbel;
 using ModelPtr = boost::shared_ptr<Imaging::ImageModel>;
-
-// Text layout needs the application object. It lives until the process ends: destroyed among the static
-// destructors, after Qt's own, it crashes the exit.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "FrameBenchmark";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance())
-        new QGuiApplication(argc, argv);
-}
 
 // An opaque photo as a JPEG decoder gives it (RGB32).
 ModelPtr photo(int width, int height)
@@ -133,7 +121,6 @@ void BrightnessContrastOverAFrame(benchmark::State& state)
 
 void TitleWithBlurredShadow(benchmark::State& state)
 {
-    ensureApplication();
     const int width = int(state.range(0));
     const int height = heightFor(width);
     auto* factory = Imaging::ImageModelFactory::instance();

@@ -1,4 +1,3 @@
-#include "Imaging/InitializeImaging.h"
 #include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/AttributedStringAttributes.h"
 #include "OrbelFoundation/Color.h"
@@ -7,6 +6,7 @@
 #include "OrbelFoundation/KeyedArchiving.h"
 #include "OrbelFoundation/Properties.h"
 #include "OrbelFoundation/PropertiesManager.h"
+#include "Support/WithoutStartUp.h"
 
 #include <gtest/gtest.h>
 
@@ -43,15 +43,23 @@ QByteArray archived(const Properties& bag)
     return getQByteArray(root->data());
 }
 
-// One process-wide registration: the "before" half must run first, so both halves share one test.
-TEST(InitializeImagingTest, GraphicsValuesArchiveOnlyAfterStartUp)
+TEST(InitializeImagingTest, GraphicsValuesDoNotArchiveBeforeStartUp)
 {
+    if (!Kinemora::Testing::startUpLeftOut()) {
+        QByteArray output;
+        EXPECT_TRUE(Kinemora::Testing::passesWithoutStartUp(&output)) << output.constData();
+        return;
+    }
     ::testing::internal::CaptureStderr();
     const QByteArray before = archived(graphicsValues());
     ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(before.contains("aSize"));
+}
 
-    Orbel::Imaging::InitializeImaging();
+TEST(InitializeImagingTest, GraphicsValuesArchiveAfterStartUp)
+{
+    if (Kinemora::Testing::startUpLeftOut())
+        GTEST_SKIP() << "start-up left out";
     const QByteArray bytes = archived(graphicsValues());
     for (const char* element : {"<value type=\"size\">", "<value type=\"point\">", "<value type=\"rectangle\">",
                                 "<value type=\"color\">", "<value type=\"attributed-string\">",

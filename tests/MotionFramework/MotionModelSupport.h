@@ -4,7 +4,6 @@
 #include "CompositedClipSupport.h"
 #include "MotionPathTestSupport.h"
 
-#include "Imaging/InitializeImaging.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Composition/MasterClip.h"
 #include "MotionFramework/Composition/MotionModel.h"
@@ -68,12 +67,9 @@ inline SmallMovie smallMovie()
     return movie;
 }
 
-// The bytes of the movie written as child "motion-model" of a root "document". The program's start-up
-// lets parameter bags archive colours (the groups' backgrounds).
+// The bytes of the movie written as child "motion-model" of a root "document".
 inline QByteArray documentBytes(const std::shared_ptr<NewMotionModel>& model)
 {
-    static const bool started = (Orbel::Imaging::InitializeImaging(), true);
-    (void)started;
     const auto root = Kinemora::Testing::makeArchiver(L"document");
     root->addChild(L"motion-model", archivableHandle(model));
     return Kinemora::Testing::archiveBytes(root);

@@ -1,8 +1,13 @@
 // The main of every test executable: one application object for the whole run, headless unless the
-// environment asks for a platform.
+// environment asks for a platform. Suites above the foundation also make the programs' start-up call;
+// KINEMORA_TEST_SKIP_START_UP=1 leaves it out, for the tests of what happens before it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#ifdef KINEMORA_TEST_MAIN_STARTS_SHARED_CORE
+#include "Imaging/InitializeSharedCore.h"
+#endif
 
 // Process-wide singletons live until exit by design, and Qt's platform plug-ins keep a few objects:
 // leak reports would only be noise. ASAN_OPTIONS in the environment still overrides this.
@@ -20,5 +25,9 @@ int main(int argc, char** argv)
     static char* arguments[] = {programName, nullptr};
     static int argumentCount = 1;
     QApplication application(argumentCount, arguments);
+#ifdef KINEMORA_TEST_MAIN_STARTS_SHARED_CORE
+    if (qEnvironmentVariableIsEmpty("KINEMORA_TEST_SKIP_START_UP"))
+        Orbel::Imaging::InitializeSharedCore();
+#endif
     return RUN_ALL_TESTS();
 }

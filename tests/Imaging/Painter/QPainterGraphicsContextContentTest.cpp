@@ -152,6 +152,9 @@ QImage drawnSVG()
 
 TEST(QPainterGraphicsContextSVG, CanvasStartsTransparent)
 {
+    // The test main installed the program's painter; this test swaps in its own and puts it back.
+    Orbel::Imaging::SVGPainter* const installed = Orbel::Imaging::getSVGPainter();
+    Orbel::Imaging::setSVGPainter(nullptr);
     EXPECT_TRUE(imagesNear(drawnSVG(), solidImage(16, 16, Qt::green), 0));
 
     FillingSVGPainter drawsNothing{QColor()};
@@ -160,7 +163,7 @@ TEST(QPainterGraphicsContextSVG, CanvasStartsTransparent)
     FillingSVGPainter drawsRed{Qt::red};
     Orbel::Imaging::setSVGPainter(&drawsRed);
     const QImage red = drawnSVG();
-    Orbel::Imaging::setSVGPainter(nullptr);
+    Orbel::Imaging::setSVGPainter(installed);
 
     EXPECT_TRUE(imagesNear(untouched, solidImage(16, 16, Qt::green), 0));
     EXPECT_TRUE(pixelNear(red, 1, 1, Qt::red));

@@ -5,7 +5,9 @@
 #include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "MotionFramework/PlugIns/ClipEffectPlugInManager.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/Observer.h"
+#include "Support/WithoutStartUp.h"
 
 using namespace MotionTest;
 using Orbel::Foundation::Observer;
@@ -165,6 +167,34 @@ TEST_F(GroupWithPlugIn, ArchiveRoundTripClampsAndFillsDefaults)
     outsideGroup->unarchive(outside);
     EXPECT_EQ(outsideGroup->start(), 0.0f);
     EXPECT_EQ(outsideGroup->end(), 1.0f);
+}
+
+// A colour in an effect's parameter bag is archived through a converter the start-up call registers:
+// without it the colour is dropped from the document.
+TEST(ClipEffectGroup, ParameterColourSurvivesSaveAndReloadOnlyAfterStartUp)
+{
+    using Orbel::Graphics::Color;
+    const Color background(0.2f, 0.4f, 0.6f, 1.0f);
+    Properties parameters;
+    parameters.setPropertyForKey(background, L"inputBackgroundColor");
+    const auto group = std::make_shared<ClipEffectGroup>();
+    group->insertObjectAtIndex(std::make_shared<ConfigurableEffect>(L"test.Backdrop", parameters), 0, L"clipEffects");
+
+    ::testing::internal::CaptureStderr();
+    const auto read = std::make_shared<ClipEffectGroup>();
+    read->unarchive(archivedElement(group));
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(read->clipEffectCount(), 1u);
+    const auto effect = read->clipEffectAt(0);
+
+    if (Kinemora::Testing::startUpLeftOut()) {
+        EXPECT_FALSE(effect->containsParameterForKey(L"inputBackgroundColor"));
+        return;
+    }
+    ASSERT_TRUE(effect->containsParameterForKey(L"inputBackgroundColor"));
+    EXPECT_EQ(boost::any_cast<Color>(effect->parameterForKey(L"inputBackgroundColor")), background);
+    QByteArray output;
+    EXPECT_TRUE(Kinemora::Testing::passesWithoutStartUp(&output)) << output.constData();
 }
 
 TEST_F(GroupWithPlugIn, CopiesHaveIndependentEffectsWithBehaviour)

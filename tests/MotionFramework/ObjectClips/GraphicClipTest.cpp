@@ -12,7 +12,6 @@
 
 #include "Imaging/Images/Image.h"
 #include "Imaging/Models/ImageModelFactory.h"
-#include "Imaging/Painter/QtSVGPainter.h"
 #include "MotionFramework/ObjectClips/GraphicClip.h"
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Core/MediaReferences.h"
@@ -118,8 +117,6 @@ std::shared_ptr<GraphicClip> graphicFor(const QString& path)
 
 class GraphicClipTest : public testing::Test {
 protected:
-    void SetUp() override { Orbel::Imaging::installQtSVGPainter(); }
-
     TemporaryFolder folder;
 };
 

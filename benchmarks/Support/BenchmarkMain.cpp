@@ -1,0 +1,26 @@
+// The main of every benchmark program: the application object text layout needs, the programs'
+// start-up call, then Google Benchmark.
+#include "Imaging/InitializeSharedCore.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: among the static destructors, after Qt's own, it would crash the exit.
+    static int applicationArgc = 1;
+    static char name[] = "KinemoraBenchmarks";
+    static char* applicationArgv[] = {name, nullptr};
+    new QGuiApplication(applicationArgc, applicationArgv);
+    Orbel::Imaging::InitializeSharedCore();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
