@@ -2,68 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <mutex>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/dict.h>
-#include <libavutil/log.h>
-#include <libswresample/swresample.h>
 }
+
+#include "Platform/Media/FFmpeg/FFmpegError.h"
+#include "Platform/Media/FFmpeg/FFmpegHandles.h"
+#include "Platform/Media/FFmpeg/FFmpegLog.h"
 
 namespace Kinemora::Platform {
 
 namespace {
 
-struct FormatClose {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-struct CodecFree {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct ResamplerFree {
-    void operator()(SwrContext* context) const { swr_free(&context); }
-};
-struct PacketFree {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct FrameFree {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-using FormatPtr = std::unique_ptr<AVFormatContext, FormatClose>;
-
-// FFmpeg's own messages go to standard error under a prefix of ours.
-void logLine(void* object, int level, const char* format, va_list arguments)
+FFmpeg::InputFormatPtr openFormat(const std::string& path)
 {
-    if (level > av_log_get_level())
-        return;
-    char line[1024];
-    int printPrefix = 1;
-    av_log_format_line(object, level, format, arguments, line, sizeof line, &printPrefix);
-    std::fprintf(stderr, "media: %s", line);
-}
-
-void installLogging()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        av_log_set_level(AV_LOG_ERROR);
-        av_log_set_callback(logLine);
-    });
-}
-
-FormatPtr openFormat(const std::string& path)
-{
-    installLogging();
+    FFmpeg::installLog();
     AVFormatContext* context = nullptr;
-    if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) < 0)
-        return nullptr;
-    FormatPtr format(context);
-    if (avformat_find_stream_info(format.get(), nullptr) < 0)
-        return nullptr;
+    FFmpeg::check(avformat_open_input(&context, path.c_str(), nullptr, nullptr), ("opening " + path).c_str());
+    FFmpeg::InputFormatPtr format(context);
+    FFmpeg::check(avformat_find_stream_info(format.get(), nullptr), ("reading the streams of " + path).c_str());
     return format;
 }
 
@@ -125,9 +84,13 @@ AudioFile::~AudioFile() = default;
 
 std::unique_ptr<AudioFile> AudioFile::open(const std::string& path)
 {
-    const FormatPtr format = openFormat(path);
-    if (!format)
+    FFmpeg::InputFormatPtr format;
+    try {
+        format = openFormat(path);
+    } catch (const FFmpeg::Error& error) {
+        FFmpeg::report(error.what());
         return nullptr;
+    }
     std::unique_ptr<AudioFile> file(new AudioFile(path));
     const AVStream* firstAudio = nullptr;
     for (unsigned int i = 0; i < format->nb_streams; ++i) {
@@ -174,28 +137,29 @@ std::vector<std::int16_t> AudioFile::decode(double start, double length) const
     return std::move(collector.result);
 }
 
-bool AudioFile::decodeStream(int sampleRate, const FrameSink& sink) const
+namespace {
+
+// AudioFile::decodeStream's work; throws the FFmpeg errors that it reports.
+bool decodeFirstAudioStream(const std::string& path, int sampleRate, const AudioFile::FrameSink& sink)
 {
-    const FormatPtr format = openFormat(m_path);
-    if (!format || sampleRate <= 0)
-        return false;
+    const FFmpeg::InputFormatPtr format = openFormat(path);
     const int index = firstAudioStream(format.get());
     if (index < 0)
         return false;
     const AVCodecParameters* parameters = format->streams[index]->codecpar;
     const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
     if (!codec)
-        return false;
-    std::unique_ptr<AVCodecContext, CodecFree> decoder(avcodec_alloc_context3(codec));
-    if (!decoder || avcodec_parameters_to_context(decoder.get(), parameters) < 0 ||
-        avcodec_open2(decoder.get(), codec, nullptr) < 0)
-        return false;
+        throw FFmpeg::Error("finding a decoder for " + path, AVERROR_DECODER_NOT_FOUND);
+    const FFmpeg::CodecContextPtr decoder(FFmpeg::allocated(avcodec_alloc_context3(codec), "making a decoder"));
+    FFmpeg::check(avcodec_parameters_to_context(decoder.get(), parameters),
+                  ("setting up the decoder for " + path).c_str());
+    FFmpeg::check(avcodec_open2(decoder.get(), codec, nullptr), ("opening the decoder for " + path).c_str());
 
     AVChannelLayout inLayout;
     if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || decoder->ch_layout.nb_channels <= 0)
         av_channel_layout_default(&inLayout, std::max(1, decoder->ch_layout.nb_channels));
-    else if (av_channel_layout_copy(&inLayout, &decoder->ch_layout) < 0)
-        return false;
+    else
+        FFmpeg::check(av_channel_layout_copy(&inLayout, &decoder->ch_layout), "copying a channel layout");
     // Mono stays mono through the resampler and is doubled below, at unity gain.
     const int outChannels = inLayout.nb_channels >= 2 ? 2 : 1;
     AVChannelLayout outLayout;
@@ -204,9 +168,10 @@ bool AudioFile::decodeStream(int sampleRate, const FrameSink& sink) const
     const int made = swr_alloc_set_opts2(&rawResampler, &outLayout, AV_SAMPLE_FMT_S16, sampleRate, &inLayout,
                                          decoder->sample_fmt, decoder->sample_rate, 0, nullptr);
     av_channel_layout_uninit(&inLayout);
-    std::unique_ptr<SwrContext, ResamplerFree> resampler(rawResampler);
-    if (made < 0 || swr_init(resampler.get()) < 0)
-        return false;
+    const FFmpeg::ResamplerPtr resampler(rawResampler);
+    const std::string resamplerWhat = "setting up the resampler for " + path;
+    FFmpeg::check(made, resamplerWhat.c_str());
+    FFmpeg::check(swr_init(resampler.get()), resamplerWhat.c_str());
 
     bool going = true;
     std::vector<std::int16_t> buffer;
@@ -234,19 +199,24 @@ bool AudioFile::decodeStream(int sampleRate, const FrameSink& sink) const
         return frames;
     };
 
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+    const FFmpeg::PacketPtr packet(FFmpeg::allocated(av_packet_alloc(), "making a packet"));
+    const FFmpeg::FramePtr frame(FFmpeg::allocated(av_frame_alloc(), "making a frame"));
     const auto receiveFrames = [&] {
         while (going && avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
             convert(frame.get());
             av_frame_unref(frame.get());
         }
     };
-    while (going && av_read_frame(format.get(), packet.get()) >= 0) {
+    int read = 0;
+    while (going && (read = av_read_frame(format.get(), packet.get())) >= 0) {
+        // A packet the decoder refuses is skipped; the decoder logs why.
         if (packet->stream_index == index && avcodec_send_packet(decoder.get(), packet.get()) >= 0)
             receiveFrames();
         av_packet_unref(packet.get());
     }
+    // A read error ends the sound where it stopped, as the end of the file would.
+    if (read < 0 && read != AVERROR_EOF)
+        FFmpeg::report(FFmpeg::errorText("reading " + path, read));
     if (going) {
         avcodec_send_packet(decoder.get(), nullptr);
         receiveFrames();
@@ -254,6 +224,20 @@ bool AudioFile::decodeStream(int sampleRate, const FrameSink& sink) const
         }
     }
     return going;
+}
+
+} // namespace
+
+bool AudioFile::decodeStream(int sampleRate, const FrameSink& sink) const
+{
+    if (sampleRate <= 0)
+        return false;
+    try {
+        return decodeFirstAudioStream(m_path, sampleRate, sink);
+    } catch (const FFmpeg::Error& error) {
+        FFmpeg::report(error.what());
+        return false;
+    }
 }
 
 std::vector<std::uint8_t> wavFileBytes(const std::vector<std::int16_t>& samples, int sampleRate, int channels)

@@ -16,7 +16,7 @@ public:
     static constexpr int SampleRate = 44100;
     static constexpr int Channels = 2;
 
-    // Null when the file cannot be opened as a media file.
+    // Null when the file cannot be opened as a media file; FFmpeg's reason goes to standard error.
     static std::unique_ptr<AudioFile> open(const std::string& path);
     ~AudioFile();
 
@@ -41,7 +41,7 @@ public:
     using FrameSink = std::function<bool(const std::int16_t* frames, int count)>;
     // The first audio stream's whole sound resampled to sampleRate, handed to the sink chunk by chunk
     // as interleaved 16-bit stereo frames (mono spread over both channels). False when the sound
-    // cannot be decoded or the sink stopped it.
+    // cannot be decoded (FFmpeg's reason goes to standard error) or the sink stopped it.
     bool decodeStream(int sampleRate, const FrameSink& sink) const;
 
 private:

@@ -1,0 +1,49 @@
+#pragma once
+// Owners for FFmpeg's handles, each freed by the call FFmpeg pairs with its allocation. Private to
+// Platform/Media: include only from its .cpp files, never from a public header.
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+}
+
+namespace Kinemora::Platform::FFmpeg {
+
+struct InputFormatClose {
+    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+// Closes the file the context opened (unless its format needs none) and frees the context. A writer
+// closes its file itself first to see the error; this is the path for failures.
+struct OutputFormatFree {
+    void operator()(AVFormatContext* context) const
+    {
+        if (context->oformat && !(context->oformat->flags & AVFMT_NOFILE))
+            avio_closep(&context->pb);
+        avformat_free_context(context);
+    }
+};
+struct CodecContextFree {
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+struct FrameFree {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct PacketFree {
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct ResamplerFree {
+    void operator()(SwrContext* context) const { swr_free(&context); }
+};
+
+// From avformat_open_input.
+using InputFormatPtr = std::unique_ptr<AVFormatContext, InputFormatClose>;
+// From avformat_alloc_output_context2.
+using OutputFormatPtr = std::unique_ptr<AVFormatContext, OutputFormatFree>;
+using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextFree>;
+using FramePtr = std::unique_ptr<AVFrame, FrameFree>;
+using PacketPtr = std::unique_ptr<AVPacket, PacketFree>;
+using ResamplerPtr = std::unique_ptr<SwrContext, ResamplerFree>;
+
+} // namespace Kinemora::Platform::FFmpeg
