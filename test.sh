@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with the address and undefined-behaviour sanitizers, and runs every
-# test headless. Suites marked for the thread sanitizer are built and run a second time under it.
+# Installs what is missing, builds with the address and undefined-behaviour sanitizers and the main-thread
+# checks, and runs every test headless. Suites marked for the thread sanitizer are built and run a second
+# time under it.
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -32,12 +33,13 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 build_start=$(date +%s)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMORA_SANITIZER=address >/dev/null
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMORA_SANITIZER=address \
+    -DKINEMORA_MAIN_THREAD_CHECKS=ON >/dev/null
 cmake --build build-test -j "$jobs"
 
 tsan_built=0
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMORA_SANITIZER=thread \
-    -DKINEMORA_THREAD_TESTS_ONLY=ON >/dev/null
+    -DKINEMORA_THREAD_TESTS_ONLY=ON -DKINEMORA_MAIN_THREAD_CHECKS=ON >/dev/null
 if cmake --build build-tsan --target help | grep -q '^ThreadSanitizerTests'; then
     cmake --build build-tsan -j "$jobs" --target ThreadSanitizerTests
     tsan_built=1

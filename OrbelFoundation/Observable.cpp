@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "OrbelFoundation/Exception.h"
+#include "OrbelFoundation/MainThreadCheck.h"
 #include "OrbelFoundation/Observer.h"
 
 namespace Orbel::Foundation {
@@ -92,6 +93,7 @@ void Observable::notifyObservers(Call call)
 
 void Observable::beginNotifyChangeAttribute(const String& key, const boost::any& old_value)
 {
+    ORBEL_CHECK_MAIN_THREAD("Observable::beginNotifyChangeAttribute");
     const std::list<Observer*> observers = m_observers;
     for (Observer* observer : observers)
         observer->attributeWillChange(key, old_value);
@@ -100,6 +102,7 @@ void Observable::beginNotifyChangeAttribute(const String& key, const boost::any&
 void Observable::endNotifyChangeAttribute(const String& key, const boost::any& old_value,
                                           const boost::any& new_value)
 {
+    ORBEL_CHECK_MAIN_THREAD("Observable::endNotifyChangeAttribute");
     notifyObservers([&](Observer& observer, const std::shared_ptr<Observable>& self) {
         observer.attributeDidChange(key, self, old_value, new_value);
     });
@@ -107,6 +110,7 @@ void Observable::endNotifyChangeAttribute(const String& key, const boost::any& o
 
 void Observable::beginNotifyChangeObject(const String& key, const std::shared_ptr<Observable>& old_object)
 {
+    ORBEL_CHECK_MAIN_THREAD("Observable::beginNotifyChangeObject");
     const std::list<Observer*> observers = m_observers;
     for (Observer* observer : observers)
         observer->toOneWillChange(key, old_object);
@@ -115,6 +119,7 @@ void Observable::beginNotifyChangeObject(const String& key, const std::shared_pt
 void Observable::endNotifyChangeObject(const String& key, const std::shared_ptr<Observable>& old_object,
                                        const std::shared_ptr<Observable>& new_object)
 {
+    ORBEL_CHECK_MAIN_THREAD("Observable::endNotifyChangeObject");
     notifyObservers([&](Observer& observer, const std::shared_ptr<Observable>& self) {
         observer.toOneDidChange(key, self, old_object, new_object);
     });
@@ -122,6 +127,7 @@ void Observable::endNotifyChangeObject(const String& key, const std::shared_ptr<
 
 void Observable::willInsertObjectForKey(const String& key, unsigned int index)
 {
+    ORBEL_CHECK_MAIN_THREAD("Observable::willInsertObjectForKey");
     const std::list<Observer*> observers = m_observers;
     for (Observer* observer : observers)
         observer->toManyWillInsert(key, index);
@@ -130,6 +136,7 @@ void Observable::willInsertObjectForKey(const String& key, unsigned int index)
 void Observable::didInsertObjectForKey(const String& key, unsigned int index,
                                        const std::shared_ptr<Observable>& inserted_object)
 {
+    ORBEL_CHECK_MAIN_THREAD("Observable::didInsertObjectForKey");
     notifyObservers([&](Observer& observer, const std::shared_ptr<Observable>& self) {
         observer.toManyDidInsert(key, self, index, inserted_object);
     });
@@ -138,6 +145,7 @@ void Observable::didInsertObjectForKey(const String& key, unsigned int index,
 void Observable::willRemoveObjectForKey(const String& key, unsigned int index,
                                         const std::shared_ptr<Observable>& object)
 {
+    ORBEL_CHECK_MAIN_THREAD("Observable::willRemoveObjectForKey");
     const std::list<Observer*> observers = m_observers;
     for (Observer* observer : observers)
         observer->toManyWillRemove(key, index, object);
@@ -146,6 +154,7 @@ void Observable::willRemoveObjectForKey(const String& key, unsigned int index,
 void Observable::didRemoveObjectForKey(const String& key, unsigned int index,
                                        const std::shared_ptr<Observable>& removed_object)
 {
+    ORBEL_CHECK_MAIN_THREAD("Observable::didRemoveObjectForKey");
     notifyObservers([&](Observer& observer, const std::shared_ptr<Observable>& self) {
         observer.toManyDidRemove(key, self, index, removed_object);
     });

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "OrbelFoundation/Exception.h"
+#include "OrbelFoundation/MainThreadCheck.h"
 #include "OrbelFoundation/Observable.h"
 #include "OrbelFoundation/UndoGroup.h"
 #include "OrbelFoundation/UndoGroupItem.h"
@@ -133,6 +134,7 @@ void Observer::toManyDidRemove(const String& key, const std::shared_ptr<Observab
 
 void Observer::beginUndoGroup()
 {
+    ORBEL_CHECK_MAIN_THREAD("Observer::beginUndoGroup");
     if (m_disable_count != 0)
         return;
     auto group = std::make_shared<UndoGroup>();
@@ -143,6 +145,7 @@ void Observer::beginUndoGroup()
 
 void Observer::endUndoGroup()
 {
+    ORBEL_CHECK_MAIN_THREAD("Observer::endUndoGroup");
     if (m_disable_count != 0)
         return;
     DoThrowAt(ORBEL_SOURCE_NAME, __LINE__, m_current_undo_group != NULL);
@@ -174,6 +177,7 @@ void Observer::addUndoGroupItem(const std::shared_ptr<UndoGroupItem>& item)
 
 void Observer::addUndoGroupItemToStack(const std::shared_ptr<UndoGroupItem>& item)
 {
+    ORBEL_CHECK_MAIN_THREAD("Observer::addUndoGroupItemToStack");
     if (m_disable_count != 0)
         return;
     DoThrowAt(ORBEL_SOURCE_NAME, __LINE__, m_current_undo_group != NULL);
