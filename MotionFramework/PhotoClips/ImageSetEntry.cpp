@@ -44,7 +44,6 @@ constexpr std::string_view SourceUnit = "MotionFramework/ImageSource";
 
 const wchar_t TransposeTypeKey[] = L"transposeType";
 const wchar_t MediaReferenceKey[] = L"mediaReference";
-const int ExportRenderingMode = 0;
 
 // File orientation 1..8 to orientation code.
 const int OrientationCodes[8] = {4, 1, 6, 0, 3, 7, 2, 5};
@@ -238,7 +237,7 @@ ImageModelPtr ImageSetEntry::imageModel(const Rectangle& frame, float rotationDe
                                         const MotionSessionPtr& session) const
 {
     ImageModelPtr picture = imageModel();
-    if (picture && session && session->renderingMode() == ExportRenderingMode) {
+    if (picture && session && session->renderingMode() == Imaging::RenderSessionKeys::ExportRenderingMode) {
         const auto level = Foundation::loose_int_cast<unsigned int>(
             valueForImageSourceAttribute(AdaptiveBlurLevelKey, DefaultAdaptiveBlurLevel));
         const float radius = adaptiveBlurRadius(

@@ -5,6 +5,7 @@
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Loading/ImageSourceProperties.h"
+#include "Imaging/Models/RenderSessionKeys.h"
 #include "MotionFramework/PhotoClips/BlankImageSource.h"
 #include "MotionFramework/Core/ClipContainer.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
@@ -28,7 +29,6 @@ using geometry::Size;
 
 namespace {
 
-const wchar_t DestFrameWidthKey[] = L"destFrameWidth";
 const wchar_t ImageSourceTitleKey[] = L"imageSourceTitle";
 const wchar_t DateMetadataKey[] = L"date";
 const wchar_t FilenameMetadataKey[] = L"filename";
@@ -210,7 +210,7 @@ Foundation::Properties NewMotionPath::metadata() const
 ImageModelPtr NewMotionPath::imageModelForTime(const MediaTime& t, const Size& size, const MotionSessionPtr& session)
 {
     if (session)
-        session->setFloatValue(size.width, DestFrameWidthKey);
+        session->setFloatValue(size.width, Imaging::RenderSessionKeys::DestFrameWidth);
     if (!m_image_source || m_key_frames.empty())
         return {};
     const Rectangle frame = frameForTime(t);
