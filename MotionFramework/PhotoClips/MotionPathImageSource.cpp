@@ -7,6 +7,7 @@
 #include "Imaging/Loading/ImageSourceProperties.h"
 #include "Imaging/Models/RenderSessionKeys.h"
 #include "MotionFramework/PhotoClips/BlankImageSource.h"
+#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/ClipContainer.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
@@ -29,7 +30,6 @@ using geometry::Size;
 
 namespace {
 
-const wchar_t ImageSourceTitleKey[] = L"imageSourceTitle";
 const wchar_t DateMetadataKey[] = L"date";
 const wchar_t FilenameMetadataKey[] = L"filename";
 const wchar_t TitleMetadataKey[] = L"title";
@@ -201,9 +201,9 @@ Foundation::Properties NewMotionPath::metadata() const
     } else {
         result.setPropertyForKey(String(), FilenameMetadataKey);
     }
-    result.setPropertyForKey(
-        boost::any_cast<String>(m_image_source->valueForImageSourceAttribute(ImageSourceTitleKey, title)),
-        TitleMetadataKey);
+    const boost::any storedTitle =
+        m_image_source->valueForImageSourceAttribute(ArchiveNames::PhotoClips::TitleAttribute, title);
+    result.setPropertyForKey(boost::any_cast<String>(storedTitle), TitleMetadataKey);
     return result;
 }
 
