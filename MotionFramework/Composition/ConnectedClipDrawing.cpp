@@ -8,6 +8,7 @@
 
 #include "Imaging/Painter/CompositionMode.h"
 #include "Imaging/Models/ImageModelFactory.h"
+#include "Imaging/Models/RenderSessionKeys.h"
 #include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Composition/MotionSession.h"
 #include "MotionFramework/Effects/Transition.h"
@@ -20,8 +21,8 @@ namespace Orbel::MotionFramework {
 
 namespace {
 
-const wchar_t TrackStartTimeKey[] = L"trackStartTime";
-const wchar_t LayoutOffsetKey[] = L"layoutOffset";
+namespace SessionKeys = Imaging::RenderSessionKeys;
+
 constexpr float FirstInstant = 1.0f / 600.0f;
 
 // What one connector contributes: its clip's picture in place and the background behind it.
@@ -67,9 +68,9 @@ ImageModelPtr NewConnectedClip::imageModelForTime(const MediaTime& t, const geom
     MediaTime group_offset = MEDIA_TIME_ZERO;
     if (owner_group) {
         group_offset = owner_group->startTimeForClip(self) +
-                       MediaTime(session->floatValueForKey(TrackStartTimeKey, 0.0f));
+                       MediaTime(session->floatValueForKey(SessionKeys::TrackStartTime, 0.0f));
     } else {
-        session->setFloatValue(owner->startTimeForClip(self).seconds(), TrackStartTimeKey);
+        session->setFloatValue(owner->startTimeForClip(self).seconds(), SessionKeys::TrackStartTime);
     }
 
     unsigned int index = NOT_FOUND;
@@ -84,7 +85,7 @@ ImageModelPtr NewConnectedClip::imageModelForTime(const MediaTime& t, const geom
     const unsigned int background_index = all_next_index != NOT_FOUND ? all_next_index : all_index;
     const auto background_clip = background_index == NOT_FOUND ? nullptr : m_clip_connectors[background_index]->clip();
 
-    const geometry::Point offset = session->pointValueForKey(LayoutOffsetKey, geometry::Point());
+    const geometry::Point offset = session->pointValueForKey(SessionKeys::LayoutOffset, geometry::Point());
 
     const auto render = [&](const std::shared_ptr<ClipConnector>& connector) {
         const auto& clip = connector->clip();

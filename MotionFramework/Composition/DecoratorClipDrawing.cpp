@@ -2,6 +2,7 @@
 #include "MotionFramework/Composition/DecoratorClip.h"
 
 #include "Imaging/Models/ImageModelFactory.h"
+#include "Imaging/Models/RenderSessionKeys.h"
 #include "MotionFramework/PlugIns/BackgroundPlugIn.h"
 #include "MotionFramework/PlugIns/BackgroundPlugInManager.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
@@ -12,16 +13,12 @@
 
 namespace Orbel::MotionFramework {
 
-namespace {
-const wchar_t LayoutMasterSizeKey[] = L"layoutMasterSize";
-} // namespace
-
 ImageModelPtr DecoratorClip::imageModelForTime(const MediaTime& t, const geometry::Size& size,
                                                const MotionSessionPtr& session)
 {
     const auto& motion_session = session;
     DoThrowCheck(motion_session != NULL);
-    motion_session->setSizeValue(size, LayoutMasterSizeKey);
+    motion_session->setSizeValue(size, Imaging::RenderSessionKeys::LayoutMasterSize);
     const geometry::Rectangle pixelFrame(m_frame.origin.x() * size.width, m_frame.origin.y() * size.height,
                                          m_frame.size.width * size.width, m_frame.size.height * size.height);
     const auto layout_plug_in = layoutPlugIn();

@@ -1,6 +1,7 @@
 #pragma once
-// The stored vocabulary of the motion model's documents: element names and type names. Documents
-// keep these, so they never change.
+// The stored vocabulary of the motion model's documents: element names, type names and the keys stored
+// in attribute bags, plus the tags of the title text style. Documents, the clipboard and the
+// preferences keep these, so they never change.
 namespace Orbel::MotionFramework::ArchiveNames {
 
 // Every element that holds an object names its class in this attribute.
@@ -35,6 +36,8 @@ inline constexpr wchar_t GroupClipEffect[] = L"clipEffect";
 inline constexpr wchar_t GroupStart[] = L"start";
 inline constexpr wchar_t GroupEnd[] = L"end";
 inline constexpr wchar_t GroupDurationSeconds[] = L"durationSeconds";
+// A key of the group's attributes: the timing style (int).
+inline constexpr wchar_t GroupTimingStyle[] = L"timing-style";
 
 // Effect instance.
 inline constexpr wchar_t ConfigurableEffectType[] = L"configurable-effect";
@@ -154,5 +157,74 @@ inline constexpr wchar_t AudioClipFadeInTime[] = L"fade-in-time";
 inline constexpr wchar_t AudioClipFadeOutTime[] = L"fade-out-time";
 inline constexpr wchar_t AudioClipVolume[] = L"volume";
 inline constexpr wchar_t AudioClipIsRecorded[] = L"is-recorded";
+
+// Key frames, motion paths and image sources; their names are short, so they keep a namespace of
+// their own.
+namespace PhotoClips {
+
+// Key frame.
+inline constexpr wchar_t KeyFrameType[] = L"key-frame";
+inline constexpr wchar_t IsMotionEndpoint[] = L"is-motion-endpoint";
+inline constexpr wchar_t HoldDuration[] = L"hold-duration";
+inline constexpr wchar_t MotionDuration[] = L"motion-duration";
+inline constexpr wchar_t EaseInEnabled[] = L"ease-in-enabled";
+inline constexpr wchar_t EaseIn[] = L"ease-in";
+inline constexpr wchar_t EaseOutEnabled[] = L"ease-out-enabled";
+inline constexpr wchar_t EaseOut[] = L"ease-out";
+inline constexpr wchar_t Frame[] = L"frame";
+inline constexpr wchar_t IsStraight[] = L"is-straight";
+inline constexpr wchar_t ControlIn[] = L"control-in";
+inline constexpr wchar_t ControlOut[] = L"control-out";
+inline constexpr wchar_t IsSmooth[] = L"is-smooth";
+inline constexpr wchar_t TotalRotation[] = L"total-rotation";
+
+// Motion path ("motion-clip"), after the clip base's children.
+inline constexpr wchar_t MotionPathAspectRatio[] = L"aspect-ratio";
+inline constexpr wchar_t MotionPathAspectRatioBehavior[] = L"aspect-ratio-behavior";
+inline constexpr wchar_t MotionPathKeyFrames[] = L"key-frames";
+inline constexpr wchar_t MotionPathKeyFrame[] = L"key-frame";
+inline constexpr wchar_t MotionPathImageSource[] = L"image-source";
+
+// Image sources: the common children first, then each kind's own.
+inline constexpr wchar_t BitmapImageSourceType[] = L"bitmap-image-source";
+inline constexpr wchar_t BlankImageSourceType[] = L"blank-image-source";
+inline constexpr wchar_t SourceUuid[] = L"uuid";
+inline constexpr wchar_t ImageSourceAttributes[] = L"imageSourceAttributes";
+inline constexpr wchar_t EntryMediaReference[] = L"media-reference";
+inline constexpr wchar_t TransposeType[] = L"transpose-type";
+inline constexpr wchar_t ImageSize[] = L"image-size";
+inline constexpr wchar_t Thumbnail[] = L"thumbnail";
+inline constexpr wchar_t BlankColor[] = L"color";
+inline constexpr wchar_t BlankAspectRatio[] = L"aspect-ratio";
+// Keys of the image source's attributes.
+inline constexpr wchar_t TitleAttribute[] = L"imageSourceTitle";
+// The adaptive blur level, an unsigned int: 0 none, 1 light, 2 medium, 3 heavy.
+inline constexpr wchar_t AdaptiveBlurLevelAttribute[] = L"adaptiveBlurEnum";
+
+} // namespace PhotoClips
+
+// The title text style: an XML text of its own, kept by the clipboard and the preferences.
+namespace TextStyle {
+
+// The root element and its tags.
+inline constexpr char TextStyleRoot[] = "text-style";
+inline constexpr char FontFamilyTag[] = "font-family";
+inline constexpr char FontSizeTag[] = "font-size";
+inline constexpr char FontWeightTag[] = "font-weight";
+inline constexpr char FontIsItalicTag[] = "font-is-italic";
+inline constexpr char FontIsUnderlineTag[] = "font-is-underline";
+inline constexpr char FontIsStrikeOutTag[] = "font-is-strike-out";
+inline constexpr char FontStyleTag[] = "font-style";
+inline constexpr char ColorTag[] = "color";
+inline constexpr char BackgroundColorTag[] = "background-color";
+inline constexpr char TextVerticalAlignmentTag[] = "text-vertical-alignment";
+inline constexpr char AlignmentTag[] = "alignment";
+inline constexpr char TitleShadowEnabledTag[] = "title-shadow-enabled";
+inline constexpr char TitleShadowAngleRadiansTag[] = "title-shadow-angle-radians";
+inline constexpr char TitleShadowDistanceTag[] = "title-shadow-distance";
+inline constexpr char TitleShadowBlurTag[] = "title-shadow-blur";
+inline constexpr char TitleShadowColorTag[] = "title-shadow-color";
+
+} // namespace TextStyle
 
 } // namespace Orbel::MotionFramework::ArchiveNames

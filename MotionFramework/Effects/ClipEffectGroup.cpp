@@ -27,7 +27,6 @@ const wchar_t EaseInKey[] = L"easeIn";
 const wchar_t EaseOutKey[] = L"easeOut";
 const wchar_t DurationSecondsKey[] = L"durationSeconds";
 const wchar_t ClipEffectsKey[] = L"clipEffects";
-const wchar_t TimingStyleAttribute[] = L"timing-style";
 
 float clamp(float value, float low, float high)
 {
@@ -158,14 +157,14 @@ void ClipEffectGroup::setDurationSeconds(float seconds)
 
 int ClipEffectGroup::timingStyle() const
 {
-    if (!m_attributes.containsPropertyForKey(TimingStyleAttribute))
+    if (!m_attributes.containsPropertyForKey(ArchiveNames::GroupTimingStyle))
         return 3;
-    return Foundation::loose_int_cast<int>(m_attributes.propertyForKey(TimingStyleAttribute));
+    return Foundation::loose_int_cast<int>(m_attributes.propertyForKey(ArchiveNames::GroupTimingStyle));
 }
 
 void ClipEffectGroup::setTimingStyle(int style)
 {
-    setValueForAttribute(style, TimingStyleAttribute);
+    setValueForAttribute(style, ArchiveNames::GroupTimingStyle);
 }
 
 std::shared_ptr<ConfigurableEffect> ClipEffectGroup::clipEffectAt(unsigned int index) const

@@ -5,9 +5,11 @@
 #include <iostream>
 #include <set>
 
+#include "Imaging/Models/RenderSessionKeys.h"
 #include "MotionFramework/PlugIns/ClipEffectPlugIn.h"
 #include "MotionFramework/PlugIns/ClipEffectPlugInManager.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/Effects/EffectParameterKeys.h"
 #include "MotionFramework/Composition/MotionSession.h"
 #include "OrbelFoundation/Exception.h"
 
@@ -17,6 +19,9 @@ using Foundation::Properties;
 using Foundation::String;
 
 namespace {
+
+namespace Parameters = EffectParameterKeys;
+namespace SessionKeys = Imaging::RenderSessionKeys;
 
 // An effect no plug-in answers (a document from a system with more effects) is drawn as if absent;
 // it is reported once per identifier, not at every frame.
@@ -39,8 +44,9 @@ ImageModelPtr ClipEffectGroup::imageModelForTimeWithEffects(const ImageModelPtr&
     const float f = clipTime.seconds() / clipDuration.seconds();
     if (std::isnan(f) || f < m_start || f > m_end)
         return input;
-    const String mode = session->renderingMode() == 0 ? L"export" : L"preview";
-    const geometry::Size masterSize = session->sizeValueForKey(L"layoutMasterSize", rect.size);
+    const String mode = session->renderingMode() == SessionKeys::ExportRenderingMode ? Parameters::ModeExport
+                                                                                     : Parameters::ModePreview;
+    const geometry::Size masterSize = session->sizeValueForKey(SessionKeys::LayoutMasterSize, rect.size);
     // A range without length acts at one instant only; its position there is 0, not 0 / 0.
     const float range = m_end - m_start;
     const float x = range == 0.0f ? 0.0f : (f - m_start) / range;
@@ -56,15 +62,15 @@ ImageModelPtr ClipEffectGroup::imageModelForTimeWithEffects(const ImageModelPtr&
         Properties properties = effect->properties();
         properties.setPropertyForKey(masterSize, L"inputLayoutMasterSize");
         properties.setPropertyForKey(rect, L"inputLayoutRect");
-        properties.setPropertyForKey(rect.size, L"inputOutputSize");
-        properties.setPropertyForKey(mode, L"inputMode");
+        properties.setPropertyForKey(rect.size, Parameters::OutputSize);
+        properties.setPropertyForKey(mode, Parameters::Mode);
         properties.setPropertyForKey(m_start, L"inputStart");
         properties.setPropertyForKey(m_end, L"inputEnd");
         properties.setPropertyForKey(m_ease_in, L"inputEaseIn");
         properties.setPropertyForKey(m_ease_out, L"inputEaseOut");
         properties.setPropertyForKey(clipTime.seconds(), L"inputTime");
         properties.setPropertyForKey(clipDuration.seconds(), L"inputDuration");
-        properties.setPropertyForKey(timingStyle(), L"inputTimingStyle");
+        properties.setPropertyForKey(timingStyle(), Parameters::TimingStyle);
         model = plugIn->imageModelWithProperties(model, x, properties, session);
     }
     return model;

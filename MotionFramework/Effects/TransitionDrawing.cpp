@@ -2,19 +2,16 @@
 #include "MotionFramework/Effects/Transition.h"
 
 #include "Imaging/Models/ImageModelFactory.h"
+#include "Imaging/Models/RenderSessionKeys.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/Effects/EffectParameterKeys.h"
 #include "MotionFramework/Composition/MotionSession.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/Properties.h"
 
 namespace Orbel::MotionFramework {
 
-namespace {
-const wchar_t OutputSizeParameter[] = L"inputOutputSize";
-const wchar_t ModeParameter[] = L"inputMode";
-// Rendering mode 0 is a movie export; every other mode previews.
-constexpr int ExportRenderingMode = 0;
-} // namespace
+namespace Parameters = EffectParameterKeys;
 
 ImageModelPtr Transition::imageModelFromImageModel(const ImageModelPtr& from, const ImageModelPtr& to,
                                                    const geometry::Size& outputSize, float progress,
@@ -23,10 +20,11 @@ ImageModelPtr Transition::imageModelFromImageModel(const ImageModelPtr& from, co
     DoThrowCheck(m_transition_effect != NULL);
     DoThrowCheck(motion_session != NULL);
     Foundation::Properties properties = m_transition_effect->properties();
-    properties.setPropertyForKey(outputSize, OutputSizeParameter);
-    properties.setPropertyForKey(
-        Foundation::String(motion_session->renderingMode() == ExportRenderingMode ? L"export" : L"preview"),
-        ModeParameter);
+    properties.setPropertyForKey(outputSize, Parameters::OutputSize);
+    // Every mode but a movie export previews.
+    const bool exporting = motion_session->renderingMode() == Imaging::RenderSessionKeys::ExportRenderingMode;
+    properties.setPropertyForKey(Foundation::String(exporting ? Parameters::ModeExport : Parameters::ModePreview),
+                                 Parameters::Mode);
     return Imaging::ImageModelFactory::instance()->transitionWithIdentifier(from, to, progress,
                                                                            m_transition_effect->identifier(), properties);
 }

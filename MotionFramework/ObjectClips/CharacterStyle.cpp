@@ -1,6 +1,6 @@
 #include "MotionFramework/ObjectClips/CharacterStyle.h"
 
-#include "MotionFramework/PhotoClips/PhotoClipArchiveNames.h"
+#include "MotionFramework/Core/ArchiveNames.h"
 #include "OrbelFoundation/Color.h"
 
 #include <QBrush>
@@ -17,7 +17,7 @@
 
 namespace Orbel::MotionFramework {
 
-namespace Names = PhotoClipArchiveNames;
+namespace Names = ArchiveNames::TextStyle;
 
 namespace {
 

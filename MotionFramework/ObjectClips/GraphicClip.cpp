@@ -6,6 +6,7 @@
 
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/ImageModelFactory.h"
+#include "Imaging/Models/RenderSessionKeys.h"
 #include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/ClipContainer.h"
 #include "MotionFramework/Core/MediaReference.h"
@@ -125,7 +126,7 @@ ImageModelPtr GraphicClip::imageModelForTime(const MediaTime& t, const Size& siz
 {
     // Before the base works out the frame, which the natural size of a file read now may change.
     if (m_media_reference)
-        loadGraphic(session && session->renderingMode() == 0);
+        loadGraphic(session && session->renderingMode() == Imaging::RenderSessionKeys::ExportRenderingMode);
     return NewObjectClip::imageModelForTime(t, size, session);
 }
 

@@ -3,9 +3,8 @@
 
 namespace Orbel::MotionFramework {
 
-// The image-source attribute holding the level as an unsigned integer: 0 none, 1 light, 2 medium,
-// 3 heavy.
-inline constexpr wchar_t AdaptiveBlurLevelKey[] = L"adaptiveBlurEnum";
+// The level, 0 none to 3 heavy, when the image source's attributes hold none under
+// ArchiveNames::PhotoClips::AdaptiveBlurLevelAttribute.
 inline constexpr unsigned int DefaultAdaptiveBlurLevel = 2;
 
 // The blur radius, in photo pixels, for a frame of that many photo pixels across drawn into an output

@@ -2,7 +2,7 @@
 
 #include "Imaging/Painter/CompositionMode.h"
 #include "Imaging/Models/ImageModelFactory.h"
-#include "MotionFramework/PhotoClips/PhotoClipArchiveNames.h"
+#include "MotionFramework/Core/ArchiveNames.h"
 #include "OrbelFoundation/Exception.h"
 
 #include <cmath>
@@ -14,7 +14,7 @@ using Graphics::Color;
 using geometry::Rectangle;
 using geometry::Size;
 
-namespace Names = PhotoClipArchiveNames;
+namespace Names = ArchiveNames::PhotoClips;
 
 namespace {
 const wchar_t ColorKey[] = L"color";

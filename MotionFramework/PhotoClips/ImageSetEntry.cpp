@@ -7,11 +7,11 @@
 #include "Imaging/Loading/ImageSourceProperties.h"
 #include "Imaging/Models/RenderSessionKeys.h"
 #include "MotionFramework/PhotoClips/AdaptiveBlur.h"
+#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/PhotoClips/ImageSetEntryGraphic.h"
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Core/MediaReferences.h"
 #include "MotionFramework/Composition/MotionSession.h"
-#include "MotionFramework/PhotoClips/PhotoClipArchiveNames.h"
 #include "MotionFramework/PhotoClips/PhotoPlaceholder.h"
 #include "MotionFramework/PhotoClips/ThumbnailLoader.h"
 #include "OrbelFoundation/AffineTransform.h"
@@ -35,7 +35,7 @@ using geometry::AffineTransform;
 using geometry::Rectangle;
 using geometry::Size;
 
-namespace Names = PhotoClipArchiveNames;
+namespace Names = ArchiveNames::PhotoClips;
 
 namespace {
 
@@ -44,7 +44,6 @@ constexpr std::string_view SourceUnit = "MotionFramework/ImageSource";
 
 const wchar_t TransposeTypeKey[] = L"transposeType";
 const wchar_t MediaReferenceKey[] = L"mediaReference";
-const int ExportRenderingMode = 0;
 
 // File orientation 1..8 to orientation code.
 const int OrientationCodes[8] = {4, 1, 6, 0, 3, 7, 2, 5};
@@ -238,9 +237,9 @@ ImageModelPtr ImageSetEntry::imageModel(const Rectangle& frame, float rotationDe
                                         const MotionSessionPtr& session) const
 {
     ImageModelPtr picture = imageModel();
-    if (picture && session && session->renderingMode() == ExportRenderingMode) {
+    if (picture && session && session->renderingMode() == Imaging::RenderSessionKeys::ExportRenderingMode) {
         const auto level = Foundation::loose_int_cast<unsigned int>(
-            valueForImageSourceAttribute(AdaptiveBlurLevelKey, DefaultAdaptiveBlurLevel));
+            valueForImageSourceAttribute(Names::AdaptiveBlurLevelAttribute, DefaultAdaptiveBlurLevel));
         const float radius = adaptiveBlurRadius(
             level, frame.size.width, session->floatValueForKey(Imaging::RenderSessionKeys::DestFrameWidth, 0.0f));
         if (radius > 0)
@@ -411,7 +410,7 @@ void ImageSetEntry::archive(const boost::shared_ptr<Foundation::ArchiverNode>& n
     const auto reference = boost::make_shared<Foundation::ArchiverNode>(Names::EntryMediaReference);
     String referenceType;
     m_media_reference->archive(reference, referenceType);
-    reference->attributes[L"type"] = referenceType;
+    reference->attributes[ArchiveNames::TypeAttribute] = referenceType;
     node->children.push_back(reference);
     node->addChildValue<int>(Names::TransposeType, m_transpose_type);
     node->addChildValue<Size>(Names::ImageSize, rawSize());

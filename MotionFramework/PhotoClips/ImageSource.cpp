@@ -1,10 +1,10 @@
 #include "MotionFramework/PhotoClips/ImageSource.h"
 
 #include "Imaging/Models/ImageModelFactory.h"
+#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/PhotoClips/BlankImageSource.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/ImageSourceContainer.h"
-#include "MotionFramework/PhotoClips/PhotoClipArchiveNames.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/Exception.h"
 
@@ -15,7 +15,7 @@ using Foundation::String;
 using geometry::Rectangle;
 using geometry::Size;
 
-namespace Names = PhotoClipArchiveNames;
+namespace Names = ArchiveNames::PhotoClips;
 
 namespace {
 const wchar_t AttributesKey[] = L"imageSourceAttributes";
@@ -82,7 +82,7 @@ void ImageSource::setImageSourceAttributes(const Properties& attributes)
 
 std::shared_ptr<ImageSource> ImageSource::unarchiveImageSource(const boost::shared_ptr<Foundation::UnarchiverNode>& node)
 {
-    const String type = node->attribute(L"type");
+    const String type = node->attribute(ArchiveNames::TypeAttribute);
     std::shared_ptr<ImageSource> source;
     if (type == Names::BitmapImageSourceType)
         source = std::make_shared<ImageSetEntry>();

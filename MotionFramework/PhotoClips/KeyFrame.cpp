@@ -1,8 +1,8 @@
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 
+#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/PhotoClips/KeyFrameContainer.h"
 #include "MotionFramework/PhotoClips/KeyFrameTimelineState.h"
-#include "MotionFramework/PhotoClips/PhotoClipArchiveNames.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/GeometryArchiving.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
@@ -18,7 +18,7 @@ using Foundation::String;
 using geometry::Point;
 using geometry::Rectangle;
 
-namespace Names = PhotoClipArchiveNames;
+namespace Names = ArchiveNames::PhotoClips;
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPathTimelineState.h"
-#include "MotionFramework/PhotoClips/PhotoClipArchiveNames.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/KeyedArchiving.h"
 
@@ -18,7 +17,7 @@ using Foundation::ArchiverNode;
 using Foundation::String;
 using Foundation::UnarchiverNode;
 
-namespace Names = PhotoClipArchiveNames;
+namespace Names = ArchiveNames::PhotoClips;
 
 void NewMotionPath::archive(const boost::shared_ptr<ArchiverNode>& node, String& typeName)
 {

@@ -5,7 +5,9 @@
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Loading/ImageSourceProperties.h"
+#include "Imaging/Models/RenderSessionKeys.h"
 #include "MotionFramework/PhotoClips/BlankImageSource.h"
+#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/ClipContainer.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
@@ -28,8 +30,6 @@ using geometry::Size;
 
 namespace {
 
-const wchar_t DestFrameWidthKey[] = L"destFrameWidth";
-const wchar_t ImageSourceTitleKey[] = L"imageSourceTitle";
 const wchar_t DateMetadataKey[] = L"date";
 const wchar_t FilenameMetadataKey[] = L"filename";
 const wchar_t TitleMetadataKey[] = L"title";
@@ -201,16 +201,16 @@ Foundation::Properties NewMotionPath::metadata() const
     } else {
         result.setPropertyForKey(String(), FilenameMetadataKey);
     }
-    result.setPropertyForKey(
-        boost::any_cast<String>(m_image_source->valueForImageSourceAttribute(ImageSourceTitleKey, title)),
-        TitleMetadataKey);
+    const boost::any storedTitle =
+        m_image_source->valueForImageSourceAttribute(ArchiveNames::PhotoClips::TitleAttribute, title);
+    result.setPropertyForKey(boost::any_cast<String>(storedTitle), TitleMetadataKey);
     return result;
 }
 
 ImageModelPtr NewMotionPath::imageModelForTime(const MediaTime& t, const Size& size, const MotionSessionPtr& session)
 {
     if (session)
-        session->setFloatValue(size.width, DestFrameWidthKey);
+        session->setFloatValue(size.width, Imaging::RenderSessionKeys::DestFrameWidth);
     if (!m_image_source || m_key_frames.empty())
         return {};
     const Rectangle frame = frameForTime(t);
