@@ -1,46 +1,48 @@
 #include "Imaging/PlugIns/TransitionPlugInManager.h"
 
+#include "Imaging/PlugIns/PlugInRegistryInstance.h"
 #include "Imaging/PlugIns/TransitionPlugIn.h"
-#include "OrbelFoundation/Exception.h"
-
-#include <mutex>
 
 namespace Orbel::Imaging {
 
-TransitionPlugInManager* TransitionPlugInManager::instance()
+namespace {
+// The unit and lines the documents' diagnostics have always named. The identifier is given apart from
+// the plug-in, so no null plug-in is checked.
+constexpr PlugInRegistryChecks Checks = {
+    {},
+    {"Imaging/ImageModel", 2176, "m_transition_plug_ins.find(identifier) == m_transition_plug_ins.end()"},
+    {"Imaging/ImageModel", 2183, "m_transition_plug_ins.find(identifier) != m_transition_plug_ins.end()"},
+};
+} // namespace
+
+TransitionPlugInManager::TransitionPlugInManager()
+    : PlugInRegistry(Checks)
 {
-    static std::once_flag once;
-    static TransitionPlugInManager* manager = nullptr;
-    std::call_once(once, [] { manager = new TransitionPlugInManager(); });
-    return manager;
 }
 
 void TransitionPlugInManager::registerTransitionPlugIn(const Foundation::String& identifier,
                                                        boost::shared_ptr<TransitionPlugIn> plugIn)
 {
-    DoThrowAt("Imaging/ImageModel", 2176, m_transition_plug_ins.find(identifier) == m_transition_plug_ins.end());
-    m_transition_plug_ins[identifier] = plugIn;
+    addPlugIn(identifier, plugIn);
 }
 
 void TransitionPlugInManager::unregisterTransitionPlugIn(const Foundation::String& identifier)
 {
-    DoThrowAt("Imaging/ImageModel", 2183, m_transition_plug_ins.find(identifier) != m_transition_plug_ins.end());
-    m_transition_plug_ins.erase(identifier);
+    removePlugIn(identifier);
 }
 
 boost::shared_ptr<TransitionPlugIn> TransitionPlugInManager::transitionPlugInForIdentifier(
     const Foundation::String& identifier)
 {
-    const auto found = m_transition_plug_ins.find(identifier);
-    return found == m_transition_plug_ins.end() ? boost::shared_ptr<TransitionPlugIn>() : found->second;
+    return registeredPlugIn(identifier);
 }
 
 std::list<boost::shared_ptr<TransitionPlugIn>> TransitionPlugInManager::transitionPlugIns() const
 {
-    std::list<boost::shared_ptr<TransitionPlugIn>> plugIns;
-    for (const auto& entry : m_transition_plug_ins)
-        plugIns.push_back(entry.second);
-    return plugIns;
+    return registeredPlugIns();
 }
 
 } // namespace Orbel::Imaging
+
+template class Orbel::Imaging::PlugInRegistry<Orbel::Imaging::TransitionPlugInManager,
+                                              boost::shared_ptr<Orbel::Imaging::TransitionPlugIn>>;

@@ -2,21 +2,17 @@
 // The process-wide registry of transition plug-ins by identifier (exact, case-sensitive match).
 // Thread contract: plug-ins are registered on the main thread at start, before any document is read;
 // afterwards the registry is only read, from any thread.
-#include "OrbelFoundation/String.h"
-
 #include <boost/shared_ptr.hpp>
 
-#include <list>
-#include <map>
+#include "Imaging/PlugIns/PlugInRegistry.h"
 
 namespace Orbel::Imaging {
 
 class TransitionPlugIn;
 
-class TransitionPlugInManager {
+class TransitionPlugInManager
+    : public PlugInRegistry<TransitionPlugInManager, boost::shared_ptr<TransitionPlugIn>> {
 public:
-    static TransitionPlugInManager* instance();
-
     // Registering an identifier twice is a failed check; the first plug-in stays.
     void registerTransitionPlugIn(const Foundation::String& identifier, boost::shared_ptr<TransitionPlugIn> plugIn);
     // Unregistering an unknown identifier is a failed check.
@@ -27,11 +23,8 @@ public:
     std::list<boost::shared_ptr<TransitionPlugIn>> transitionPlugIns() const;
 
 private:
-    TransitionPlugInManager() = default;
-    TransitionPlugInManager(const TransitionPlugInManager&) = delete;
-    TransitionPlugInManager& operator=(const TransitionPlugInManager&) = delete;
-
-    std::map<Foundation::String, boost::shared_ptr<TransitionPlugIn>> m_transition_plug_ins;
+    friend PlugInRegistry;
+    TransitionPlugInManager();
 };
 
 } // namespace Orbel::Imaging

@@ -2,8 +2,6 @@
 
 #include "MotionFramework/PlugIns/BackgroundPlugIn.h"
 #include "MotionFramework/PlugIns/BackgroundPlugInManager.h"
-#include "MotionFramework/Effects/ConfigurableEffect.h"
-#include "MotionFramework/PlugIns/ParameterDescriptions.h"
 #include "MotionFramework/PlugIns/SolidBackgroundPlugIn.h"
 #include "OrbelFoundation/Exception.h"
 
@@ -14,50 +12,31 @@ using Foundation::String;
 
 namespace {
 
-const ParameterDescriptionSchema Schema = {
-    BACKGROUND_DESCRIPTION_KEY,
-    BACKGROUND_DESCRIPTION_DEFAULT,
-    "parameter_description.containsPropertyForKey(BACKGROUND_DESCRIPTION_KEY)",
-    "parameter_description.containsPropertyForKey(BACKGROUND_DESCRIPTION_DEFAULT)",
-};
-
-std::shared_ptr<BackgroundPlugIn> registeredPlugIn(const String& identifier)
+bool describeBackground(const String& identifier, std::list<Properties>* descriptions)
 {
-    return BackgroundPlugInManager::instance()->backgroundPlugInForIdentifier(identifier);
+    return describedBy(BackgroundPlugInManager::instance()->backgroundPlugInForIdentifier(identifier), descriptions);
 }
 
 // An identifier no plug-in answers draws as the solid background, so it takes that one's defaults;
 // the effect keeps the identifier it was given.
-std::shared_ptr<BackgroundPlugIn> plugInFor(const String& identifier)
-{
-    const auto plugIn = registeredPlugIn(identifier);
-    return plugIn ? plugIn : registeredPlugIn(SolidBackgroundIdentifier);
-}
+constexpr PlugInEffectFamily Backgrounds = {
+    describeBackground,
+    SolidBackgroundIdentifier,
+    true, // unknown identifiers take the fallback's defaults
+    ORBEL_PARAMETER_DESCRIPTION_SCHEMA(BACKGROUND_DESCRIPTION_KEY, BACKGROUND_DESCRIPTION_DEFAULT),
+};
 
 } // namespace
 
 void BackgroundEffectBehavior::initialize(const std::shared_ptr<ConfigurableEffect>& effect)
 {
     DoThrowCheck(effect != NULL);
-    effect->installBehavior(std::make_shared<BackgroundEffectBehavior>());
-    effect->populateDefaultValues();
+    installEffectBehavior(*effect, std::make_shared<BackgroundEffectBehavior>());
 }
 
-String BackgroundEffectBehavior::validatedIdentifier(const String& identifier) const
+BackgroundEffectBehavior::BackgroundEffectBehavior()
+    : PlugInEffectBehavior(Backgrounds)
 {
-    return registeredPlugIn(identifier) ? identifier : String(SolidBackgroundIdentifier);
-}
-
-void BackgroundEffectBehavior::populateParameters(Properties& parameters, const String& identifier, bool replace) const
-{
-    if (const auto plugIn = plugInFor(identifier))
-        populateParametersFromDescriptions(parameters, plugIn->parameterDescriptions(), replace, Schema);
-}
-
-boost::any BackgroundEffectBehavior::defaultValueForKey(const String& key, const String& identifier) const
-{
-    const auto plugIn = plugInFor(identifier);
-    return plugIn ? defaultValueFromDescriptions(key, plugIn->parameterDescriptions(), Schema) : boost::any();
 }
 
 } // namespace Orbel::MotionFramework

@@ -1,25 +1,19 @@
 #pragma once
 // The behaviour of an effect used as a background: identifiers are checked against the background
-// plug-ins (others read as the solid background) and defaults come from the plug-in's parameter
-// descriptions.
+// plug-ins (others read as the solid background and take its defaults) and defaults come from the
+// plug-in's parameter descriptions.
 #include <memory>
 
-#include "MotionFramework/PlugIns/EffectBehavior.h"
+#include "MotionFramework/PlugIns/PlugInEffectBehavior.h"
 
 namespace Orbel::MotionFramework {
 
-class ConfigurableEffect;
-
-class BackgroundEffectBehavior : public EffectBehavior {
+class BackgroundEffectBehavior : public PlugInEffectBehavior {
 public:
     // Installs a new behaviour on the effect and fills the parameters it lacks, as one notified change.
     static void initialize(const std::shared_ptr<ConfigurableEffect>& effect);
 
-    Foundation::String validatedIdentifier(const Foundation::String& identifier) const override;
-    void populateParameters(Foundation::Properties& parameters, const Foundation::String& identifier,
-                            bool replace) const override;
-    boost::any defaultValueForKey(const Foundation::String& key,
-                                  const Foundation::String& identifier) const override;
+    BackgroundEffectBehavior();
 };
 
 } // namespace Orbel::MotionFramework

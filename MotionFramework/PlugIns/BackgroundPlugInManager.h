@@ -3,24 +3,18 @@
 // background registered.
 // Thread contract: instance() is safe from any thread; registration happens at start-up before any
 // worker runs, lookups on the main thread.
-#include <list>
-#include <map>
 #include <memory>
 
-#include "OrbelFoundation/String.h"
+#include "Imaging/PlugIns/PlugInRegistry.h"
 
 namespace Orbel::MotionFramework {
 
 class BackgroundPlugIn;
 
-class BackgroundPlugInManager {
+class BackgroundPlugInManager
+    : public Imaging::PlugInRegistry<BackgroundPlugInManager, std::shared_ptr<BackgroundPlugIn>> {
 public:
     using PlugInPtr = std::shared_ptr<BackgroundPlugIn>;
-
-    static BackgroundPlugInManager* instance();
-
-    BackgroundPlugInManager(const BackgroundPlugInManager&) = delete;
-    BackgroundPlugInManager& operator=(const BackgroundPlugInManager&) = delete;
 
     // A registered identifier is a failed check; the first plug-in stays.
     void registerBackgroundPlugIn(const PlugInPtr& plugIn);
@@ -30,9 +24,8 @@ public:
     std::list<PlugInPtr> backgroundPlugIns() const;
 
 private:
+    friend PlugInRegistry;
     BackgroundPlugInManager();
-
-    std::map<Foundation::String, PlugInPtr> m_background_plug_ins;
 };
 
 } // namespace Orbel::MotionFramework

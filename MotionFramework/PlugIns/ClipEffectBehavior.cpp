@@ -2,8 +2,6 @@
 
 #include "MotionFramework/PlugIns/ClipEffectPlugIn.h"
 #include "MotionFramework/PlugIns/ClipEffectPlugInManager.h"
-#include "MotionFramework/Effects/ConfigurableEffect.h"
-#include "MotionFramework/PlugIns/ParameterDescriptions.h"
 #include "OrbelFoundation/Exception.h"
 
 namespace Orbel::MotionFramework {
@@ -13,44 +11,29 @@ using Foundation::String;
 
 namespace {
 
-const wchar_t FallbackIdentifier[] = L"com.orbelworks.motion.clipeffect.None";
-
-const ParameterDescriptionSchema Schema = {
-    CLIP_EFFECT_DESCRIPTION_KEY,
-    CLIP_EFFECT_DESCRIPTION_DEFAULT,
-    "parameter_description.containsPropertyForKey(CLIP_EFFECT_DESCRIPTION_KEY)",
-    "parameter_description.containsPropertyForKey(CLIP_EFFECT_DESCRIPTION_DEFAULT)",
-};
-
-std::shared_ptr<ClipEffectPlugIn> plugInFor(const String& identifier)
+bool describeClipEffect(const String& identifier, std::list<Properties>* descriptions)
 {
-    return ClipEffectPlugInManager::instance()->clipEffectPlugInForIdentifier(identifier);
+    return describedBy(ClipEffectPlugInManager::instance()->clipEffectPlugInForIdentifier(identifier), descriptions);
 }
+
+constexpr PlugInEffectFamily ClipEffects = {
+    describeClipEffect,
+    L"com.orbelworks.motion.clipeffect.None",
+    false, // unknown identifiers have no defaults
+    ORBEL_PARAMETER_DESCRIPTION_SCHEMA(CLIP_EFFECT_DESCRIPTION_KEY, CLIP_EFFECT_DESCRIPTION_DEFAULT),
+};
 
 } // namespace
 
 void ClipEffectBehavior::initialize(const std::shared_ptr<ConfigurableEffect>& effect)
 {
     DoThrowCheck(effect != NULL);
-    effect->installBehavior(std::make_shared<ClipEffectBehavior>());
-    effect->populateDefaultValues();
+    installEffectBehavior(*effect, std::make_shared<ClipEffectBehavior>());
 }
 
-String ClipEffectBehavior::validatedIdentifier(const String& identifier) const
+ClipEffectBehavior::ClipEffectBehavior()
+    : PlugInEffectBehavior(ClipEffects)
 {
-    return plugInFor(identifier) ? identifier : String(FallbackIdentifier);
-}
-
-void ClipEffectBehavior::populateParameters(Properties& parameters, const String& identifier, bool replace) const
-{
-    if (const auto plugIn = plugInFor(identifier))
-        populateParametersFromDescriptions(parameters, plugIn->parameterDescriptions(), replace, Schema);
-}
-
-boost::any ClipEffectBehavior::defaultValueForKey(const String& key, const String& identifier) const
-{
-    const auto plugIn = plugInFor(identifier);
-    return plugIn ? defaultValueFromDescriptions(key, plugIn->parameterDescriptions(), Schema) : boost::any();
 }
 
 } // namespace Orbel::MotionFramework

@@ -4,22 +4,16 @@
 // come from the plug-in's parameter descriptions.
 #include <memory>
 
-#include "MotionFramework/PlugIns/EffectBehavior.h"
+#include "MotionFramework/PlugIns/PlugInEffectBehavior.h"
 
 namespace Orbel::MotionFramework {
 
-class ConfigurableEffect;
-
-class ClipEffectBehavior : public EffectBehavior {
+class ClipEffectBehavior : public PlugInEffectBehavior {
 public:
     // Installs a new behaviour on the effect and fills the parameters it lacks, as one notified change.
     static void initialize(const std::shared_ptr<ConfigurableEffect>& effect);
 
-    Foundation::String validatedIdentifier(const Foundation::String& identifier) const override;
-    void populateParameters(Foundation::Properties& parameters, const Foundation::String& identifier,
-                            bool replace) const override;
-    boost::any defaultValueForKey(const Foundation::String& key,
-                                  const Foundation::String& identifier) const override;
+    ClipEffectBehavior();
 };
 
 } // namespace Orbel::MotionFramework

@@ -2,24 +2,18 @@
 // The process-wide registry of clip-effect plug-ins, by identifier in String order.
 // Thread contract: instance() is safe from any thread; registration happens at start-up before any
 // worker runs, lookups on the main thread.
-#include <list>
-#include <map>
 #include <memory>
 
-#include "OrbelFoundation/String.h"
+#include "Imaging/PlugIns/PlugInRegistry.h"
 
 namespace Orbel::MotionFramework {
 
 class ClipEffectPlugIn;
 
-class ClipEffectPlugInManager {
+class ClipEffectPlugInManager
+    : public Imaging::PlugInRegistry<ClipEffectPlugInManager, std::shared_ptr<ClipEffectPlugIn>> {
 public:
     using PlugInPtr = std::shared_ptr<ClipEffectPlugIn>;
-
-    static ClipEffectPlugInManager* instance();
-
-    ClipEffectPlugInManager(const ClipEffectPlugInManager&) = delete;
-    ClipEffectPlugInManager& operator=(const ClipEffectPlugInManager&) = delete;
 
     // A registered identifier is refused; the first plug-in stays.
     void registerClipEffectPlugIn(const PlugInPtr& plugIn);
@@ -31,9 +25,8 @@ public:
     std::list<PlugInPtr> clipEffectPlugInsWithKeyword(const Foundation::String& keyword) const;
 
 private:
-    ClipEffectPlugInManager() = default;
-
-    std::map<Foundation::String, PlugInPtr> m_clip_effect_plug_ins;
+    friend PlugInRegistry;
+    ClipEffectPlugInManager();
 };
 
 } // namespace Orbel::MotionFramework

@@ -1,6 +1,8 @@
 #pragma once
 // What an effect family knows about its identifiers: which ones it can draw (others read as the
 // family's fallback) and the default parameters of each. An effect owns one behaviour.
+#include <memory>
+
 #include <boost/any.hpp>
 
 namespace Orbel::Foundation {
@@ -9,6 +11,8 @@ class String;
 }
 
 namespace Orbel::MotionFramework {
+
+class ConfigurableEffect;
 
 class EffectBehavior {
 public:
@@ -23,5 +27,9 @@ public:
 protected:
     ~EffectBehavior() = default;
 };
+
+// For the behaviours' initialize: installs the behaviour on the effect and fills the parameters the
+// effect lacks, as one notified change.
+void installEffectBehavior(ConfigurableEffect& effect, const std::shared_ptr<EffectBehavior>& behavior);
 
 } // namespace Orbel::MotionFramework

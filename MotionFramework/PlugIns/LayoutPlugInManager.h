@@ -3,24 +3,17 @@
 // layout registered.
 // Thread contract: instance() is safe from any thread; registration happens at start-up before any
 // document opens, lookups on the main thread.
-#include <list>
-#include <map>
 #include <memory>
 
-#include "OrbelFoundation/String.h"
+#include "Imaging/PlugIns/PlugInRegistry.h"
 
 namespace Orbel::MotionFramework {
 
 class LayoutPlugIn;
 
-class LayoutPlugInManager {
+class LayoutPlugInManager : public Imaging::PlugInRegistry<LayoutPlugInManager, std::shared_ptr<LayoutPlugIn>> {
 public:
     using PlugInPtr = std::shared_ptr<LayoutPlugIn>;
-
-    static LayoutPlugInManager* instance();
-
-    LayoutPlugInManager(const LayoutPlugInManager&) = delete;
-    LayoutPlugInManager& operator=(const LayoutPlugInManager&) = delete;
 
     // A registered identifier is a failed check; the first plug-in stays.
     void registerLayoutPlugIn(const PlugInPtr& plugIn);
@@ -30,9 +23,8 @@ public:
     std::list<PlugInPtr> layoutPlugIns() const;
 
 private:
+    friend PlugInRegistry;
     LayoutPlugInManager();
-
-    std::map<Foundation::String, PlugInPtr> m_layout_plug_ins;
 };
 
 } // namespace Orbel::MotionFramework

@@ -20,6 +20,12 @@ struct ParameterDescriptionSchema {
     const char* defaultCheckText; // failed-check text for a description without defaultEntry
 };
 
+// The schema of two entry constants, named unqualified, whose check texts name them as written.
+#define ORBEL_PARAMETER_DESCRIPTION_SCHEMA(keyEntry, defaultEntry) \
+    ::Orbel::MotionFramework::ParameterDescriptionSchema { \
+        keyEntry, defaultEntry, "parameter_description.containsPropertyForKey(" #keyEntry ")", \
+        "parameter_description.containsPropertyForKey(" #defaultEntry ")" }
+
 // Writes each described default that is not empty; without replace, keys the bag has are kept.
 // A failed check leaves the keys filled so far.
 void populateParametersFromDescriptions(Foundation::Properties& parameters,

@@ -1,50 +1,41 @@
 #include "MotionFramework/PlugIns/TextBackgroundPlugInManager.h"
 
-#include <mutex>
-
+#include "Imaging/PlugIns/PlugInRegistryInstance.h"
 #include "MotionFramework/PlugIns/TextBackgroundPlugIn.h"
-#include "OrbelFoundation/Exception.h"
 
 namespace Orbel::MotionFramework {
 
 using Foundation::String;
 
 namespace {
-// The duplicate check names the unit and line the documents' diagnostics have always named.
-constexpr std::string_view RegistrySource = "MotionFramework/TitleClip";
-constexpr int DuplicateCheckLine = 156;
+// The units and lines the documents' diagnostics have always named.
+constexpr Imaging::PlugInRegistryChecks Checks = {
+    {"MotionFramework/TextBackgroundPlugInManager", 28, "plugIn != NULL"},
+    {"MotionFramework/TitleClip", 156,
+     "m_text_background_plug_ins.find(identifier) == m_text_background_plug_ins.end()"},
+    {},
+};
 } // namespace
 
-TextBackgroundPlugInManager* TextBackgroundPlugInManager::instance()
+TextBackgroundPlugInManager::TextBackgroundPlugInManager()
+    : PlugInRegistry(Checks)
 {
-    static std::once_flag once;
-    static TextBackgroundPlugInManager* manager = nullptr;
-    std::call_once(once, [] { manager = new TextBackgroundPlugInManager; });
-    return manager;
 }
 
-void TextBackgroundPlugInManager::registerTextBackgroundPlugIn(const PlugInPtr& plugIn)
-{
-    DoThrowCheck(plugIn != NULL);
-    const String identifier = plugIn->identifier();
-    DoThrowAt(RegistrySource, DuplicateCheckLine,
-              m_text_background_plug_ins.find(identifier) == m_text_background_plug_ins.end());
-    m_text_background_plug_ins[identifier] = plugIn;
-}
+void TextBackgroundPlugInManager::registerTextBackgroundPlugIn(const PlugInPtr& plugIn) { addPlugIn(plugIn); }
 
 TextBackgroundPlugInManager::PlugInPtr
 TextBackgroundPlugInManager::textBackgroundPlugInForIdentifier(const String& identifier) const
 {
-    const auto found = m_text_background_plug_ins.find(identifier);
-    return found == m_text_background_plug_ins.end() ? PlugInPtr() : found->second;
+    return registeredPlugIn(identifier);
 }
 
 std::list<TextBackgroundPlugInManager::PlugInPtr> TextBackgroundPlugInManager::textBackgroundPlugIns() const
 {
-    std::list<PlugInPtr> plugIns;
-    for (const auto& entry : m_text_background_plug_ins)
-        plugIns.push_back(entry.second);
-    return plugIns;
+    return registeredPlugIns();
 }
 
 } // namespace Orbel::MotionFramework
+
+template class Orbel::Imaging::PlugInRegistry<Orbel::MotionFramework::TextBackgroundPlugInManager,
+                                              Orbel::MotionFramework::TextBackgroundPlugInManager::PlugInPtr>;

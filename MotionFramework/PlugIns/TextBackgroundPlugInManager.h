@@ -2,24 +2,18 @@
 // The process-wide registry of text-background plug-ins, by identifier in String order; made empty.
 // Thread contract: instance() is safe from any thread; registration happens at start-up before any
 // worker runs, lookups on the main thread.
-#include <list>
-#include <map>
 #include <memory>
 
-#include "OrbelFoundation/String.h"
+#include "Imaging/PlugIns/PlugInRegistry.h"
 
 namespace Orbel::MotionFramework {
 
 class TextBackgroundPlugIn;
 
-class TextBackgroundPlugInManager {
+class TextBackgroundPlugInManager
+    : public Imaging::PlugInRegistry<TextBackgroundPlugInManager, std::shared_ptr<TextBackgroundPlugIn>> {
 public:
     using PlugInPtr = std::shared_ptr<TextBackgroundPlugIn>;
-
-    static TextBackgroundPlugInManager* instance();
-
-    TextBackgroundPlugInManager(const TextBackgroundPlugInManager&) = delete;
-    TextBackgroundPlugInManager& operator=(const TextBackgroundPlugInManager&) = delete;
 
     // A registered identifier is a failed check; the first plug-in stays.
     void registerTextBackgroundPlugIn(const PlugInPtr& plugIn);
@@ -29,9 +23,8 @@ public:
     std::list<PlugInPtr> textBackgroundPlugIns() const;
 
 private:
-    TextBackgroundPlugInManager() = default;
-
-    std::map<Foundation::String, PlugInPtr> m_text_background_plug_ins;
+    friend PlugInRegistry;
+    TextBackgroundPlugInManager();
 };
 
 } // namespace Orbel::MotionFramework

@@ -1,6 +1,5 @@
 #include "MotionFramework/PlugIns/TextEffectBehavior.h"
 
-#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/Properties.h"
 #include "OrbelFoundation/String.h"
@@ -13,8 +12,7 @@ using Foundation::String;
 void TextEffectBehavior::initialize(const std::shared_ptr<ConfigurableEffect>& effect)
 {
     DoThrowCheck(effect != NULL);
-    effect->installBehavior(std::make_shared<TextEffectBehavior>());
-    effect->populateDefaultValues();
+    installEffectBehavior(*effect, std::make_shared<TextEffectBehavior>());
 }
 
 String TextEffectBehavior::validatedIdentifier(const String& identifier) const
