@@ -1,5 +1,7 @@
 #include "MotionFramework/PlugIns/ClipEffectPlugIn.h"
 
+#include "MotionFramework/Effects/EffectParameterKeys.h"
+
 #include <cmath>
 
 namespace Orbel::MotionFramework {
@@ -12,7 +14,7 @@ ClipEffectPlugIn::ClipEffectPlugIn(const Foundation::String& identifier, const F
 
 float ClipEffectPlugIn::modulatedWeight(const Foundation::Properties& properties, float x) const
 {
-    const int style = Foundation::loose_int_cast<int>(properties.propertyForKey(L"inputTimingStyle"));
+    const int style = Foundation::loose_int_cast<int>(properties.propertyForKey(EffectParameterKeys::TimingStyle));
     switch (style) {
     case 0:
         return 1.0f - x;

@@ -4,6 +4,7 @@
 
 #include "Imaging/Painter/CompositionMode.h"
 #include "Imaging/Models/ImageModelFactory.h"
+#include "Imaging/Models/RenderSessionKeys.h"
 #include "Imaging/PlugIns/TransitionPlugIn.h"
 #include "MotionFramework/PlugIns/AspectRatioSpecifier.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
@@ -24,7 +25,6 @@ namespace {
 const wchar_t GridWord[] = L"Grid";
 const wchar_t GridSizeWord[] = L"Grid Size";
 const wchar_t SpacingStyleWord[] = L"Spacing Style";
-const wchar_t LayoutOffsetKey[] = L"layoutOffset";
 
 Properties describe(const wchar_t* key, const wchar_t* type, const wchar_t* label)
 {
@@ -137,21 +137,21 @@ ImageModelPtr GridLayoutPlugIn::imageModelForTime(const std::shared_ptr<Decorato
                                                 geometry::TransformTranslationToPoint(frame.origin));
     const GridCells cells = cellsOf(decorator->layoutEffect(), frame);
     const unsigned int count = cells.count();
-    const bool hadOffset = session->containsValueForKey(LayoutOffsetKey);
-    const geometry::Point offset = session->pointValueForKey(LayoutOffsetKey, geometry::Point());
+    const bool hadOffset = session->containsValueForKey(Imaging::RenderSessionKeys::LayoutOffset);
+    const geometry::Point offset = session->pointValueForKey(Imaging::RenderSessionKeys::LayoutOffset, geometry::Point());
     ImageModelPtr result;
     for (unsigned int i = 0; i < count; ++i) {
         const geometry::Rectangle cell = cells.cell(i);
         session->setPointValue(geometry::Point(offset.x() + cell.origin.x(), offset.y() + cell.origin.y()),
-                               LayoutOffsetKey);
+                               Imaging::RenderSessionKeys::LayoutOffset);
         ImageModelPtr lane = connected->imageModelForTime(t, cell.size, session, i, count);
         lane = factory->imageModelTransformedBy(lane, geometry::TransformTranslationToPoint(cell.origin));
         result = result ? factory->imageModelCompositedOver(lane, result, Imaging::CompositionModeSourceOver) : lane;
     }
     if (hadOffset)
-        session->setPointValue(offset, LayoutOffsetKey);
+        session->setPointValue(offset, Imaging::RenderSessionKeys::LayoutOffset);
     else
-        session->removeValueForKey(LayoutOffsetKey);
+        session->removeValueForKey(Imaging::RenderSessionKeys::LayoutOffset);
     return result;
 }
 

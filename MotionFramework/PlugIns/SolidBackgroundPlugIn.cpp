@@ -40,7 +40,7 @@ std::list<Properties> SolidBackgroundPlugIn::parameterDescriptions() const
 ImageModelPtr SolidBackgroundPlugIn::imageModelForTime(const std::shared_ptr<DecoratorClip>& decorator, const MediaTime&,
                                                        const geometry::Size& size, const MotionSessionPtr&) const
 {
-    return imageModelWithColorParameter(decorator ? decorator->backgroundParameterForKey(L"inputColor") : boost::any(),
+    return imageModelWithColorParameter(decorator ? decorator->backgroundParameterForKey(ColorKey) : boost::any(),
                                         size);
 }
 
