@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Fails when a layer includes a header of a layer above it. Each line: a folder and the folders it
-# may include besides itself.
+# Fails when a layer includes a header of a layer above it. Each line of allowed(): a folder and the
+# folders it may include besides itself.
 set -u
 root=$1
-status=0
 allowed() {
     case "$1" in
-        Platform/*) echo "Platform" ;;
+        Platform) echo "Platform" ;;
         OrbelFoundation) echo "Platform" ;;
         Imaging) echo "Platform OrbelFoundation" ;;
         MotionFramework) echo "Platform OrbelFoundation Imaging" ;;
@@ -19,15 +18,23 @@ allowed() {
     esac
 }
 layers="OrbelFoundation Imaging MotionFramework Transitions VireziViruveZurozavoz OrbelApplication UILibrary Pressrun Kinemora Tunesift Platform"
-for folder in Platform/* OrbelFoundation Imaging MotionFramework Transitions VireziViruveZurozavoz OrbelApplication UILibrary Pressrun Kinemora Tunesift; do
-    [ -d "$root/$folder" ] || continue
-    own=${folder%%/*}
-    ok=" $own $(allowed "$folder") "
-    while IFS= read -r line; do
-        file=${line%%:*}
-        target=$(echo "$line" | sed -E 's/.*#include "([^/"]+)\/.*/\1/')
-        case " $layers " in *" $target "*) ;; *) continue ;; esac
-        case "$ok" in *" $target "*) ;; *) echo "$file includes a header of $target, a layer above it: $line"; status=1 ;; esac
-    done < <(grep -rn --include='*.h' --include='*.cpp' -E '#include "[^/"]+/' "$root/$folder" | sed "s|$root/||")
+cd "$root" || exit 2
+status=0
+for folder in $layers; do
+    [ -d "$folder" ] || continue
+    # One grep and one awk a layer: "file:line:#include "Target/...".
+    grep -rn --include='*.h' --include='*.cpp' -E '#include "[^/"]+/' "$folder" |
+        awk -v ok=" $folder $(allowed "$folder") " -v layers=" $layers " '
+            {
+                target = $0
+                sub(/^[^#]*#include "/, "", target)
+                sub(/\/.*/, "", target)
+                if (index(layers, " " target " ") && !index(ok, " " target " ")) {
+                    split($0, parts, ":")
+                    print parts[1] " includes a header of " target ", a layer above it: " $0
+                    bad = 1
+                }
+            }
+            END { exit bad }' || status=1
 done
 exit $status
