@@ -25,7 +25,9 @@ for folder in Platform/* OrbelFoundation Imaging MotionFramework Transitions Vir
     ok=" $own $(allowed "$folder") "
     while IFS= read -r line; do
         file=${line%%:*}
-        target=$(echo "$line" | sed -E 's/.*#include "([^/"]+)\/.*/\1/')
+        # Matched in the shell: a process for each of the thousands of include lines takes most of a minute.
+        [[ $line =~ \#include\ \"([^/\"]+)/ ]] || continue
+        target=${BASH_REMATCH[1]}
         case " $layers " in *" $target "*) ;; *) continue ;; esac
         case "$ok" in *" $target "*) ;; *) echo "$file includes a header of $target, a layer above it: $line"; status=1 ;; esac
     done < <(grep -rn --include='*.h' --include='*.cpp' -E '#include "[^/"]+/' "$root/$folder" | sed "s|$root/||")
