@@ -3,10 +3,10 @@
 #include "Imaging/Loading/ImageCacheManager.h"
 #include "Imaging/Loading/ImageLoaderTask.h"
 #include "ImagingTestSupport.h"
-#include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/ExceptionReportLog.h"
 #include "OrbelFoundation/TaskPool.h"
 #include "ProxyTestSupport.h"
+#include "Support/FailedCheck.h"
 #include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -255,14 +255,8 @@ TEST_F(ImageProxyTest, SizeOfImageAtURLNeedsALocalImageFile)
         {fileURL(folder.writeFile("notes.txt", "words")),
          "Imaging/ImageProxy:199: ASSERT FAILED image_source_properties.valid()"},
     };
-    for (const auto& c : cases) {
-        try {
-            sizeOfImageAtURL(c.url);
-            ADD_FAILURE() << "no failure for " << c.url;
-        } catch (const Orbel::Foundation::foundation_assert_exception& e) {
-            EXPECT_STREQ(c.failure, e.what());
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(c.failure, Kinemora::Testing::failedCheckText([&] { sizeOfImageAtURL(c.url); })) << c.url;
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "MotionFramework/PhotoClips/ImageSourceContainer.h"
 #include "MotionFramework/Core/MediaReference.h"
 
-#include "FailedCheck.h"
+#include "Support/FailedCheck.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"
 #include "Support/PixelAssertions.h"
 
