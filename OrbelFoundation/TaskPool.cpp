@@ -1,6 +1,7 @@
 #include "OrbelFoundation/TaskPool.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <boost/thread/locks.hpp>
 
@@ -24,7 +25,14 @@ TaskPool::~TaskPool()
         m_exit_count = static_cast<int>(m_thread_count);
         m_condition.notify_all();
     }
+    if (m_stopping_hook)
+        m_stopping_hook();
     m_threads.join_all();
+}
+
+void TaskPool::setStoppingHook(std::function<void()> hook)
+{
+    m_stopping_hook = std::move(hook);
 }
 
 void TaskPool::addTask(const std::shared_ptr<Task>& task)

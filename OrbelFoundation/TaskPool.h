@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -34,6 +35,10 @@ public:
     // have finished.
     void cancelTasks(const TaskList& tasks);
 
+    // Runs in the destructor once the workers have been asked to stop, before it waits for them: a test
+    // lets a running task end only after that. Set it before the pool is destroyed.
+    void setStoppingHook(std::function<void()> hook);
+
 private:
     void processTasksInThread();
     // Needs m_mutex held. True when the task was still queued.
@@ -46,6 +51,7 @@ private:
     boost::mutex m_mutex;
     boost::condition_variable_any m_condition;
     boost::thread_group m_threads;
+    std::function<void()> m_stopping_hook;
 };
 
 } // namespace Orbel::Foundation

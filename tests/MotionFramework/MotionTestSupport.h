@@ -13,6 +13,7 @@
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"
+#include "Support/FailedCheck.h"
 
 namespace MotionTest {
 
@@ -20,18 +21,7 @@ using namespace Orbel::MotionFramework;
 using Orbel::Foundation::Properties;
 using Orbel::Foundation::String;
 
-// The message of the failed check the call raises, without its source; "no failed check" otherwise.
-template <typename Function>
-std::string failedCheck(Function function)
-{
-    try {
-        function();
-    } catch (const Orbel::Foundation::foundation_exception& error) {
-        const std::string text = error.what();
-        return text.substr(text.find(": ") + 2);
-    }
-    return "no failed check";
-}
+using Kinemora::Testing::failedCheck;
 
 // The element an object archives into, read back.
 template <typename T>

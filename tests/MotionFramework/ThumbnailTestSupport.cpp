@@ -3,7 +3,6 @@
 #include "MotionFramework/PhotoClips/ThumbnailLoaderTaskPool.h"
 #include "OrbelFoundation/TaskPool.h"
 
-#include <chrono>
 #include <thread>
 
 // Qt's own locks are futexes the thread sanitizer cannot see, so the decoders' and painters' shared
@@ -48,19 +47,6 @@ void drainThumbnailPool()
     pool->addTask(second);
     first->wait();
     second->wait();
-}
-
-bool eventually(const std::function<bool()>& condition, const std::function<void()>& step)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        if (step)
-            step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
 }
 
 } // namespace ThumbnailTest

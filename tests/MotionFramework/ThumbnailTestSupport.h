@@ -72,7 +72,5 @@ private:
 // wait for each other can only run together when both threads are free of earlier work.
 void drainThumbnailPool();
 
-// Calls the step (on this thread) until the condition holds, for at most ten seconds.
-bool eventually(const std::function<bool()>& condition, const std::function<void()>& step = {});
 
 } // namespace ThumbnailTest

@@ -1,10 +1,7 @@
 #include "WaveformTestSupport.h"
 
-#include <chrono>
 #include <cstdint>
-#include <thread>
 
-#include "OrbelFoundation/MainThreadQueue.h"
 #include "Platform/Media/AudioFile.h"
 
 namespace WaveformTest {
@@ -24,18 +21,6 @@ QString writeEnvelopeFile(const Kinemora::Testing::TemporaryFolder& folder, cons
     }
     const std::vector<std::uint8_t> bytes = Kinemora::Platform::wavFileBytes(samples, rate, 2);
     return folder.writeFile(name, QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size())));
-}
-
-bool pumpMainThreadUntil(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        Orbel::Foundation::ExecuteMainThreadFunctions();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
 }
 
 } // namespace WaveformTest

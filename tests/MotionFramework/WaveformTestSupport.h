@@ -1,6 +1,5 @@
 #pragma once
-// Sound files with a known envelope for the waveform tests, and a main-thread pump.
-#include <functional>
+// Sound files with a known envelope for the waveform tests.
 #include <vector>
 
 #include <QString>
@@ -13,8 +12,5 @@ namespace WaveformTest {
 // channel swings between +levels[k] and -levels[k] (as 8-bit levels) and the first stays silent.
 QString writeEnvelopeFile(const Kinemora::Testing::TemporaryFolder& folder, const QString& name,
                           const std::vector<int>& levels);
-
-// Runs the main-thread queue until the condition holds or 20 s have passed; answers the condition.
-bool pumpMainThreadUntil(const std::function<bool()>& condition);
 
 } // namespace WaveformTest

@@ -1,6 +1,6 @@
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/BezierCurve.h"
-#include "OrbelFoundation/Exception.h"
+#include "Support/FailedCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -10,25 +10,13 @@
 #include <string>
 
 using namespace Orbel::geometry;
-using Orbel::Foundation::foundation_assert_exception;
+using Kinemora::Testing::failedCheckText;
+using Kinemora::Testing::withoutLine;
 
 namespace {
 
 const float NaN = std::numeric_limits<float>::quiet_NaN();
 
-std::string failureText(const std::function<void()>& function)
-{
-    try {
-        function();
-    } catch (const foundation_assert_exception& error) {
-        const std::string text = error.what();
-        // Drop the line number: "Imaging/GeometryUtilities:<line>: ..."
-        const auto first = text.find(':');
-        const auto second = text.find(':', first + 1);
-        return text.substr(0, first) + text.substr(second);
-    }
-    return "no exception";
-}
 
 const BezierCurve straight(Point(0, 0), Point(0, 0), Point(100, 0), Point(100, 0));
 const BezierCurve arc(Point(0, 0), Point(0, 55.228475f), Point(44.771525f, 100), Point(100, 100));
@@ -130,19 +118,20 @@ TEST(BezierCurve, NonFinitePointsFailEveryOperation)
         [&] { BezierCurve(curve.p0, curve.p1, curve.p2, curve.p3); },
     };
     for (const auto& operation : operations)
-        EXPECT_EQ(failureText(operation), p2);
+        EXPECT_EQ(withoutLine(failedCheckText(operation)), p2);
 
     BezierCurve infinite;
     infinite.p0 = Point(std::numeric_limits<float>::infinity(), 0);
     infinite.p3 = Point(NaN, 0);
-    EXPECT_EQ(failureText([&] { infinite.check(); }),
+    EXPECT_EQ(withoutLine(failedCheckText([&] { infinite.check(); })),
               "Imaging/GeometryUtilities: ASSERT FAILED std::isfinite(p0.x()) && std::isfinite(p0.y())");
 }
 
 TEST(BezierCurve, NegativeOrNaNDistanceFails)
 {
     for (const float distance : {-1.0f, NaN}) {
-        EXPECT_EQ(failureText([distance] { arc.pointAtDistanceAlongCurveFromStart(distance, 0.01f); }),
+        const auto call = [distance] { arc.pointAtDistanceAlongCurveFromStart(distance, 0.01f); };
+        EXPECT_EQ(withoutLine(failedCheckText(call)),
                   "Imaging/GeometryUtilities: ASSERT FAILED position >= 0.0");
     }
 }

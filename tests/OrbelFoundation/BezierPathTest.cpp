@@ -1,8 +1,8 @@
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/BezierPath.h"
-#include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/TransformAndClip.h"
 
+#include "Support/FailedCheck.h"
 #include "Support/PixelAssertions.h"
 
 #include <gtest/gtest.h>
@@ -43,13 +43,8 @@ TEST(BezierPath, IterationListsEndPointFirstForCurves)
     EXPECT_EQ(e.points[0], Point(20, 1));
     EXPECT_EQ(e.points[1], Point(0, 0));
     EXPECT_FALSE(it.hasNext());
-    try {
-        it.next();
-        FAIL() << "next past the end";
-    } catch (const Orbel::Foundation::foundation_assert_exception& error) {
-        EXPECT_TRUE(std::string(error.what()).find("Imaging/BezierPath:") == 0) << error.what();
-        EXPECT_TRUE(std::string(error.what()).find(": ASSERT FAILED false") != std::string::npos);
-    }
+    EXPECT_EQ(Kinemora::Testing::withoutLine(Kinemora::Testing::failedCheckText([&] { it.next(); })),
+              "Imaging/BezierPath: ASSERT FAILED false");
 }
 
 TEST(BezierPath, BoundsAndEmptiness)

@@ -12,6 +12,7 @@
 #include "OrbelFoundation/MainThreadQueue.h"
 #include "OrbelFoundation/Task.h"
 #include "OrbelFoundation/TaskPool.h"
+#include "Support/WaitUntil.h"
 
 using namespace Orbel::Foundation;
 
@@ -96,10 +97,8 @@ TEST_F(MainThreadQueueTest, WorkersHandBackWhileTheMainThreadDrains)
             pool.addTask(tasks.back());
         }
         PerformFunctionOnMainThread([&] { onMainThread = std::this_thread::get_id() == mainThread; });
-        while (results.size() < 200) {
-            ExecuteMainThreadFunctions();
-            std::this_thread::yield();
-        }
+        EXPECT_TRUE(Kinemora::Testing::waitUntil([&] { return results.size() >= 200; },
+                                                 Kinemora::Testing::DefaultWaitLimit, ExecuteMainThreadFunctions));
         for (auto& task : tasks)
             task->wait();
     }

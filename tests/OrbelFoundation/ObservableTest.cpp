@@ -4,7 +4,7 @@
 
 #include "ExceptionReportLog.h"
 #include "ObservingTestModel.h"
-#include "OrbelFoundation/Exception.h"
+#include "Support/FailedCheck.h"
 
 using namespace ObservingTest;
 
@@ -116,24 +116,16 @@ TEST(Observable, RemovingAnObserverRegisteredTwiceOrNotAtAllFailsTheCheck)
     Observer observer;
     auto recorder = std::make_shared<TextRecorder>();
     observer.addRecorder(recorder);
-    const auto failure = [&] {
-        try {
-            node->removeObserver(&observer);
-        } catch (const Orbel::Foundation::foundation_assert_exception& error) {
-            const std::string text = error.what();
-            EXPECT_EQ(text.rfind("OrbelFoundation/Observable:", 0), 0u) << text;
-            return text.substr(text.find(": ") + 2);
-        }
-        return std::string("no failed check");
-    };
+    const auto removing = [&] { node->removeObserver(&observer); };
+    const auto failure = [&] { return Kinemora::Testing::withoutLine(Kinemora::Testing::failedCheckText(removing)); };
 
     node->addObserver(&observer);
     node->addObserver(&observer);
-    EXPECT_EQ(failure(), "ASSERT FAILED c == m_observers.size()+1");
+    EXPECT_EQ(failure(), "OrbelFoundation/Observable: ASSERT FAILED c == m_observers.size()+1");
     // Every entry went.
     node->setValue(1);
     EXPECT_TRUE(recorder->lines.empty());
-    EXPECT_EQ(failure(), "ASSERT FAILED c == m_observers.size()+1");
+    EXPECT_EQ(failure(), "OrbelFoundation/Observable: ASSERT FAILED c == m_observers.size()+1");
 
     node->addObserver(&observer);
     node->removeObserver(&observer);

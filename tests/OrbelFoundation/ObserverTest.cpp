@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "ObservingTestModel.h"
-#include "OrbelFoundation/Exception.h"
+#include "Support/FailedCheck.h"
 #include "OrbelFoundation/UndoGroupItem.h"
 
 using namespace ObservingTest;
+using Kinemora::Testing::failedCheckText;
+using Kinemora::Testing::withoutLine;
 using Orbel::Foundation::UndoGroupItem;
 
 namespace {
@@ -40,19 +42,6 @@ std::shared_ptr<UndoGroupItem> throwingItem()
     return std::make_shared<ScriptedItem>([] { throw std::runtime_error("perform failed"); });
 }
 
-// The failed check's message; the source must be the observer's.
-template <typename Function>
-std::string failedCheck(Function function)
-{
-    try {
-        function();
-    } catch (const Orbel::Foundation::foundation_assert_exception& error) {
-        const std::string text = error.what();
-        EXPECT_EQ(text.rfind("OrbelFoundation/Observer:", 0), 0u) << text;
-        return text.substr(text.find(": ") + 2);
-    }
-    return "no failed check";
-}
 
 struct World {
     World()
@@ -198,7 +187,8 @@ const Scenario scenarios[] = {
          w.observer.beginUndoGroup();
          w.observer.beginUndoGroup();
          w.root->setValue(1);
-         EXPECT_EQ(failedCheck([&] { w.observer.undo(); }), "ASSERT FAILED m_current_undo_group == NULL");
+         EXPECT_EQ(withoutLine(failedCheckText([&] { w.observer.undo(); })),
+                   "OrbelFoundation/Observer: ASSERT FAILED m_current_undo_group == NULL");
      },
      "value=1 child=- children=[]", true, false, 2, {"attributeChanged root value 1"}, "BBBCE"},
 
@@ -240,7 +230,8 @@ const Scenario scenarios[] = {
 
     {"enabling without disabling fails the check",
      [](World& w) {
-         EXPECT_EQ(failedCheck([&] { w.observer.enableUndoRegistration(); }), "ASSERT FAILED m_disable_count > 0");
+         EXPECT_EQ(withoutLine(failedCheckText([&] { w.observer.enableUndoRegistration(); })),
+                   "OrbelFoundation/Observer: ASSERT FAILED m_disable_count > 0");
          w.root->setValue(1);
      },
      "value=1 child=- children=[]", true, false, 0, {"attributeChanged root value 1"}, "BCE"},
@@ -254,7 +245,8 @@ const Scenario scenarios[] = {
          w.observer.removeAllUndoItems();
          EXPECT_FALSE(w.observer.canUndo());
          EXPECT_FALSE(w.observer.canRedo());
-         EXPECT_EQ(failedCheck([&] { w.observer.enableUndoRegistration(); }), "ASSERT FAILED m_disable_count > 0");
+         EXPECT_EQ(withoutLine(failedCheckText([&] { w.observer.enableUndoRegistration(); })),
+                   "OrbelFoundation/Observer: ASSERT FAILED m_disable_count > 0");
          w.root->setValue(3);
      },
      "value=3 child=- children=[]", true, false, 0,
@@ -273,9 +265,10 @@ const Scenario scenarios[] = {
 
     {"closing or adding without an open group fails the check; empty stacks make undo and redo do nothing",
      [](World& w) {
-         EXPECT_EQ(failedCheck([&] { w.observer.endUndoGroup(); }), "ASSERT FAILED m_current_undo_group != NULL");
-         EXPECT_EQ(failedCheck([&] { w.observer.addUndoGroupItem(noopItem()); }),
-                   "ASSERT FAILED m_current_undo_group != NULL");
+         EXPECT_EQ(withoutLine(failedCheckText([&] { w.observer.endUndoGroup(); })),
+                   "OrbelFoundation/Observer: ASSERT FAILED m_current_undo_group != NULL");
+         EXPECT_EQ(withoutLine(failedCheckText([&] { w.observer.addUndoGroupItem(noopItem()); })),
+                   "OrbelFoundation/Observer: ASSERT FAILED m_current_undo_group != NULL");
          w.observer.undo();
          w.observer.redo();
      },
@@ -296,7 +289,8 @@ const Scenario scenarios[] = {
          w.observer.beginUndoGroup();
          w.observer.addUndoGroupItem(std::make_shared<ScriptedItem>([&w] {
              EXPECT_TRUE(w.observer.isUndoing());
-             EXPECT_EQ(failedCheck([&] { w.observer.redo(); }), "ASSERT FAILED !m_is_undoing && !m_is_redoing");
+             EXPECT_EQ(withoutLine(failedCheckText([&] { w.observer.redo(); })),
+                       "OrbelFoundation/Observer: ASSERT FAILED !m_is_undoing && !m_is_redoing");
          }));
          w.observer.endUndoGroup();
          w.observer.undo();

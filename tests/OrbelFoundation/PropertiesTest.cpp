@@ -3,6 +3,7 @@
 #include "OrbelFoundation/Properties.h"
 #include "OrbelFoundation/PropertiesManager.h"
 #include "OrbelFoundation/URL.h"
+#include "Support/FailedCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -176,12 +177,9 @@ TEST(Properties, LooseCastsAcceptOnlyTheirTypes)
             EXPECT_EQ(loose_real_cast<float>(c.value), 2.0f) << c.name;
         } else {
             lastDebugMessage.clear();
-            try {
-                loose_real_cast<float>(c.value);
-                ADD_FAILURE() << c.name << " accepted by loose_real_cast";
-            } catch (const foundation_assert_exception& error) {
-                EXPECT_STREQ(error.what(), "OrbelFoundation/Properties:69: ASSERT FAILED false") << c.name;
-            }
+            EXPECT_EQ(failedCheckText([&] { loose_real_cast<float>(c.value); }),
+                      "OrbelFoundation/Properties:69: ASSERT FAILED false")
+                << c.name;
             EXPECT_EQ(lastDebugMessage, QStringLiteral("loose_real_cast ") + c.value.type().name()) << c.name;
         }
         if (c.integer) {
@@ -190,15 +188,13 @@ TEST(Properties, LooseCastsAcceptOnlyTheirTypes)
         } else {
             for (int i = 0; i < 2; ++i) {
                 lastDebugMessage.clear();
-                try {
+                const auto cast = [&] {
                     if (i == 0)
                         loose_int_cast<int>(c.value);
                     else
                         loose_int_cast<unsigned int>(c.value);
-                    ADD_FAILURE() << c.name << " accepted by loose_int_cast";
-                } catch (const foundation_assert_exception& error) {
-                    EXPECT_STREQ(error.what(), "OrbelFoundation/Properties:58: ASSERT FAILED false") << c.name;
-                }
+                };
+                EXPECT_EQ(failedCheckText(cast), "OrbelFoundation/Properties:58: ASSERT FAILED false") << c.name;
                 EXPECT_EQ(lastDebugMessage, QStringLiteral("loose_int_cast ") + c.value.type().name()) << c.name;
             }
         }

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -8,6 +7,7 @@
 
 #include "OrbelFoundation/ExceptionReportLog.h"
 #include "OrbelFoundation/TaskPool.h"
+#include "Support/WaitUntil.h"
 #include "ThreadingTestTools.h"
 
 using namespace ThreadingTest;
@@ -34,8 +34,7 @@ TEST(TaskPool, RunsTasksInTheOrderAddedAtMostOnePerThread)
     std::vector<int> first = board.waitForStarted(2);
     std::sort(first.begin(), first.end());
     EXPECT_EQ(first, (std::vector<int>{0, 1}));
-    // Both workers are held: nothing else may start.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Both workers are held: nothing else may start (mostRunning() below counts any task that did).
     EXPECT_EQ(board.startedSoFar().size(), 2u);
 
     // Each release frees one worker, which must take the oldest queued task.
@@ -109,13 +108,17 @@ TEST(TaskPool, DestroyingStopsBeforeQueuedTasksAndWaitsForRunningOnes)
     auto pool = std::make_unique<TaskPool>(1);
     auto running = held(board, 0);
     auto queued = held(board, 1);
+    // Should the pool wrongly start it, it ends at once: the test fails instead of hanging.
+    queued->release.open();
+    Gate stopping;
+    pool->setStoppingHook([&] { stopping.open(); });
     pool->addTask(running);
     pool->addTask(queued);
     board.waitForStarted(1);
 
     std::thread destroyer([&] { pool.reset(); });
-    // Give the destructor time to ask the workers to stop before the running task ends.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The running task ends only after the destructor has asked the worker to stop.
+    stopping.wait();
     running->release.open();
     destroyer.join();
 
@@ -158,14 +161,14 @@ TEST(TaskPool, ATaskCancelledWhileQueuedIsDroppedAndReleasesItsWaiters)
     TaskPool otherPool(1);
     auto running = held(board, 0);
     auto queued = held(board, 1);
+    queued->release.open(); // should it run after all, it ends
     pool.addTask(running);
     pool.addTask(queued);
     board.waitForStarted(1);
 
     // Not in the other pool's queue: that pool cancels it and waits for it.
     std::thread canceller([&] { otherPool.cancelTasks({queued}); });
-    while (!queued->isCancelled())
-        std::this_thread::yield();
+    EXPECT_TRUE(Kinemora::Testing::waitUntil([&] { return queued->isCancelled(); }));
     running->release.open();
     canceller.join();
 

@@ -1,6 +1,7 @@
 // The main of every test executable: one application object for the whole run, headless unless the
 // environment asks for a platform. Suites above the foundation also make the programs' start-up call;
 // KINEMORA_TEST_SKIP_START_UP=1 leaves it out, for the tests of what happens before it.
+// A run in which every test skipped exits with KINEMORA_TEST_SKIPPED_CODE, which ctest reports as not run.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +20,9 @@ extern "C" const char* __asan_default_options()
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (ctest does, to register one test per suite) needs no application.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static char programName[] = "KinemoraTests";
@@ -29,5 +33,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("KINEMORA_TEST_SKIP_START_UP"))
         Orbel::Imaging::InitializeSharedCore();
 #endif
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
+    if (result == 0 && run.test_to_run_count() > 0 && run.skipped_test_count() == run.test_to_run_count())
+        return KINEMORA_TEST_SKIPPED_CODE;
+    return result;
 }

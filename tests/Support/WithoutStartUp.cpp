@@ -27,7 +27,8 @@ bool passesWithoutStartUp(QByteArray* output)
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-    if (!child.waitForFinished(120000))
+    // Well inside the time-out of the test process (KINEMORA_TEST_TIMEOUT), so a hung child fails the test.
+    if (!child.waitForFinished(60000))
         return false;
     const QByteArray text = child.readAll();
     if (output)

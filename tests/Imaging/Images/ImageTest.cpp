@@ -2,9 +2,9 @@
 #include "Imaging/Images/ImageBitmapSource.h"
 #include "ImagingTestSupport.h"
 #include "OrbelFoundation/Data.h"
-#include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/Properties.h"
 #include "OrbelFoundation/String.h"
+#include "Support/FailedCheck.h"
 #include "Support/PixelAssertions.h"
 #include "Support/TemporaryFolder.h"
 
@@ -149,12 +149,9 @@ TEST(ImageBitmapSourceTest, BitmapPartNeedsThirtyTwoBitsAndAddressesColumnAndRow
 
     ImageBitmapSource grey(makeImage(quadrantImage(8, 6, QImage::Format_Grayscale8)));
     valid = false;
-    try {
-        grey.getBitmapPart(0, 0, 0, 0, &pixel, &depth, &bytesPerRow, &valid);
-        FAIL() << "no failure for an 8-bit image";
-    } catch (const Orbel::Foundation::foundation_assert_exception& e) {
-        EXPECT_STREQ("Imaging/Bitmap:56: ASSERT FAILED image()->depth() == 32", e.what());
-    }
+    EXPECT_EQ(Kinemora::Testing::failedCheckText(
+                  [&] { grey.getBitmapPart(0, 0, 0, 0, &pixel, &depth, &bytesPerRow, &valid); }),
+              "Imaging/Bitmap:56: ASSERT FAILED image()->depth() == 32");
     EXPECT_FALSE(valid);
 }
 

@@ -3,20 +3,20 @@
 #include "Imaging/Loading/ImageCacheManager.h"
 #include "Imaging/Loading/ImageLoaderTask.h"
 #include "ImagingTestSupport.h"
-#include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/ExceptionReportLog.h"
 #include "OrbelFoundation/TaskPool.h"
 #include "ProxyTestSupport.h"
+#include "Support/FailedCheck.h"
 #include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
 
-#include <future>
 #include <stdexcept>
 
 using namespace Orbel::Imaging;
+using Kinemora::Testing::BlockedLoaders;
 using Kinemora::Testing::encodedImage;
 using Kinemora::Testing::quadrantImage;
 using Kinemora::Testing::SignalCounter;
@@ -108,11 +108,12 @@ TEST_F(ImageProxyTest, AnObserverThatThrowsIsLoggedAndTheProxyStaysUsable)
     EXPECT_TRUE(loadSignals.waitFor(1));
     thrower.disconnect();
 
+    // The report follows the signal on the loader's thread.
     std::vector<ExceptionReportLog::Report> reports;
-    for (int i = 0; i < 1000 && reports.empty(); ++i) {
+    ASSERT_TRUE(Kinemora::Testing::waitUntil([&] {
         reports = ExceptionReportLog::instance().take();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+        return !reports.empty();
+    }));
     ASSERT_EQ(1u, reports.size());
     EXPECT_EQ("ImageLoaderTask::run", reports[0].first);
     EXPECT_NE(std::string::npos, reports[0].second.find("observer failed"));
@@ -177,41 +178,6 @@ TEST_F(ImageProxyTest, BytesBackedProxiesShareTheirBytesUntilTheyAreDestroyed)
     EXPECT_EQ(10, loadedWidth(copy->copy()));
 }
 
-class BlockedLoaders {
-public:
-    // Occupies both loading threads until released.
-    BlockedLoaders()
-    {
-        const std::shared_future<void> released = m_release.get_future().share();
-        for (int i = 0; i < 2; ++i)
-            imageLoadingTaskPoolInstance()->addTask(std::make_shared<Blocker>(released));
-    }
-    ~BlockedLoaders() { release(); }
-
-    void release()
-    {
-        if (!m_released)
-            m_release.set_value();
-        m_released = true;
-    }
-
-private:
-    class Blocker : public Orbel::Foundation::Task {
-    public:
-        explicit Blocker(std::shared_future<void> release)
-            : m_release(std::move(release))
-        {
-        }
-        void run() override { m_release.wait(); }
-
-    private:
-        std::shared_future<void> m_release;
-    };
-
-    std::promise<void> m_release;
-    bool m_released = false;
-};
-
 TEST_F(ImageProxyTest, AQueuedLoadDoesNotKeepItsProxyAlive)
 {
     const URL url = fileURL(writePhoto("photo.png", 30, 20));
@@ -255,14 +221,8 @@ TEST_F(ImageProxyTest, SizeOfImageAtURLNeedsALocalImageFile)
         {fileURL(folder.writeFile("notes.txt", "words")),
          "Imaging/ImageProxy:199: ASSERT FAILED image_source_properties.valid()"},
     };
-    for (const auto& c : cases) {
-        try {
-            sizeOfImageAtURL(c.url);
-            ADD_FAILURE() << "no failure for " << c.url;
-        } catch (const Orbel::Foundation::foundation_assert_exception& e) {
-            EXPECT_STREQ(c.failure, e.what());
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(c.failure, Kinemora::Testing::failedCheckText([&] { sizeOfImageAtURL(c.url); })) << c.url;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "Imaging/ConvolutionTestSupport.h"
 
 #include "Imaging/Models/ImageModel_Convolution.h"
-#include "OrbelFoundation/Exception.h"
+#include "Support/FailedCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -273,17 +273,10 @@ TEST(Convolution, NullBuffersFailTheirChecks)
 {
     PixelGrid in(4, 4);
     PixelGrid out(4, 4);
-    const auto failure = [](auto&& call) {
-        try {
-            call();
-        } catch (const Orbel::Foundation::foundation_assert_exception& e) {
-            return std::string(e.what());
-        }
-        return std::string("no failure");
-    };
-    EXPECT_EQ(failure([&] { blurPixels(nullptr, 16, out.data(), 16, 4, 4, 2.0f); }),
+    using Kinemora::Testing::failedCheckText;
+    EXPECT_EQ(failedCheckText([&] { blurPixels(nullptr, 16, out.data(), 16, 4, 4, 2.0f); }),
         "Imaging/ImageModel_Convolution:570: ASSERT FAILED src_ptr != NULL");
-    EXPECT_EQ(failure([&] { blurPixels(in.data(), 16, nullptr, 16, 4, 4, 2.0f); }),
+    EXPECT_EQ(failedCheckText([&] { blurPixels(in.data(), 16, nullptr, 16, 4, 4, 2.0f); }),
         "Imaging/ImageModel_Convolution:572: ASSERT FAILED dst_ptr != NULL");
 }
 

@@ -6,10 +6,10 @@
 #include "Imaging/Painter/Shadow.h"
 #include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/Data.h"
-#include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/Font.h"
 #include "OrbelFoundation/String.h"
 #include "PainterTestSupport.h"
+#include "Support/FailedCheck.h"
 #include "Support/PixelAssertions.h"
 
 #include <gtest/gtest.h>
@@ -183,12 +183,8 @@ TEST(BlurImage, DestinationOfAnotherSizeFailsTheCheck)
         {10, 11, "Imaging/ImageModel_Convolution:568: ASSERT FAILED pixels_high == dst_image->pixelsHigh()"},
     };
     for (const Case& c : cases) {
-        try {
-            Orbel::Imaging::blurImage(source, boost::make_shared<Image>(c.width, c.height), 2);
-            ADD_FAILURE() << "no error";
-        } catch (const Orbel::Foundation::foundation_assert_exception& error) {
-            EXPECT_STREQ(error.what(), c.text);
-        }
+        const auto blur = [&] { Orbel::Imaging::blurImage(source, boost::make_shared<Image>(c.width, c.height), 2); };
+        EXPECT_EQ(Kinemora::Testing::failedCheckText(blur), c.text);
     }
 }
 

@@ -1,9 +1,9 @@
 // Placement through transform-and-clip lists, crops, clips, flipped images and bitmaps.
 #include "Imaging/Images/Image.h"
 #include "Imaging/Images/ImageBitmapSource.h"
-#include "OrbelFoundation/Exception.h"
 #include "PainterTestSupport.h"
 #include "ImagingTestSupport.h"
+#include "Support/FailedCheck.h"
 #include "Support/PixelAssertions.h"
 
 #include <gtest/gtest.h>
@@ -157,12 +157,8 @@ TEST(QPainterGraphicsContextPlacement, CollapsedOrBrokenPlacementsDrawNothing)
 TEST(QPainterGraphicsContextPlacement, NullBitmapSourceFailsTheCheck)
 {
     Canvas canvas(4, 4);
-    try {
-        canvas.context->drawBitmapSource(nullptr, {});
-        FAIL() << "no error";
-    } catch (const Orbel::Foundation::foundation_assert_exception& error) {
-        EXPECT_STREQ(error.what(), "Imaging/QPainterGraphicsContext:1252: ASSERT FAILED bitmap_source != NULL");
-    }
+    EXPECT_EQ(Kinemora::Testing::failedCheckText([&] { canvas.context->drawBitmapSource(nullptr, {}); }),
+              "Imaging/QPainterGraphicsContext:1252: ASSERT FAILED bitmap_source != NULL");
 }
 
 TEST(QPainterGraphicsContextPlacement, PlacementLeavesThePainterAsItFoundIt)

@@ -18,6 +18,7 @@
 #include "OrbelFoundation/URL.h"
 #include "Platform/Media/AudioFile.h"
 #include "Support/TemporaryFolder.h"
+#include "Support/WaitUntil.h"
 #include "WaveformTestSupport.h"
 
 using namespace Orbel::MotionFramework;
@@ -25,7 +26,6 @@ using Kinemora::Testing::TemporaryFolder;
 using Orbel::Foundation::String;
 using Orbel::Foundation::URL;
 using Orbel::Graphics::BezierPath;
-using WaveformTest::pumpMainThreadUntil;
 using WaveformTest::writeEnvelopeFile;
 
 namespace {
@@ -130,7 +130,8 @@ TEST_F(AudioClipWaveform, DecodingGivesFourThousandSignedLevelsPerSecondOfTheSec
     EXPECT_TRUE(clip->waveformWithPixelLength(0).isEmpty());
     const auto task = clip->waveformDataTask();
     ASSERT_TRUE(task);
-    ASSERT_TRUE(pumpMainThreadUntil([&] { return task->isFinished(); }));
+    ASSERT_TRUE(Kinemora::Testing::waitUntil([&] { return task->isFinished(); }, Kinemora::Testing::DefaultWaitLimit,
+                                             Orbel::Foundation::ExecuteMainThreadFunctions));
 
     ASSERT_EQ(task->buffer().length(), Envelope.size() * WaveformDataTask::SamplesPerSecond);
     for (std::size_t second = 0; second < Envelope.size(); ++second) {

@@ -10,6 +10,7 @@
 #include "MotionFramework/Core/TrackRole.h"
 #include "OrbelFoundation/Observer.h"
 #include "OrbelFoundation/URL.h"
+#include "Support/UndoByArchive.h"
 
 using namespace AudioTest;
 using MotionTest::archivedElement;
@@ -138,21 +139,10 @@ TEST_F(AudioTrackEditing, SplitUndoesAndRedoesAsOneEdit)
     };
     Orbel::Foundation::Observer observer;
     observer.beginObserving(track);
-    const QByteArray before = bytes();
-    observer.beginUndoGroup();
-    track->splitAudioClip(clip, MediaTime(10.0f));
-    observer.endUndoGroup();
-    const QByteArray after = bytes();
-    ASSERT_NE(after, before);
-
-    observer.undo();
-    EXPECT_EQ(bytes(), before);
+    Kinemora::Testing::checkUndoRedoByArchive(observer, bytes, [&] { track->splitAudioClip(clip, MediaTime(10.0f)); });
+    // Undone: the clip is whole again, in its place.
     EXPECT_EQ(track->clipAtIndex(1), clip);
     EXPECT_EQ(clip->outTime(), MediaTime(8.0f));
     EXPECT_EQ(clip->fadeOutTime(), MediaTime(2.0f));
-    observer.redo();
-    EXPECT_EQ(bytes(), after);
-    observer.undo();
-    EXPECT_EQ(bytes(), before);
     observer.endObserving(track.get());
 }

@@ -5,6 +5,7 @@
 #include "MotionFramework/Composition/MasterClip.h"
 #include "MotionFramework/Core/TrackRole.h"
 #include "OrbelFoundation/Observer.h"
+#include "Support/UndoByArchive.h"
 
 using namespace MotionTest;
 using Orbel::Foundation::Observer;
@@ -31,23 +32,9 @@ protected:
         return written;
     }
 
-    // The edit as one command, then undo and redo checked against the archive.
     void checkUndoRedo(const std::function<void()>& edit, const std::function<void()>& checkEdited)
     {
-        const QByteArray before = bytes();
-        observer.beginUndoGroup();
-        edit();
-        observer.endUndoGroup();
-        const QByteArray after = bytes();
-        ASSERT_NE(after, before);
-        checkEdited();
-        observer.undo();
-        EXPECT_EQ(bytes(), before);
-        observer.redo();
-        EXPECT_EQ(bytes(), after);
-        checkEdited();
-        observer.undo();
-        EXPECT_EQ(bytes(), before);
+        Kinemora::Testing::checkUndoRedoByArchive(observer, [this] { return bytes(); }, edit, checkEdited);
     }
 
     std::shared_ptr<NewMasterClip> master = std::make_shared<NewMasterClip>(16.0f / 9.0f);

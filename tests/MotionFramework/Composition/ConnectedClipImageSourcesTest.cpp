@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "FailedCheck.h"
+#include "Support/FailedCheck.h"
 #include "MotionFramework/PhotoClips/BlankImageSource.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
 #include "OrbelFoundation/Color.h"

@@ -1,6 +1,6 @@
 // The connected clip: editing with its reports, timing and lanes, copying and the archive form.
 #include "ClipStructureSupport.h"
-#include "FailedCheck.h"
+#include "Support/FailedCheck.h"
 
 #include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Composition/ConnectedClipTimelineState.h"

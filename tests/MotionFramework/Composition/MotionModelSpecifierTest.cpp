@@ -1,7 +1,7 @@
 // The paths of model objects from the document root, through the movie and its master clip.
 #include "MotionModelSupport.h"
 
-#include "FailedCheck.h"
+#include "Support/FailedCheck.h"
 
 using namespace MotionTest;
 

@@ -2,8 +2,8 @@
 // re-pointing a graphic at another file (pixel probes through the painter context).
 #include "MotionTestSupport.h"
 
-#include <chrono>
-#include <thread>
+#include <atomic>
+#include <memory>
 
 #include <QBuffer>
 #include <QDir>
@@ -20,6 +20,7 @@
 #include "OrbelFoundation/MainThreadQueue.h"
 #include "Support/PixelAssertions.h"
 #include "Support/TemporaryFolder.h"
+#include "Support/WaitUntil.h"
 
 using namespace MotionTest;
 using Kinemora::Testing::pixelNear;
@@ -102,13 +103,46 @@ QImage render(const std::shared_ptr<GraphicClip>& clip, const MotionSessionPtr& 
 }
 
 // Runs the main-thread queue until the clip's read is handed back.
-void waitForGraphic(const std::shared_ptr<GraphicClip>& clip)
+::testing::AssertionResult graphicHandedBack(const std::shared_ptr<GraphicClip>& clip)
 {
-    for (int i = 0; i < 2000 && clip->loadState() == GraphicClip::GRAPHIC_LOADING; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        Orbel::Foundation::ExecuteMainThreadFunctions();
-    }
+    return Kinemora::Testing::waitUntil([&] { return clip->loadState() != GraphicClip::GRAPHIC_LOADING; },
+                                        Kinemora::Testing::DefaultWaitLimit,
+                                        Orbel::Foundation::ExecuteMainThreadFunctions);
 }
+
+// Allocates like std::allocator and counts what it frees: the block of an allocate_shared object goes
+// once the last weak pointer to the object has gone as well.
+template <typename T>
+struct FreeCounting {
+    using value_type = T;
+    explicit FreeCounting(std::shared_ptr<std::atomic<int>> count)
+        : frees(std::move(count))
+    {
+    }
+    template <typename U>
+    FreeCounting(const FreeCounting<U>& other)
+        : frees(other.frees)
+    {
+    }
+    T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
+    void deallocate(T* block, std::size_t n)
+    {
+        std::allocator<T>().deallocate(block, n);
+        ++*frees;
+    }
+    template <typename U>
+    bool operator==(const FreeCounting<U>& other) const
+    {
+        return frees == other.frees;
+    }
+    template <typename U>
+    bool operator!=(const FreeCounting<U>& other) const
+    {
+        return frees != other.frees;
+    }
+
+    std::shared_ptr<std::atomic<int>> frees;
+};
 
 std::shared_ptr<GraphicClip> graphicFor(const QString& path)
 {
@@ -142,7 +176,7 @@ TEST_F(GraphicClipTest, AGraphicLoadsOffTheMainThreadAndAppearsAfterTheMainThrea
         EXPECT_EQ(clip->loadState(), GraphicClip::GRAPHIC_LOADING);
         // Drawing again while the file is read starts no second read.
         EXPECT_TRUE(showsNothing(render(clip, playback)));
-        waitForGraphic(clip);
+        ASSERT_TRUE(graphicHandedBack(clip));
 
         ASSERT_EQ(clip->loadState(), GraphicClip::GRAPHIC_LOADED);
         EXPECT_EQ(announced, std::vector<bool>{false});
@@ -159,14 +193,16 @@ TEST_F(GraphicClipTest, ExportReadsTheFileAtOnceAndAGoneClipIgnoresItsRead)
     EXPECT_TRUE(showsGraphic(render(clip, sessionInMode(0)), Green, Red));
     EXPECT_EQ(clip->loadState(), GraphicClip::GRAPHIC_LOADED);
 
-    // A clip that goes away while its file is read: the hand-back finds nothing to do.
-    auto doomed = graphicFor(path);
+    // A clip that goes away while its file is read: the hand-back finds nothing to do. The hand-back
+    // holds the last weak pointer to the clip, so the clip's block is freed once it has run.
+    const auto frees = std::make_shared<std::atomic<int>>(0);
+    auto doomed = std::allocate_shared<GraphicClip>(FreeCounting<GraphicClip>(frees), String(L"logo"), fileURL(path),
+                                                    Point(0.5f, 0.5f), 1.0f, MediaTime(10.0f));
     render(doomed, sessionInMode(2));
+    EXPECT_EQ(doomed->loadState(), GraphicClip::GRAPHIC_LOADING);
     doomed.reset();
-    for (int i = 0; i < 40; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        Orbel::Foundation::ExecuteMainThreadFunctions();
-    }
+    EXPECT_TRUE(Kinemora::Testing::waitUntil([&] { return *frees > 0; }, Kinemora::Testing::DefaultWaitLimit,
+                                             Orbel::Foundation::ExecuteMainThreadFunctions));
 }
 
 TEST_F(GraphicClipTest, ArchiveKeepsTheReferenceTheGraphicSizeAndTheObjectFields)
@@ -222,7 +258,7 @@ TEST_F(GraphicClipTest, AMissingFileDrawsNothingAndKeepsItsArchivedProportions)
     const auto read = std::dynamic_pointer_cast<GraphicClip>(NewClip::unarchiveClip(element));
     ASSERT_TRUE(read);
     EXPECT_TRUE(showsNothing(render(read, sessionInMode(2))));
-    waitForGraphic(read);
+    ASSERT_TRUE(graphicHandedBack(read));
     EXPECT_EQ(read->loadState(), GraphicClip::GRAPHIC_FAILED);
     EXPECT_TRUE(showsNothing(render(read, sessionInMode(0))));
     EXPECT_EQ(read->graphicSize(), Size(240, 180));
@@ -251,7 +287,7 @@ TEST_F(GraphicClipTest, ChangeMediaFromURLRepointsAndReloads)
     EXPECT_EQ(announced, std::vector<bool>{true});
     EXPECT_EQ(clip->loadState(), GraphicClip::GRAPHIC_NOT_LOADED);
     EXPECT_TRUE(showsNothing(render(clip, sessionInMode(2))));
-    waitForGraphic(clip);
+    ASSERT_TRUE(graphicHandedBack(clip));
     EXPECT_TRUE(showsGraphic(render(clip, sessionInMode(2)), Blue, Blue));
 
     const auto references = std::make_shared<MediaReferences>();
@@ -293,7 +329,7 @@ TEST_F(GraphicClipTest, InATrackTheReferenceIsNamedAndTheArrivingPictureIsReport
     EXPECT_EQ(clip->objectForKey(L"mediaReference"), clip->mediaReference());
 
     render(clip, sessionInMode(2));
-    waitForGraphic(clip);
+    ASSERT_TRUE(graphicHandedBack(clip));
     EXPECT_EQ(reported, std::vector<std::shared_ptr<NewClip>>{clip});
 }
 

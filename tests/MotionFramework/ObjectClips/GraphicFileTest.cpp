@@ -1,6 +1,6 @@
 // Reading a graphic's file: what kind it is, its natural size, and the hand-back of a background read
 // through the main-thread queue.
-#include <chrono>
+#include <atomic>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "OrbelFoundation/MainThreadQueue.h"
 #include "OrbelFoundation/String.h"
 #include "Support/TemporaryFolder.h"
+#include "Support/WaitUntil.h"
 
 using Orbel::MotionFramework::GraphicFile;
 using Orbel::geometry::Size;
@@ -74,20 +75,17 @@ TEST(GraphicFile, BackgroundReadArrivesThroughTheMainThreadQueue)
 {
     Kinemora::Testing::TemporaryFolder folder;
     const QString path = folder.writeFile("logo.png", pngBytes(5, 3));
-    bool arrived = false;
+    std::atomic<bool> arrived{false};
+    std::thread::id handlerThread;
     Size size;
     Orbel::MotionFramework::readGraphicFileInBackground(pathString(path), [&](const GraphicFile& file) {
-        arrived = true;
+        handlerThread = std::this_thread::get_id();
         size = file.naturalSize;
+        arrived = true;
     });
     // Only the main-thread queue runs the handler, however long the read takes.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(arrived);
-    for (int i = 0; i < 1000 && !arrived; ++i) {
-        Orbel::Foundation::ExecuteMainThreadFunctions();
-        if (!arrived)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(arrived);
+    ASSERT_TRUE(Kinemora::Testing::waitUntil([&] { return arrived.load(); }, Kinemora::Testing::DefaultWaitLimit,
+                                             Orbel::Foundation::ExecuteMainThreadFunctions));
+    EXPECT_EQ(handlerThread, std::this_thread::get_id());
     EXPECT_EQ(size, Size(5, 3));
 }

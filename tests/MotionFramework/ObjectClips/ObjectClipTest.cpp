@@ -3,7 +3,7 @@
 #include "TitleClipTestSupport.h"
 
 #include "CompositedClipSupport.h"
-#include "FailedCheck.h"
+#include "Support/FailedCheck.h"
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/PlugIns/TextEffectBehavior.h"

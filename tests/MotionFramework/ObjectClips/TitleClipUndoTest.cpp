@@ -7,6 +7,7 @@
 #include "MotionFramework/PlugIns/TextEffectBehavior.h"
 #include "MotionFramework/Core/TrackRole.h"
 #include "OrbelFoundation/Observer.h"
+#include "Support/UndoByArchive.h"
 
 using namespace MotionTest;
 using Orbel::Foundation::Observer;
@@ -36,18 +37,7 @@ protected:
     void checkUndoRedo(const char* label, const std::function<void()>& edit)
     {
         SCOPED_TRACE(label);
-        const QByteArray before = bytes();
-        observer.beginUndoGroup();
-        edit();
-        observer.endUndoGroup();
-        const QByteArray after = bytes();
-        ASSERT_NE(after, before);
-        observer.undo();
-        EXPECT_EQ(bytes(), before);
-        observer.redo();
-        EXPECT_EQ(bytes(), after);
-        observer.undo();
-        EXPECT_EQ(bytes(), before);
+        Kinemora::Testing::checkUndoRedoByArchive(observer, [this] { return bytes(); }, edit);
     }
 
     std::shared_ptr<NewMasterClip> master = std::make_shared<NewMasterClip>(4.0f / 3.0f);

@@ -3,7 +3,7 @@
 // constant speed, plus one percent).
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 
-#include "FailedCheck.h"
+#include "Support/FailedCheck.h"
 
 #include <gtest/gtest.h>
 

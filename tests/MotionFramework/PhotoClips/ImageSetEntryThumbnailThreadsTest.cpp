@@ -12,6 +12,7 @@
 #include "OrbelFoundation/MainThreadQueue.h"
 #include "Support/PixelAssertions.h"
 #include "Support/TemporaryFolder.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 
 using namespace ThumbnailTest;
 using Kinemora::Testing::pixelNear;
+using Kinemora::Testing::waitUntil;
 using Orbel::Foundation::getQByteArray;
 using Orbel::Foundation::makeString;
 using Orbel::Foundation::String;
@@ -133,7 +135,7 @@ TEST_F(ImageSetEntryThumbnailTest, AnEntryGoneBeforeItsBuildRunsIsLeftAlone)
         blocked.push_back(std::make_shared<ThumbnailLoader>(blockers.back()));
         blocked.back()->tryThumbnail();
     }
-    ASSERT_TRUE(eventually([&] { return blockers[0]->log->asked == 1 && blockers[1]->log->asked == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return blockers[0]->log->asked == 1 && blockers[1]->log->asked == 1; }));
 
     int reports = 0;
     auto entry = std::static_pointer_cast<ImageSetEntry>(m_entry->copy(false));

@@ -7,12 +7,14 @@
 #include "MotionFramework/PhotoClips/ImageSourceContainer.h"
 #include "MotionFramework/Core/MediaReference.h"
 
-#include "FailedCheck.h"
+#include "Support/FailedCheck.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"
 #include "Support/PixelAssertions.h"
+#include "Support/WaitUntil.h"
 
 #include "Imaging/Loading/DataLoader.h"
 #include "Imaging/Loading/FileImageProxy.h"
+#include "Imaging/ProxyTestSupport.h"
 #include "Imaging/Images/Image.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/Data.h"
@@ -20,8 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
-#include <thread>
 
 #include <QBuffer>
 #include <QImage>
@@ -29,6 +31,7 @@
 
 using namespace Orbel::MotionFramework;
 using Kinemora::Testing::failedCheckText;
+using Kinemora::Testing::waitUntil;
 using Kinemora::Testing::withoutLine;
 using Orbel::Foundation::Data;
 using Orbel::Foundation::String;
@@ -300,22 +303,21 @@ TEST_F(PhotoDrawingTest, ALoadedPictureIsReportedOnTheMainThreadWhileTheEntryLiv
     ASSERT_TRUE(proxy->reload(true));
     EXPECT_EQ(reports, 0);
     // The loader reports just after the picture is there; run the main-thread queue until it did.
-    for (int i = 0; i < 500 && reports == 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        Orbel::Foundation::ExecuteMainThreadFunctions();
-    }
-    EXPECT_GE(reports, 1);
+    EXPECT_TRUE(waitUntil([&] { return reports >= 1; }, Kinemora::Testing::DefaultWaitLimit,
+                          Orbel::Foundation::ExecuteMainThreadFunctions));
 
-    // An entry gone before the main thread runs the report hears nothing and nothing breaks.
+    // An entry gone before the main thread runs its report hears nothing and nothing breaks.
     int goneReports = 0;
     std::shared_ptr<ImageSetEntry> gone;
     const auto otherProxy = load(gone, goneReports);
+    // Connected after the entry: once this has heard the load, the entry's report is queued.
+    std::atomic<bool> heard{false};
+    boost::signals2::scoped_connection listening(otherProxy->connectLoadStateChangedObserver(
+        [&heard](const boost::shared_ptr<Orbel::Imaging::ImageProxy>&) { heard = true; }));
     ASSERT_TRUE(otherProxy->reload(true));
+    ASSERT_TRUE(waitUntil([&] { return heard.load(); }));
     gone.reset();
-    for (int i = 0; i < 20; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        Orbel::Foundation::ExecuteMainThreadFunctions();
-    }
+    Orbel::Foundation::ExecuteMainThreadFunctions();
     EXPECT_EQ(goneReports, 0);
 }
 
@@ -361,14 +363,14 @@ TEST_F(PhotoDrawingTest, AGraphicShowsAPlaceholderUntilThePhotoHasLoaded)
     int changes = 0;
     graphic->changedSignal().connect([&changes] { ++changes; });
 
+    // The photo cannot load before the placeholder is taken, however fast the loader is.
+    Kinemora::Testing::BlockedLoaders loaders;
     const auto placeholder = graphic->imageModel();
     ASSERT_NE(placeholder, nullptr);
+    loaders.release();
     // Generous: a loaded machine can hold the loader thread back for seconds.
-    for (int i = 0; i < 3000 && changes == 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        Orbel::Foundation::ExecuteMainThreadFunctions();
-    }
-    ASSERT_GE(changes, 1);
+    ASSERT_TRUE(waitUntil([&] { return changes >= 1; }, std::chrono::seconds(30),
+                          Orbel::Foundation::ExecuteMainThreadFunctions));
     const auto picture = graphic->imageModel();
     EXPECT_NE(picture, placeholder);
     const QImage image = Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(picture));

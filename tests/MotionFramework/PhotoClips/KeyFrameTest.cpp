@@ -3,11 +3,12 @@
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/KeyFrameContainer.h"
 
-#include "FailedCheck.h"
+#include "Support/FailedCheck.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"
 
 #include "OrbelFoundation/ObjectSpecifier.h"
 #include "OrbelFoundation/Observer.h"
+#include "Support/UndoByArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -129,26 +130,18 @@ TEST(KeyFrameTest, SettersAreSilentOnEqualValuesAndUndoable)
     keyFrame->setIsSmoothAndModifyControlPointsIfDifferent(false);
     EXPECT_EQ(changes, 0);
 
-    const QByteArray before = archiveBytes(keyFrame);
-    observer.beginUndoGroup();
-    keyFrame->setIsMotionEndpoint(true);
-    keyFrame->setHoldDuration(MediaTime(2));
-    keyFrame->setMotionDuration(MediaTime(3));
-    keyFrame->setEaseInEnabled(false, 0.1f, false, 0.9f, true);
-    keyFrame->setFrameRectangle(Rectangle(1, 2, 3, 4));
-    keyFrame->setIsStraight(true);
-    keyFrame->setControlIn(Point(5, 6));
-    keyFrame->setControlOut(Point(7, 8));
-    keyFrame->setIsSmoothAndModifyControlPointsIfDifferent(true);
-    keyFrame->setTotalRotation(45);
-    observer.endUndoGroup();
-    const QByteArray after = archiveBytes(keyFrame);
-    ASSERT_NE(after, before);
-
-    observer.undo();
-    EXPECT_EQ(archiveBytes(keyFrame), before);
-    observer.redo();
-    EXPECT_EQ(archiveBytes(keyFrame), after);
+    Kinemora::Testing::checkUndoRedoByArchive(observer, [&] { return archiveBytes(keyFrame); }, [&] {
+        keyFrame->setIsMotionEndpoint(true);
+        keyFrame->setHoldDuration(MediaTime(2));
+        keyFrame->setMotionDuration(MediaTime(3));
+        keyFrame->setEaseInEnabled(false, 0.1f, false, 0.9f, true);
+        keyFrame->setFrameRectangle(Rectangle(1, 2, 3, 4));
+        keyFrame->setIsStraight(true);
+        keyFrame->setControlIn(Point(5, 6));
+        keyFrame->setControlOut(Point(7, 8));
+        keyFrame->setIsSmoothAndModifyControlPointsIfDifferent(true);
+        keyFrame->setTotalRotation(45);
+    });
     observer.endObserving(keyFrame.get());
 }
 

@@ -5,7 +5,7 @@
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Composition/MotionSession.h"
 
-#include "FailedCheck.h"
+#include "Support/FailedCheck.h"
 #include "MotionPathTestSupport.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"
 #include "Support/PixelAssertions.h"

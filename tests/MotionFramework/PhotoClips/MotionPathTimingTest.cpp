@@ -4,7 +4,7 @@
 #include "MotionFramework/PhotoClips/MotionPathTimelineState.h"
 #include "MotionFramework/PhotoClips/Path.h"
 
-#include "FailedCheck.h"
+#include "Support/FailedCheck.h"
 #include "MotionPathTestSupport.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"
 

@@ -11,15 +11,14 @@
 #include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/ExceptionReportLog.h"
 #include "OrbelFoundation/MainThreadQueue.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 
-#include <chrono>
-#include <thread>
-
 using namespace ThumbnailTest;
+using Kinemora::Testing::waitUntil;
 using Orbel::Foundation::Data;
 using Orbel::geometry::Rectangle;
 using Orbel::geometry::Size;
@@ -58,10 +57,10 @@ TEST_F(ThumbnailLoaderTest, TwoTriesDuringABuildQueueOneTaskAndTheOwnerHearsOnce
     const auto loader = std::make_shared<ThumbnailLoader>(owner);
 
     EXPECT_EQ(loader->tryThumbnail(), nullptr);
-    ASSERT_TRUE(eventually([&] { return owner->log->asked == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return owner->log->asked == 1; }));
     EXPECT_EQ(loader->tryThumbnail(), nullptr);
     owner->release.open();
-    ASSERT_TRUE(eventually([&] { return owner->log->loaded == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return owner->log->loaded == 1; }));
     drainThumbnailPool();
 
     EXPECT_EQ(owner->log->asked.load(), 1) << "a second task asked the owner again";
@@ -116,7 +115,7 @@ TEST_F(ThumbnailLoaderTest, AnOwnerOrLoaderGoneBeforeTheTaskRunsIsLeftAlone)
     const auto loaderB = std::make_shared<ThumbnailLoader>(blockerB);
     loaderA->tryThumbnail();
     loaderB->tryThumbnail();
-    ASSERT_TRUE(eventually([&] { return blockerA->log->asked == 1 && blockerB->log->asked == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return blockerA->log->asked == 1 && blockerB->log->asked == 1; }));
 
     auto goneOwner = makeOwner();
     const std::shared_ptr<OwnerLog> goneLog = goneOwner->log;
@@ -145,14 +144,14 @@ TEST_F(ThumbnailLoaderTest, APictureChangedDuringABuildIsBuiltAgain)
     const auto owner = makeOwner(true);
     const auto loader = std::make_shared<ThumbnailLoader>(owner);
     loader->tryThumbnail();
-    ASSERT_TRUE(eventually([&] { return owner->log->asked == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return owner->log->asked == 1; }));
 
     // The owner's picture changes while its old picture is being built.
     owner->setPicture(solidPicture(Size(40, 10), Orbel::Graphics::Color::green()));
     loader->releaseThumbnail();
     owner->release.open();
 
-    ASSERT_TRUE(eventually([&] { return owner->log->loaded == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return owner->log->loaded == 1; }));
     EXPECT_EQ(owner->log->asked.load(), 2);
     ASSERT_NE(loader->thumbnail(), nullptr);
     EXPECT_EQ(loader->thumbnail()->extent(), Rectangle(0, 0, 40, 10)) << "the stale build was kept";

@@ -11,7 +11,7 @@
 #include "MotionFramework/PlugIns/TextBackgroundPlugIn.h"
 #include "MotionFramework/PlugIns/TextBackgroundPlugInManager.h"
 
-#include "FailedCheck.h"
+#include "Support/FailedCheck.h"
 #include "Support/PixelAssertions.h"
 
 #include "Imaging/Images/Image.h"

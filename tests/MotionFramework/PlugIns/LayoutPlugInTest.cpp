@@ -1,7 +1,7 @@
 // The layout registry, the grid layout's cells and shapes, and the layout and background a new group
 // starts with.
 #include "ClipStructureSupport.h"
-#include "FailedCheck.h"
+#include "Support/FailedCheck.h"
 
 #include "MotionFramework/PlugIns/AspectRatioSpecifier.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"

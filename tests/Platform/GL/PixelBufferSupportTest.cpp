@@ -3,7 +3,7 @@
 #include "Platform/GL/PixelBuffer.h"
 #include "Platform/GL/PixelBufferSupport.h"
 #include "Support/PixelAssertions.h"
-#include "Support/TestApplication.h"
+#include "Support/WaitUntil.h"
 
 #include <EGL/egl.h>
 #include <GL/gl.h>
@@ -201,7 +201,7 @@ TEST_F(PixelBufferSupportTest, WidgetPaintContinuesAfterDrawingInAPixelBuffer)
     WidgetDrawingInPaint widget;
     widget.resize(40, 30);
     widget.show();
-    ASSERT_TRUE(processEventsUntil([&] { return widget.painted; }));
+    ASSERT_TRUE(waitUntil([&] { return widget.painted; }));
     const QImage frame = widget.grabFramebuffer();
 
     EXPECT_TRUE(widget.ownContextCurrentAfter);

@@ -8,7 +8,7 @@ namespace Kinemora::Testing {
 
 // The exception's what() ("<source>:<line>: <message>"), or "no failed check" when the call returns.
 template <typename Call>
-std::string failedCheckText(Call call)
+std::string failedCheckText(Call&& call)
 {
     try {
         call();
@@ -26,6 +26,16 @@ inline std::string withoutLine(const std::string& text)
     if (second == std::string::npos)
         return text;
     return text.substr(0, first) + text.substr(second);
+}
+
+// The message of the failed check the call throws, without source and line ("ASSERT FAILED node !=
+// NULL"), or "no failed check".
+template <typename Call>
+std::string failedCheck(Call&& call)
+{
+    const std::string text = failedCheckText(call);
+    const auto colon = text.find(": ");
+    return colon == std::string::npos ? text : text.substr(colon + 2);
 }
 
 } // namespace Kinemora::Testing
