@@ -2,7 +2,7 @@
 // that survive an archive round trip, identifiers listed in identifier order, and the pinned texts of
 // refused registrations and removals. The clip-effect, text-background and transition registries start
 // empty (their plug-ins come with the effects libraries), so the walk registers two probe plug-ins there.
-#include "FailedCheck.h"
+#include "Support/FailedCheck.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"
 
 #include "Imaging/PlugIns/TransitionPlugIn.h"
