@@ -57,14 +57,14 @@ void endLine(QTextStream& stream)
 
 } // namespace
 
-ArchiverNode::ArchiverNode(const String& name)
-    : name(name)
+ArchiverNode::ArchiverNode(const String& elementName)
+    : name(elementName)
 {
 }
 
-ArchiverNode::ArchiverNode(const String& name, const String& value)
-    : name(name)
-    , value(value)
+ArchiverNode::ArchiverNode(const String& elementName, const String& text)
+    : name(elementName)
+    , value(text)
 {
 }
 
@@ -88,8 +88,8 @@ boost::shared_ptr<ArchiverNode> ArchiverNode::fromArchivable(const String& name,
     return node;
 }
 
-Archiver::Archiver(const String& name)
-    : ArchiverNode(name)
+Archiver::Archiver(const String& rootName)
+    : ArchiverNode(rootName)
 {
 }
 

@@ -24,7 +24,7 @@ public:
     virtual void archive(const boost::shared_ptr<ArchiverNode>& node, String& typeName) = 0;
 
 protected:
-    ~Archivable() = default;
+    virtual ~Archivable() = default;
 };
 
 class ArchiverNode : public boost::enable_shared_from_this<ArchiverNode> {

@@ -9,9 +9,9 @@ struct AspectRatio {
     unsigned int denominator = 0;
 
     AspectRatio() = default;
-    AspectRatio(unsigned int numerator, unsigned int denominator)
-        : numerator(numerator)
-        , denominator(denominator)
+    AspectRatio(unsigned int numeratorValue, unsigned int denominatorValue)
+        : numerator(numeratorValue)
+        , denominator(denominatorValue)
     {
     }
 

@@ -23,7 +23,7 @@ public:
     virtual boost::any unarchiverNodeToAny(const boost::shared_ptr<UnarchiverNode>& node) = 0;
 
 protected:
-    ~PropertyConverter() = default;
+    virtual ~PropertyConverter() = default;
 };
 
 class PropertiesManager {

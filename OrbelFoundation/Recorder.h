@@ -26,7 +26,7 @@ public:
 
 protected:
     // Destroyed through the shared pointer that created it.
-    ~Recorder() = default;
+    virtual ~Recorder() = default;
 };
 
 } // namespace Orbel::Foundation

@@ -22,7 +22,7 @@ public:
     virtual void unarchive(const boost::shared_ptr<UnarchiverNode>& node) = 0;
 
 protected:
-    ~Unarchivable() = default;
+    virtual ~Unarchivable() = default;
 };
 
 class UnarchiverNode {

@@ -42,7 +42,7 @@ public:
 
 protected:
     // Destroyed through the concrete class only.
-    ~TransitionPlugIn() = default;
+    virtual ~TransitionPlugIn() = default;
 };
 
 } // namespace Orbel::Imaging

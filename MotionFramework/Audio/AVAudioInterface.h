@@ -15,7 +15,7 @@ public:
     virtual const Kinemora::Platform::AudioMixParameters* audioMix() const = 0;
 
 protected:
-    ~AVAudioInterface() = default;
+    virtual ~AVAudioInterface() = default;
 };
 
 } // namespace Orbel::MotionFramework

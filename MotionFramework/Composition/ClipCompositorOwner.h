@@ -15,7 +15,7 @@ public:
     virtual unsigned int indexOfClipCompositor(const std::shared_ptr<ClipCompositor>& compositor) const = 0;
 
 protected:
-    ~ClipCompositorOwner() = default;
+    virtual ~ClipCompositorOwner() = default;
 };
 
 } // namespace Orbel::MotionFramework

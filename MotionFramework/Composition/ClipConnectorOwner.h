@@ -29,7 +29,7 @@ public:
                                            const MediaTime& oldDuration, const MediaTime& newDuration) = 0;
 
 protected:
-    ~ClipConnectorOwner() = default;
+    virtual ~ClipConnectorOwner() = default;
 };
 
 } // namespace Orbel::MotionFramework

@@ -16,7 +16,7 @@ public:
     objectSpecifierForMarker(const std::shared_ptr<NewMarker>& marker) const = 0;
 
 protected:
-    ~MarkerContainer() = default;
+    virtual ~MarkerContainer() = default;
 };
 
 } // namespace Orbel::MotionFramework

@@ -16,7 +16,7 @@ public:
     objectSpecifierForMediaReference(const std::shared_ptr<MediaReference>& reference) const = 0;
 
 protected:
-    ~MediaReferenceContainer() = default;
+    virtual ~MediaReferenceContainer() = default;
 };
 
 } // namespace Orbel::MotionFramework

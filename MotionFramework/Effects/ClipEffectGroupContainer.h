@@ -16,7 +16,7 @@ public:
     objectSpecifierForClipEffectGroup(const std::shared_ptr<ClipEffectGroup>& group) const = 0;
 
 protected:
-    ~ClipEffectGroupContainer() = default;
+    virtual ~ClipEffectGroupContainer() = default;
 };
 
 } // namespace Orbel::MotionFramework

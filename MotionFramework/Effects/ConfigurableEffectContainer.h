@@ -16,7 +16,7 @@ public:
     objectSpecifierForConfigurableEffect(const std::shared_ptr<ConfigurableEffect>& effect) const = 0;
 
 protected:
-    ~ConfigurableEffectContainer() = default;
+    virtual ~ConfigurableEffectContainer() = default;
 };
 
 } // namespace Orbel::MotionFramework

@@ -18,7 +18,7 @@ public:
     objectSpecifierForImageSource(const std::shared_ptr<const ImageSource>& source) const = 0;
 
 protected:
-    ~ImageSourceContainer() = default;
+    virtual ~ImageSourceContainer() = default;
 };
 
 } // namespace Orbel::MotionFramework

@@ -25,7 +25,7 @@ public:
     virtual std::shared_ptr<Foundation::ObjectSpecifier> objectSpecifierForKeyFrame(const KeyFrame& keyFrame) const = 0;
 
 protected:
-    ~KeyFrameContainer() = default;
+    virtual ~KeyFrameContainer() = default;
 };
 
 } // namespace Orbel::MotionFramework

@@ -29,10 +29,11 @@ Point offset(const Point& p, const Point& by)
 
 } // namespace
 
-Path::Path(const std::shared_ptr<NewMotionPath>& motionPath, const std::shared_ptr<KeyFrame>& startKeyFrame)
-    : Segment(motionPath)
-    , motionPath(motionPath)
-    , startKeyFrame(startKeyFrame)
+// The checks name the members, which hold the arguments by then.
+Path::Path(const std::shared_ptr<NewMotionPath>& path, const std::shared_ptr<KeyFrame>& start)
+    : Segment(path)
+    , motionPath(path)
+    , startKeyFrame(start)
 {
     DoThrowCheck(motionPath != NULL);
     DoThrowCheck(startKeyFrame != NULL);

@@ -18,7 +18,7 @@ public:
 
 protected:
     // Implementers are owned by shared pointers of their own types, never deleted through this.
-    ~ThumbnailLoaderInterface() = default;
+    virtual ~ThumbnailLoaderInterface() = default;
 };
 
 } // namespace Orbel::MotionFramework

@@ -39,7 +39,7 @@ public:
     float modulatedWeight(const Foundation::Properties& properties, float x) const;
 
 protected:
-    ~ClipEffectPlugIn() = default;
+    virtual ~ClipEffectPlugIn() = default;
 
     Foundation::String m_identifier;
     Foundation::String m_display_name;

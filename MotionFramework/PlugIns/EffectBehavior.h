@@ -25,7 +25,7 @@ public:
                                           const Foundation::String& identifier) const = 0;
 
 protected:
-    ~EffectBehavior() = default;
+    virtual ~EffectBehavior() = default;
 };
 
 // For the behaviours' initialize: installs the behaviour on the effect and fills the parameters the

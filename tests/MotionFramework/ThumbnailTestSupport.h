@@ -27,8 +27,8 @@ struct OwnerLog {
 // and its gate is closed.
 class FakeOwner : public Orbel::MotionFramework::ThumbnailLoaderInterface {
 public:
-    explicit FakeOwner(std::shared_ptr<OwnerLog> log, bool hold = false)
-        : log(std::move(log))
+    explicit FakeOwner(std::shared_ptr<OwnerLog> ownerLog, bool hold = false)
+        : log(std::move(ownerLog))
         , m_hold(hold)
     {
     }

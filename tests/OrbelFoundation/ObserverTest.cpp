@@ -374,8 +374,8 @@ TEST_P(ObserverScenario, LeavesModelStacksRecorderAndSignalsAsExpected)
 }
 
 INSTANTIATE_TEST_SUITE_P(Undo, ObserverScenario, ::testing::ValuesIn(scenarios),
-                         [](const ::testing::TestParamInfo<Scenario>& info) {
-                             return "Scenario" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<Scenario>& testParam) {
+                             return "Scenario" + std::to_string(testParam.index);
                          });
 
 } // namespace

@@ -41,7 +41,7 @@ TEST_P(TunesiftIdles, RunsItsEventLoopAndStaysAlive)
 
 INSTANTIATE_TEST_SUITE_P(Displays, TunesiftIdles,
     ::testing::Values(DisplayCase{"WithDisplay", true}, DisplayCase{"WithoutDisplay", false}),
-    [](const ::testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DisplayCase>& testParam) { return std::string(testParam.param.name); });
 
 TEST(TunesiftBundle, ExecutableCarriesItsBundleInformation)
 {

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExtentCase{"EmptyDrawingListIsItsCanvas",
                    [] { return factory().imageModelFromDrawingList({}, geometry::Size(720, 480)); },
                    geometry::Rectangle(0, 0, 720, 480)}),
-    [](const ::testing::TestParamInfo<ExtentCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ExtentCase>& testParam) { return std::string(testParam.param.name); });
 
 TEST(ImageModelFactoryTest, BuildersThatChangeNothingStillMakeANewNode)
 {

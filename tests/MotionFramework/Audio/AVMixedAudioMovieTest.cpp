@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                 3,
                 {{0.5f, 1, 0}, {1.5f, 1, 1}, {2.5f, 0, Silent}},
                 {{0.5f, 0, Silent}, {1.5f, 0.25f, 2}, {2.5f, 0.5f, 3}}}),
-    [](const ::testing::TestParamInfo<MixCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MixCase>& testParam) { return std::string(testParam.param.name); });
 
 TEST_F(AVMixedAudioMovieTest, AnEmptyMixLastsNothingAndIsDoneAtOnce)
 {

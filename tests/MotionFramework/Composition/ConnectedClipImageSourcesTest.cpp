@@ -20,8 +20,8 @@ namespace {
 // about and answers with its source for each.
 class SourceClip : public TimedClip {
 public:
-    explicit SourceClip(float seconds)
-        : TimedClip(seconds)
+    explicit SourceClip(float duration)
+        : TimedClip(duration)
         , source(std::make_shared<BlankImageSource>(Orbel::Graphics::Color::red(), 1.5f))
     {
     }

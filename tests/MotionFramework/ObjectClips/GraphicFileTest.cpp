@@ -65,8 +65,9 @@ TEST(GraphicFile, KindAndNaturalSize)
         EXPECT_EQ(file.isSVG, c.svg);
         EXPECT_EQ(file.naturalSize, c.size);
         EXPECT_EQ(file.bitmap != nullptr, c.readable && !c.svg);
-        if (file.bitmap)
+        if (file.bitmap) {
             EXPECT_EQ(file.bitmap->extent().size, c.size);
+        }
     }
     EXPECT_FALSE(Orbel::MotionFramework::readGraphicFile(pathString(folder.filePath("missing.png"))).readable());
 }

@@ -143,7 +143,7 @@ TEST_P(PixelBufferDepthTest, NearerOrEarlierQuadIsVisible)
 INSTANTIATE_TEST_SUITE_P(Depths, PixelBufferDepthTest,
     ::testing::Values(DepthCase{"EqualFirstWins", 0, 0, Qt::red}, DepthCase{"SecondNearer", 0, -0.5f, Qt::blue},
         DepthCase{"SecondFarther", 0, 0.5f, Qt::red}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testParam) { return std::string(testParam.param.name); });
 
 } // namespace
 } // namespace Kinemora::Testing
