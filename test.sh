@@ -8,7 +8,13 @@ root=$(pwd)
 
 scripts/install-deps.sh
 
-jobs=$(nproc)
+# KINEMORA_JOBS overrides the number of parallel build and test jobs (default: every processor).
+jobs=${KINEMORA_JOBS:-$(nproc)}
+# ccache shares results between checkouts (paths below the root are relative in the objects) and caches
+# files built with precompiled headers. The presets set the same.
+export CCACHE_BASEDIR=$root
+export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:check_initialization_order=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -33,15 +39,17 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 build_start=$(date +%s)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMORA_SANITIZER=address \
-    -DKINEMORA_MAIN_THREAD_CHECKS=ON >/dev/null
-cmake --build build-test -j "$jobs"
+# The configurations are the presets of CMakePresets.json: asan (build-test) and tsan (build-tsan).
+# In CI (CI=true) a compiler warning fails the build.
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+cmake --preset asan -DKINEMORA_WERROR=$werror >/dev/null
+cmake --build --preset asan -j "$jobs"
 
 tsan_built=0
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKINEMORA_SANITIZER=thread \
-    -DKINEMORA_THREAD_TESTS_ONLY=ON -DKINEMORA_MAIN_THREAD_CHECKS=ON >/dev/null
+cmake --preset tsan -DKINEMORA_WERROR=$werror >/dev/null
 if cmake --build build-tsan --target help | grep -q '^ThreadSanitizerTests'; then
-    cmake --build build-tsan -j "$jobs" --target ThreadSanitizerTests
+    cmake --build --preset tsan -j "$jobs"
     tsan_built=1
 fi
 build_end=$(date +%s)
@@ -50,11 +58,11 @@ status=0
 log=$(mktemp)
 if [ "$tsan_built" -eq 1 ]; then
     echo "== Thread sanitizer suites"
-    ctest --test-dir build-tsan -L tsan --no-tests=error --output-on-failure -j "$jobs" || status=1
+    ctest --preset tsan -j "$jobs" || status=1
 fi
 echo "== All tests (address and undefined-behaviour sanitizers)"
 set +e
-ctest --test-dir build-test --no-tests=error --output-on-failure -j "$jobs" 2>&1 | tee "$log"
+ctest --preset asan -j "$jobs" 2>&1 | tee "$log"
 ctest_status=${PIPESTATUS[0]}
 set -e
 [ "$ctest_status" -eq 0 ] || status=1

@@ -40,16 +40,11 @@ public:
 
 namespace detail {
 
-#ifdef KINEMORA_SOURCE_ROOT
-inline constexpr std::string_view sourceRoot = KINEMORA_SOURCE_ROOT;
-#else
-inline constexpr std::string_view sourceRoot = "";
-#endif
-
-// A compiler path made into a source name: the source root (or the leading "../" and "./" of a path
-// relative to a build folder inside the root) taken off, then the library's folder and the file's name
-// without extension. Folders by concern inside a library do not show: "MotionFramework/Core/Clip.cpp"
-// is "MotionFramework/Clip". A library folder is the first folder, or the first two under "Platform/".
+// A compiler path made into a source name: the leading "../" and "./" of a path relative to a build folder
+// inside the source root taken off (the build maps the root itself away with -ffile-prefix-map), then the
+// library's folder and the file's name without extension. Folders by concern inside a library do not
+// show: "MotionFramework/Core/Clip.cpp" is "MotionFramework/Clip". A library folder is the first folder,
+// or the first two under "Platform/".
 struct SourceNameParts {
     std::string_view library;
     std::string_view file;
@@ -57,8 +52,6 @@ struct SourceNameParts {
 
 constexpr SourceNameParts sourceNameParts(std::string_view path)
 {
-    if (!sourceRoot.empty() && path.substr(0, sourceRoot.size()) == sourceRoot)
-        path.remove_prefix(sourceRoot.size());
     for (;;) {
         if (path.substr(0, 3) == "../")
             path.remove_prefix(3);

@@ -61,18 +61,17 @@ TEST(FailedCheck, MacrosNameTheSourceByLibraryFolderAndFileName)
 TEST(FailedCheck, SourceNameKeepsLibraryFolderAndFileNameOnly)
 {
     using detail::sourceName;
-    const std::string root(detail::sourceRoot);
     const struct {
-        std::string path;
+        const char* path;
         const char* name;
     } cases[] = {
-        {root + "OrbelFoundation/Properties.h", "OrbelFoundation/Properties"},
+        {"OrbelFoundation/Properties.h", "OrbelFoundation/Properties"},
         {"Imaging/Bitmap.cpp", "Imaging/Bitmap"},
         {"a.b/c", "a.b/c"},
         {"../OrbelFoundation/Properties.h", "OrbelFoundation/Properties"},
         {"./Imaging/ImageModel.cpp", "Imaging/ImageModel"},
         // Folders by concern inside a library do not show.
-        {root + "MotionFramework/Composition/ConnectedClip.cpp", "MotionFramework/ConnectedClip"},
+        {"MotionFramework/Composition/ConnectedClip.cpp", "MotionFramework/ConnectedClip"},
         {"../Imaging/Models/ImageModel.cpp", "Imaging/ImageModel"},
         // A platform layer is a library of its own.
         {"Platform/GL/PixelBuffer.cpp", "Platform/GL/PixelBuffer"},
