@@ -12,8 +12,8 @@
 namespace Orbel::Imaging {
 
 template <typename Value>
-boost::shared_ptr<Foundation::ArchiverNode> ValuePropertyConverter<Value>::anyToArchiverNode(
-    const Foundation::String& key, const boost::any& value)
+boost::shared_ptr<Foundation::ArchiverNode>
+ValuePropertyConverter<Value>::anyToArchiverNode(const Foundation::String& key, const boost::any& value)
 {
     const auto node = boost::shared_ptr<Foundation::ArchiverNode>(new Foundation::ArchiverNode(key));
     Foundation::archive<Value>(node, boost::any_cast<const Value&>(value));
@@ -33,7 +33,7 @@ void registerConverter(const wchar_t* typeName)
 {
     // Kept by the manager for the rest of the process.
     Foundation::PropertiesManager::instance().registerPropertyConverter(typeName, typeid(Value),
-                                                                       new ValuePropertyConverter<Value>);
+                                                                        new ValuePropertyConverter<Value>);
 }
 
 } // namespace

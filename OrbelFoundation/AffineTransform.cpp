@@ -148,8 +148,8 @@ QTransform getQTransform(const AffineTransform& t)
 
 AffineTransform makeAffineTransform(const QTransform& t)
 {
-    const float m[16] = {float(t.m11()), float(t.m12()), 0, 0, float(t.m21()), float(t.m22()), 0, 0,
-                         0, 0, 1, 0, float(t.dx()), float(t.dy()), 0, 1};
+    const float m[16] = {float(t.m11()), float(t.m12()), 0, 0, float(t.m21()), float(t.m22()), 0, 0, 0, 0, 1, 0,
+                         float(t.dx()),  float(t.dy()),  0, 1};
     AffineTransform result;
     result.load(m);
     return result;

@@ -33,7 +33,10 @@ boost::shared_ptr<AttributedString::PrivateData> dataOf(QTextDocument* document)
 
 } // namespace
 
-AttributedString::AttributedString() : m_data(dataOf(new QTextDocument)) {}
+AttributedString::AttributedString()
+    : m_data(dataOf(new QTextDocument))
+{
+}
 
 AttributedString::AttributedString(const Foundation::String& text, const AttributedStringAttributes& attributes)
     : m_data(dataOf(new QTextDocument))
@@ -44,7 +47,10 @@ AttributedString::AttributedString(const Foundation::String& text, const Attribu
     updateAttributes(attributes);
 }
 
-AttributedString::AttributedString(const AttributedString& other) : m_data(dataOf(other.m_data->document->clone())) {}
+AttributedString::AttributedString(const AttributedString& other)
+    : m_data(dataOf(other.m_data->document->clone()))
+{
+}
 
 AttributedString& AttributedString::operator=(const AttributedString& other)
 {
@@ -53,7 +59,10 @@ AttributedString& AttributedString::operator=(const AttributedString& other)
     return *this;
 }
 
-AttributedString::AttributedString(const boost::shared_ptr<PrivateData>& data) : m_data(data) {}
+AttributedString::AttributedString(const boost::shared_ptr<PrivateData>& data)
+    : m_data(data)
+{
+}
 
 AttributedString::~AttributedString() = default;
 
@@ -78,7 +87,8 @@ void AttributedString::updateAttributes(const AttributedStringAttributes& attrib
     updateAttributes(attributes, AttributedStringRange(0, length()));
 }
 
-void AttributedString::updateAttributes(const AttributedStringAttributes& attributes, const AttributedStringRange& range)
+void AttributedString::updateAttributes(const AttributedStringAttributes& attributes,
+                                        const AttributedStringRange& range)
 {
     QTextDocument* document = m_data->document.get();
     const std::int64_t last = document->characterCount() - 1;

@@ -46,7 +46,8 @@ void archive<Graphics::AttributedStringRange>(const boost::shared_ptr<ArchiverNo
 }
 
 template <>
-Graphics::AttributedStringRange unarchive<Graphics::AttributedStringRange>(const boost::shared_ptr<UnarchiverNode>& node)
+Graphics::AttributedStringRange
+unarchive<Graphics::AttributedStringRange>(const boost::shared_ptr<UnarchiverNode>& node)
 {
     const unsigned int location = node->childValue<unsigned int>(Names::Location);
     const unsigned int length = node->childValue<unsigned int>(Names::Length);

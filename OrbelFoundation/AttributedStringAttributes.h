@@ -24,7 +24,11 @@ struct AttributedStringRange {
     unsigned int length = 0;
 
     AttributedStringRange() = default;
-    AttributedStringRange(unsigned int l, unsigned int n) : location(l), length(n) {}
+    AttributedStringRange(unsigned int l, unsigned int n)
+        : location(l)
+        , length(n)
+    {
+    }
 };
 
 // The font (all its properties) and a solid foreground of the colour, as far as they are set.
@@ -41,6 +45,7 @@ template <>
 void archive<Graphics::AttributedStringRange>(const boost::shared_ptr<ArchiverNode>& node,
                                               const Graphics::AttributedStringRange& value);
 template <>
-Graphics::AttributedStringRange unarchive<Graphics::AttributedStringRange>(const boost::shared_ptr<UnarchiverNode>& node);
+Graphics::AttributedStringRange
+unarchive<Graphics::AttributedStringRange>(const boost::shared_ptr<UnarchiverNode>& node);
 
 } // namespace Orbel::Foundation

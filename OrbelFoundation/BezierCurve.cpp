@@ -114,7 +114,10 @@ float findParam(const BezierCurve& curve, const Point& point, float resolution, 
 } // namespace
 
 BezierCurve::BezierCurve(const Point& start, const Point& control1, const Point& control2, const Point& end)
-    : p0(start), p1(control1), p2(control2), p3(end)
+    : p0(start)
+    , p1(control1)
+    , p2(control2)
+    , p3(end)
 {
     check();
 }

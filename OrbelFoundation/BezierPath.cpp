@@ -40,9 +40,15 @@ boost::shared_ptr<BezierPath::PrivateData> dataOf(const QPainterPath& path)
 
 } // namespace
 
-BezierPath::BezierPath() : m_data(boost::make_shared<PrivateData>()) {}
+BezierPath::BezierPath()
+    : m_data(boost::make_shared<PrivateData>())
+{
+}
 
-BezierPath::BezierPath(const BezierPath& other) : m_data(dataOf(other.m_data->path)) {}
+BezierPath::BezierPath(const BezierPath& other)
+    : m_data(dataOf(other.m_data->path))
+{
+}
 
 BezierPath& BezierPath::operator=(const BezierPath& other)
 {
@@ -50,7 +56,10 @@ BezierPath& BezierPath::operator=(const BezierPath& other)
     return *this;
 }
 
-BezierPath::BezierPath(const boost::shared_ptr<PrivateData>& data) : m_data(dataOf(data->path)) {}
+BezierPath::BezierPath(const boost::shared_ptr<PrivateData>& data)
+    : m_data(dataOf(data->path))
+{
+}
 
 BezierPath::~BezierPath() = default;
 
@@ -132,7 +141,10 @@ Point BezierPath::currentPosition() const
     return fromQt(m_data->path.currentPosition());
 }
 
-BezierPath::ElementIterator::ElementIterator(const BezierPath& path) : m_path(path) {}
+BezierPath::ElementIterator::ElementIterator(const BezierPath& path)
+    : m_path(path)
+{
+}
 
 bool BezierPath::ElementIterator::hasNext() const
 {

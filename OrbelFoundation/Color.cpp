@@ -36,7 +36,10 @@ boost::shared_ptr<Color::PrivateData> dataOf(const QColor& color)
 
 } // namespace
 
-Color::Color() : m_data(dataOf(QColor(255, 255, 255, 0))) {}
+Color::Color()
+    : m_data(dataOf(QColor(255, 255, 255, 0)))
+{
+}
 
 Color::Color(float red, float green, float blue, float alpha)
     : m_data(dataOf(QColor(channelOf(red), channelOf(green), channelOf(blue), channelOf(alpha))))
@@ -51,7 +54,10 @@ Color::Color(const Color& color, float factor)
     m_data = dataOf(scaled);
 }
 
-Color::Color(const boost::shared_ptr<PrivateData>& data) : m_data(dataOf(data->color)) {}
+Color::Color(const boost::shared_ptr<PrivateData>& data)
+    : m_data(dataOf(data->color))
+{
+}
 
 float Color::redComponent() const
 {
@@ -73,22 +79,70 @@ float Color::alphaComponent() const
     return static_cast<float>(m_data->color.alpha() / 255.0);
 }
 
-Color Color::red() { return Color(1, 0, 0, 1); }
-Color Color::green() { return Color(0, 1, 0, 1); }
-Color Color::blue() { return Color(0, 0, 1, 1); }
-Color Color::cyan() { return Color(0, 1, 1, 1); }
-Color Color::magenta() { return Color(1, 0, 1, 1); }
-Color Color::yellow() { return Color(1, 1, 0, 1); }
-Color Color::purple() { return Color(0.5f, 0, 0.5f, 1); }
-Color Color::brown() { return Color(150.0f / 255, 75.0f / 255, 0, 1); }
-Color Color::orange() { return Color(1, 0.5f, 0, 1); }
-Color Color::lightGray() { return Color(0.75f, 0.75f, 0.75f, 1); }
-Color Color::gray() { return Color(0.5f, 0.5f, 0.5f, 1); }
-Color Color::darkGray() { return Color(0.25f, 0.25f, 0.25f, 1); }
-Color Color::gray(float level) { return Color(level, level, level, 1); }
-Color Color::white() { return Color(1, 1, 1, 1); }
-Color Color::black() { return Color(0, 0, 0, 1); }
-Color Color::transparentWhite() { return Color(1, 1, 1, 0); }
+Color Color::red()
+{
+    return Color(1, 0, 0, 1);
+}
+Color Color::green()
+{
+    return Color(0, 1, 0, 1);
+}
+Color Color::blue()
+{
+    return Color(0, 0, 1, 1);
+}
+Color Color::cyan()
+{
+    return Color(0, 1, 1, 1);
+}
+Color Color::magenta()
+{
+    return Color(1, 0, 1, 1);
+}
+Color Color::yellow()
+{
+    return Color(1, 1, 0, 1);
+}
+Color Color::purple()
+{
+    return Color(0.5f, 0, 0.5f, 1);
+}
+Color Color::brown()
+{
+    return Color(150.0f / 255, 75.0f / 255, 0, 1);
+}
+Color Color::orange()
+{
+    return Color(1, 0.5f, 0, 1);
+}
+Color Color::lightGray()
+{
+    return Color(0.75f, 0.75f, 0.75f, 1);
+}
+Color Color::gray()
+{
+    return Color(0.5f, 0.5f, 0.5f, 1);
+}
+Color Color::darkGray()
+{
+    return Color(0.25f, 0.25f, 0.25f, 1);
+}
+Color Color::gray(float level)
+{
+    return Color(level, level, level, 1);
+}
+Color Color::white()
+{
+    return Color(1, 1, 1, 1);
+}
+Color Color::black()
+{
+    return Color(0, 0, 0, 1);
+}
+Color Color::transparentWhite()
+{
+    return Color(1, 1, 1, 0);
+}
 
 Color makeColor(const QColor& color)
 {

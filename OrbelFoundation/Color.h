@@ -65,7 +65,9 @@ namespace Orbel::Foundation {
 
 // "color" with an "rgbcomponents" child holding red, green, blue and alpha as floats. An element without
 // "rgbcomponents" reads as opaque white.
-template <> void archive<Graphics::Color>(const boost::shared_ptr<ArchiverNode>& node, const Graphics::Color& value);
-template <> Graphics::Color unarchive<Graphics::Color>(const boost::shared_ptr<UnarchiverNode>& node);
+template <>
+void archive<Graphics::Color>(const boost::shared_ptr<ArchiverNode>& node, const Graphics::Color& value);
+template <>
+Graphics::Color unarchive<Graphics::Color>(const boost::shared_ptr<UnarchiverNode>& node);
 
 } // namespace Orbel::Foundation

@@ -76,7 +76,7 @@ constexpr SourceNameParts sourceNameParts(std::string_view path)
 // The joined name, built at compile time into a buffer as long as the path.
 template <std::size_t N>
 struct SourceNameText {
-    char text[N] {};
+    char text[N]{};
     std::size_t size = 0;
 
     constexpr explicit SourceNameText(std::string_view path)
@@ -101,24 +101,24 @@ std::string sourceName(std::string_view path);
 } // namespace Orbel::Foundation
 
 // The name of the current source file, computed at compile time.
-#define ORBEL_SOURCE_NAME \
-    ([]() { \
-        static constexpr ::Orbel::Foundation::detail::SourceNameText<sizeof(__FILE__)> name(__FILE__); \
-        return name.view(); \
+#define ORBEL_SOURCE_NAME                                                                                              \
+    ([]() {                                                                                                            \
+        static constexpr ::Orbel::Foundation::detail::SourceNameText<sizeof(__FILE__)> name(__FILE__);                 \
+        return name.view();                                                                                            \
     }())
 
 // Each public macro stringizes its own argument, so the text shows the expression as written
 // ("image_model != NULL"), not as macro-expanded.
-#define ORBEL_FAILED_CHECK(source, line, condition, text) \
-    do { \
-        if (!(condition)) \
-            ::Orbel::Foundation::detail::throwFailedCheck((source), (line), text); \
+#define ORBEL_FAILED_CHECK(source, line, condition, text)                                                              \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            ::Orbel::Foundation::detail::throwFailedCheck((source), (line), text);                                     \
     } while (false)
 
-#define ORBEL_FAILED_OWNER_CHECK(source, line, condition, member) \
-    do { \
-        if (!(condition)) \
-            ::Orbel::Foundation::detail::throwFailedOwnerCheck((source), (line), member); \
+#define ORBEL_FAILED_OWNER_CHECK(source, line, condition, member)                                                      \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            ::Orbel::Foundation::detail::throwFailedOwnerCheck((source), (line), member);                              \
     } while (false)
 
 #define DoThrowAt(source, line, expr) ORBEL_FAILED_CHECK(source, line, expr, #expr)

@@ -28,8 +28,7 @@ void ExceptionManager::logException(const std::string& context, const std::strin
         } catch (const std::exception& error) {
             std::cerr << "ExceptionManager::logException: a handler threw: " << error.what() << std::endl;
         } catch (...) {
-            std::cerr << "ExceptionManager::logException: a handler threw an exception of unknown type"
-                      << std::endl;
+            std::cerr << "ExceptionManager::logException: a handler threw an exception of unknown type" << std::endl;
         }
     }
 }

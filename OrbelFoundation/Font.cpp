@@ -26,9 +26,15 @@ Font systemFont(float pointSize, int weight)
 
 } // namespace
 
-Font::Font() : m_data(boost::make_shared<PrivateData>()) {}
+Font::Font()
+    : m_data(boost::make_shared<PrivateData>())
+{
+}
 
-Font::Font(const boost::shared_ptr<PrivateData>& data) : m_data(data) {}
+Font::Font(const boost::shared_ptr<PrivateData>& data)
+    : m_data(data)
+{
+}
 
 Font Font::systemFontOfSize(float pointSize)
 {

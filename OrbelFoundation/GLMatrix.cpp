@@ -11,10 +11,19 @@ namespace {
 const float Identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
 // Element (row, column) of a column-major matrix.
-inline float& at(float* m, int row, int column) { return m[4 * column + row]; }
-inline float at(const float* m, int row, int column) { return m[4 * column + row]; }
+inline float& at(float* m, int row, int column)
+{
+    return m[4 * column + row];
+}
+inline float at(const float* m, int row, int column)
+{
+    return m[4 * column + row];
+}
 
-inline float square(float v) { return v * v; }
+inline float square(float v)
+{
+    return v * v;
+}
 
 // Geometry bits other than the allowed ones are set.
 inline bool hasFlagsOutside(const GLmatrix* matrix, std::uint32_t allowed)
@@ -34,7 +43,10 @@ constexpr std::uint32_t mask_no_2d_scale = 0x00210000;
 
 constexpr float tiny = 1e-12f; // (1e-6)², the squared tolerance of the analysis
 
-inline bool containsMask(std::uint32_t mask, std::uint32_t required) { return (mask & required) == required; }
+inline bool containsMask(std::uint32_t mask, std::uint32_t required)
+{
+    return (mask & required) == required;
+}
 
 void analyseFromElements(GLmatrix* matrix)
 {
@@ -123,8 +135,8 @@ void typeFromFlags(GLmatrix* matrix)
             && m[7] == 0.0f && m[12] == 0.0f && m[13] == 0.0f && m[15] == 0.0f && m[11] == -1.0f;
         matrix->type = perspective ? matrix_type_perspective : matrix_type_general;
     } else {
-        const bool flat = m[2] == 0.0f && m[6] == 0.0f && m[8] == 0.0f && m[9] == 0.0f && m[14] == 0.0f
-            && m[10] == 1.0f;
+        const bool flat =
+            m[2] == 0.0f && m[6] == 0.0f && m[8] == 0.0f && m[9] == 0.0f && m[14] == 0.0f && m[10] == 1.0f;
         matrix->type = flat ? matrix_type_2d : matrix_type_3d;
     }
 }
@@ -173,8 +185,8 @@ bool invert3dNoRotation(GLmatrix* matrix)
 void invertTranslation(const float* in, float* out)
 {
     for (int row = 0; row < 3; ++row) {
-        at(out, row, 3) = -(at(in, 0, 3) * at(out, row, 0) + at(in, 1, 3) * at(out, row, 1)
-                            + at(in, 2, 3) * at(out, row, 2));
+        at(out, row, 3) =
+            -(at(in, 0, 3) * at(out, row, 0) + at(in, 1, 3) * at(out, row, 1) + at(in, 2, 3) * at(out, row, 2));
     }
 }
 
@@ -392,8 +404,8 @@ void matmul34(float* out, const float* a, const float* b)
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c)
             result[4 * c + r] = at(a, r, 0) * at(b, 0, c) + at(a, r, 1) * at(b, 1, c) + at(a, r, 2) * at(b, 2, c);
-        result[12 + r] = at(a, r, 0) * at(b, 0, 3) + at(a, r, 1) * at(b, 1, 3) + at(a, r, 2) * at(b, 2, 3)
-            + at(a, r, 3);
+        result[12 + r] =
+            at(a, r, 0) * at(b, 0, 3) + at(a, r, 1) * at(b, 1, 3) + at(a, r, 2) * at(b, 2, 3) + at(a, r, 3);
     }
     result[3] = result[7] = result[11] = 0.0f;
     result[15] = 1.0f;
@@ -510,8 +522,7 @@ void _math_matrix_frustum(GLmatrix* matrix, float left, float right, float botto
     matrix_multf(matrix, m, matrix_flag_perspective);
 }
 
-void _math_matrix_ortho(GLmatrix* matrix, float left, float right, float bottom, float top, float nearVal,
-                        float farVal)
+void _math_matrix_ortho(GLmatrix* matrix, float left, float right, float bottom, float top, float nearVal, float farVal)
 {
     float m[16] = {};
     m[0] = 2 / (right - left);
@@ -569,8 +580,8 @@ bool _math_matrix_is_length_preserving(const GLmatrix* matrix)
 
 bool _math_matrix_has_rotation(const GLmatrix* matrix)
 {
-    return (matrix->flags & (matrix_flag_rotation | matrix_flag_general_3d | matrix_flag_general
-                             | matrix_flag_perspective))
+    return (matrix->flags
+            & (matrix_flag_rotation | matrix_flag_general_3d | matrix_flag_general | matrix_flag_perspective))
         != 0;
 }
 

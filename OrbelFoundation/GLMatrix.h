@@ -37,7 +37,7 @@ enum GLmatrixType {
 };
 
 struct GLmatrix {
-    float* m = nullptr;   // 16 floats, column-major
+    float* m = nullptr; // 16 floats, column-major
     float* inv = nullptr; // 16 floats once requested
     std::uint32_t flags = 0;
     GLmatrixType type = matrix_type_identity;

@@ -11,13 +11,18 @@ struct Rectangle;
 
 namespace Orbel::Foundation {
 
-template <> void archive<geometry::Point>(const boost::shared_ptr<ArchiverNode>& node, const geometry::Point& value);
-template <> void archive<geometry::Size>(const boost::shared_ptr<ArchiverNode>& node, const geometry::Size& value);
+template <>
+void archive<geometry::Point>(const boost::shared_ptr<ArchiverNode>& node, const geometry::Point& value);
+template <>
+void archive<geometry::Size>(const boost::shared_ptr<ArchiverNode>& node, const geometry::Size& value);
 template <>
 void archive<geometry::Rectangle>(const boost::shared_ptr<ArchiverNode>& node, const geometry::Rectangle& value);
 
-template <> geometry::Point unarchive<geometry::Point>(const boost::shared_ptr<UnarchiverNode>& node);
-template <> geometry::Size unarchive<geometry::Size>(const boost::shared_ptr<UnarchiverNode>& node);
-template <> geometry::Rectangle unarchive<geometry::Rectangle>(const boost::shared_ptr<UnarchiverNode>& node);
+template <>
+geometry::Point unarchive<geometry::Point>(const boost::shared_ptr<UnarchiverNode>& node);
+template <>
+geometry::Size unarchive<geometry::Size>(const boost::shared_ptr<UnarchiverNode>& node);
+template <>
+geometry::Rectangle unarchive<geometry::Rectangle>(const boost::shared_ptr<UnarchiverNode>& node);
 
 } // namespace Orbel::Foundation

@@ -12,7 +12,11 @@ class AffineTransform;
 class Point {
 public:
     Point() = default;
-    Point(float x, float y) : m_x(x), m_y(y) {}
+    Point(float x, float y)
+        : m_x(x)
+        , m_y(y)
+    {
+    }
 
     float x() const { return m_x; }
     float y() const { return m_y; }
@@ -40,8 +44,16 @@ struct Size {
     float height = 0;
 
     Size() = default;
-    Size(float w, float h) : width(w), height(h) {}
-    explicit Size(const Point& p) : width(p.x()), height(p.y()) {}
+    Size(float w, float h)
+        : width(w)
+        , height(h)
+    {
+    }
+    explicit Size(const Point& p)
+        : width(p.x())
+        , height(p.y())
+    {
+    }
 
     // The point formula applied to (width, height).
     Size transform(const AffineTransform& t) const;
@@ -59,8 +71,16 @@ struct Rectangle {
     Size size;
 
     Rectangle() = default;
-    Rectangle(const Point& o, const Size& s) : origin(o), size(s) {}
-    Rectangle(float x, float y, float width, float height) : origin(x, y), size(width, height) {}
+    Rectangle(const Point& o, const Size& s)
+        : origin(o)
+        , size(s)
+    {
+    }
+    Rectangle(float x, float y, float width, float height)
+        : origin(x, y)
+        , size(width, height)
+    {
+    }
 
     static Rectangle fromSize(const Size& size) { return Rectangle(Point(), size); }
 

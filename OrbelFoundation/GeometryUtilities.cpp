@@ -30,8 +30,8 @@ Matrix4 MultiplyMatrix4(const Matrix4& a, const Matrix4& b)
     Matrix4 result;
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
-            result.m[r][c] = a.m[r][0] * b.m[0][c] + a.m[r][1] * b.m[1][c] + a.m[r][2] * b.m[2][c]
-                + a.m[r][3] * b.m[3][c];
+            result.m[r][c] =
+                a.m[r][0] * b.m[0][c] + a.m[r][1] * b.m[1][c] + a.m[r][2] * b.m[2][c] + a.m[r][3] * b.m[3][c];
         }
     }
     return result;
@@ -95,11 +95,9 @@ AffineTransform TransformFromRectToRect(const Rectangle& from, const Rectangle& 
 {
     const Rectangle target = keepAspect ? to.fitToAspectRatio(from.size.width / from.size.height) : to;
     AffineTransform t;
-    t.translate((2 * target.origin.x() + target.size.width) / 2, (2 * target.origin.y() + target.size.height) / 2,
-                0);
+    t.translate((2 * target.origin.x() + target.size.width) / 2, (2 * target.origin.y() + target.size.height) / 2, 0);
     const float sx = (from.size.width == 0 && target.size.width == 0) ? 1 : target.size.width / from.size.width;
-    const float sy =
-        (from.size.height == 0 && target.size.height == 0) ? 1 : target.size.height / from.size.height;
+    const float sy = (from.size.height == 0 && target.size.height == 0) ? 1 : target.size.height / from.size.height;
     t.scale(sx, sy, 1);
     t.translate(-(2 * from.origin.x() + from.size.width) / 2, -(2 * from.origin.y() + from.size.height) / 2, 0);
     return t;

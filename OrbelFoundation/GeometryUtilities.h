@@ -12,7 +12,11 @@ struct Line {
     Point end;
 
     Line() = default;
-    Line(const Point& s, const Point& e) : start(s), end(e) {}
+    Line(const Point& s, const Point& e)
+        : start(s)
+        , end(e)
+    {
+    }
 };
 
 // Four rows of four floats.

@@ -10,8 +10,7 @@ namespace Orbel::Foundation {
 
 // The road from worker threads back to the main thread: any thread pushes, the main thread's idle
 // step runs what was pushed. Thread-safe.
-class MainThreadQueue : private boost::noncopyable
-{
+class MainThreadQueue : private boost::noncopyable {
 public:
     using Function = boost::function<void()>;
 

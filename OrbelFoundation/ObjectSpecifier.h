@@ -17,8 +17,7 @@ public:
 // An element of a to-many relationship: "<container>.<key>[<index>]".
 class IndexSpecifier : public ObjectSpecifier {
 public:
-    IndexSpecifier(const std::shared_ptr<ObjectSpecifier>& container_specifier, const String& key,
-                   unsigned int index);
+    IndexSpecifier(const std::shared_ptr<ObjectSpecifier>& container_specifier, const String& key, unsigned int index);
     String description() const override;
 
 private:

@@ -46,18 +46,14 @@ boost::any Observable::valueForKey(const String&)
     return {};
 }
 
-void Observable::setValueForKey(const boost::any&, const String&)
-{
-}
+void Observable::setValueForKey(const boost::any&, const String&) {}
 
 std::shared_ptr<Observable> Observable::objectForKey(const String&)
 {
     return nullptr;
 }
 
-void Observable::setObjectForKey(const std::shared_ptr<Observable>&, const String&)
-{
-}
+void Observable::setObjectForKey(const std::shared_ptr<Observable>&, const String&) {}
 
 unsigned int Observable::countOfObjects(const String&)
 {
@@ -69,13 +65,9 @@ std::shared_ptr<Observable> Observable::objectInObjectsAtIndex(unsigned int, con
     return nullptr;
 }
 
-void Observable::insertObjectAtIndex(const std::shared_ptr<Observable>&, unsigned int, const String&)
-{
-}
+void Observable::insertObjectAtIndex(const std::shared_ptr<Observable>&, unsigned int, const String&) {}
 
-void Observable::removeObjectAtIndex(unsigned int, const String&)
-{
-}
+void Observable::removeObjectAtIndex(unsigned int, const String&) {}
 
 template <typename Call>
 void Observable::notifyObservers(Call call)
@@ -99,8 +91,7 @@ void Observable::beginNotifyChangeAttribute(const String& key, const boost::any&
         observer->attributeWillChange(key, old_value);
 }
 
-void Observable::endNotifyChangeAttribute(const String& key, const boost::any& old_value,
-                                          const boost::any& new_value)
+void Observable::endNotifyChangeAttribute(const String& key, const boost::any& old_value, const boost::any& new_value)
 {
     ORBEL_CHECK_MAIN_THREAD("Observable::endNotifyChangeAttribute");
     notifyObservers([&](Observer& observer, const std::shared_ptr<Observable>& self) {
@@ -169,7 +160,10 @@ void Observable::removeObserver(Observer* observer)
 {
     const std::size_t c = m_observers.size();
     m_observers.remove(observer);
+    // The check's text is the expression as written: keep its spacing.
+    // clang-format off
     DoThrowCheck(c == m_observers.size()+1);
+    // clang-format on
 }
 
 } // namespace Orbel::Foundation

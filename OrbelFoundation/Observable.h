@@ -37,24 +37,21 @@ public:
 
     virtual unsigned int countOfObjects(const String& key);
     virtual std::shared_ptr<Observable> objectInObjectsAtIndex(unsigned int index, const String& key);
-    virtual void insertObjectAtIndex(const std::shared_ptr<Observable>& object, unsigned int index,
-                                     const String& key);
+    virtual void insertObjectAtIndex(const std::shared_ptr<Observable>& object, unsigned int index, const String& key);
     virtual void removeObjectAtIndex(unsigned int index, const String& key);
 
     virtual std::shared_ptr<ObjectSpecifier> objectSpecifier() const = 0;
 
     // Change notifications, in the order a setter calls them.
     void beginNotifyChangeAttribute(const String& key, const boost::any& old_value);
-    void endNotifyChangeAttribute(const String& key, const boost::any& old_value,
-                                  const boost::any& new_value);
+    void endNotifyChangeAttribute(const String& key, const boost::any& old_value, const boost::any& new_value);
     void beginNotifyChangeObject(const String& key, const std::shared_ptr<Observable>& old_object);
     void endNotifyChangeObject(const String& key, const std::shared_ptr<Observable>& old_object,
                                const std::shared_ptr<Observable>& new_object);
     void willInsertObjectForKey(const String& key, unsigned int index);
     void didInsertObjectForKey(const String& key, unsigned int index,
                                const std::shared_ptr<Observable>& inserted_object);
-    void willRemoveObjectForKey(const String& key, unsigned int index,
-                                const std::shared_ptr<Observable>& object);
+    void willRemoveObjectForKey(const String& key, unsigned int index, const std::shared_ptr<Observable>& object);
     void didRemoveObjectForKey(const String& key, unsigned int index,
                                const std::shared_ptr<Observable>& removed_object);
 

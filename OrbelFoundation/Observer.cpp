@@ -70,21 +70,13 @@ void Observer::endObserving(Observable* object)
     }
 }
 
-void Observer::attributeWillChange(const String&, const boost::any&)
-{
-}
+void Observer::attributeWillChange(const String&, const boost::any&) {}
 
-void Observer::toOneWillChange(const String&, const std::shared_ptr<Observable>&)
-{
-}
+void Observer::toOneWillChange(const String&, const std::shared_ptr<Observable>&) {}
 
-void Observer::toManyWillInsert(const String&, unsigned int)
-{
-}
+void Observer::toManyWillInsert(const String&, unsigned int) {}
 
-void Observer::toManyWillRemove(const String&, unsigned int, const std::shared_ptr<Observable>&)
-{
-}
+void Observer::toManyWillRemove(const String&, unsigned int, const std::shared_ptr<Observable>&) {}
 
 template <typename Body>
 void Observer::recordChange(const std::shared_ptr<UndoGroupItem>& item, Body body)
@@ -118,15 +110,15 @@ void Observer::toOneDidChange(const String& key, const std::shared_ptr<Observabl
     });
 }
 
-void Observer::toManyDidInsert(const String& key, const std::shared_ptr<Observable>& object,
-                               unsigned int index, const std::shared_ptr<Observable>& inserted_object)
+void Observer::toManyDidInsert(const String& key, const std::shared_ptr<Observable>& object, unsigned int index,
+                               const std::shared_ptr<Observable>& inserted_object)
 {
     recordChange(std::make_shared<RemoveValueUndoGroupItem>(key, object, index, inserted_object),
                  [&] { beginObserving(inserted_object); });
 }
 
-void Observer::toManyDidRemove(const String& key, const std::shared_ptr<Observable>& object,
-                               unsigned int index, const std::shared_ptr<Observable>& removed_object)
+void Observer::toManyDidRemove(const String& key, const std::shared_ptr<Observable>& object, unsigned int index,
+                               const std::shared_ptr<Observable>& removed_object)
 {
     recordChange(std::make_shared<InsertValueUndoGroupItem>(key, object, index, removed_object),
                  [&] { endObserving(removed_object.get()); });

@@ -40,11 +40,10 @@ public:
     void toOneWillChange(const String& key, const std::shared_ptr<Observable>& old_object);
     void toManyWillInsert(const String& key, unsigned int index);
     void toManyWillRemove(const String& key, unsigned int index, const std::shared_ptr<Observable>& object);
-    void attributeDidChange(const String& key, const std::shared_ptr<Observable>& object,
-                            const boost::any& old_value, const boost::any& new_value);
+    void attributeDidChange(const String& key, const std::shared_ptr<Observable>& object, const boost::any& old_value,
+                            const boost::any& new_value);
     void toOneDidChange(const String& key, const std::shared_ptr<Observable>& object,
-                        const std::shared_ptr<Observable>& old_object,
-                        const std::shared_ptr<Observable>& new_object);
+                        const std::shared_ptr<Observable>& old_object, const std::shared_ptr<Observable>& new_object);
     void toManyDidInsert(const String& key, const std::shared_ptr<Observable>& object, unsigned int index,
                          const std::shared_ptr<Observable>& inserted_object);
     void toManyDidRemove(const String& key, const std::shared_ptr<Observable>& object, unsigned int index,

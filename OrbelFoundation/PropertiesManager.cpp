@@ -77,18 +77,10 @@ boost::any unarchiverNodeToAny(const boost::shared_ptr<UnarchiverNode>& node)
         return {};
     using Reader = boost::any (*)(const boost::shared_ptr<UnarchiverNode>&);
     static const std::map<String, Reader>* const readers = new std::map<String, Reader>{
-        {L"boolean", readAs<bool>},
-        {L"char", readAs<char>},
-        {L"int", readAs<int>},
-        {L"uint", readAs<unsigned int>},
-        {L"long", readAs<long>},
-        {L"long64", readAs<long long>},
-        {L"ulong", readAs<unsigned long>},
-        {L"float", readAs<float>},
-        {L"double", readAs<double>},
-        {L"string", readAs<String>},
-        {L"data", readAs<Data>},
-        {L"url", readAs<URL>},
+        {L"boolean", readAs<bool>},          {L"char", readAs<char>},   {L"int", readAs<int>},
+        {L"uint", readAs<unsigned int>},     {L"long", readAs<long>},   {L"long64", readAs<long long>},
+        {L"ulong", readAs<unsigned long>},   {L"float", readAs<float>}, {L"double", readAs<double>},
+        {L"string", readAs<String>},         {L"data", readAs<Data>},   {L"url", readAs<URL>},
         {L"properties", readAs<Properties>},
     };
     const String typeName = node->attribute(L"type");

@@ -17,10 +17,9 @@ public:
                                   const boost::any& new_value) = 0;
     virtual void objectChanged(const std::shared_ptr<Observable>& object, const String& key,
                                const std::shared_ptr<Observable>& new_object) = 0;
-    virtual void objectInserted(const std::shared_ptr<Observable>& object, const String& key,
-                                unsigned int index, const std::shared_ptr<Observable>& inserted_object) = 0;
-    virtual void objectRemoved(const std::shared_ptr<Observable>& object, const String& key,
-                               unsigned int index) = 0;
+    virtual void objectInserted(const std::shared_ptr<Observable>& object, const String& key, unsigned int index,
+                                const std::shared_ptr<Observable>& inserted_object) = 0;
+    virtual void objectRemoved(const std::shared_ptr<Observable>& object, const String& key, unsigned int index) = 0;
     // Writes out what was buffered; the Observer never calls it.
     virtual void flush() = 0;
 

@@ -13,9 +13,7 @@ Task::Task()
 
 Task::~Task() = default;
 
-void Task::wasRemoved()
-{
-}
+void Task::wasRemoved() {}
 
 bool Task::isCancelled() const
 {

@@ -12,8 +12,7 @@ class TaskPool;
 
 // One unit of background work for a TaskPool. Held by shared pointers. Thread-safe: the pool's
 // worker runs it while any thread may cancel it or wait for it.
-class Task : private boost::noncopyable
-{
+class Task : private boost::noncopyable {
 public:
     Task();
     virtual ~Task();

@@ -16,8 +16,7 @@ namespace Orbel::Foundation {
 class Task;
 
 // A fixed set of worker threads running tasks from one first-in, first-out queue. Thread-safe.
-class TaskPool : private boost::noncopyable
-{
+class TaskPool : private boost::noncopyable {
 public:
     using TaskList = std::list<std::shared_ptr<Task>>;
 

@@ -39,14 +39,17 @@ const NamedValue Alignments[] = {
 };
 
 const NamedValue StyleHints[] = {
-    {L"sans-serif", QFont::SansSerif}, {L"serif", QFont::Serif},   {L"type-writer", QFont::TypeWriter},
+    {L"sans-serif", QFont::SansSerif},  {L"serif", QFont::Serif},   {L"type-writer", QFont::TypeWriter},
     {L"decorative", QFont::Decorative}, {L"system", QFont::System}, {L"any", QFont::AnyStyle},
 };
 
 const NamedValue VerticalAlignments[] = {
-    {L"normal", QTextCharFormat::AlignNormal}, {L"super-script", QTextCharFormat::AlignSuperScript},
-    {L"sub-script", QTextCharFormat::AlignSubScript}, {L"middle", QTextCharFormat::AlignMiddle},
-    {L"top", QTextCharFormat::AlignTop},        {L"bottom", QTextCharFormat::AlignBottom},
+    {L"normal", QTextCharFormat::AlignNormal},
+    {L"super-script", QTextCharFormat::AlignSuperScript},
+    {L"sub-script", QTextCharFormat::AlignSubScript},
+    {L"middle", QTextCharFormat::AlignMiddle},
+    {L"top", QTextCharFormat::AlignTop},
+    {L"bottom", QTextCharFormat::AlignBottom},
 };
 
 template <std::size_t N>
@@ -93,7 +96,8 @@ bool isUnderlined(const QTextCharFormat& format)
 {
     // Qt records underline in two properties; setting it (and reading it back) uses the second.
     return (format.hasProperty(QTextFormat::FontUnderline) && format.boolProperty(QTextFormat::FontUnderline))
-        || (format.hasProperty(QTextFormat::TextUnderlineStyle) && format.intProperty(QTextFormat::TextUnderlineStyle) != 0);
+        || (format.hasProperty(QTextFormat::TextUnderlineStyle)
+            && format.intProperty(QTextFormat::TextUnderlineStyle) != 0);
 }
 
 void archiveFragment(const QTextFragment& fragment, const boost::shared_ptr<ArchiverNode>& node)
@@ -202,7 +206,8 @@ void unarchiveTextDocument(QTextDocument* document, const boost::shared_ptr<Unar
                            QTextCursor::KeepAnchor);
         QTextBlockFormat blockFormat;
         int alignment = 0;
-        if (const auto child = block->child(Names::Alignment); child && valueOf(Alignments, unarchive<String>(child), alignment))
+        if (const auto child = block->child(Names::Alignment);
+            child && valueOf(Alignments, unarchive<String>(child), alignment))
             blockFormat.setAlignment(Qt::Alignment(alignment));
         cursor.mergeBlockFormat(blockFormat);
 

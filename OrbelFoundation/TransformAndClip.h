@@ -13,9 +13,14 @@ struct TransformAndClip {
     // Empty when hasClipPath is false.
     BezierPath clipPath;
 
-    explicit TransformAndClip(const geometry::AffineTransform& t) : transform(t) {}
+    explicit TransformAndClip(const geometry::AffineTransform& t)
+        : transform(t)
+    {
+    }
     TransformAndClip(const geometry::AffineTransform& t, const BezierPath& path)
-        : transform(t), hasClipPath(true), clipPath(path)
+        : transform(t)
+        , hasClipPath(true)
+        , clipPath(path)
     {
     }
 };

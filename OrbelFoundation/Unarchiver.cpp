@@ -105,12 +105,14 @@ bool parse(const QByteArray& bytes, QDomDocument& document)
         case QXmlStreamReader::StartElement: {
             flushText();
             if (depth >= Unarchiver::maximumDepth) {
-                reader.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(Unarchiver::maximumDepth));
+                reader.raiseError(
+                    QStringLiteral("elements nested deeper than %1 levels").arg(Unarchiver::maximumDepth));
                 break;
             }
             QDomElement element = document.createElement(reader.qualifiedName().toString());
             for (const QXmlStreamAttribute& attribute : reader.attributes())
-                element.setAttribute(attribute.qualifiedName().toString(), restoreControls(attribute.value().toString(), carried));
+                element.setAttribute(attribute.qualifiedName().toString(),
+                                     restoreControls(attribute.value().toString(), carried));
             if (depth == 0)
                 document.appendChild(element);
             else
@@ -134,8 +136,8 @@ bool parse(const QByteArray& bytes, QDomDocument& document)
     }
     if (!reader.hasError())
         return true;
-    qDebug() << "Unarchiver xml error: " << reader.errorString() << " at line " << reader.lineNumber()
-             << " and column " << reader.columnNumber();
+    qDebug() << "Unarchiver xml error: " << reader.errorString() << " at line " << reader.lineNumber() << " and column "
+             << reader.columnNumber();
     return false;
 }
 

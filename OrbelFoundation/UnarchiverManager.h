@@ -43,7 +43,8 @@ private:
 template <typename T>
 class UnarchiveObjectHandler : public UnarchiverManager::Handler {
 public:
-    boost::shared_ptr<Unarchivable> unarchiveObject(const String&, const boost::shared_ptr<UnarchiverNode>& node) override
+    boost::shared_ptr<Unarchivable> unarchiveObject(const String&,
+                                                    const boost::shared_ptr<UnarchiverNode>& node) override
     {
         const boost::shared_ptr<T> object(new T);
         object->unarchive(node);

@@ -9,8 +9,7 @@ UndoGroupItem::~UndoGroupItem() = default;
 
 AttributeChangedUndoGroupItem::AttributeChangedUndoGroupItem(const String& key,
                                                              const std::shared_ptr<Observable>& object,
-                                                             const boost::any& old_value,
-                                                             const boost::any& new_value)
+                                                             const boost::any& old_value, const boost::any& new_value)
     : m_key(key)
     , m_object(object)
     , m_old_value(old_value)
@@ -28,8 +27,7 @@ void AttributeChangedUndoGroupItem::record(const std::shared_ptr<Recorder>& reco
     recorder->attributeChanged(m_object, m_key, m_new_value);
 }
 
-ObjectChangedUndoGroupItem::ObjectChangedUndoGroupItem(const String& key,
-                                                       const std::shared_ptr<Observable>& object,
+ObjectChangedUndoGroupItem::ObjectChangedUndoGroupItem(const String& key, const std::shared_ptr<Observable>& object,
                                                        const std::shared_ptr<Observable>& old_object,
                                                        const std::shared_ptr<Observable>& new_object)
     : m_key(key)
@@ -49,10 +47,8 @@ void ObjectChangedUndoGroupItem::record(const std::shared_ptr<Recorder>& recorde
     recorder->objectChanged(m_object, m_key, m_new_object);
 }
 
-RemoveValueUndoGroupItem::RemoveValueUndoGroupItem(const String& key,
-                                                   const std::shared_ptr<Observable>& object,
-                                                   unsigned int index,
-                                                   const std::shared_ptr<Observable>& value)
+RemoveValueUndoGroupItem::RemoveValueUndoGroupItem(const String& key, const std::shared_ptr<Observable>& object,
+                                                   unsigned int index, const std::shared_ptr<Observable>& value)
     : m_key(key)
     , m_object(object)
     , m_index(index)
@@ -70,10 +66,8 @@ void RemoveValueUndoGroupItem::record(const std::shared_ptr<Recorder>& recorder)
     recorder->objectInserted(m_object, m_key, m_index, m_value);
 }
 
-InsertValueUndoGroupItem::InsertValueUndoGroupItem(const String& key,
-                                                   const std::shared_ptr<Observable>& object,
-                                                   unsigned int index,
-                                                   const std::shared_ptr<Observable>& value)
+InsertValueUndoGroupItem::InsertValueUndoGroupItem(const String& key, const std::shared_ptr<Observable>& object,
+                                                   unsigned int index, const std::shared_ptr<Observable>& value)
     : m_key(key)
     , m_object(object)
     , m_index(index)

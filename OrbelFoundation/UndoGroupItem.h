@@ -54,8 +54,8 @@ private:
 // Made by an insertion into a to-many relationship; performing removes the object again.
 class RemoveValueUndoGroupItem : public UndoGroupItem {
 public:
-    RemoveValueUndoGroupItem(const String& key, const std::shared_ptr<Observable>& object,
-                             unsigned int index, const std::shared_ptr<Observable>& value);
+    RemoveValueUndoGroupItem(const String& key, const std::shared_ptr<Observable>& object, unsigned int index,
+                             const std::shared_ptr<Observable>& value);
     void perform() override;
     void record(const std::shared_ptr<Recorder>& recorder) override;
 
@@ -69,8 +69,8 @@ private:
 // Made by a removal from a to-many relationship; performing inserts the object again.
 class InsertValueUndoGroupItem : public UndoGroupItem {
 public:
-    InsertValueUndoGroupItem(const String& key, const std::shared_ptr<Observable>& object,
-                             unsigned int index, const std::shared_ptr<Observable>& value);
+    InsertValueUndoGroupItem(const String& key, const std::shared_ptr<Observable>& object, unsigned int index,
+                             const std::shared_ptr<Observable>& value);
     void perform() override;
     void record(const std::shared_ptr<Recorder>& recorder) override;
 

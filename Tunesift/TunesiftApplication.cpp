@@ -18,6 +18,4 @@ TunesiftApplication::TunesiftApplication(int argc, char** argv, bool guiEnabled)
     QTimer::singleShot(500, this, SLOT(serve()));
 }
 
-void TunesiftApplication::serve()
-{
-}
+void TunesiftApplication::serve() {}

@@ -15,8 +15,7 @@ public:
     // The address of pixel (column, row) of a 32-bit image, its depth and bytes per row; the first two
     // numbers are not used.
     virtual void getBitmapPart(unsigned int unusedX, unsigned int unusedY, unsigned int column, unsigned int row,
-                               unsigned char** pixel, unsigned int* depth, unsigned int* bytesPerRow,
-                               bool* valid) = 0;
+                               unsigned char** pixel, unsigned int* depth, unsigned int* bytesPerRow, bool* valid) = 0;
     virtual boost::shared_ptr<Image> image() const = 0;
 };
 

@@ -95,8 +95,7 @@ boost::shared_ptr<Image> Image::copy(unsigned int x, unsigned int y, unsigned in
                                         static_cast<int>(height)));
 }
 
-boost::shared_ptr<Image> Image::scaled(unsigned int width, unsigned int height, bool keepAspectRatio,
-                                       bool smooth) const
+boost::shared_ptr<Image> Image::scaled(unsigned int width, unsigned int height, bool keepAspectRatio, bool smooth) const
 {
     return makeImage(m_data->image.scaled(static_cast<int>(width), static_cast<int>(height),
                                           keepAspectRatio ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio,

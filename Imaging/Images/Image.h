@@ -34,13 +34,11 @@ public:
 
     // The region starting at (x, y), rows counted from the top; what lies outside the image is transparent.
     boost::shared_ptr<Image> copy(unsigned int x, unsigned int y, unsigned int width, unsigned int height) const;
-    boost::shared_ptr<Image> scaled(unsigned int width, unsigned int height, bool keepAspectRatio,
-                                    bool smooth) const;
+    boost::shared_ptr<Image> scaled(unsigned int width, unsigned int height, bool keepAspectRatio, bool smooth) const;
 
     Foundation::Data TIFFRepresentation() const;
     // The image encoded by Qt's writer in the named format ("jpeg", "png", ...); the options are not used.
-    Foundation::Data convertToFormat(const Foundation::String& format,
-                                     const Foundation::Properties& options) const;
+    Foundation::Data convertToFormat(const Foundation::String& format, const Foundation::Properties& options) const;
 
     // The model rendered over its extent, rounded outward to whole pixels (drawn by the painter context).
     static boost::shared_ptr<Image> imageFromImageModel(const boost::shared_ptr<ImageModel>& model);

@@ -15,9 +15,9 @@ int AbstractImageBitmapSource::pixelsHigh() const
     return image()->pixelsHigh();
 }
 
-void AbstractImageBitmapSource::getBitmapPart(unsigned int /*unusedX*/, unsigned int /*unusedY*/,
-                                              unsigned int column, unsigned int row, unsigned char** pixel,
-                                              unsigned int* depth, unsigned int* bytesPerRow, bool* valid)
+void AbstractImageBitmapSource::getBitmapPart(unsigned int /*unusedX*/, unsigned int /*unusedY*/, unsigned int column,
+                                              unsigned int row, unsigned char** pixel, unsigned int* depth,
+                                              unsigned int* bytesPerRow, bool* valid)
 {
     DoThrowAt("Imaging/Bitmap", 56, image()->depth() == 32);
     const boost::shared_ptr<Image> source = image();

@@ -10,7 +10,7 @@ namespace Orbel::Imaging {
 RGBA ColorMultipliedOperation::operator()(RGBA pixel, int, int) const
 {
     return makeRGBA(clampChannel(alphaOf(pixel) * m_alpha), clampChannel(redOf(pixel) * m_red),
-        clampChannel(greenOf(pixel) * m_green), clampChannel(blueOf(pixel) * m_blue));
+                    clampChannel(greenOf(pixel) * m_green), clampChannel(blueOf(pixel) * m_blue));
 }
 
 RGBA BrightnessContrastOperation::operator()(RGBA pixel, int, int) const
@@ -45,7 +45,8 @@ std::vector<float> paddedTo(std::vector<float> values, std::size_t size)
 } // namespace
 
 ColorMatrixOperation::ColorMatrixOperation(std::vector<float> red_row, std::vector<float> green_row,
-    std::vector<float> blue_row, std::vector<float> alpha_row, std::vector<float> offsets)
+                                           std::vector<float> blue_row, std::vector<float> alpha_row,
+                                           std::vector<float> offsets)
     : m_red_row(paddedTo(std::move(red_row), 4))
     , m_green_row(paddedTo(std::move(green_row), 4))
     , m_blue_row(paddedTo(std::move(blue_row), 4))

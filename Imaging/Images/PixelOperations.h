@@ -44,7 +44,7 @@ private:
 class ColorMatrixOperation {
 public:
     ColorMatrixOperation(std::vector<float> red_row, std::vector<float> green_row, std::vector<float> blue_row,
-        std::vector<float> alpha_row, std::vector<float> offsets);
+                         std::vector<float> alpha_row, std::vector<float> offsets);
     ColorMatrixOperation(const ColorMatrixOperation& other) = default;
 
     RGBA operator()(RGBA pixel, int x, int y) const;

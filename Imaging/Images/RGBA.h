@@ -8,10 +8,22 @@ namespace Orbel::Imaging {
 
 using RGBA = std::uint32_t;
 
-constexpr int alphaOf(RGBA pixel) { return static_cast<int>(pixel >> 24); }
-constexpr int redOf(RGBA pixel) { return static_cast<int>((pixel >> 16) & 0xffu); }
-constexpr int greenOf(RGBA pixel) { return static_cast<int>((pixel >> 8) & 0xffu); }
-constexpr int blueOf(RGBA pixel) { return static_cast<int>(pixel & 0xffu); }
+constexpr int alphaOf(RGBA pixel)
+{
+    return static_cast<int>(pixel >> 24);
+}
+constexpr int redOf(RGBA pixel)
+{
+    return static_cast<int>((pixel >> 16) & 0xffu);
+}
+constexpr int greenOf(RGBA pixel)
+{
+    return static_cast<int>((pixel >> 8) & 0xffu);
+}
+constexpr int blueOf(RGBA pixel)
+{
+    return static_cast<int>(pixel & 0xffu);
+}
 
 // Channels 0 to 255 each.
 constexpr RGBA makeRGBA(int alpha, int red, int green, int blue)

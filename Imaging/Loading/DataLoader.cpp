@@ -26,9 +26,7 @@ DataLoader& DataLoader::instance()
     return *theDataLoader;
 }
 
-DataLoader::DataLoader(const DataLoader& /*other*/)
-{
-}
+DataLoader::DataLoader(const DataLoader& /*other*/) {}
 
 DataLoader& DataLoader::operator=(const DataLoader& /*other*/)
 {

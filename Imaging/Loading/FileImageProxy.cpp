@@ -31,7 +31,8 @@ FileImageProxy::FileImageProxy(const Foundation::URL& url, const geometry::Recta
 {
 }
 
-FileImageProxy::FileImageProxy(const Foundation::Data& data, const Foundation::URL& url, const geometry::Rectangle& naturalBounds)
+FileImageProxy::FileImageProxy(const Foundation::Data& data, const Foundation::URL& url,
+                               const geometry::Rectangle& naturalBounds)
     : m_url(url)
     , m_natural_bounds(naturalBounds)
     , m_data(data)

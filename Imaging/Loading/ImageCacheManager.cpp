@@ -19,9 +19,7 @@ ImageCacheManager& ImageCacheManager::instance()
     return *theImageCacheManager;
 }
 
-ImageCacheManager::ImageCacheManager(const ImageCacheManager& /*other*/)
-{
-}
+ImageCacheManager::ImageCacheManager(const ImageCacheManager& /*other*/) {}
 
 ImageCacheManager& ImageCacheManager::operator=(const ImageCacheManager& /*other*/)
 {
@@ -52,8 +50,9 @@ void ImageCacheManager::releaseImageProxy(const boost::shared_ptr<ImageProxy>& p
         proxy->notifyLoadStateChanged();
 }
 
-boost::signals2::connection ImageCacheManager::connectImageProxyLoadStateChangedObserver(
-    const boost::shared_ptr<ImageProxy>& proxy, const ImageProxy::LoadStateChangedObserver& observer)
+boost::signals2::connection
+ImageCacheManager::connectImageProxyLoadStateChangedObserver(const boost::shared_ptr<ImageProxy>& proxy,
+                                                             const ImageProxy::LoadStateChangedObserver& observer)
 {
     return proxy->connectLoadStateChangedObserver(observer);
 }

@@ -22,8 +22,9 @@ public:
     // The last release drops the proxy's photo.
     void releaseImageProxy(const boost::shared_ptr<ImageProxy>& proxy);
 
-    boost::signals2::connection connectImageProxyLoadStateChangedObserver(
-        const boost::shared_ptr<ImageProxy>& proxy, const ImageProxy::LoadStateChangedObserver& observer);
+    boost::signals2::connection
+    connectImageProxyLoadStateChangedObserver(const boost::shared_ptr<ImageProxy>& proxy,
+                                              const ImageProxy::LoadStateChangedObserver& observer);
     void disconnectImageProxyLoadStateChangedObserver(const boost::shared_ptr<ImageProxy>& proxy,
                                                       boost::signals2::connection connection);
 

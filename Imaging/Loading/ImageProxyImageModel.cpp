@@ -1,10 +1,10 @@
 #include "Imaging/Loading/ImageProxyImageModel.h"
 
-#include "Imaging/Painter/GraphicsContext.h"
 #include "Imaging/Loading/ImageCacheManager.h"
-#include "Imaging/Models/ImageModelCacheValue.h"
 #include "Imaging/Loading/ImageProxy.h"
+#include "Imaging/Models/ImageModelCacheValue.h"
 #include "Imaging/Models/IncompleteDraws.h"
+#include "Imaging/Painter/GraphicsContext.h"
 #include "OrbelFoundation/Exception.h"
 
 #include <ostream>

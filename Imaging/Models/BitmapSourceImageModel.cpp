@@ -1,9 +1,9 @@
 #include "Imaging/Models/BitmapSourceImageModel.h"
 
-#include "Imaging/Painter/GraphicsContext.h"
 #include "Imaging/Images/Image.h"
 #include "Imaging/Images/ImageBitmapSource.h"
 #include "Imaging/Models/ImageModelCacheValue.h"
+#include "Imaging/Painter/GraphicsContext.h"
 
 #include <ostream>
 
@@ -46,7 +46,8 @@ boost::shared_ptr<BitmapSource> BitmapSourceImageModel::bitmapSource()
     return m_bitmap_source;
 }
 
-DataImageModel::DataImageModel(const Foundation::Data& data) : m_data(data)
+DataImageModel::DataImageModel(const Foundation::Data& data)
+    : m_data(data)
 {
     if (const auto image = Image::readImage(m_data))
         m_bitmap_source.reset(new ImageBitmapSource(image));

@@ -11,7 +11,8 @@ namespace Orbel::Imaging {
 
 CachedImageModel::CachedImageModel(const boost::shared_ptr<ImageModel>& imageModel,
                                    const boost::shared_ptr<ImageModelCache>& cache)
-    : m_cache(cache), m_image_model(imageModel)
+    : m_cache(cache)
+    , m_image_model(imageModel)
 {
 }
 

@@ -1,7 +1,7 @@
 #include "Imaging/Models/ColorImageModels.h"
 
-#include "Imaging/Painter/GraphicsContext.h"
 #include "Imaging/Models/ImageModelCacheValue.h"
+#include "Imaging/Painter/GraphicsContext.h"
 #include "OrbelFoundation/Exception.h"
 
 #include <ostream>
@@ -15,7 +15,11 @@ constexpr float parameterTolerance = 0.01f;
 
 ColorAdjustImageModel::ColorAdjustImageModel(const boost::shared_ptr<ImageModel>& imageModel, float red, float green,
                                              float blue, float alpha)
-    : SingleInputImageModel(imageModel), m_red(red), m_green(green), m_blue(blue), m_alpha(alpha)
+    : SingleInputImageModel(imageModel)
+    , m_red(red)
+    , m_green(green)
+    , m_blue(blue)
+    , m_alpha(alpha)
 {
     DoThrowAt("Imaging/ImageModel", 828, m_image_model != NULL);
 }
@@ -23,8 +27,7 @@ ColorAdjustImageModel::ColorAdjustImageModel(const boost::shared_ptr<ImageModel>
 std::ostream& ColorAdjustImageModel::descriptionStream(std::ostream& stream) const
 {
     describeInput(stream, "ColorAdjustImageModel { ", "");
-    return stream << ", red=" << m_red << ", green=" << m_green << ", blue=" << m_blue << ", alpha=" << m_alpha
-                  << " }";
+    return stream << ", red=" << m_red << ", green=" << m_green << ", blue=" << m_blue << ", alpha=" << m_alpha << " }";
 }
 
 void ColorAdjustImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsContext> context,
@@ -35,7 +38,9 @@ void ColorAdjustImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsCont
 
 BrightnessContrastImageModel::BrightnessContrastImageModel(const boost::shared_ptr<ImageModel>& imageModel,
                                                            float brightness, float contrast)
-    : SingleInputImageModel(imageModel), m_brightness(brightness), m_contrast(contrast)
+    : SingleInputImageModel(imageModel)
+    , m_brightness(brightness)
+    , m_contrast(contrast)
 {
 }
 
@@ -61,7 +66,9 @@ void BrightnessContrastImageModel::drawToGraphicsContext(boost::shared_ptr<Graph
 
 MonochromeImageModel::MonochromeImageModel(const boost::shared_ptr<ImageModel>& imageModel,
                                            const Graphics::Color& color, float strength)
-    : SingleInputImageModel(imageModel), m_color(color), m_strength(strength)
+    : SingleInputImageModel(imageModel)
+    , m_color(color)
+    , m_strength(strength)
 {
 }
 
@@ -86,7 +93,8 @@ void MonochromeImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsConte
 }
 
 GammaAdjustImageModel::GammaAdjustImageModel(const boost::shared_ptr<ImageModel>& imageModel, float gamma)
-    : SingleInputImageModel(imageModel), m_gamma(gamma)
+    : SingleInputImageModel(imageModel)
+    , m_gamma(gamma)
 {
 }
 
@@ -113,7 +121,12 @@ ColorMatrixImageModel::ColorMatrixImageModel(const boost::shared_ptr<ImageModel>
                                              const std::vector<float>& red, const std::vector<float>& green,
                                              const std::vector<float>& blue, const std::vector<float>& alpha,
                                              const std::vector<float>& offsets)
-    : SingleInputImageModel(imageModel), m_red(red), m_green(green), m_blue(blue), m_alpha(alpha), m_offsets(offsets)
+    : SingleInputImageModel(imageModel)
+    , m_red(red)
+    , m_green(green)
+    , m_blue(blue)
+    , m_alpha(alpha)
+    , m_offsets(offsets)
 {
     DoThrowAt("Imaging/ImageModel", 1014, m_image_model != NULL);
 }
@@ -130,7 +143,8 @@ void ColorMatrixImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsCont
 }
 
 AlphaAdjustImageModel::AlphaAdjustImageModel(const boost::shared_ptr<ImageModel>& imageModel, float alpha)
-    : SingleInputImageModel(imageModel), m_alpha(alpha)
+    : SingleInputImageModel(imageModel)
+    , m_alpha(alpha)
 {
     DoThrowAt("Imaging/ImageModel", 1054, m_image_model != NULL);
 }
@@ -155,7 +169,8 @@ void AlphaAdjustImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsCont
 }
 
 HueAdjustImageModel::HueAdjustImageModel(const boost::shared_ptr<ImageModel>& imageModel, float angle)
-    : SingleInputImageModel(imageModel), m_angle(angle)
+    : SingleInputImageModel(imageModel)
+    , m_angle(angle)
 {
     DoThrowAt("Imaging/ImageModel", 1098, m_image_model != NULL);
 }

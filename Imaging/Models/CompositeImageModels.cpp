@@ -1,7 +1,7 @@
 #include "Imaging/Models/CompositeImageModels.h"
 
-#include "Imaging/Painter/GraphicsContext.h"
 #include "Imaging/Models/ImageModelCacheValue.h"
+#include "Imaging/Painter/GraphicsContext.h"
 #include "OrbelFoundation/Exception.h"
 
 #include <ostream>
@@ -30,7 +30,9 @@ std::ostream& describePair(std::ostream& stream, const char* name, const ImageMo
 CompositeOverImageModel::CompositeOverImageModel(const boost::shared_ptr<ImageModel>& imageModel,
                                                  const boost::shared_ptr<ImageModel>& background_image_model,
                                                  CompositionMode mode)
-    : m_image_model(imageModel), m_background_image_model(background_image_model), m_composition_mode(mode)
+    : m_image_model(imageModel)
+    , m_background_image_model(background_image_model)
+    , m_composition_mode(mode)
 {
     DoThrowAt("Imaging/ImageModel", 1410, m_image_model != NULL);
     DoThrowAt("Imaging/ImageModel", 1411, background_image_model != NULL);
@@ -69,7 +71,8 @@ void CompositeOverImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsCo
 
 CompositeAddImageModel::CompositeAddImageModel(const boost::shared_ptr<ImageModel>& imageModel,
                                                const boost::shared_ptr<ImageModel>& background_image_model)
-    : m_image_model(imageModel), m_background_image_model(background_image_model)
+    : m_image_model(imageModel)
+    , m_background_image_model(background_image_model)
 {
     DoThrowAt("Imaging/ImageModel", 1456, m_image_model != NULL);
     DoThrowAt("Imaging/ImageModel", 1457, background_image_model != NULL);
@@ -100,7 +103,8 @@ void CompositeAddImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsCon
 
 CompositeMultiplyImageModel::CompositeMultiplyImageModel(const boost::shared_ptr<ImageModel>& imageModel,
                                                          const boost::shared_ptr<ImageModel>& background_image_model)
-    : m_image_model(imageModel), m_background_image_model(background_image_model)
+    : m_image_model(imageModel)
+    , m_background_image_model(background_image_model)
 {
     DoThrowAt("Imaging/ImageModel", 1497, m_image_model != NULL);
     DoThrowAt("Imaging/ImageModel", 1498, background_image_model != NULL);
@@ -132,7 +136,9 @@ void CompositeMultiplyImageModel::drawToGraphicsContext(boost::shared_ptr<Graphi
 BlendedImageModel::BlendedImageModel(const boost::shared_ptr<ImageModel>& imageModel,
                                      const boost::shared_ptr<ImageModel>& background_image_model,
                                      const boost::shared_ptr<ImageModel>& mask_image_model)
-    : m_image_model(imageModel), m_background_image_model(background_image_model), m_mask_image_model(mask_image_model)
+    : m_image_model(imageModel)
+    , m_background_image_model(background_image_model)
+    , m_mask_image_model(mask_image_model)
 {
     DoThrowAt("Imaging/ImageModel", 1540, m_image_model != NULL);
     DoThrowAt("Imaging/ImageModel", 1541, background_image_model != NULL);

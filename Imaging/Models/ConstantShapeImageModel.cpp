@@ -1,7 +1,7 @@
 #include "Imaging/Models/ConstantShapeImageModel.h"
 
-#include "Imaging/Painter/GraphicsContext.h"
 #include "Imaging/Models/ImageModelCacheValue.h"
+#include "Imaging/Painter/GraphicsContext.h"
 
 #include <ostream>
 
@@ -9,7 +9,10 @@ namespace Orbel::Imaging {
 
 ConstantShapeImageModel::ConstantShapeImageModel(const Graphics::BezierPath& shape, const geometry::Size& size,
                                                  const Graphics::Color& color, CompositionMode compositionMode)
-    : m_shape(shape), m_size(size), m_color(color), m_composition_mode(compositionMode)
+    : m_shape(shape)
+    , m_size(size)
+    , m_color(color)
+    , m_composition_mode(compositionMode)
 {
 }
 

@@ -8,8 +8,8 @@ namespace Orbel::Imaging {
 
 class ConstantShapeImageModel : public ImageModel {
 public:
-    ConstantShapeImageModel(const Graphics::BezierPath& shape, const geometry::Size& size,
-                            const Graphics::Color& color, CompositionMode compositionMode);
+    ConstantShapeImageModel(const Graphics::BezierPath& shape, const geometry::Size& size, const Graphics::Color& color,
+                            CompositionMode compositionMode);
 
     std::ostream& descriptionStream(std::ostream& stream) const override;
     ImageModelCacheSignature cacheSignature() const override;

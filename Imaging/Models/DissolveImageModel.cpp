@@ -1,7 +1,7 @@
 #include "Imaging/Models/DissolveImageModel.h"
 
-#include "Imaging/Painter/GraphicsContext.h"
 #include "Imaging/Models/NullImageModel.h"
+#include "Imaging/Painter/GraphicsContext.h"
 
 #include <ostream>
 
@@ -16,7 +16,9 @@ bool isNullModel(const boost::shared_ptr<ImageModel>& model)
 
 DissolveImageModel::DissolveImageModel(const boost::shared_ptr<ImageModel>& from,
                                        const boost::shared_ptr<ImageModel>& to, float weight)
-    : m_from_image_model(from), m_to_image_model(to), m_weight(weight)
+    : m_from_image_model(from)
+    , m_to_image_model(to)
+    , m_weight(weight)
 {
 }
 

@@ -8,7 +8,8 @@ namespace Orbel::Imaging {
 
 class DissolveImageModel : public ImageModel {
 public:
-    DissolveImageModel(const boost::shared_ptr<ImageModel>& from, const boost::shared_ptr<ImageModel>& to, float weight);
+    DissolveImageModel(const boost::shared_ptr<ImageModel>& from, const boost::shared_ptr<ImageModel>& to,
+                       float weight);
 
     std::ostream& descriptionStream(std::ostream& stream) const override;
     geometry::Rectangle extent() const override;

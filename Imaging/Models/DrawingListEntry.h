@@ -25,7 +25,9 @@ class DrawingListEntry {
 public:
     DrawingListEntry(const boost::shared_ptr<ImageModel>& imageModel, const geometry::AffineTransform& modelView,
                      const geometry::AffineTransform& projection)
-        : m_image_model(imageModel), m_model_view(modelView), m_projection(projection)
+        : m_image_model(imageModel)
+        , m_model_view(modelView)
+        , m_projection(projection)
     {
     }
 

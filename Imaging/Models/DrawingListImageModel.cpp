@@ -7,7 +7,8 @@
 namespace Orbel::Imaging {
 
 DrawingListImageModel::DrawingListImageModel(const std::list<DrawingListEntry>& drawingList, const geometry::Size& size)
-    : m_drawing_list(drawingList), m_size(size)
+    : m_drawing_list(drawingList)
+    , m_size(size)
 {
 }
 
@@ -19,7 +20,9 @@ std::ostream& DrawingListImageModel::descriptionStream(std::ostream& stream) con
         stream << separator << static_cast<const void*>(entry.m_image_model.get());
         separator = ", ";
     }
-    return stream << ", size=" << "{" << m_size.width << "," << m_size.height << "}" << " }";
+    return stream << ", size="
+                  << "{" << m_size.width << "," << m_size.height << "}"
+                  << " }";
 }
 
 geometry::Rectangle DrawingListImageModel::extent() const

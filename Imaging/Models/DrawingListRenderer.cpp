@@ -1,7 +1,7 @@
 #include "Imaging/Models/DrawingListRenderer.h"
 
-#include "Imaging/Models/DrawingListEntry.h"
 #include "Imaging/Images/Image.h"
+#include "Imaging/Models/DrawingListEntry.h"
 #include "Imaging/Models/ImageModel.h"
 #include "Platform/GL/PixelBuffer.h"
 
@@ -29,8 +29,8 @@ struct EntryTexture {
 // Sides that round to more than one pixel, and a finite position.
 bool isDrawnExtent(const geometry::Rectangle& e)
 {
-    return e.size.width >= 1.5f && e.size.height >= 1.5f && std::isfinite(e.size.width) &&
-           std::isfinite(e.size.height) && std::isfinite(e.origin.x()) && std::isfinite(e.origin.y());
+    return e.size.width >= 1.5f && e.size.height >= 1.5f && std::isfinite(e.size.width) && std::isfinite(e.size.height)
+        && std::isfinite(e.origin.x()) && std::isfinite(e.origin.y());
 }
 
 // The images of the drawn entries, in list order. Rendered before the buffer draws: a model may draw a
@@ -143,8 +143,8 @@ QImage renderDrawingList(PixelBuffer& buffer, const std::list<DrawingListEntry>&
     PixelBufferDrawing drawing(buffer);
     if (!drawing.isActive())
         return QImage();
-    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_VIEWPORT_BIT | GL_DEPTH_BUFFER_BIT |
-                 GL_POLYGON_BIT);
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_VIEWPORT_BIT | GL_DEPTH_BUFFER_BIT
+                 | GL_POLYGON_BIT);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();

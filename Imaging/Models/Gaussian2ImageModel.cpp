@@ -1,11 +1,11 @@
 #include "Imaging/Models/Gaussian2ImageModel.h"
 
-#include "Imaging/Painter/GraphicsContext.h"
 #include "Imaging/Images/Image.h"
 #include "Imaging/Images/ImageBitmapSource.h"
 #include "Imaging/Models/ImageModelCacheValue.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Models/ImageModel_Convolution.h"
+#include "Imaging/Painter/GraphicsContext.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/TransformAndClip.h"
@@ -36,7 +36,8 @@ double pixelArea(const geometry::Rectangle& extent)
 } // namespace
 
 Gaussian2ImageModel::Gaussian2ImageModel(const boost::shared_ptr<ImageModel>& imageModel, float radius)
-    : SingleInputImageModel(imageModel), m_radius(radius)
+    : SingleInputImageModel(imageModel)
+    , m_radius(radius)
 {
 }
 
@@ -80,8 +81,8 @@ void Gaussian2ImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsContex
     const int pixels_high = source->pixelsHigh();
 
     // A blur wider than half the image is not attempted.
-    if (kernel.width() < 2 || kernel.height() == 0 || kernel.width() > pixels_wide * 0.5 ||
-        kernel.height() > pixels_high * 0.5)
+    if (kernel.width() < 2 || kernel.height() == 0 || kernel.width() > pixels_wide * 0.5
+        || kernel.height() > pixels_high * 0.5)
         return;
 
     const boost::shared_ptr<Image> destination(new Image(pixels_wide, pixels_high));

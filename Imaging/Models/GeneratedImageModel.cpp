@@ -1,8 +1,8 @@
 #include "Imaging/Models/GeneratedImageModel.h"
 
-#include "Imaging/Painter/GraphicsContext.h"
 #include "Imaging/Images/Image.h"
 #include "Imaging/Images/ImageBitmapSource.h"
+#include "Imaging/Painter/GraphicsContext.h"
 
 #include <cstring>
 #include <ostream>
@@ -11,7 +11,9 @@ namespace Orbel::Imaging {
 
 GeneratedImageModel::GeneratedImageModel(const geometry::Size& size, PixelGenerator generator,
                                          const ImageModelCacheSignature& signature)
-    : m_size(size), m_generator(std::move(generator)), m_signature(signature)
+    : m_size(size)
+    , m_generator(std::move(generator))
+    , m_signature(signature)
 {
 }
 
@@ -42,8 +44,8 @@ boost::shared_ptr<BitmapSource> bitmapGenerator(const geometry::Size& size, cons
 {
     const int width = static_cast<int>(size.width);
     const int height = static_cast<int>(size.height);
-    const auto image = boost::shared_ptr<Image>(
-        new Image(static_cast<unsigned int>(width > 0 ? width : 0), static_cast<unsigned int>(height > 0 ? height : 0)));
+    const auto image = boost::shared_ptr<Image>(new Image(static_cast<unsigned int>(width > 0 ? width : 0),
+                                                          static_cast<unsigned int>(height > 0 ? height : 0)));
     // An image Qt could not allocate is left empty rather than written through a null row.
     const bool allocated = image->pixelsWide() == width && image->pixelsHigh() == height;
     for (int y = 0; allocated && width > 0 && y < height; ++y) {

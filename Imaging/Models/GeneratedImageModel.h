@@ -9,7 +9,8 @@ namespace Orbel::Imaging {
 
 class GeneratedImageModel : public ImageModel {
 public:
-    GeneratedImageModel(const geometry::Size& size, PixelGenerator generator, const ImageModelCacheSignature& signature);
+    GeneratedImageModel(const geometry::Size& size, PixelGenerator generator,
+                        const ImageModelCacheSignature& signature);
 
     std::ostream& descriptionStream(std::ostream& stream) const override;
     ImageModelCacheSignature cacheSignature() const override;

@@ -1,7 +1,7 @@
 #include "Imaging/Models/GeometricImageModels.h"
 
-#include "Imaging/Painter/GraphicsContext.h"
 #include "Imaging/Models/ImageModelCacheValue.h"
+#include "Imaging/Painter/GraphicsContext.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/GeometryUtilities.h"
 
@@ -11,7 +11,8 @@ namespace Orbel::Imaging {
 
 TransformImageModel::TransformImageModel(const boost::shared_ptr<ImageModel>& image_model,
                                          const geometry::AffineTransform& transform)
-    : m_image_model(image_model), m_transform(transform)
+    : m_image_model(image_model)
+    , m_transform(transform)
 {
     DoThrowAt("Imaging/ImageModel", 647, image_model != NULL);
 }
@@ -47,7 +48,8 @@ void TransformImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsContex
 }
 
 CropImageModel::CropImageModel(const boost::shared_ptr<ImageModel>& image_model, const geometry::Rectangle& rectangle)
-    : m_image_model(image_model), m_rectangle(rectangle)
+    : m_image_model(image_model)
+    , m_rectangle(rectangle)
 {
     DoThrowAt("Imaging/ImageModel", 692, image_model != NULL);
 }
@@ -82,7 +84,8 @@ void CropImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsContext> co
 }
 
 ClipImageModel::ClipImageModel(const boost::shared_ptr<ImageModel>& image_model, const Graphics::BezierPath& path)
-    : m_image_model(image_model), m_path(path)
+    : m_image_model(image_model)
+    , m_path(path)
 {
     DoThrowAt("Imaging/ImageModel", 737, image_model != NULL);
 }
@@ -117,7 +120,8 @@ void ClipImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsContext> co
 }
 
 LanczosScaleImageModel::LanczosScaleImageModel(const boost::shared_ptr<ImageModel>& image_model, float scale)
-    : m_image_model(image_model), m_scale(scale)
+    : m_image_model(image_model)
+    , m_scale(scale)
 {
     DoThrowAt("Imaging/ImageModel", 781, image_model != NULL);
 }

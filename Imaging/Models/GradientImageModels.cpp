@@ -1,7 +1,7 @@
 #include "Imaging/Models/GradientImageModels.h"
 
-#include "Imaging/Painter/GraphicsContext.h"
 #include "Imaging/Models/ImageModelCacheValue.h"
+#include "Imaging/Painter/GraphicsContext.h"
 
 #include <ostream>
 
@@ -9,7 +9,10 @@ namespace Orbel::Imaging {
 
 LinearGradientImageModel::LinearGradientImageModel(const geometry::Point& startPoint, const geometry::Point& endPoint,
                                                    const geometry::Size& size, const GradientStops& stops)
-    : m_start_point(startPoint), m_end_point(endPoint), m_size(size), m_stops(stops)
+    : m_start_point(startPoint)
+    , m_end_point(endPoint)
+    , m_size(size)
+    , m_stops(stops)
 {
 }
 
@@ -36,19 +39,18 @@ geometry::Rectangle LinearGradientImageModel::extent() const
 void LinearGradientImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsContext> context,
                                                      const TransformAndClipList& list)
 {
-    context->linearGradientFillBezierPath(m_start_point, m_end_point, m_stops, CompositionModeSourceOver, list,
-                                          m_size);
+    context->linearGradientFillBezierPath(m_start_point, m_end_point, m_stops, CompositionModeSourceOver, list, m_size);
 }
 
 RadialGradientImageModel::RadialGradientImageModel(const geometry::Point& centerPoint, float startRadius,
                                                    float endRadius, const geometry::Size& size,
                                                    const Graphics::Color& startColor, const Graphics::Color& endColor)
-    : m_center_point(centerPoint),
-      m_start_radius(startRadius),
-      m_end_radius(endRadius),
-      m_size(size),
-      m_start_color(startColor),
-      m_end_color(endColor)
+    : m_center_point(centerPoint)
+    , m_start_radius(startRadius)
+    , m_end_radius(endRadius)
+    , m_size(size)
+    , m_start_color(startColor)
+    , m_end_color(endColor)
 {
 }
 
@@ -63,8 +65,6 @@ geometry::Rectangle RadialGradientImageModel::extent() const
     return geometry::Rectangle::fromSize(m_size);
 }
 
-void RadialGradientImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsContext>, const TransformAndClipList&)
-{
-}
+void RadialGradientImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsContext>, const TransformAndClipList&) {}
 
 } // namespace Orbel::Imaging

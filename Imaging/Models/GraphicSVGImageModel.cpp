@@ -8,7 +8,10 @@ namespace Orbel::Imaging {
 
 GraphicSVGImageModel::GraphicSVGImageModel(const Foundation::Data& data, const Foundation::String& contentType,
                                            const geometry::Size& size, const geometry::AffineTransform& transform)
-    : m_data(data), m_content_type(contentType), m_size(size), m_transform(transform)
+    : m_data(data)
+    , m_content_type(contentType)
+    , m_size(size)
+    , m_transform(transform)
 {
 }
 

@@ -42,8 +42,8 @@ boost::shared_ptr<Image> Image::imageFromImageModel(const boost::shared_ptr<Imag
         // High-quality antialiasing is kept for painters that still honour it (Qt 5.15 treats it as plain).
         QT_WARNING_PUSH
         QT_WARNING_DISABLE_DEPRECATED
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::HighQualityAntialiasing |
-                               QPainter::SmoothPixmapTransform);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::HighQualityAntialiasing
+                               | QPainter::SmoothPixmapTransform);
         QT_WARNING_POP
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(canvas.rect(), QColor(0, 0, 0, 0));

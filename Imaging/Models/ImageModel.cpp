@@ -1,8 +1,8 @@
 #include "Imaging/Models/ImageModel.h"
 
 #include "Imaging/Images/BitmapSource.h"
-#include "Imaging/Painter/GraphicsContext.h"
 #include "Imaging/Models/ImageModelCacheValue.h"
+#include "Imaging/Painter/GraphicsContext.h"
 
 #include <iostream>
 #include <sstream>

@@ -3,8 +3,8 @@
 // Building a graph computes no pixels; drawing the root into a graphics context does. Models are
 // immutable once made (only the factory makes them) and always owned by a boost::shared_ptr.
 // Thread contract: a graph is built and drawn by one thread at a time.
-#include "Imaging/Painter/GraphicsTypes.h"
 #include "Imaging/Models/ImageModelCacheSignature.h"
+#include "Imaging/Painter/GraphicsTypes.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
 #include "OrbelFoundation/Uuid.h"
 

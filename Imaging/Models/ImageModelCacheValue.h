@@ -35,7 +35,11 @@ public:
     bool compare(const Ptr& other) const override;
 
 private:
-    ImageModelCacheFloatValue(float value, float tolerance) : m_value(value), m_tolerance(tolerance) {}
+    ImageModelCacheFloatValue(float value, float tolerance)
+        : m_value(value)
+        , m_tolerance(tolerance)
+    {
+    }
     float m_value;
     float m_tolerance;
 };
@@ -46,7 +50,11 @@ public:
     bool compare(const Ptr& other) const override;
 
 private:
-    ImageModelCacheUnsignedValue(std::uint32_t value, std::uint32_t tolerance) : m_value(value), m_tolerance(tolerance) {}
+    ImageModelCacheUnsignedValue(std::uint32_t value, std::uint32_t tolerance)
+        : m_value(value)
+        , m_tolerance(tolerance)
+    {
+    }
     std::uint32_t m_value;
     std::uint32_t m_tolerance;
 };
@@ -57,7 +65,11 @@ public:
     bool compare(const Ptr& other) const override;
 
 private:
-    ImageModelCacheColorValue(const Graphics::Color& color, float tolerance) : m_color(color), m_tolerance(tolerance) {}
+    ImageModelCacheColorValue(const Graphics::Color& color, float tolerance)
+        : m_color(color)
+        , m_tolerance(tolerance)
+    {
+    }
     Graphics::Color m_color;
     float m_tolerance;
 };
@@ -69,7 +81,10 @@ public:
     bool compare(const Ptr& other) const override;
 
 private:
-    explicit ImageModelCacheBitmapValue(const boost::shared_ptr<BitmapSource>& source) : m_bitmap_source(source) {}
+    explicit ImageModelCacheBitmapValue(const boost::shared_ptr<BitmapSource>& source)
+        : m_bitmap_source(source)
+    {
+    }
     boost::shared_ptr<BitmapSource> m_bitmap_source;
 };
 
@@ -79,7 +94,10 @@ public:
     bool compare(const Ptr& other) const override;
 
 private:
-    explicit ImageModelCacheURLValue(const Foundation::URL& url) : m_url(url) {}
+    explicit ImageModelCacheURLValue(const Foundation::URL& url)
+        : m_url(url)
+    {
+    }
     Foundation::URL m_url;
 };
 
@@ -89,7 +107,10 @@ public:
     bool compare(const Ptr& other) const override;
 
 private:
-    explicit ImageModelCacheBezierPathValue(const Graphics::BezierPath& path) : m_path(path) {}
+    explicit ImageModelCacheBezierPathValue(const Graphics::BezierPath& path)
+        : m_path(path)
+    {
+    }
     Graphics::BezierPath m_path;
 };
 
@@ -100,7 +121,10 @@ public:
     bool compare(const Ptr& other) const override;
 
 private:
-    explicit ImageModelCacheGradientStopsValue(const GradientStops& stops) : m_stops(stops) {}
+    explicit ImageModelCacheGradientStopsValue(const GradientStops& stops)
+        : m_stops(stops)
+    {
+    }
     GradientStops m_stops;
 };
 
@@ -110,7 +134,10 @@ public:
     bool compare(const Ptr& other) const override;
 
 private:
-    explicit ImageModelCacheAffineTransformValue(const geometry::AffineTransform& t) : m_transform(t) {}
+    explicit ImageModelCacheAffineTransformValue(const geometry::AffineTransform& t)
+        : m_transform(t)
+    {
+    }
     geometry::AffineTransform m_transform;
 };
 
@@ -120,7 +147,10 @@ public:
     bool compare(const Ptr& other) const override;
 
 private:
-    explicit ImageModelCacheAttributedStringValue(const Graphics::AttributedString& s) : m_string(s) {}
+    explicit ImageModelCacheAttributedStringValue(const Graphics::AttributedString& s)
+        : m_string(s)
+    {
+    }
     Graphics::AttributedString m_string;
 };
 
@@ -131,7 +161,10 @@ public:
     bool compare(const Ptr& other) const override;
 
 private:
-    explicit ImageModelCachePointValue(const geometry::Point& point) : m_point(point) {}
+    explicit ImageModelCachePointValue(const geometry::Point& point)
+        : m_point(point)
+    {
+    }
     geometry::Point m_point;
 };
 
@@ -141,7 +174,10 @@ public:
     bool compare(const Ptr& other) const override;
 
 private:
-    explicit ImageModelCacheSizeValue(const geometry::Size& size) : m_size(size) {}
+    explicit ImageModelCacheSizeValue(const geometry::Size& size)
+        : m_size(size)
+    {
+    }
     geometry::Size m_size;
 };
 
@@ -151,7 +187,10 @@ public:
     bool compare(const Ptr& other) const override;
 
 private:
-    explicit ImageModelCacheRectangleValue(const geometry::Rectangle& rectangle) : m_rectangle(rectangle) {}
+    explicit ImageModelCacheRectangleValue(const geometry::Rectangle& rectangle)
+        : m_rectangle(rectangle)
+    {
+    }
     geometry::Rectangle m_rectangle;
 };
 
@@ -163,7 +202,10 @@ public:
     bool compare(const Ptr& other) const override;
 
 private:
-    explicit ImageModelCacheFailValue(const boost::shared_ptr<const ImageModel>& model) : m_image_model(model) {}
+    explicit ImageModelCacheFailValue(const boost::shared_ptr<const ImageModel>& model)
+        : m_image_model(model)
+    {
+    }
     boost::shared_ptr<const ImageModel> m_image_model;
 };
 

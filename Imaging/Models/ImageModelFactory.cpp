@@ -1,14 +1,14 @@
 #include "Imaging/Models/ImageModelFactory.h"
 
+#include "Imaging/Images/ImageBitmapSource.h"
+#include "Imaging/Loading/ImageProxyImageModel.h"
 #include "Imaging/Models/BitmapSourceImageModel.h"
 #include "Imaging/Models/ConstantShapeImageModel.h"
 #include "Imaging/Models/GeneratedImageModel.h"
 #include "Imaging/Models/GeometricImageModels.h"
 #include "Imaging/Models/GradientImageModels.h"
-#include "Imaging/Painter/GraphicsContext.h"
-#include "Imaging/Images/ImageBitmapSource.h"
-#include "Imaging/Loading/ImageProxyImageModel.h"
 #include "Imaging/Models/NullImageModel.h"
+#include "Imaging/Painter/GraphicsContext.h"
 #include "OrbelFoundation/BezierPath.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/TransformAndClip.h"
@@ -65,7 +65,8 @@ ImageModelPtr ImageModelFactory::nullImageModelWithSize(const geometry::Size& si
 ImageModelPtr ImageModelFactory::imageModelWithColor(const geometry::Rectangle& rectangle, const geometry::Size& size,
                                                      const Graphics::Color& color, CompositionMode mode)
 {
-    return ImageModelPtr(new ConstantShapeImageModel(Graphics::BezierPath::fromRectangle(rectangle), size, color, mode));
+    return ImageModelPtr(
+        new ConstantShapeImageModel(Graphics::BezierPath::fromRectangle(rectangle), size, color, mode));
 }
 
 ImageModelPtr ImageModelFactory::imageModelWithShape(const Graphics::BezierPath& path, const geometry::Size& size,
@@ -115,7 +116,8 @@ void ImageModelFactory::drawImageModel(ImageModelPtr model, boost::shared_ptr<Gr
     model->drawToGraphicsContext(context, TransformAndClipList());
 }
 
-ImageModelPtr ImageModelFactory::imageModelTransformedBy(ImageModelPtr model, const geometry::AffineTransform& transform)
+ImageModelPtr ImageModelFactory::imageModelTransformedBy(ImageModelPtr model,
+                                                         const geometry::AffineTransform& transform)
 {
     return ImageModelPtr(new TransformImageModel(model, transform));
 }

@@ -1,8 +1,8 @@
 // The factory's builders that render: caching, flattening and encoding a model. Kept apart
 // because they need the painter behind Image::imageFromImageModel.
-#include "Imaging/Models/CachedImageModel.h"
 #include "Imaging/Images/Image.h"
 #include "Imaging/Images/ImageBitmapSource.h"
+#include "Imaging/Models/CachedImageModel.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/Data.h"
@@ -24,7 +24,8 @@ ImageModelPtr ImageModelFactory::flattenedImageModelFromImageModel(ImageModelPtr
     DoThrowAt("Imaging/ImageModel", 2114, image_model != NULL);
     const geometry::Rectangle extent = image_model->extent();
     const boost::shared_ptr<Image> image = image_model->image();
-    const ImageModelPtr bitmap = imageModelFromBitmapSource(boost::shared_ptr<BitmapSource>(new ImageBitmapSource(image)));
+    const ImageModelPtr bitmap =
+        imageModelFromBitmapSource(boost::shared_ptr<BitmapSource>(new ImageBitmapSource(image)));
     geometry::AffineTransform placement;
     placement.translate(std::floor(extent.origin.x()), std::floor(extent.origin.y()), 0);
     return imageModelTransformedBy(bitmap, placement);

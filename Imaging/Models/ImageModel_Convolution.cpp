@@ -248,8 +248,8 @@ void* convolve2(void* arguments)
                 }
             } else {
                 for (int ky = 0; ky < kh; ++ky) {
-                    const Pixel* row = rowOf<Pixel>(
-                        a.src_ptr, a.src_row_bytes, mirrorIndexRepeatingEnd(y - top + ky, a.pixels_high));
+                    const Pixel* row =
+                        rowOf<Pixel>(a.src_ptr, a.src_row_bytes, mirrorIndexRepeatingEnd(y - top + ky, a.pixels_high));
                     const int* weights = a.kernel_data + ky * kw;
                     for (int kx = 0; kx < kw; ++kx)
                         accumulate(sum, row[mirrorIndexRepeatingEnd(x - left + kx, a.pixels_wide)], weights[kx]);
@@ -266,8 +266,8 @@ template void* convolve1b<RGBAPixel, RGBAPixelSum>(void*);
 template void* convolve2<RGBAPixel, RGBAPixelSum>(void*);
 
 void convolveSeparable(const ConvolutionKernel& kernel, const unsigned char* src_ptr, int src_row_bytes,
-    unsigned char* intermediate_ptr, int intermediate_row_bytes, unsigned char* dst_ptr, int dst_row_bytes,
-    int pixels_wide, int pixels_high)
+                       unsigned char* intermediate_ptr, int intermediate_row_bytes, unsigned char* dst_ptr,
+                       int dst_row_bytes, int pixels_wide, int pixels_high)
 {
     // Zero weights at both ends add nothing to any sum: leave them out (a very large sigma has thousands).
     const int* kernel_data = kernel.weights();
@@ -281,29 +281,57 @@ void convolveSeparable(const ConvolutionKernel& kernel, const unsigned char* src
     ConvolveArguments1 horizontal[2];
     ConvolveArguments1 vertical[2];
     for (int part = 0; part < 2; ++part) {
-        horizontal[part] = {kernel_data, kernel_size, divisor, pixels_wide, pixels_high, src_row_bytes,
-            intermediate_row_bytes, src_ptr, intermediate_ptr, part, 2};
-        vertical[part] = {kernel_data, kernel_size, divisor, pixels_wide, pixels_high, intermediate_row_bytes,
-            dst_row_bytes, intermediate_ptr, dst_ptr, part, 2};
+        horizontal[part] = {kernel_data,
+                            kernel_size,
+                            divisor,
+                            pixels_wide,
+                            pixels_high,
+                            src_row_bytes,
+                            intermediate_row_bytes,
+                            src_ptr,
+                            intermediate_ptr,
+                            part,
+                            2};
+        vertical[part] = {kernel_data,
+                          kernel_size,
+                          divisor,
+                          pixels_wide,
+                          pixels_high,
+                          intermediate_row_bytes,
+                          dst_row_bytes,
+                          intermediate_ptr,
+                          dst_ptr,
+                          part,
+                          2};
     }
     runOnTwoThreads(&convolve1a<RGBAPixel, RGBAPixelSum>, &horizontal[0], &horizontal[1]);
     runOnTwoThreads(&convolve1b<RGBAPixel, RGBAPixelSum>, &vertical[0], &vertical[1]);
 }
 
 void convolveTwoDimensional(const ConvolutionKernel& kernel, const unsigned char* src_ptr, int src_row_bytes,
-    unsigned char* dst_ptr, int dst_row_bytes, int pixels_wide, int pixels_high)
+                            unsigned char* dst_ptr, int dst_row_bytes, int pixels_wide, int pixels_high)
 {
     const bool has_weights = kernel.weights() != nullptr;
     ConvolveArguments2 parts[2];
     for (int part = 0; part < 2; ++part) {
-        parts[part] = {kernel.weights(), has_weights ? kernel.width() : 0, has_weights ? kernel.height() : 0,
-            kernel.divisor(), pixels_wide, pixels_high, src_row_bytes, dst_row_bytes, src_ptr, dst_ptr, part, 2};
+        parts[part] = {kernel.weights(),
+                       has_weights ? kernel.width() : 0,
+                       has_weights ? kernel.height() : 0,
+                       kernel.divisor(),
+                       pixels_wide,
+                       pixels_high,
+                       src_row_bytes,
+                       dst_row_bytes,
+                       src_ptr,
+                       dst_ptr,
+                       part,
+                       2};
     }
     runOnTwoThreads(&convolve2<RGBAPixel, RGBAPixelSum>, &parts[0], &parts[1]);
 }
 
 void blurPixels(const unsigned char* src_ptr, int src_row_bytes, unsigned char* dst_ptr, int dst_row_bytes,
-    int pixels_wide, int pixels_high, float radius)
+                int pixels_wide, int pixels_high, float radius)
 {
     ConvolutionKernel kernel;
     kernel.kernelSeparableGaussianWithSigma(radius);
@@ -322,8 +350,8 @@ void blurPixels(const unsigned char* src_ptr, int src_row_bytes, unsigned char* 
     DoThrowAt(kSource, 571, intermediate_ptr != NULL);
     DoThrowAt(kSource, 572, dst_ptr != NULL);
 
-    convolveSeparable(kernel, src_ptr, src_row_bytes, intermediate_ptr, intermediate_row_bytes, dst_ptr,
-        dst_row_bytes, pixels_wide, pixels_high);
+    convolveSeparable(kernel, src_ptr, src_row_bytes, intermediate_ptr, intermediate_row_bytes, dst_ptr, dst_row_bytes,
+                      pixels_wide, pixels_high);
 }
 
 } // namespace Orbel::Imaging

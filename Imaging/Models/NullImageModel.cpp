@@ -6,7 +6,10 @@
 
 namespace Orbel::Imaging {
 
-NullImageModel::NullImageModel(const geometry::Size& size) : m_size(size) {}
+NullImageModel::NullImageModel(const geometry::Size& size)
+    : m_size(size)
+{
+}
 
 std::ostream& NullImageModel::descriptionStream(std::ostream& stream) const
 {

@@ -10,7 +10,9 @@ namespace Orbel::Imaging {
 PixelOperationImageModel::PixelOperationImageModel(const boost::shared_ptr<ImageModel>& imageModel,
                                                    const ImageModelCacheSignature& signature,
                                                    PixelOperationFunction operation)
-    : SingleInputImageModel(imageModel), m_signature(signature), m_operation(std::move(operation))
+    : SingleInputImageModel(imageModel)
+    , m_signature(signature)
+    , m_operation(std::move(operation))
 {
 }
 
@@ -61,7 +63,8 @@ std::ostream& ColorInvertedImageModel::descriptionStream(std::ostream& stream) c
 void ColorInvertedImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsContext>, const TransformAndClipList&) {}
 
 GaussianImageModel::GaussianImageModel(const boost::shared_ptr<ImageModel>& imageModel, float radius)
-    : SingleInputImageModel(imageModel), m_radius(radius)
+    : SingleInputImageModel(imageModel)
+    , m_radius(radius)
 {
     DoThrowAt("Imaging/ImageModel", 1329, m_image_model != NULL);
 }
@@ -75,7 +78,8 @@ std::ostream& GaussianImageModel::descriptionStream(std::ostream& stream) const
 void GaussianImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsContext>, const TransformAndClipList&) {}
 
 PixelateImageModel::PixelateImageModel(const boost::shared_ptr<ImageModel>& imageModel, float scale)
-    : SingleInputImageModel(imageModel), m_scale(scale)
+    : SingleInputImageModel(imageModel)
+    , m_scale(scale)
 {
     DoThrowAt("Imaging/ImageModel", 1368, m_image_model != NULL);
 }

@@ -25,7 +25,10 @@ T exactValue(const Foundation::Properties& settings, const Foundation::String& k
 
 } // namespace
 
-RenderSession::RenderSession() : imageModelCache(new ImageModelCache()) {}
+RenderSession::RenderSession()
+    : imageModelCache(new ImageModelCache())
+{
+}
 
 RenderSession::~RenderSession() = default;
 
@@ -93,7 +96,8 @@ void RenderSession::setSizeValue(const geometry::Size& value, const Foundation::
     settings.setPropertyForKey(value, key);
 }
 
-geometry::Point RenderSession::pointValueForKey(const Foundation::String& key, const geometry::Point& defaultValue) const
+geometry::Point RenderSession::pointValueForKey(const Foundation::String& key,
+                                                const geometry::Point& defaultValue) const
 {
     return exactValue(settings, key, defaultValue);
 }

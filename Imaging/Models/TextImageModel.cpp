@@ -1,7 +1,7 @@
 #include "Imaging/Models/TextImageModel.h"
 
-#include "Imaging/Painter/GraphicsContext.h"
 #include "Imaging/Models/ImageModelCacheValue.h"
+#include "Imaging/Painter/GraphicsContext.h"
 #include "Imaging/Painter/Shadow.h"
 
 #include <ostream>
@@ -10,7 +10,10 @@ namespace Orbel::Imaging {
 
 TextImageModel::TextImageModel(const Graphics::AttributedString& string, const geometry::Size& size,
                                const geometry::Point& point, const boost::shared_ptr<Shadow>& shadow)
-    : m_string(string), m_size(size), m_point(point), m_shadow(shadow)
+    : m_string(string)
+    , m_size(size)
+    , m_point(point)
+    , m_shadow(shadow)
 {
 }
 
@@ -27,7 +30,8 @@ ImageModelCacheSignature TextImageModel::cacheSignature() const
     signature.append(ImageModelCachePointValue::create(m_point));
     if (m_shadow) {
         signature.append(ImageModelCacheColorValue::create(m_shadow->m_color, 0));
-        signature.append(ImageModelCachePointValue::create(geometry::Point(m_shadow->m_offset[0], m_shadow->m_offset[1])));
+        signature.append(
+            ImageModelCachePointValue::create(geometry::Point(m_shadow->m_offset[0], m_shadow->m_offset[1])));
         signature.append(ImageModelCacheFloatValue::create(m_shadow->m_blur, 0.01f));
     } else {
         signature.append(ImageModelCacheColorValue::create(Graphics::Color::transparentWhite(), 0));

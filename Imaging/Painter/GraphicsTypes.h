@@ -1,8 +1,8 @@
 #pragma once
 // The small types that image models and graphics contexts exchange. Declarations only, so that every
 // layer above can include it cheaply.
-#include "Imaging/Painter/CompositionMode.h"
 #include "Imaging/Images/RGBA.h"
+#include "Imaging/Painter/CompositionMode.h"
 
 #include <boost/function/function_fwd.hpp>
 

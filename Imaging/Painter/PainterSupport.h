@@ -11,7 +11,11 @@ namespace Orbel::Imaging {
 // Saves the painter's state and restores it when the scope ends, also when drawing throws.
 class PainterStateSaver {
 public:
-    explicit PainterStateSaver(QPainter& painter) : m_painter(painter) { m_painter.save(); }
+    explicit PainterStateSaver(QPainter& painter)
+        : m_painter(painter)
+    {
+        m_painter.save();
+    }
     ~PainterStateSaver() { m_painter.restore(); }
     PainterStateSaver(const PainterStateSaver&) = delete;
     PainterStateSaver& operator=(const PainterStateSaver&) = delete;

@@ -8,7 +8,8 @@
 
 namespace Orbel::Imaging {
 
-QPainterGraphicsContext::QPainterGraphicsContext(QPainter* painter) : m_painter(painter)
+QPainterGraphicsContext::QPainterGraphicsContext(QPainter* painter)
+    : m_painter(painter)
 {
     const QRect viewport = painter ? painter->viewport() : QRect();
     GraphicsContext::beginDrawing(geometry::Rectangle(float(viewport.x()), float(viewport.y()),
@@ -18,9 +19,7 @@ QPainterGraphicsContext::QPainterGraphicsContext(QPainter* painter) : m_painter(
 
 QPainterGraphicsContext::~QPainterGraphicsContext() = default;
 
-void QPainterGraphicsContext::empty(const geometry::Size& /*size*/)
-{
-}
+void QPainterGraphicsContext::empty(const geometry::Size& /*size*/) {}
 
 void QPainterGraphicsContext::crop(ImageModelPtr model, const geometry::Rectangle& rectangle,
                                    const TransformAndClipList& list)

@@ -57,8 +57,8 @@ public:
                     const TransformAndClipList& list) override;
     void gammaAdjust(ImageModelPtr model, float gamma, const TransformAndClipList& list) override;
     void colorMatrix(ImageModelPtr model, const std::vector<float>& red, const std::vector<float>& green,
-                     const std::vector<float>& blue, const std::vector<float>& alpha,
-                     const std::vector<float>& offsets, const TransformAndClipList& list) override;
+                     const std::vector<float>& blue, const std::vector<float>& alpha, const std::vector<float>& offsets,
+                     const TransformAndClipList& list) override;
     void pixelate(ImageModelPtr model, float scale, const TransformAndClipList& list) override;
     // The operation runs on the calling thread over a straight-alpha layer, row 0 first, each row from x = 0;
     // x and y count from the corner of the model's extent rounded outward.

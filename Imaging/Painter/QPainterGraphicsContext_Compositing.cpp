@@ -1,12 +1,12 @@
 // The painter context's fills, composites and colour operations.
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 
-#include "Imaging/Models/ImageModel.h"
 #include "Imaging/Images/MonochromeOperation.h"
-#include "Imaging/Painter/PainterLayer.h"
-#include "Imaging/Painter/PainterSupport.h"
 #include "Imaging/Images/PixelOperation.h"
 #include "Imaging/Images/PixelOperations.h"
+#include "Imaging/Models/ImageModel.h"
+#include "Imaging/Painter/PainterLayer.h"
+#include "Imaging/Painter/PainterSupport.h"
 #include "Imaging/Painter/TransformAndClipPlacement.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/GeometryUtilities.h"
@@ -106,8 +106,7 @@ void QPainterGraphicsContext::multiply(ImageModelPtr foreground, ImageModelPtr b
     combineLayers(foreground, background, QPainter::CompositionMode_DestinationIn, list);
 }
 
-void QPainterGraphicsContext::add(ImageModelPtr foreground, ImageModelPtr background,
-                                  const TransformAndClipList& list)
+void QPainterGraphicsContext::add(ImageModelPtr foreground, ImageModelPtr background, const TransformAndClipList& list)
 {
     combineLayers(foreground, background, QPainter::CompositionMode_Plus, list);
 }

@@ -144,8 +144,8 @@ void QPainterGraphicsContext::drawText(const Graphics::AttributedString& text, c
     const QTransform flipped(1, 0, 0, -1, 0, documentHeight);
 
     // Halves round up; a canvas of no pixels (or of a size that is not a number) shows nothing.
-    if (!(canvasSize.width >= 0.5f && canvasSize.height >= 0.5f) ||
-        double(canvasSize.width) * canvasSize.height > double(1 << 29))
+    if (!(canvasSize.width >= 0.5f && canvasSize.height >= 0.5f)
+        || double(canvasSize.width) * canvasSize.height > double(1 << 29))
         return;
     const int canvasWidth = int(std::lround(canvasSize.width));
     const int canvasHeight = int(std::lround(canvasSize.height));

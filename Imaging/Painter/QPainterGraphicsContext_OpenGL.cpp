@@ -3,10 +3,10 @@
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 
 #include "Imaging/Images/BitmapTextureTiles.h"
-#include "Imaging/Models/DrawingListRenderer.h"
 #include "Imaging/Images/GLTextureLimits.h"
 #include "Imaging/Images/Image.h"
 #include "Imaging/Images/ImageBitmapSource.h"
+#include "Imaging/Models/DrawingListRenderer.h"
 #include "Imaging/Models/PixelBufferFactory.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/TransformAndClip.h"

@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QSvgRenderer>
 
-
 namespace Orbel::Imaging {
 
 void QtSVGPainter::renderSVG(boost::shared_ptr<Image> canvas, const Foundation::Data& document,
@@ -31,7 +30,8 @@ void QtSVGPainter::renderSVG(boost::shared_ptr<Image> canvas, const Foundation::
     const TransformAndClipPlacement placement = placementOfList(list);
     // SVG's y axis points down, the canvas's up: turn the document upright within its own height first.
     const QTransform upright(1, 0, 0, -1, 0, size.height);
-    const QTransform placed = upright * geometry::getQTransform(transform) * geometry::getQTransform(placement.transform);
+    const QTransform placed =
+        upright * geometry::getQTransform(transform) * geometry::getQTransform(placement.transform);
     if (!isDrawableTransform(placed))
         return;
 

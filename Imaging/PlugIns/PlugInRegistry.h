@@ -22,8 +22,8 @@ struct PlugInRegistryCheck {
 
 struct PlugInRegistryChecks {
     PlugInRegistryCheck nullPlugIn; // registering a null plug-in
-    PlugInRegistryCheck duplicate;  // registering an identifier already registered
-    PlugInRegistryCheck unknown;    // unregistering an identifier not registered
+    PlugInRegistryCheck duplicate; // registering an identifier already registered
+    PlugInRegistryCheck unknown; // unregistering an identifier not registered
 };
 
 // A failed check with the fixed source, line and text unless passed; out of line, so that the managers'

@@ -31,8 +31,8 @@ void TransitionPlugInManager::unregisterTransitionPlugIn(const Foundation::Strin
     removePlugIn(identifier);
 }
 
-boost::shared_ptr<TransitionPlugIn> TransitionPlugInManager::transitionPlugInForIdentifier(
-    const Foundation::String& identifier)
+boost::shared_ptr<TransitionPlugIn>
+TransitionPlugInManager::transitionPlugInForIdentifier(const Foundation::String& identifier)
 {
     return registeredPlugIn(identifier);
 }

@@ -10,8 +10,7 @@ namespace Orbel::Imaging {
 
 class TransitionPlugIn;
 
-class TransitionPlugInManager
-    : public PlugInRegistry<TransitionPlugInManager, boost::shared_ptr<TransitionPlugIn>> {
+class TransitionPlugInManager : public PlugInRegistry<TransitionPlugInManager, boost::shared_ptr<TransitionPlugIn>> {
 public:
     // Registering an identifier twice is a failed check; the first plug-in stays.
     void registerTransitionPlugIn(const Foundation::String& identifier, boost::shared_ptr<TransitionPlugIn> plugIn);

@@ -28,7 +28,10 @@ namespace {
 const int FrameRate = AudioFile::SampleRate;
 const int Channels = AudioFile::Channels;
 
-std::string localPath(const String& path) { return Foundation::getQString(path).toStdString(); }
+std::string localPath(const String& path)
+{
+    return Foundation::getQString(path).toStdString();
+}
 
 bool writeAll(int descriptor, const unsigned char* bytes, std::size_t length)
 {
@@ -96,7 +99,10 @@ AVAudioMovie::~AVAudioMovie()
     }
 }
 
-void AVAudioMovie::open(const String& path) { m_file = AudioFile::open(localPath(path)); }
+void AVAudioMovie::open(const String& path)
+{
+    m_file = AudioFile::open(localPath(path));
+}
 
 std::shared_ptr<AudioMovie> AVAudioMovie::segment(const MediaTime& start, const MediaTime& length) const
 {
@@ -106,7 +112,8 @@ std::shared_ptr<AudioMovie> AVAudioMovie::segment(const MediaTime& start, const 
         return std::shared_ptr<AudioMovie>(new AVAudioMovie(m_file->decode(start.seconds(), length.seconds())));
     const std::size_t frames = m_samples->size() / Channels;
     const auto frameAt = [frames](float seconds) {
-        return std::min<std::size_t>(frames, static_cast<std::size_t>(std::llround(std::max(0.0f, seconds) * FrameRate)));
+        return std::min<std::size_t>(frames,
+                                     static_cast<std::size_t>(std::llround(std::max(0.0f, seconds) * FrameRate)));
     };
     const std::size_t first = frameAt(start.seconds());
     const std::size_t last = std::min(frames, first + frameAt(length.seconds()));
@@ -114,7 +121,10 @@ std::shared_ptr<AudioMovie> AVAudioMovie::segment(const MediaTime& start, const 
         std::vector<std::int16_t>(m_samples->begin() + first * Channels, m_samples->begin() + last * Channels)));
 }
 
-bool AVAudioMovie::isValidAudio() const { return m_samples || (m_file && m_file->hasAudio()); }
+bool AVAudioMovie::isValidAudio() const
+{
+    return m_samples || (m_file && m_file->hasAudio());
+}
 
 MediaTime AVAudioMovie::duration() const
 {

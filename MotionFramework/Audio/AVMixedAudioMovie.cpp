@@ -22,9 +22,15 @@ using Kinemora::Platform::AudioTrackLevels;
 namespace {
 
 // Times reach the platform layer in whole microseconds.
-double platformSeconds(float seconds) { return double(std::llround(double(seconds) * 1e6)) / 1e6; }
+double platformSeconds(float seconds)
+{
+    return double(std::llround(double(seconds) * 1e6)) / 1e6;
+}
 
-std::int64_t frameAt(double seconds) { return std::llround(seconds * AudioComposition::FrameRate); }
+std::int64_t frameAt(double seconds)
+{
+    return std::llround(seconds * AudioComposition::FrameRate);
+}
 
 // The samples of the "data" chunk of WAV bytes of 16-bit PCM.
 AudioComposition::Samples wavSamples(const Foundation::Data& wav)
@@ -115,11 +121,20 @@ void AVMixedAudioMovie::addAudio(const std::shared_ptr<AudioMovie>& movie, const
 
 void AVMixedAudioMovie::setMuted(bool) {}
 
-void AVMixedAudioMovie::setCurrentTime(const MediaTime& time) { m_player->seek(platformSeconds(time.seconds())); }
+void AVMixedAudioMovie::setCurrentTime(const MediaTime& time)
+{
+    m_player->seek(platformSeconds(time.seconds()));
+}
 
-MediaTime AVMixedAudioMovie::currentTime() const { return MediaTime(static_cast<float>(m_player->currentTime())); }
+MediaTime AVMixedAudioMovie::currentTime() const
+{
+    return MediaTime(static_cast<float>(m_player->currentTime()));
+}
 
-void AVMixedAudioMovie::stop() { m_player->pause(); }
+void AVMixedAudioMovie::stop()
+{
+    m_player->pause();
+}
 
 void AVMixedAudioMovie::play()
 {
@@ -137,9 +152,15 @@ bool AVMixedAudioMovie::isDone() const
     return m_player->currentTime() >= double(duration().seconds()) - 0.01;
 }
 
-bool AVMixedAudioMovie::isStarted() const { return m_player->status() != AudioMixPlayer::Status::Unknown; }
+bool AVMixedAudioMovie::isStarted() const
+{
+    return m_player->status() != AudioMixPlayer::Status::Unknown;
+}
 
-MediaTime AVMixedAudioMovie::duration() const { return MediaTime(static_cast<float>(m_composition->duration())); }
+MediaTime AVMixedAudioMovie::duration() const
+{
+    return MediaTime(static_cast<float>(m_composition->duration()));
+}
 
 std::shared_ptr<AVAudioInterface> AVMixedAudioMovie::avAudioInterface()
 {

@@ -4,11 +4,11 @@
 #include "MotionFramework/Audio/AudioInfo.h"
 #include "MotionFramework/Audio/AudioMovie.h"
 #include "MotionFramework/Audio/AudioMovieFactory.h"
-#include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Audio/DrawWaveformTask.h"
+#include "MotionFramework/Audio/WaveformDataTask.h"
+#include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Core/MediaReferences.h"
-#include "MotionFramework/Audio/WaveformDataTask.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/FileInfo.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
@@ -173,19 +173,40 @@ std::shared_ptr<AudioInfo> NewAudioClip::audioInfo() const
     return info;
 }
 
-String NewAudioClip::name() const { return audioInfo()->name; }
+String NewAudioClip::name() const
+{
+    return audioInfo()->name;
+}
 
-String NewAudioClip::artist() const { return audioInfo()->artist; }
+String NewAudioClip::artist() const
+{
+    return audioInfo()->artist;
+}
 
-String NewAudioClip::album() const { return audioInfo()->album; }
+String NewAudioClip::album() const
+{
+    return audioInfo()->album;
+}
 
-String NewAudioClip::kind() const { return audioInfo()->kind; }
+String NewAudioClip::kind() const
+{
+    return audioInfo()->kind;
+}
 
-int NewAudioClip::bitRate() const { return audioInfo()->bitRate; }
+int NewAudioClip::bitRate() const
+{
+    return audioInfo()->bitRate;
+}
 
-int NewAudioClip::sampleRate() const { return audioInfo()->sampleRate; }
+int NewAudioClip::sampleRate() const
+{
+    return audioInfo()->sampleRate;
+}
 
-boost::shared_ptr<Imaging::Image> NewAudioClip::artwork() const { return audioInfo()->artwork; }
+boost::shared_ptr<Imaging::Image> NewAudioClip::artwork() const
+{
+    return audioInfo()->artwork;
+}
 
 String NewAudioClip::where() const
 {
@@ -195,7 +216,10 @@ String NewAudioClip::where() const
     return url.localFile();
 }
 
-MediaTime NewAudioClip::rawDuration() const { return audioInfo()->duration; }
+MediaTime NewAudioClip::rawDuration() const
+{
+    return audioInfo()->duration;
+}
 
 MediaTime NewAudioClip::duration() const
 {
@@ -208,11 +232,20 @@ void NewAudioClip::calculateEndTime(MediaTime& first, MediaTime& second) const
     second = m_out_time;
 }
 
-float NewAudioClip::aspectRatio() const { return 1.0f; }
+float NewAudioClip::aspectRatio() const
+{
+    return 1.0f;
+}
 
-int NewAudioClip::clipMediaType() const { return 2; }
+int NewAudioClip::clipMediaType() const
+{
+    return 2;
+}
 
-bool NewAudioClip::doesContainMedia() const { return true; }
+bool NewAudioClip::doesContainMedia() const
+{
+    return true;
+}
 
 std::shared_ptr<NewCompositedClip> NewAudioClip::audioClipContainer() const
 {
@@ -233,7 +266,10 @@ void NewAudioClip::setAudioClipStartTime(const MediaTime& time)
     container->setStartTimeForClip(NewClip::shared_from_this(), time);
 }
 
-MediaTime NewAudioClip::audioClipEndTime() const { return audioClipStartTime() + duration(); }
+MediaTime NewAudioClip::audioClipEndTime() const
+{
+    return audioClipStartTime() + duration();
+}
 
 void NewAudioClip::buildMediaReferences(const std::shared_ptr<MediaReferences>& references)
 {
@@ -271,6 +307,9 @@ NewAudioClip::objectSpecifierForMediaReference(const std::shared_ptr<MediaRefere
     return std::make_shared<Foundation::PropertySpecifier>(objectSpecifier(), MediaReferenceKey);
 }
 
-std::size_t hash_value(const std::shared_ptr<NewAudioClip>&) { return 1; }
+std::size_t hash_value(const std::shared_ptr<NewAudioClip>&)
+{
+    return 1;
+}
 
 } // namespace Orbel::MotionFramework

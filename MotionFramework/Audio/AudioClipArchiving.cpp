@@ -1,9 +1,9 @@
 // The audio clip's archive element, key-value coding, copies and timeline memento.
 #include "MotionFramework/Audio/AudioClip.h"
 
+#include "MotionFramework/Audio/AudioClipTimelineState.h"
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "MotionFramework/Core/ArchiveNames.h"
-#include "MotionFramework/Audio/AudioClipTimelineState.h"
 #include "MotionFramework/Core/MediaReference.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/FileInfo.h"
@@ -196,8 +196,8 @@ void NewAudioClip::copyFrom(const std::shared_ptr<const NewClip>& other, bool ke
 
 std::shared_ptr<TimelineState> NewAudioClip::getTimelineState() const
 {
-    return std::make_shared<AudioClipTimelineState>(NewClip::getTimelineState(), m_in_time, m_out_time,
-                                                    m_fade_in_time, m_fade_out_time, m_volume);
+    return std::make_shared<AudioClipTimelineState>(NewClip::getTimelineState(), m_in_time, m_out_time, m_fade_in_time,
+                                                    m_fade_out_time, m_volume);
 }
 
 void NewAudioClip::setTimelineState(const std::shared_ptr<TimelineState>& state)

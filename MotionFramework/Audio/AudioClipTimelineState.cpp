@@ -25,9 +25,8 @@ bool AudioClipTimelineState::isEqual(const std::shared_ptr<TimelineState>& other
         return false;
     if (m_clip_state && !m_clip_state->isEqual(state->m_clip_state))
         return false;
-    return state->m_in_time == m_in_time && state->m_out_time == m_out_time &&
-           state->m_fade_in_time == m_fade_in_time && state->m_fade_out_time == m_fade_out_time &&
-           state->m_volume == m_volume;
+    return state->m_in_time == m_in_time && state->m_out_time == m_out_time && state->m_fade_in_time == m_fade_in_time
+        && state->m_fade_out_time == m_fade_out_time && state->m_volume == m_volume;
 }
 
 } // namespace Orbel::MotionFramework

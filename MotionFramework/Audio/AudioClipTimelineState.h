@@ -7,9 +7,8 @@ namespace Orbel::MotionFramework {
 
 class AudioClipTimelineState : public TimelineState {
 public:
-    AudioClipTimelineState(std::shared_ptr<TimelineState> clipState, const MediaTime& inTime,
-                           const MediaTime& outTime, const MediaTime& fadeInTime, const MediaTime& fadeOutTime,
-                           float volume);
+    AudioClipTimelineState(std::shared_ptr<TimelineState> clipState, const MediaTime& inTime, const MediaTime& outTime,
+                           const MediaTime& fadeInTime, const MediaTime& fadeOutTime, float volume);
     ~AudioClipTimelineState() override;
 
     const std::shared_ptr<TimelineState>& clipState() const { return m_clip_state; }

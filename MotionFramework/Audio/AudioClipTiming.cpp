@@ -31,13 +31,25 @@ void NewAudioClip::changeTime(const wchar_t* key, MediaTime& member, const Media
     audioChanged();
 }
 
-void NewAudioClip::setInTime(const MediaTime& time) { changeTime(InTimeKey, m_in_time, time); }
+void NewAudioClip::setInTime(const MediaTime& time)
+{
+    changeTime(InTimeKey, m_in_time, time);
+}
 
-void NewAudioClip::setOutTime(const MediaTime& time) { changeTime(OutTimeKey, m_out_time, time); }
+void NewAudioClip::setOutTime(const MediaTime& time)
+{
+    changeTime(OutTimeKey, m_out_time, time);
+}
 
-void NewAudioClip::setFadeInTime(const MediaTime& time) { changeTime(FadeInTimeKey, m_fade_in_time, time); }
+void NewAudioClip::setFadeInTime(const MediaTime& time)
+{
+    changeTime(FadeInTimeKey, m_fade_in_time, time);
+}
 
-void NewAudioClip::setFadeOutTime(const MediaTime& time) { changeTime(FadeOutTimeKey, m_fade_out_time, time); }
+void NewAudioClip::setFadeOutTime(const MediaTime& time)
+{
+    changeTime(FadeOutTimeKey, m_fade_out_time, time);
+}
 
 void NewAudioClip::setVolume(float volume)
 {
@@ -94,7 +106,10 @@ void NewAudioClip::setAudioTiming(int kind, const MediaTime& value)
     setAudioTiming(in, out, fadeIn, fadeOut);
 }
 
-void NewAudioClip::setDuration(const MediaTime&) { DoThrowIn(SourceUnit, false); }
+void NewAudioClip::setDuration(const MediaTime&)
+{
+    DoThrowIn(SourceUnit, false);
+}
 
 MediaTime NewAudioClip::trim()
 {

@@ -1,8 +1,8 @@
 #include "MotionFramework/Audio/AudioClip.h"
 
-#include "MotionFramework/Core/ClipContainer.h"
 #include "MotionFramework/Audio/DrawWaveformTask.h"
 #include "MotionFramework/Audio/WaveformDataTask.h"
+#include "MotionFramework/Core/ClipContainer.h"
 #include "OrbelFoundation/BezierPath.h"
 #include "OrbelFoundation/TaskPool.h"
 #include "OrbelFoundation/URL.h"
@@ -18,9 +18,9 @@ Graphics::BezierPath NewAudioClip::waveformWithPixelLength(std::uint32_t pixelLe
     const MediaTime start = m_trim_in_time;
     const MediaTime end = m_trim_in_time + duration();
     // A drawing of another length or range, or of a decoding that was replaced (a new file), is stale.
-    if (m_draw_waveform_task &&
-        (m_draw_waveform_task->pixelLength() != pixelLength || m_draw_waveform_task->start() != start ||
-         m_draw_waveform_task->end() != end || m_draw_waveform_task->dataTask() != m_waveform_data_task)) {
+    if (m_draw_waveform_task
+        && (m_draw_waveform_task->pixelLength() != pixelLength || m_draw_waveform_task->start() != start
+            || m_draw_waveform_task->end() != end || m_draw_waveform_task->dataTask() != m_waveform_data_task)) {
         m_draw_waveform_task->cancel();
         m_draw_waveform_task.reset();
     }

@@ -38,7 +38,10 @@ AudioMovieFactory& AudioMovieFactory::instance()
     return *audioMovieFactory;
 }
 
-void AudioMovieFactory::initInstance() { audioMovieFactory = new AudioMovieFactory(); }
+void AudioMovieFactory::initInstance()
+{
+    audioMovieFactory = new AudioMovieFactory();
+}
 
 std::shared_ptr<AudioMovie> AudioMovieFactory::createAudioMovie(const Foundation::URL& url) const
 {
@@ -47,7 +50,8 @@ std::shared_ptr<AudioMovie> AudioMovieFactory::createAudioMovie(const Foundation
     return std::make_shared<AVAudioMovie>(url);
 }
 
-std::shared_ptr<AudioMovie> AudioMovieFactory::createAudioMovie(const Foundation::Data& data, const Foundation::String& name,
+std::shared_ptr<AudioMovie> AudioMovieFactory::createAudioMovie(const Foundation::Data& data,
+                                                                const Foundation::String& name,
                                                                 const Foundation::String& mimeType) const
 {
     if (const auto maker = currentTestMaker())
@@ -67,7 +71,10 @@ MixedAudioMovieFactory& MixedAudioMovieFactory::instance()
     return *mixedAudioMovieFactory;
 }
 
-void MixedAudioMovieFactory::initInstance() { mixedAudioMovieFactory = new MixedAudioMovieFactory(); }
+void MixedAudioMovieFactory::initInstance()
+{
+    mixedAudioMovieFactory = new MixedAudioMovieFactory();
+}
 
 std::shared_ptr<MixedAudioMovie> MixedAudioMovieFactory::createMixedAudioMovie() const
 {

@@ -22,8 +22,7 @@ public:
     // to the volume over the first fadeIn seconds and falling to silence over the last fadeOut seconds
     // (0: no fade). A movie that AudioMovieFactory did not make is ignored.
     virtual void addAudio(const std::shared_ptr<AudioMovie>& movie, const MediaTime& start, const MediaTime& in,
-                          const MediaTime& length, const MediaTime& fadeIn, const MediaTime& fadeOut,
-                          float volume) = 0;
+                          const MediaTime& length, const MediaTime& fadeIn, const MediaTime& fadeOut, float volume) = 0;
     virtual void setMuted(bool muted) = 0;
     virtual void setCurrentTime(const MediaTime& time) = 0;
     // The play position of the mix clock.

@@ -17,25 +17,55 @@ NewPlaceholderAudioClip::NewPlaceholderAudioClip(const MediaTime& duration)
     setOutTime(duration);
 }
 
-bool NewPlaceholderAudioClip::isValidAudio() const { return false; }
+bool NewPlaceholderAudioClip::isValidAudio() const
+{
+    return false;
+}
 
-String NewPlaceholderAudioClip::name() const { return m_name; }
+String NewPlaceholderAudioClip::name() const
+{
+    return m_name;
+}
 
-String NewPlaceholderAudioClip::artist() const { return String(); }
+String NewPlaceholderAudioClip::artist() const
+{
+    return String();
+}
 
-String NewPlaceholderAudioClip::album() const { return String(); }
+String NewPlaceholderAudioClip::album() const
+{
+    return String();
+}
 
-String NewPlaceholderAudioClip::kind() const { return String(); }
+String NewPlaceholderAudioClip::kind() const
+{
+    return String();
+}
 
-int NewPlaceholderAudioClip::bitRate() const { return 0; }
+int NewPlaceholderAudioClip::bitRate() const
+{
+    return 0;
+}
 
-int NewPlaceholderAudioClip::sampleRate() const { return 0; }
+int NewPlaceholderAudioClip::sampleRate() const
+{
+    return 0;
+}
 
-String NewPlaceholderAudioClip::where() const { return String(); }
+String NewPlaceholderAudioClip::where() const
+{
+    return String();
+}
 
-boost::shared_ptr<Imaging::Image> NewPlaceholderAudioClip::artwork() const { return {}; }
+boost::shared_ptr<Imaging::Image> NewPlaceholderAudioClip::artwork() const
+{
+    return {};
+}
 
-MediaTime NewPlaceholderAudioClip::duration() const { return m_duration; }
+MediaTime NewPlaceholderAudioClip::duration() const
+{
+    return m_duration;
+}
 
 std::shared_ptr<NewClip> NewPlaceholderAudioClip::copy(bool) const
 {

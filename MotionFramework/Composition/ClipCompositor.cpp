@@ -1,9 +1,9 @@
 #include "MotionFramework/Composition/ClipCompositor.h"
 
-#include "MotionFramework/Core/ArchivableHandle.h"
-#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Composition/ClipCompositorOwner.h"
 #include "MotionFramework/Composition/ClipCompositorTimelineState.h"
+#include "MotionFramework/Core/ArchivableHandle.h"
+#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/ClipContainer.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/GeometryArchiving.h"

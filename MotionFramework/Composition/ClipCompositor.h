@@ -20,9 +20,7 @@ class NewClip;
 class NewClipContainer;
 class TimelineState;
 
-class ClipCompositor : public Foundation::Observable,
-                       public Foundation::Unarchivable,
-                       public Foundation::Archivable {
+class ClipCompositor : public Foundation::Observable, public Foundation::Unarchivable, public Foundation::Archivable {
 public:
     // Key-value coding keys.
     static constexpr wchar_t ClipKey[] = L"clip";
@@ -78,8 +76,7 @@ public:
     boost::any valueForKey(const Foundation::String& key) override;
     void setValueForKey(const boost::any& value, const Foundation::String& key) override;
     std::shared_ptr<Foundation::Observable> objectForKey(const Foundation::String& key) override;
-    void setObjectForKey(const std::shared_ptr<Foundation::Observable>& object,
-                         const Foundation::String& key) override;
+    void setObjectForKey(const std::shared_ptr<Foundation::Observable>& object, const Foundation::String& key) override;
     // "<composited clip>.clipCompositors[i]"; an unowned compositor fails the check.
     std::shared_ptr<Foundation::ObjectSpecifier> objectSpecifier() const override;
 

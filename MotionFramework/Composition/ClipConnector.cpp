@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "MotionFramework/Core/ArchivableHandle.h"
-#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Composition/ClipConnectorOwner.h"
 #include "MotionFramework/Composition/ClipConnectorTimelineState.h"
+#include "MotionFramework/Core/ArchivableHandle.h"
+#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/ClipContainer.h"
 #include "MotionFramework/Effects/Transition.h"
 #include "OrbelFoundation/Exception.h"

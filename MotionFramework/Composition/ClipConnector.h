@@ -19,9 +19,7 @@ class NewClipContainer;
 class TimelineState;
 class Transition;
 
-class ClipConnector : public Foundation::Observable,
-                      public Foundation::Unarchivable,
-                      public Foundation::Archivable {
+class ClipConnector : public Foundation::Observable, public Foundation::Unarchivable, public Foundation::Archivable {
 public:
     // Key-value coding keys.
     static constexpr wchar_t ClipKey[] = L"clip";
@@ -73,8 +71,7 @@ public:
 
     std::list<Foundation::String> toOneKeys() const override;
     std::shared_ptr<Foundation::Observable> objectForKey(const Foundation::String& key) override;
-    void setObjectForKey(const std::shared_ptr<Foundation::Observable>& object,
-                         const Foundation::String& key) override;
+    void setObjectForKey(const std::shared_ptr<Foundation::Observable>& object, const Foundation::String& key) override;
     // "<connected clip>.clipConnectors[i]"; an unowned connector fails the check.
     std::shared_ptr<Foundation::ObjectSpecifier> objectSpecifier() const override;
 

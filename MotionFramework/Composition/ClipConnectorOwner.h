@@ -21,12 +21,11 @@ public:
     clipConnectorForTransition(const std::shared_ptr<Transition>& transition) const = 0;
     // A connector's transition was replaced or removed.
     virtual void clipConnectorTransitionDurationChanged(const std::shared_ptr<ClipConnector>& connector,
-                                                        const MediaTime& oldDuration,
-                                                        const MediaTime& newDuration) = 0;
+                                                        const MediaTime& oldDuration, const MediaTime& newDuration) = 0;
     // A transition changed its duration; reaches clipConnectorTransitionDurationChanged through the
     // connector that holds it.
-    virtual void transitionDurationChanged(const std::shared_ptr<Transition>& transition,
-                                           const MediaTime& oldDuration, const MediaTime& newDuration) = 0;
+    virtual void transitionDurationChanged(const std::shared_ptr<Transition>& transition, const MediaTime& oldDuration,
+                                           const MediaTime& newDuration) = 0;
 
 protected:
     virtual ~ClipConnectorOwner() = default;

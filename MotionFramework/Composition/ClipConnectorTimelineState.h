@@ -6,7 +6,8 @@ namespace Orbel::MotionFramework {
 
 class ClipConnectorTimelineState : public TimelineState {
 public:
-    ClipConnectorTimelineState(std::shared_ptr<TimelineState> clipState, std::shared_ptr<TimelineState> transitionState);
+    ClipConnectorTimelineState(std::shared_ptr<TimelineState> clipState,
+                               std::shared_ptr<TimelineState> transitionState);
 
     const std::shared_ptr<TimelineState>& clipState() const { return m_clip_state; }
     const std::shared_ptr<TimelineState>& transitionState() const { return m_transition_state; }

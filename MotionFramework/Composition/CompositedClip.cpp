@@ -95,7 +95,8 @@ void NewCompositedClip::addClipCompositor(const std::shared_ptr<ClipCompositor>&
 unsigned int NewCompositedClip::indexOfClipCompositor(const std::shared_ptr<ClipCompositor>& compositor) const
 {
     const auto found = std::find(m_clip_compositors.begin(), m_clip_compositors.end(), compositor);
-    return found == m_clip_compositors.end() ? NOT_FOUND : static_cast<unsigned int>(found - m_clip_compositors.begin());
+    return found == m_clip_compositors.end() ? NOT_FOUND
+                                             : static_cast<unsigned int>(found - m_clip_compositors.begin());
 }
 
 std::shared_ptr<ClipCompositor> NewCompositedClip::clipCompositorForClip(const std::shared_ptr<NewClip>& clip) const
@@ -280,8 +281,8 @@ std::list<std::shared_ptr<NewClip>> NewCompositedClip::clips() const
 std::shared_ptr<Foundation::ObjectSpecifier>
 NewCompositedClip::objectSpecifierForClip(const std::shared_ptr<NewClip>& clip) const
 {
-    const auto layer = std::make_shared<Foundation::IndexSpecifier>(objectSpecifier(), ClipCompositorsKey,
-                                                                    indexOfClip(clip));
+    const auto layer =
+        std::make_shared<Foundation::IndexSpecifier>(objectSpecifier(), ClipCompositorsKey, indexOfClip(clip));
     return std::make_shared<Foundation::PropertySpecifier>(layer, ClipCompositor::ClipKey);
 }
 

@@ -134,7 +134,8 @@ public:
     unsigned int indexOfClip(const std::shared_ptr<NewClip>& clip) const override;
     std::list<std::shared_ptr<NewClip>> clips() const override;
     // "<this clip>.clipCompositors[i].clip".
-    std::shared_ptr<Foundation::ObjectSpecifier> objectSpecifierForClip(const std::shared_ptr<NewClip>& clip) const override;
+    std::shared_ptr<Foundation::ObjectSpecifier>
+    objectSpecifierForClip(const std::shared_ptr<NewClip>& clip) const override;
     // Rebuilds this clip's old duration from the clip's old duration and reports it upwards.
     void containedClipDurationChanged(const std::shared_ptr<NewClip>& clip, const MediaTime& oldDuration,
                                       const MediaTime& newDuration) override;

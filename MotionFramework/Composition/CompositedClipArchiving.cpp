@@ -3,10 +3,10 @@
 
 #include <iostream>
 
-#include "MotionFramework/Core/ArchivableHandle.h"
-#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Composition/ClipCompositor.h"
 #include "MotionFramework/Composition/CompositedClipTimelineState.h"
+#include "MotionFramework/Core/ArchivableHandle.h"
+#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/TrackRole.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/KeyedArchiving.h"
@@ -31,7 +31,8 @@ void NewCompositedClip::copyFrom(const std::shared_ptr<const NewClip>& other, bo
     DoThrowCheck(composited_clip != NULL);
     removeAllClips();
     for (const auto& compositor : composited_clip->m_clip_compositors)
-        insertObjectAtIndex(std::make_shared<ClipCompositor>(compositor, keepIdentity), clipCount(), ClipCompositorsKey);
+        insertObjectAtIndex(std::make_shared<ClipCompositor>(compositor, keepIdentity), clipCount(),
+                            ClipCompositorsKey);
     m_clip_type = composited_clip->clipType();
     setAspectRatio(composited_clip->aspectRatio());
 }

@@ -29,8 +29,8 @@ MediaTime NewCompositedClip::duration() const
     return first;
 }
 
-void NewCompositedClip::containedClipDurationChanged(const std::shared_ptr<NewClip>& clip,
-                                                     const MediaTime& oldDuration, const MediaTime&)
+void NewCompositedClip::containedClipDurationChanged(const std::shared_ptr<NewClip>& clip, const MediaTime& oldDuration,
+                                                     const MediaTime&)
 {
     const auto container = clipContainer();
     if (!container)
@@ -139,7 +139,8 @@ bool NewCompositedClip::addAudioToMovie(const std::shared_ptr<MixedAudioMovie>& 
     return all;
 }
 
-std::unordered_set<std::shared_ptr<ImageSource>> NewCompositedClip::imageSourcesInTimeInterval(const TimeInterval& interval)
+std::unordered_set<std::shared_ptr<ImageSource>>
+NewCompositedClip::imageSourcesInTimeInterval(const TimeInterval& interval)
 {
     std::unordered_set<std::shared_ptr<ImageSource>> sources;
     for (const auto& compositor : m_clip_compositors) {

@@ -2,8 +2,8 @@
 
 namespace Orbel::MotionFramework {
 
-CompositedClipTimelineState::CompositedClipTimelineState(std::shared_ptr<TimelineState> clipState,
-                                                         std::vector<std::shared_ptr<TimelineState>> clipCompositorStates)
+CompositedClipTimelineState::CompositedClipTimelineState(
+    std::shared_ptr<TimelineState> clipState, std::vector<std::shared_ptr<TimelineState>> clipCompositorStates)
     : m_clip_state(std::move(clipState))
     , m_clip_compositor_states(std::move(clipCompositorStates))
 {

@@ -106,7 +106,8 @@ std::shared_ptr<ClipConnector> NewConnectedClip::clipConnectorForClip(const std:
     return {};
 }
 
-std::shared_ptr<ClipConnector> NewConnectedClip::clipConnectorForTransition(const std::shared_ptr<Transition>& transition) const
+std::shared_ptr<ClipConnector>
+NewConnectedClip::clipConnectorForTransition(const std::shared_ptr<Transition>& transition) const
 {
     for (const auto& connector : m_clip_connectors)
         if (connector->transition() == transition)
@@ -121,13 +122,15 @@ std::shared_ptr<NewClip> NewConnectedClip::clipForTransition(const std::shared_p
     return clip_connector->clip();
 }
 
-std::shared_ptr<ClipConnector> NewConnectedClip::clipConnectorAfter(const std::shared_ptr<ClipConnector>& connector) const
+std::shared_ptr<ClipConnector>
+NewConnectedClip::clipConnectorAfter(const std::shared_ptr<ClipConnector>& connector) const
 {
     const unsigned int index = indexOfClipConnector(connector);
     return index == NOT_FOUND || index + 1 >= m_clip_connectors.size() ? nullptr : m_clip_connectors[index + 1];
 }
 
-std::shared_ptr<ClipConnector> NewConnectedClip::clipConnectorBefore(const std::shared_ptr<ClipConnector>& connector) const
+std::shared_ptr<ClipConnector>
+NewConnectedClip::clipConnectorBefore(const std::shared_ptr<ClipConnector>& connector) const
 {
     const unsigned int index = indexOfClipConnector(connector);
     return index == NOT_FOUND || index == 0 ? nullptr : m_clip_connectors[index - 1];
@@ -166,7 +169,8 @@ unsigned int NewConnectedClip::indexOfClipConnector(const std::shared_ptr<ClipCo
     return found == m_clip_connectors.end() ? NOT_FOUND : static_cast<unsigned int>(found - m_clip_connectors.begin());
 }
 
-std::shared_ptr<Foundation::ObjectSpecifier> NewConnectedClip::objectSpecifierForClip(const std::shared_ptr<NewClip>& clip) const
+std::shared_ptr<Foundation::ObjectSpecifier>
+NewConnectedClip::objectSpecifierForClip(const std::shared_ptr<NewClip>& clip) const
 {
     const auto connector_specifier =
         std::make_shared<Foundation::IndexSpecifier>(objectSpecifier(), ClipConnectorsKey, indexOfClip(clip));
@@ -373,7 +377,8 @@ std::shared_ptr<Observable> NewConnectedClip::objectInObjectsAtIndex(unsigned in
     return DecoratorClip::objectInObjectsAtIndex(index, key);
 }
 
-void NewConnectedClip::insertObjectAtIndex(const std::shared_ptr<Observable>& object, unsigned int index, const String& key)
+void NewConnectedClip::insertObjectAtIndex(const std::shared_ptr<Observable>& object, unsigned int index,
+                                           const String& key)
 {
     if (key == ClipConnectorsKey)
         insertClipConnectorNotified(std::dynamic_pointer_cast<ClipConnector>(object), index);
@@ -402,9 +407,9 @@ void NewConnectedClip::copyFrom(const std::shared_ptr<const NewClip>& other, boo
     const auto connected_clip = std::dynamic_pointer_cast<const NewConnectedClip>(other);
     DoThrowIn(FailureSource, connected_clip != NULL);
     for (const auto& connector : connected_clip->clipConnectors())
-        insertClipConnector(std::make_shared<ClipConnector>(std::const_pointer_cast<const ClipConnector>(connector),
-                                                            keepIdentity),
-                            clipCount());
+        insertClipConnector(
+            std::make_shared<ClipConnector>(std::const_pointer_cast<const ClipConnector>(connector), keepIdentity),
+            clipCount());
     m_clip_type = static_cast<unsigned int>(connected_clip->clipType());
 }
 

@@ -62,7 +62,8 @@ public:
     bool containsClip(const std::shared_ptr<NewClip>& clip) const;
     unsigned int indexOfClip(const std::shared_ptr<NewClip>& clip) const override;
     unsigned int indexOfClipConnector(const std::shared_ptr<ClipConnector>& connector) const override;
-    std::shared_ptr<Foundation::ObjectSpecifier> objectSpecifierForClip(const std::shared_ptr<NewClip>& clip) const override;
+    std::shared_ptr<Foundation::ObjectSpecifier>
+    objectSpecifierForClip(const std::shared_ptr<NewClip>& clip) const override;
     int clipMediaType() const override;
     bool doesContainMedia() const override;
     bool isEmpty() const override;
@@ -165,7 +166,7 @@ private:
 // Adds the image sources of one lane clip's cycle (from its start to the lane's next clip) when the
 // cycle meets the interval: before the clip begins its first instant, after it ends its last.
 void ProcessCycle(const MediaTime& cycleStart, const MediaTime& cycleEnd, const TimeInterval& interval,
-                  NewConnectedClip::ImageSourceSet& sources, const MediaTime& currentStart,
-                  const MediaTime& currentEnd, const std::shared_ptr<ClipConnector>& connector);
+                  NewConnectedClip::ImageSourceSet& sources, const MediaTime& currentStart, const MediaTime& currentEnd,
+                  const std::shared_ptr<ClipConnector>& connector);
 
 } // namespace Orbel::MotionFramework

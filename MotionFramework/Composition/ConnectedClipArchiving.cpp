@@ -1,9 +1,9 @@
 // The connected clip's archive form.
 #include "MotionFramework/Composition/ConnectedClip.h"
 
+#include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "MotionFramework/Core/ArchiveNames.h"
-#include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Effects/Transition.h"
 #include "OrbelFoundation/Exception.h"
 
@@ -51,7 +51,8 @@ void NewConnectedClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
         if (!appended[i]->transition())
             appended[i]->setTransition(std::make_shared<Transition>(MEDIA_TIME_ZERO));
     for (const auto& clip_connector : m_clip_connectors)
-        ORBEL_FAILED_CHECK(FailureSource, __LINE__, clip_connector->clip()->clipContainer() == NewClip::shared_from_this(),
+        ORBEL_FAILED_CHECK(FailureSource, __LINE__,
+                           clip_connector->clip()->clipContainer() == NewClip::shared_from_this(),
                            "clip_connector->clip()->clipContainer() == shared_from_this()");
     if (const auto ratio = element->child(ArchiveNames::ConnectedClipAspectRatio))
         setAspectRatio(Foundation::unarchive<float>(ratio));

@@ -6,9 +6,9 @@
 
 #include <QString>
 
-#include "Imaging/Painter/CompositionMode.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Models/RenderSessionKeys.h"
+#include "Imaging/Painter/CompositionMode.h"
 #include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Composition/MotionSession.h"
 #include "MotionFramework/Effects/Transition.h"
@@ -67,8 +67,8 @@ ImageModelPtr NewConnectedClip::imageModelForTime(const MediaTime& t, const geom
     const auto owner_group = std::dynamic_pointer_cast<NewConnectedClip>(owner);
     MediaTime group_offset = MEDIA_TIME_ZERO;
     if (owner_group) {
-        group_offset = owner_group->startTimeForClip(self) +
-                       MediaTime(session->floatValueForKey(SessionKeys::TrackStartTime, 0.0f));
+        group_offset = owner_group->startTimeForClip(self)
+            + MediaTime(session->floatValueForKey(SessionKeys::TrackStartTime, 0.0f));
     } else {
         session->setFloatValue(owner->startTimeForClip(self).seconds(), SessionKeys::TrackStartTime);
     }
@@ -94,13 +94,13 @@ ImageModelPtr NewConnectedClip::imageModelForTime(const MediaTime& t, const geom
         TimeInterval span(MEDIA_TIME_ZERO, MEDIA_TIME_ZERO);
         if (owner_group && clip == background_clip)
             span = intervalOrEmpty(startTimeForClip(clip) + group_offset, endTimeForClip(clip) + group_offset);
-        const geometry::Rectangle placed(
-            geometry::Point(frame.origin.x() + offset.x(), frame.origin.y() + offset.y()), frame.size);
+        const geometry::Rectangle placed(geometry::Point(frame.origin.x() + offset.x(), frame.origin.y() + offset.y()),
+                                         frame.size);
         ConnectorPicture picture;
         picture.image = clip->imageModelForTimeWithEffects(u, placed, span, session);
         if (picture.image)
-            picture.image = factory->imageModelTransformedBy(picture.image,
-                                                             geometry::TransformTranslationToPoint(frame.origin));
+            picture.image =
+                factory->imageModelTransformedBy(picture.image, geometry::TransformTranslationToPoint(frame.origin));
         picture.background = backgroundImageModelForTimeAndClip(clip, u, size, session);
         return picture;
     };
@@ -173,8 +173,8 @@ NewConnectedClip::ImageSourceSet NewConnectedClip::imageSourcesInTimeInterval(co
 }
 
 void ProcessCycle(const MediaTime& cycleStart, const MediaTime& cycleEnd, const TimeInterval& interval,
-                  NewConnectedClip::ImageSourceSet& sources, const MediaTime& currentStart,
-                  const MediaTime& currentEnd, const std::shared_ptr<ClipConnector>& connector)
+                  NewConnectedClip::ImageSourceSet& sources, const MediaTime& currentStart, const MediaTime& currentEnd,
+                  const std::shared_ptr<ClipConnector>& connector)
 {
     const auto source = NewConnectedClip::FailureSource;
     if (!(cycleStart <= cycleEnd)) {

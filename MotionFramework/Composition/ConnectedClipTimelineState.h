@@ -13,7 +13,10 @@ public:
                                std::vector<std::shared_ptr<TimelineState>> connectorStates);
 
     const std::shared_ptr<TimelineState>& clipState() const { return m_clip_timeline_state; }
-    const std::vector<std::shared_ptr<TimelineState>>& connectorStates() const { return m_clip_connector_timeline_states; }
+    const std::vector<std::shared_ptr<TimelineState>>& connectorStates() const
+    {
+        return m_clip_connector_timeline_states;
+    }
 
     // The same kind, as many connectors, and every pair equal.
     bool isEqual(const std::shared_ptr<TimelineState>& other) const override;

@@ -118,7 +118,8 @@ void NewConnectedClip::transitionDurationChanged(const std::shared_ptr<Transitio
 }
 
 void NewConnectedClip::clipConnectorTransitionDurationChanged(const std::shared_ptr<ClipConnector>& connector,
-                                                              const MediaTime& oldDuration, const MediaTime& newDuration)
+                                                              const MediaTime& oldDuration,
+                                                              const MediaTime& newDuration)
 {
     const auto& clip_connector = connector;
     DoThrowIn(FailureSource, clip_connector != NULL);

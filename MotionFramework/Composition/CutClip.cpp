@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "MotionFramework/Composition/CutClipTimelineState.h"
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "MotionFramework/Core/ArchiveNames.h"
-#include "MotionFramework/Composition/CutClipTimelineState.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/KeyedArchiving.h"
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "MotionFramework/Composition/ClipConnector.h"
+#include "MotionFramework/Core/MotionConstants.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/PlugIns/AspectRatioSpecifier.h"
 #include "MotionFramework/PlugIns/BackgroundEffectBehavior.h"
-#include "MotionFramework/Effects/ConfigurableEffect.h"
-#include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/PlugIns/GridLayoutPlugIn.h"
-#include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/PlugIns/LayoutEffectBehavior.h"
 #include "MotionFramework/PlugIns/LayoutPlugIn.h"
 #include "MotionFramework/PlugIns/LayoutPlugInManager.h"
-#include "MotionFramework/Core/MotionConstants.h"
 #include "MotionFramework/PlugIns/SolidBackgroundPlugIn.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
@@ -128,7 +128,10 @@ void DecoratorClip::setLayoutParameterForKey(const boost::any& value, const Stri
     updateLayoutAspectRatios();
 }
 
-void DecoratorClip::setBackgroundIdentifier(const String& identifier) { m_background_effect->setIdentifier(identifier); }
+void DecoratorClip::setBackgroundIdentifier(const String& identifier)
+{
+    m_background_effect->setIdentifier(identifier);
+}
 
 void DecoratorClip::setBackgroundProperties(const Properties& properties)
 {
@@ -150,7 +153,10 @@ boost::any DecoratorClip::backgroundParameterForKey(const String& key) const
     return m_background_effect->parameterForKey(key);
 }
 
-void DecoratorClip::removeBackgroundParameterForKey(const String& key) { m_background_effect->removeParameterForKey(key); }
+void DecoratorClip::removeBackgroundParameterForKey(const String& key)
+{
+    m_background_effect->removeParameterForKey(key);
+}
 
 std::shared_ptr<ImageSource> DecoratorClip::imageSourceForUuid(const Foundation::Uuid& uuid) const
 {
@@ -227,7 +233,10 @@ void DecoratorClip::updateLayoutAspectRatios()
     }
 }
 
-void DecoratorClip::changeAspectRatio(float) { updateLayoutAspectRatios(); }
+void DecoratorClip::changeAspectRatio(float)
+{
+    updateLayoutAspectRatios();
+}
 
 void DecoratorClip::containedClipAspectRatioBehaviorChanged(const std::shared_ptr<NewClip>&)
 {
@@ -245,7 +254,10 @@ void DecoratorClip::didInsertClipConnector(const std::shared_ptr<ClipConnector>&
     updateLayoutAspectRatios();
 }
 
-void DecoratorClip::willRemoveClipConnector(const std::shared_ptr<ClipConnector>&) { updateLayoutAspectRatios(); }
+void DecoratorClip::willRemoveClipConnector(const std::shared_ptr<ClipConnector>&)
+{
+    updateLayoutAspectRatios();
+}
 
 void DecoratorClip::willSaveToPath(const String& path)
 {
@@ -337,7 +349,8 @@ std::shared_ptr<Observable> DecoratorClip::objectInObjectsAtIndex(unsigned int i
     return NewClipContainer::objectInObjectsAtIndex(index, key);
 }
 
-void DecoratorClip::insertObjectAtIndex(const std::shared_ptr<Observable>& object, unsigned int index, const String& key)
+void DecoratorClip::insertObjectAtIndex(const std::shared_ptr<Observable>& object, unsigned int index,
+                                        const String& key)
 {
     if (key == ImageSourcesKey)
         insertImageSource(std::dynamic_pointer_cast<ImageSource>(object), index);
@@ -363,16 +376,16 @@ DecoratorClip::objectSpecifierForImageSource(const std::shared_ptr<const ImageSo
 {
     const auto container_specifier = objectSpecifier();
     DoThrowCheck(container_specifier != NULL);
-    return std::make_shared<Foundation::IndexSpecifier>(container_specifier, ImageSourcesKey, indexOfImageSource(source));
+    return std::make_shared<Foundation::IndexSpecifier>(container_specifier, ImageSourcesKey,
+                                                        indexOfImageSource(source));
 }
 
 std::shared_ptr<Foundation::ObjectSpecifier>
 DecoratorClip::objectSpecifierForConfigurableEffect(const std::shared_ptr<ConfigurableEffect>& effect) const
 {
     DoThrowCheck(effect == m_layout_effect || effect == m_background_effect);
-    return std::make_shared<Foundation::PropertySpecifier>(objectSpecifier(), effect == m_layout_effect
-                                                                                  ? LayoutEffectKey
-                                                                                  : BackgroundEffectKey);
+    return std::make_shared<Foundation::PropertySpecifier>(
+        objectSpecifier(), effect == m_layout_effect ? LayoutEffectKey : BackgroundEffectKey);
 }
 
 } // namespace Orbel::MotionFramework

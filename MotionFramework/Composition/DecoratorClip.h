@@ -82,8 +82,7 @@ public:
     boost::any valueForKey(const Foundation::String& key) override;
     void setValueForKey(const boost::any& value, const Foundation::String& key) override;
     std::shared_ptr<Foundation::Observable> objectForKey(const Foundation::String& key) override;
-    void setObjectForKey(const std::shared_ptr<Foundation::Observable>& object,
-                         const Foundation::String& key) override;
+    void setObjectForKey(const std::shared_ptr<Foundation::Observable>& object, const Foundation::String& key) override;
     unsigned int countOfObjects(const Foundation::String& key) override;
     std::shared_ptr<Foundation::Observable> objectInObjectsAtIndex(unsigned int index,
                                                                    const Foundation::String& key) override;

@@ -3,10 +3,10 @@
 
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "MotionFramework/Core/ArchiveNames.h"
-#include "MotionFramework/PlugIns/BackgroundEffectBehavior.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
-#include "MotionFramework/PlugIns/GridLayoutPlugIn.h"
 #include "MotionFramework/PhotoClips/ImageSource.h"
+#include "MotionFramework/PlugIns/BackgroundEffectBehavior.h"
+#include "MotionFramework/PlugIns/GridLayoutPlugIn.h"
 #include "MotionFramework/PlugIns/LayoutEffectBehavior.h"
 #include "MotionFramework/PlugIns/SolidBackgroundPlugIn.h"
 #include "OrbelFoundation/Color.h"

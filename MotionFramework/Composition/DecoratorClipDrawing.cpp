@@ -3,11 +3,11 @@
 
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Models/RenderSessionKeys.h"
+#include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/PlugIns/BackgroundPlugIn.h"
 #include "MotionFramework/PlugIns/BackgroundPlugInManager.h"
-#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/PlugIns/LayoutPlugIn.h"
-#include "MotionFramework/Composition/MotionSession.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
 
@@ -30,7 +30,8 @@ ImageModelPtr DecoratorClip::imageModelForTime(const MediaTime& t, const geometr
 ImageModelPtr DecoratorClip::backgroundImageModelForTime(const MediaTime& t, const geometry::Size& size,
                                                          const MotionSessionPtr& session)
 {
-    const auto plugIn = BackgroundPlugInManager::instance()->backgroundPlugInForIdentifier(m_background_effect->identifier());
+    const auto plugIn =
+        BackgroundPlugInManager::instance()->backgroundPlugInForIdentifier(m_background_effect->identifier());
     if (!plugIn)
         return Imaging::ImageModelFactory::instance()->nullImageModelWithSize(size);
     return plugIn->imageModelForTime(std::static_pointer_cast<DecoratorClip>(NewClip::shared_from_this()), t, size,

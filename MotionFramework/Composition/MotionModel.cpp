@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "MotionFramework/Core/ArchivableHandle.h"
-#include "MotionFramework/Core/ArchiveNames.h"
-#include "MotionFramework/Core/Marker.h"
-#include "MotionFramework/Composition/MasterClip.h"
 #include "MotionFramework/Audio/MixedAudioMovie.h"
 #include "MotionFramework/Audio/MixedAudioMovieFactory.h"
+#include "MotionFramework/Composition/MasterClip.h"
 #include "MotionFramework/Composition/MotionModelSpecifier.h"
 #include "MotionFramework/Composition/MotionModelTimelineState.h"
 #include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/Core/ArchivableHandle.h"
+#include "MotionFramework/Core/ArchiveNames.h"
+#include "MotionFramework/Core/Marker.h"
 #include "MotionFramework/Core/TrackRole.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/KeyedArchiving.h"
@@ -38,7 +38,8 @@ NewMotionModel::~NewMotionModel()
         m_observer->endObserving(this);
 }
 
-std::shared_ptr<NewMotionModel> NewMotionModel::newMotionModel(float aspectRatio, const Graphics::Color& backgroundColor)
+std::shared_ptr<NewMotionModel> NewMotionModel::newMotionModel(float aspectRatio,
+                                                               const Graphics::Color& backgroundColor)
 {
     const std::shared_ptr<NewMotionModel> model(new NewMotionModel(aspectRatio, backgroundColor));
     model->finishCreation();

@@ -29,9 +29,7 @@ class NewCompositedClip;
 class NewMasterClip;
 class TimelineState;
 
-class NewMotionModel : public Foundation::Observable,
-                       public Foundation::Unarchivable,
-                       public Foundation::Archivable {
+class NewMotionModel : public Foundation::Observable, public Foundation::Unarchivable, public Foundation::Archivable {
 public:
     // Key-value coding keys.
     static constexpr wchar_t AspectRatioKey[] = L"aspectRatio";
@@ -42,7 +40,8 @@ public:
     // An empty movie: a master clip of the aspect ratio without tracks.
     static std::shared_ptr<NewMotionModel> newMotionModel(float aspectRatio, const Graphics::Color& backgroundColor);
     // A movie of aspect ratio 1 on grey, filled from the element when there is one.
-    static std::shared_ptr<NewMotionModel> unarchiveMotionModel(const boost::shared_ptr<Foundation::UnarchiverNode>& node);
+    static std::shared_ptr<NewMotionModel>
+    unarchiveMotionModel(const boost::shared_ptr<Foundation::UnarchiverNode>& node);
 
     NewMotionModel(const NewMotionModel&) = delete;
     NewMotionModel& operator=(const NewMotionModel&) = delete;

@@ -1,13 +1,13 @@
-#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Audio/AudioClip.h"
-#include "MotionFramework/Core/ClipFactory.h"
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Composition/CutClip.h"
+#include "MotionFramework/Core/ArchiveNames.h"
+#include "MotionFramework/Core/ClipFactory.h"
 #include "MotionFramework/ObjectClips/GraphicClip.h"
-#include "MotionFramework/PhotoClips/MotionPath.h"
 #include "MotionFramework/ObjectClips/ShapeClip.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
+#include "MotionFramework/PhotoClips/MotionPath.h"
 
 namespace Orbel::MotionFramework {
 

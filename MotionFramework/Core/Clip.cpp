@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "MotionFramework/Core/ClipContainer.h"
-#include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "MotionFramework/Core/Marker.h"
+#include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
 
@@ -244,7 +244,8 @@ std::shared_ptr<Foundation::ObjectSpecifier> NewClip::objectSpecifier() const
     return clipContainer()->objectSpecifierForClip(std::const_pointer_cast<NewClip>(shared_from_this()));
 }
 
-std::shared_ptr<Foundation::ObjectSpecifier> NewClip::objectSpecifierForMarker(const std::shared_ptr<NewMarker>& marker) const
+std::shared_ptr<Foundation::ObjectSpecifier>
+NewClip::objectSpecifierForMarker(const std::shared_ptr<NewMarker>& marker) const
 {
     return std::make_shared<Foundation::IndexSpecifier>(objectSpecifier(), MarkersKey, indexOfMarker(marker));
 }

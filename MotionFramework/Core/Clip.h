@@ -9,11 +9,11 @@
 
 #include <boost/signals2/signal.hpp>
 
-#include "MotionFramework/Effects/ClipEffectGroupContainer.h"
 #include "MotionFramework/Core/MarkerContainer.h"
 #include "MotionFramework/Core/MediaTime.h"
-#include "MotionFramework/Core/TimeInterval.h"
 #include "MotionFramework/Core/RenderingTypes.h"
+#include "MotionFramework/Core/TimeInterval.h"
+#include "MotionFramework/Effects/ClipEffectGroupContainer.h"
 #include "OrbelFoundation/ArchiverNode.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
 #include "OrbelFoundation/Observable.h"

@@ -3,9 +3,9 @@
 
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "MotionFramework/Core/ArchiveNames.h"
-#include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "MotionFramework/Core/ClipFactory.h"
 #include "MotionFramework/Core/Marker.h"
+#include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/KeyedArchiving.h"
 

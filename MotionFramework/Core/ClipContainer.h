@@ -32,7 +32,8 @@ public:
     // NOT_FOUND when the clip is not in this container.
     virtual unsigned int indexOfClip(const std::shared_ptr<NewClip>& clip) const = 0;
     virtual std::list<std::shared_ptr<NewClip>> clips() const = 0;
-    virtual std::shared_ptr<Foundation::ObjectSpecifier> objectSpecifierForClip(const std::shared_ptr<NewClip>& clip) const = 0;
+    virtual std::shared_ptr<Foundation::ObjectSpecifier>
+    objectSpecifierForClip(const std::shared_ptr<NewClip>& clip) const = 0;
     virtual void containedClipDurationChanged(const std::shared_ptr<NewClip>& clip, const MediaTime& oldDuration,
                                               const MediaTime& newDuration) = 0;
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "MotionFramework/Effects/ClipEffectGroup.h"
-#include "MotionFramework/Core/Marker.h"
 #include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/Core/Marker.h"
+#include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "OrbelFoundation/Exception.h"
 
 namespace Orbel::MotionFramework {

@@ -40,8 +40,7 @@ bool ClipConnectorTimelineState::isEqual(const std::shared_ptr<TimelineState>& o
 }
 
 ClipCompositorTimelineState::ClipCompositorTimelineState(std::shared_ptr<TimelineState> clipState,
-                                                         const MediaTime& startTime,
-                                                         const geometry::Rectangle& frame)
+                                                         const MediaTime& startTime, const geometry::Rectangle& frame)
     : m_clip_state(std::move(clipState))
     , m_start_time(startTime)
     , m_frame(frame)

@@ -3,8 +3,8 @@
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/Clip.h"
-#include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "MotionFramework/Core/MarkerTimelineState.h"
+#include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/KeyedArchiving.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
@@ -37,8 +37,8 @@ NewMarker::NewMarker(const std::shared_ptr<const NewMarker>& other)
     DoThrowCheck(other != NULL);
     m_marker_time = other->m_marker_time;
     m_attributes = other->m_attributes;
-    replaceClipEffectGroup(std::make_shared<ClipEffectGroup>(
-        std::const_pointer_cast<const ClipEffectGroup>(other->m_clip_effect_group)));
+    replaceClipEffectGroup(
+        std::make_shared<ClipEffectGroup>(std::const_pointer_cast<const ClipEffectGroup>(other->m_clip_effect_group)));
 }
 
 NewMarker::~NewMarker()

@@ -4,8 +4,8 @@
 // Thread contract: main thread only.
 #include <memory>
 
-#include "MotionFramework/Effects/ClipEffectGroupContainer.h"
 #include "MotionFramework/Core/MediaTime.h"
+#include "MotionFramework/Effects/ClipEffectGroupContainer.h"
 #include "OrbelFoundation/ArchiverNode.h"
 #include "OrbelFoundation/Observable.h"
 #include "OrbelFoundation/Properties.h"
@@ -49,8 +49,7 @@ public:
     boost::any valueForKey(const Foundation::String& key) override;
     void setValueForKey(const boost::any& value, const Foundation::String& key) override;
     std::shared_ptr<Foundation::Observable> objectForKey(const Foundation::String& key) override;
-    void setObjectForKey(const std::shared_ptr<Foundation::Observable>& object,
-                         const Foundation::String& key) override;
+    void setObjectForKey(const std::shared_ptr<Foundation::Observable>& object, const Foundation::String& key) override;
     std::shared_ptr<Foundation::ObjectSpecifier> objectSpecifier() const override;
 
     std::shared_ptr<Foundation::ObjectSpecifier>

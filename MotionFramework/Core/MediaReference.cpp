@@ -114,8 +114,8 @@ std::shared_ptr<Foundation::ObjectSpecifier> MediaReference::objectSpecifier() c
 {
     if (!m_media_reference_container)
         return {};
-    const auto self = std::const_pointer_cast<MediaReference>(
-        std::static_pointer_cast<const MediaReference>(shared_from_this()));
+    const auto self =
+        std::const_pointer_cast<MediaReference>(std::static_pointer_cast<const MediaReference>(shared_from_this()));
     return m_media_reference_container->objectSpecifierForMediaReference(self);
 }
 

@@ -15,9 +15,7 @@ namespace Orbel::MotionFramework {
 
 class MediaReferenceContainer;
 
-class MediaReference : public Foundation::Observable,
-                       public Foundation::Unarchivable,
-                       public Foundation::Archivable {
+class MediaReference : public Foundation::Observable, public Foundation::Unarchivable, public Foundation::Archivable {
 public:
     enum MediaRole {
         MEDIA_ROLE_NONE = 0,
@@ -68,8 +66,8 @@ public:
     // The role and the document path are not written.
     void archive(const boost::shared_ptr<Foundation::ArchiverNode>& node, Foundation::String& typeName) override;
     void unarchive(const boost::shared_ptr<Foundation::UnarchiverNode>& node) override;
-    static std::shared_ptr<MediaReference> unarchiveMediaReference(const boost::shared_ptr<Foundation::UnarchiverNode>& node,
-                                                                   MediaRole role);
+    static std::shared_ptr<MediaReference>
+    unarchiveMediaReference(const boost::shared_ptr<Foundation::UnarchiverNode>& node, MediaRole role);
 
 private:
     Foundation::URL m_url;

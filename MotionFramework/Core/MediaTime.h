@@ -7,7 +7,10 @@ namespace Orbel::MotionFramework {
 class MediaTime {
 public:
     MediaTime() = default;
-    MediaTime(float seconds) : m_seconds(seconds) {}
+    MediaTime(float seconds)
+        : m_seconds(seconds)
+    {
+    }
 
     float seconds() const { return m_seconds; }
 

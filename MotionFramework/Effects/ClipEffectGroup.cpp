@@ -4,10 +4,10 @@
 
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "MotionFramework/Core/ArchiveNames.h"
-#include "MotionFramework/PlugIns/ClipEffectBehavior.h"
+#include "MotionFramework/Core/MotionConstants.h"
 #include "MotionFramework/Effects/ClipEffectGroupContainer.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
-#include "MotionFramework/Core/MotionConstants.h"
+#include "MotionFramework/PlugIns/ClipEffectBehavior.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/KeyedArchiving.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
@@ -273,8 +273,8 @@ std::shared_ptr<Foundation::ObjectSpecifier> ClipEffectGroup::objectSpecifier() 
 {
     if (!m_clip_effect_group_container)
         return {};
-    const auto self = std::const_pointer_cast<ClipEffectGroup>(
-        std::static_pointer_cast<const ClipEffectGroup>(shared_from_this()));
+    const auto self =
+        std::const_pointer_cast<ClipEffectGroup>(std::static_pointer_cast<const ClipEffectGroup>(shared_from_this()));
     return m_clip_effect_group_container->objectSpecifierForClipEffectGroup(self);
 }
 
@@ -283,15 +283,15 @@ ClipEffectGroup::objectSpecifierForConfigurableEffect(const std::shared_ptr<Conf
 {
     const auto iter = std::find(m_clip_effects.begin(), m_clip_effects.end(), effect);
     DoThrowCheck(iter != m_clip_effects.end());
-    return std::make_shared<Foundation::IndexSpecifier>(
-        objectSpecifier(), ClipEffectsKey, static_cast<unsigned int>(iter - m_clip_effects.begin()));
+    return std::make_shared<Foundation::IndexSpecifier>(objectSpecifier(), ClipEffectsKey,
+                                                        static_cast<unsigned int>(iter - m_clip_effects.begin()));
 }
 
 void ClipEffectGroup::archive(const boost::shared_ptr<Foundation::ArchiverNode>& node, String& typeName)
 {
     node->addChildValue<Properties>(ArchiveNames::GroupAttributes, m_attributes);
-    const auto effects = boost::shared_ptr<Foundation::ArchiverNode>(
-        new Foundation::ArchiverNode(ArchiveNames::GroupClipEffects));
+    const auto effects =
+        boost::shared_ptr<Foundation::ArchiverNode>(new Foundation::ArchiverNode(ArchiveNames::GroupClipEffects));
     for (const auto& effect : m_clip_effects)
         effects->addChild(ArchiveNames::GroupClipEffect, archivableHandle(effect));
     node->children.push_back(effects);

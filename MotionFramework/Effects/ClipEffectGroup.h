@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "MotionFramework/Effects/ConfigurableEffectContainer.h"
 #include "MotionFramework/Core/MediaTime.h"
 #include "MotionFramework/Core/RenderingTypes.h"
+#include "MotionFramework/Effects/ConfigurableEffectContainer.h"
 #include "OrbelFoundation/ArchiverNode.h"
 #include "OrbelFoundation/Observable.h"
 #include "OrbelFoundation/Properties.h"

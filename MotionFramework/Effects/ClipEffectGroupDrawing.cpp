@@ -6,11 +6,11 @@
 #include <set>
 
 #include "Imaging/Models/RenderSessionKeys.h"
-#include "MotionFramework/PlugIns/ClipEffectPlugIn.h"
-#include "MotionFramework/PlugIns/ClipEffectPlugInManager.h"
+#include "MotionFramework/Composition/MotionSession.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/Effects/EffectParameterKeys.h"
-#include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/PlugIns/ClipEffectPlugIn.h"
+#include "MotionFramework/PlugIns/ClipEffectPlugInManager.h"
 #include "OrbelFoundation/Exception.h"
 
 namespace Orbel::MotionFramework {
@@ -44,8 +44,8 @@ ImageModelPtr ClipEffectGroup::imageModelForTimeWithEffects(const ImageModelPtr&
     const float f = clipTime.seconds() / clipDuration.seconds();
     if (std::isnan(f) || f < m_start || f > m_end)
         return input;
-    const String mode = session->renderingMode() == SessionKeys::ExportRenderingMode ? Parameters::ModeExport
-                                                                                     : Parameters::ModePreview;
+    const String mode =
+        session->renderingMode() == SessionKeys::ExportRenderingMode ? Parameters::ModeExport : Parameters::ModePreview;
     const geometry::Size masterSize = session->sizeValueForKey(SessionKeys::LayoutMasterSize, rect.size);
     // A range without length acts at one instant only; its position there is 0, not 0 / 0.
     const float range = m_end - m_start;

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "MotionFramework/Core/ArchivableHandle.h"
-#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Composition/ClipConnectorOwner.h"
+#include "MotionFramework/Core/ArchivableHandle.h"
+#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/ClipContainer.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
-#include "MotionFramework/PlugIns/TransitionEffectBehavior.h"
 #include "MotionFramework/Effects/TransitionTimelineState.h"
+#include "MotionFramework/PlugIns/TransitionEffectBehavior.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/KeyedArchiving.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
@@ -195,8 +195,8 @@ std::shared_ptr<Foundation::ObjectSpecifier> Transition::objectSpecifier() const
     const auto owner = connectorOwner(connectedClip());
     if (!owner)
         return {};
-    const auto self = std::const_pointer_cast<Transition>(
-        std::static_pointer_cast<const Transition>(Observable::shared_from_this()));
+    const auto self =
+        std::const_pointer_cast<Transition>(std::static_pointer_cast<const Transition>(Observable::shared_from_this()));
     const auto connector = owner->clipConnectorForTransition(self);
     if (!connector)
         return {};

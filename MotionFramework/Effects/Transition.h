@@ -5,9 +5,9 @@
 // Thread contract: main thread only.
 #include <memory>
 
-#include "MotionFramework/Effects/ConfigurableEffectContainer.h"
 #include "MotionFramework/Core/MediaTime.h"
 #include "MotionFramework/Core/RenderingTypes.h"
+#include "MotionFramework/Effects/ConfigurableEffectContainer.h"
 #include "OrbelFoundation/ArchiverNode.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
 #include "OrbelFoundation/Observable.h"
@@ -69,8 +69,7 @@ public:
     boost::any valueForKey(const Foundation::String& key) override;
     void setValueForKey(const boost::any& value, const Foundation::String& key) override;
     std::shared_ptr<Foundation::Observable> objectForKey(const Foundation::String& key) override;
-    void setObjectForKey(const std::shared_ptr<Foundation::Observable>& object,
-                         const Foundation::String& key) override;
+    void setObjectForKey(const std::shared_ptr<Foundation::Observable>& object, const Foundation::String& key) override;
     // "<connector>.transition"; null without owner or without a connector holding it.
     std::shared_ptr<Foundation::ObjectSpecifier> objectSpecifier() const override;
     std::shared_ptr<Foundation::ObjectSpecifier>

@@ -3,9 +3,9 @@
 
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Models/RenderSessionKeys.h"
+#include "MotionFramework/Composition/MotionSession.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/Effects/EffectParameterKeys.h"
-#include "MotionFramework/Composition/MotionSession.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/Properties.h"
 
@@ -25,8 +25,8 @@ ImageModelPtr Transition::imageModelFromImageModel(const ImageModelPtr& from, co
     const bool exporting = motion_session->renderingMode() == Imaging::RenderSessionKeys::ExportRenderingMode;
     properties.setPropertyForKey(Foundation::String(exporting ? Parameters::ModeExport : Parameters::ModePreview),
                                  Parameters::Mode);
-    return Imaging::ImageModelFactory::instance()->transitionWithIdentifier(from, to, progress,
-                                                                           m_transition_effect->identifier(), properties);
+    return Imaging::ImageModelFactory::instance()->transitionWithIdentifier(
+        from, to, progress, m_transition_effect->identifier(), properties);
 }
 
 } // namespace Orbel::MotionFramework

@@ -35,14 +35,17 @@ const NamedValue Alignments[] = {
 };
 
 const NamedValue StyleHints[] = {
-    {"sans-serif", QFont::SansSerif}, {"serif", QFont::Serif},   {"type-writer", QFont::TypeWriter},
+    {"sans-serif", QFont::SansSerif},  {"serif", QFont::Serif},   {"type-writer", QFont::TypeWriter},
     {"decorative", QFont::Decorative}, {"system", QFont::System}, {"any", QFont::AnyStyle},
 };
 
 const NamedValue VerticalAlignments[] = {
-    {"normal", QTextCharFormat::AlignNormal}, {"super-script", QTextCharFormat::AlignSuperScript},
-    {"sub-script", QTextCharFormat::AlignSubScript}, {"middle", QTextCharFormat::AlignMiddle},
-    {"top", QTextCharFormat::AlignTop},        {"bottom", QTextCharFormat::AlignBottom},
+    {"normal", QTextCharFormat::AlignNormal},
+    {"super-script", QTextCharFormat::AlignSuperScript},
+    {"sub-script", QTextCharFormat::AlignSubScript},
+    {"middle", QTextCharFormat::AlignMiddle},
+    {"top", QTextCharFormat::AlignTop},
+    {"bottom", QTextCharFormat::AlignBottom},
 };
 
 template <std::size_t N>
@@ -68,17 +71,27 @@ bool valueOf(const NamedValue (&table)[N], const QString& name, int& value)
 }
 
 // Nine significant digits: a float reads back exactly.
-QString realText(double value) { return QString::number(value, 'g', 9); }
+QString realText(double value)
+{
+    return QString::number(value, 'g', 9);
+}
 
-QString boolText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
 
-QString colorText(const QColor& color) { return color.name(QColor::HexArgb).toUpper(); }
+QString colorText(const QColor& color)
+{
+    return color.name(QColor::HexArgb).toUpper();
+}
 
 bool isUnderlined(const QTextCharFormat& format)
 {
     // Qt records underline in two properties; setting it uses the second.
     return (format.hasProperty(QTextFormat::FontUnderline) && format.boolProperty(QTextFormat::FontUnderline))
-        || (format.hasProperty(QTextFormat::TextUnderlineStyle) && format.intProperty(QTextFormat::TextUnderlineStyle) != 0);
+        || (format.hasProperty(QTextFormat::TextUnderlineStyle)
+            && format.intProperty(QTextFormat::TextUnderlineStyle) != 0);
 }
 
 // The character formats of the selected text, one per fragment met.
@@ -124,7 +137,8 @@ CharacterStyle::CharacterStyle(const QTextCharFormat& charFormat, const QTextBlo
 
 CharacterStyle::CharacterStyle(const QTextCursor& cursor)
 {
-    const QList<QTextCharFormat> formats = cursor.hasSelection() ? selectedCharFormats(cursor) : QList<QTextCharFormat>();
+    const QList<QTextCharFormat> formats =
+        cursor.hasSelection() ? selectedCharFormats(cursor) : QList<QTextCharFormat>();
     if (formats.isEmpty()) {
         addCharFormat(cursor.charFormat());
     } else {
@@ -276,30 +290,54 @@ void CharacterStyle::setShadowInfo(bool enabled, float angleRadians, float dista
     setShadowColor(color);
 }
 
-void CharacterStyle::setShadowEnabled(bool enabled) { m_tags[Names::TitleShadowEnabledTag] = boolText(enabled); }
+void CharacterStyle::setShadowEnabled(bool enabled)
+{
+    m_tags[Names::TitleShadowEnabledTag] = boolText(enabled);
+}
 
 void CharacterStyle::setShadowAngleRadians(float angleRadians)
 {
     m_tags[Names::TitleShadowAngleRadiansTag] = realText(angleRadians);
 }
 
-void CharacterStyle::setShadowDistance(float distance) { m_tags[Names::TitleShadowDistanceTag] = realText(distance); }
+void CharacterStyle::setShadowDistance(float distance)
+{
+    m_tags[Names::TitleShadowDistanceTag] = realText(distance);
+}
 
-void CharacterStyle::setShadowBlur(float blur) { m_tags[Names::TitleShadowBlurTag] = realText(blur); }
+void CharacterStyle::setShadowBlur(float blur)
+{
+    m_tags[Names::TitleShadowBlurTag] = realText(blur);
+}
 
 void CharacterStyle::setShadowColor(const Graphics::Color& color)
 {
     m_tags[Names::TitleShadowColorTag] = colorText(Graphics::getQColor(color));
 }
 
-bool CharacterStyle::hasShadowEnabled() const { return m_tags.count(Names::TitleShadowEnabledTag) != 0; }
+bool CharacterStyle::hasShadowEnabled() const
+{
+    return m_tags.count(Names::TitleShadowEnabledTag) != 0;
+}
 
-bool CharacterStyle::hasShadowAngleRadians() const { return m_tags.count(Names::TitleShadowAngleRadiansTag) != 0; }
+bool CharacterStyle::hasShadowAngleRadians() const
+{
+    return m_tags.count(Names::TitleShadowAngleRadiansTag) != 0;
+}
 
-bool CharacterStyle::hasShadowDistance() const { return m_tags.count(Names::TitleShadowDistanceTag) != 0; }
+bool CharacterStyle::hasShadowDistance() const
+{
+    return m_tags.count(Names::TitleShadowDistanceTag) != 0;
+}
 
-bool CharacterStyle::hasShadowBlur() const { return m_tags.count(Names::TitleShadowBlurTag) != 0; }
+bool CharacterStyle::hasShadowBlur() const
+{
+    return m_tags.count(Names::TitleShadowBlurTag) != 0;
+}
 
-bool CharacterStyle::hasShadowColor() const { return m_tags.count(Names::TitleShadowColorTag) != 0; }
+bool CharacterStyle::hasShadowColor() const
+{
+    return m_tags.count(Names::TitleShadowColorTag) != 0;
+}
 
 } // namespace Orbel::MotionFramework

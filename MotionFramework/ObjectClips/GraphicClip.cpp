@@ -7,11 +7,11 @@
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Models/RenderSessionKeys.h"
+#include "MotionFramework/Composition/MotionSession.h"
 #include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/ClipContainer.h"
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Core/MediaReferences.h"
-#include "MotionFramework/Composition/MotionSession.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
@@ -29,8 +29,8 @@ constexpr float kReferenceLines = 480.0f;
 
 bool isUsableFrame(const Rectangle& frame)
 {
-    return std::isfinite(frame.origin.x()) && std::isfinite(frame.origin.y()) && std::isfinite(frame.size.width) &&
-           std::isfinite(frame.size.height) && frame.size.width > 0 && frame.size.height > 0;
+    return std::isfinite(frame.origin.x()) && std::isfinite(frame.origin.y()) && std::isfinite(frame.size.width)
+        && std::isfinite(frame.size.height) && frame.size.width > 0 && frame.size.height > 0;
 }
 
 // Maps (0, 0, from) onto the frame.
@@ -138,8 +138,8 @@ ImageModelPtr GraphicClip::objectImageModelForTime(const MediaTime&, const Objec
     auto* const factory = Imaging::ImageModelFactory::instance();
     if (m_graphic.isSVG) {
         // Drawn by the SVG painter at the frame's own resolution.
-        return factory->imageModelFromSVG(
-            m_graphic.bytes, size, stretchOnto(animation.frame, Rectangle::fromSize(m_graphic.naturalSize)));
+        return factory->imageModelFromSVG(m_graphic.bytes, size,
+                                          stretchOnto(animation.frame, Rectangle::fromSize(m_graphic.naturalSize)));
     }
     const Rectangle extent = m_graphic.bitmap->extent();
     if (!isUsableFrame(extent))
@@ -286,7 +286,8 @@ void GraphicClip::unarchive(const boost::shared_ptr<Foundation::UnarchiverNode>&
     }
     if (const auto child = node->child(ArchiveNames::GraphicClipGraphicSize)) {
         const Size size = Foundation::unarchive<Size>(child);
-        const bool usable = std::isfinite(size.width) && std::isfinite(size.height) && size.width >= 0 && size.height >= 0;
+        const bool usable =
+            std::isfinite(size.width) && std::isfinite(size.height) && size.width >= 0 && size.height >= 0;
         m_graphic_size = usable ? size : Size();
     }
     forgetGraphic();

@@ -8,8 +8,8 @@
 
 #include <boost/signals2/connection.hpp>
 
-#include "MotionFramework/ObjectClips/GraphicFile.h"
 #include "MotionFramework/Core/MediaReferenceContainer.h"
+#include "MotionFramework/ObjectClips/GraphicFile.h"
 #include "MotionFramework/ObjectClips/ObjectClip.h"
 
 namespace Orbel::MotionFramework {

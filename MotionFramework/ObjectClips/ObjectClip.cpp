@@ -29,7 +29,10 @@ std::shared_ptr<ConfigurableEffect> newFadeEffect()
 }
 
 // Times are announced as float seconds, the form the recovery log and undo can store.
-boost::any announced(const MediaTime& value) { return value.seconds(); }
+boost::any announced(const MediaTime& value)
+{
+    return value.seconds();
+}
 template <typename T>
 boost::any announced(const T& value)
 {
@@ -75,15 +78,30 @@ void NewObjectClip::changeAttribute(T& member, const T& value, const wchar_t* ke
     endNotifyChangeAttribute(key, oldValue, announced(member));
 }
 
-void NewObjectClip::setName(const String& name) { changeAttribute(m_name, name, NameKey); }
+void NewObjectClip::setName(const String& name)
+{
+    changeAttribute(m_name, name, NameKey);
+}
 
-void NewObjectClip::setLocation(const Point& location) { changeAttribute(m_location, location, LocationKey); }
+void NewObjectClip::setLocation(const Point& location)
+{
+    changeAttribute(m_location, location, LocationKey);
+}
 
-void NewObjectClip::setScale(float scale) { changeAttribute(m_scale, scale, ScaleKey); }
+void NewObjectClip::setScale(float scale)
+{
+    changeAttribute(m_scale, scale, ScaleKey);
+}
 
-void NewObjectClip::setRotation(float rotation) { changeAttribute(m_rotation, rotation, RotationKey); }
+void NewObjectClip::setRotation(float rotation)
+{
+    changeAttribute(m_rotation, rotation, RotationKey);
+}
 
-void NewObjectClip::setAspectRatio(float aspectRatio) { changeAttribute(m_aspect_ratio, aspectRatio, AspectRatioKey); }
+void NewObjectClip::setAspectRatio(float aspectRatio)
+{
+    changeAttribute(m_aspect_ratio, aspectRatio, AspectRatioKey);
+}
 
 void NewObjectClip::setFadeInTime(const MediaTime& fadeInTime)
 {
@@ -170,14 +188,20 @@ MediaTime NewObjectClip::objectClipStartTime() const
     return requireObjectTrack()->startTimeForClip(std::const_pointer_cast<NewClip>(shared_from_this()));
 }
 
-MediaTime NewObjectClip::objectClipEndTime() const { return objectClipStartTime() + m_duration; }
+MediaTime NewObjectClip::objectClipEndTime() const
+{
+    return objectClipStartTime() + m_duration;
+}
 
 void NewObjectClip::setObjectClipStartTime(const MediaTime& start)
 {
     requireObjectTrack()->setStartTimeForClip(shared_from_this(), start);
 }
 
-void NewObjectClip::setObjectClipEndTime(const MediaTime& end) { setDuration(end - objectClipStartTime()); }
+void NewObjectClip::setObjectClipEndTime(const MediaTime& end)
+{
+    setDuration(end - objectClipStartTime());
+}
 
 void NewObjectClip::setTiming(int which, const MediaTime& t)
 {
@@ -244,9 +268,15 @@ ImageModelPtr NewObjectClip::imageModelForTime(const MediaTime& t, const Size& s
     return Imaging::ImageModelFactory::instance()->imageModelWithAlpha(model, animation.alpha);
 }
 
-void NewObjectClip::calculateEndTime(MediaTime& first, MediaTime& second) const { first = second = m_duration; }
+void NewObjectClip::calculateEndTime(MediaTime& first, MediaTime& second) const
+{
+    first = second = m_duration;
+}
 
-void NewObjectClip::changeAspectRatio(float aspectRatio) { setAspectRatio(aspectRatio); }
+void NewObjectClip::changeAspectRatio(float aspectRatio)
+{
+    setAspectRatio(aspectRatio);
+}
 
 std::unordered_set<std::shared_ptr<ImageSource>> NewObjectClip::imageSourcesInTimeInterval(const TimeInterval&)
 {
@@ -273,8 +303,8 @@ void NewObjectClip::setTimelineState(const std::shared_ptr<TimelineState>& state
 std::list<String> NewObjectClip::allAttributeKeys() const
 {
     auto keys = NewClip::allAttributeKeys();
-    for (const wchar_t* key : {NameKey, LocationKey, DurationKey, AspectRatioKey, FadeInTimeKey, FadeOutTimeKey,
-                               ScaleKey, RotationKey})
+    for (const wchar_t* key :
+         {NameKey, LocationKey, DurationKey, AspectRatioKey, FadeInTimeKey, FadeOutTimeKey, ScaleKey, RotationKey})
         keys.push_back(key);
     return keys;
 }

@@ -15,8 +15,14 @@ using geometry::Rectangle;
 
 namespace {
 
-float maxX(const Rectangle& r) { return r.origin.x() + r.size.width; }
-float maxY(const Rectangle& r) { return r.origin.y() + r.size.height; }
+float maxX(const Rectangle& r)
+{
+    return r.origin.x() + r.size.width;
+}
+float maxY(const Rectangle& r)
+{
+    return r.origin.y() + r.size.height;
+}
 
 // The displacement that carries the frame just outside the destination: on the side the object enters
 // from for the in phase, through the opposite side for the out phase.

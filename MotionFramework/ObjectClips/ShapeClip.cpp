@@ -10,9 +10,9 @@
 namespace Orbel::MotionFramework {
 
 using Foundation::String;
-using Graphics::Color;
 using geometry::Rectangle;
 using geometry::Size;
+using Graphics::Color;
 
 namespace {
 
@@ -56,7 +56,10 @@ void NewShapeClip::setShapeType(int shapeType)
     changeAttribute(m_shape_type, shapeType, ShapeTypeKey);
 }
 
-void NewShapeClip::setColor(const Color& color) { changeAttribute(m_color, color, ColorKey); }
+void NewShapeClip::setColor(const Color& color)
+{
+    changeAttribute(m_color, color, ColorKey);
+}
 
 void NewShapeClip::setShapeSize(const Size& shapeSize)
 {
@@ -74,11 +77,11 @@ ImageModelPtr NewShapeClip::objectImageModelForTime(const MediaTime&, const Obje
                                                     const Size& size, const MotionSessionPtr&)
 {
     const Rectangle& frame = animation.frame;
-    if (!(frame.size.width > 0 && frame.size.height > 0 && std::isfinite(frame.size.width) &&
-          std::isfinite(frame.size.height) && std::isfinite(frame.origin.x()) && std::isfinite(frame.origin.y())))
+    if (!(frame.size.width > 0 && frame.size.height > 0 && std::isfinite(frame.size.width)
+          && std::isfinite(frame.size.height) && std::isfinite(frame.origin.x()) && std::isfinite(frame.origin.y())))
         return {};
     const Graphics::BezierPath path = m_shape_type == SHAPE_ELLIPSE ? Graphics::BezierPath::fromEllipse(frame)
-                                                                     : Graphics::BezierPath::fromRectangle(frame);
+                                                                    : Graphics::BezierPath::fromRectangle(frame);
     return Imaging::ImageModelFactory::instance()->imageModelWithShape(path, size, m_color);
 }
 

@@ -11,12 +11,12 @@ namespace Orbel::MotionFramework {
 using Foundation::Observable;
 using Foundation::Properties;
 using Foundation::String;
-using Graphics::AttributedString;
-using Graphics::AttributedStringRange;
-using Graphics::Color;
 using geometry::Point;
 using geometry::Rectangle;
 using geometry::Size;
+using Graphics::AttributedString;
+using Graphics::AttributedStringRange;
+using Graphics::Color;
 
 namespace {
 
@@ -48,7 +48,10 @@ NewTitleClip::NewTitleClip(const AttributedString& text, const Point& location, 
     replaceTextBackgroundEffect(newNoTextBackground());
 }
 
-NewTitleClip::~NewTitleClip() { m_text_background_effect->setConfigurableEffectContainer(nullptr); }
+NewTitleClip::~NewTitleClip()
+{
+    m_text_background_effect->setConfigurableEffectContainer(nullptr);
+}
 
 Point NewTitleClip::locationBottomLeftToLocationCenter(const Point& bottomLeft, const AttributedString& text,
                                                        float aspectRatio)
@@ -74,7 +77,10 @@ void NewTitleClip::changeAttribute(T& member, const T& value, const wchar_t* key
     endNotifyChangeAttribute(key, oldValue, boost::any(member));
 }
 
-void NewTitleClip::setTitle(const AttributedString& title) { changeAttribute(m_title, title, TitleKey); }
+void NewTitleClip::setTitle(const AttributedString& title)
+{
+    changeAttribute(m_title, title, TitleKey);
+}
 
 void NewTitleClip::setTitle(const AttributedString& title, const AttributedStringRange& selection)
 {
@@ -92,18 +98,30 @@ void NewTitleClip::setSelectedRange(const AttributedStringRange& selection)
     endNotifyChangeAttribute(SelectionKey, oldValue, boost::any(m_selection));
 }
 
-void NewTitleClip::setShadowEnabled(bool enabled) { changeAttribute(m_shadow_enabled, enabled, ShadowEnabledKey); }
+void NewTitleClip::setShadowEnabled(bool enabled)
+{
+    changeAttribute(m_shadow_enabled, enabled, ShadowEnabledKey);
+}
 
 void NewTitleClip::setShadowAngleRadians(float radians)
 {
     changeAttribute(m_shadow_angle_radians, radians, ShadowAngleRadiansKey);
 }
 
-void NewTitleClip::setShadowDistance(float distance) { changeAttribute(m_shadow_distance, distance, ShadowDistanceKey); }
+void NewTitleClip::setShadowDistance(float distance)
+{
+    changeAttribute(m_shadow_distance, distance, ShadowDistanceKey);
+}
 
-void NewTitleClip::setShadowBlur(float blur) { changeAttribute(m_shadow_blur, blur, ShadowBlurKey); }
+void NewTitleClip::setShadowBlur(float blur)
+{
+    changeAttribute(m_shadow_blur, blur, ShadowBlurKey);
+}
 
-void NewTitleClip::setShadowColor(const Color& color) { changeAttribute(m_shadow_color, color, ShadowColorKey); }
+void NewTitleClip::setShadowColor(const Color& color)
+{
+    changeAttribute(m_shadow_color, color, ShadowColorKey);
+}
 
 void NewTitleClip::setBackgroundEnabled(bool enabled)
 {

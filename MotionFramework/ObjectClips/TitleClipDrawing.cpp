@@ -19,11 +19,11 @@
 
 namespace Orbel::MotionFramework {
 
-using Graphics::AttributedString;
-using Graphics::Color;
 using geometry::Point;
 using geometry::Rectangle;
 using geometry::Size;
+using Graphics::AttributedString;
+using Graphics::Color;
 using Imaging::ImageModelFactory;
 
 namespace {
@@ -55,7 +55,8 @@ ImageModelPtr edgeMask(const Point& start, const Point& end, const Size& size)
     const Color opaque(1, 1, 1, 1);
     return ImageModelFactory::instance()->imageModelWithLinearGradient(
         start, end, size,
-        Imaging::GradientStops{{0.0f, clear}, {GradientEdgeShare, opaque}, {1 - GradientEdgeShare, opaque}, {1.0f, clear}});
+        Imaging::GradientStops{
+            {0.0f, clear}, {GradientEdgeShare, opaque}, {1 - GradientEdgeShare, opaque}, {1.0f, clear}});
 }
 
 } // namespace
@@ -102,8 +103,8 @@ ImageModelPtr NewTitleClip::objectImageModelForTime(const MediaTime& t, const Ob
             box = Rectangle(destination.origin.x(), box.origin.y(), destination.size.width, box.size.height);
         if (m_background_vertical_edge == BackgroundEdgeExtend)
             box = Rectangle(box.origin.x(), destination.origin.y(), box.size.width, destination.size.height);
-        ImageModelPtr boxModel = factory->imageModelWithColor(box, size, m_background_color,
-                                                              Imaging::CompositionModeSourceOver);
+        ImageModelPtr boxModel =
+            factory->imageModelWithColor(box, size, m_background_color, Imaging::CompositionModeSourceOver);
         ImageModelPtr mask;
         if (m_background_horizontal_edge == BackgroundEdgeGradient)
             mask = edgeMask(box.origin, Point(box.origin.x() + box.size.width, box.origin.y()), size);
@@ -118,8 +119,8 @@ ImageModelPtr NewTitleClip::objectImageModelForTime(const MediaTime& t, const Ob
         model = factory->imageModelCompositedOver(model, boxModel, Imaging::CompositionModeSourceOver);
     }
 
-    const auto plugIn =
-        TextBackgroundPlugInManager::instance()->textBackgroundPlugInForIdentifier(textBackgroundEffect()->identifier());
+    const auto plugIn = TextBackgroundPlugInManager::instance()->textBackgroundPlugInForIdentifier(
+        textBackgroundEffect()->identifier());
     if (plugIn) {
         if (const ImageModelPtr background = plugIn->backgroundImageModel(t, frame, size))
             model = factory->imageModelCompositedOver(model, background, Imaging::CompositionModeSourceOver);

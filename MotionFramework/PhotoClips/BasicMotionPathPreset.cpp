@@ -120,9 +120,9 @@ Rectangle widenedToAspect(const Rectangle& base, float aspectRatio)
 
 std::shared_ptr<KeyFrame> presetKeyFrame(float aspectRatio, const Rectangle& frame, double rotation)
 {
-    auto keyFrame = std::make_shared<KeyFrame>(true, MEDIA_TIME_ZERO, MediaTime(PresetMotionSeconds), true, PresetEase,
-                                               true, PresetEase, Rectangle(0, 0, aspectRatio, 1), true, Point(),
-                                               Point(), true, 0.0f);
+    auto keyFrame =
+        std::make_shared<KeyFrame>(true, MEDIA_TIME_ZERO, MediaTime(PresetMotionSeconds), true, PresetEase, true,
+                                   PresetEase, Rectangle(0, 0, aspectRatio, 1), true, Point(), Point(), true, 0.0f);
     keyFrame->setFrameRectangle(frame);
     keyFrame->setIsStraight(true);
     keyFrame->setTotalRotation(float(rotation));
@@ -135,8 +135,8 @@ void applyBasicMotionPathPreset(const Properties& settings, float aspectRatio, c
                                 std::vector<std::shared_ptr<KeyFrame>>& keyFrames)
 {
     int type = settings.containsPropertyForKey(MotionTypeKey)
-                   ? Foundation::loose_int_cast<int>(settings.propertyForKey(MotionTypeKey))
-                   : DefaultMotionType;
+        ? Foundation::loose_int_cast<int>(settings.propertyForKey(MotionTypeKey))
+        : DefaultMotionType;
     const float zoom = realSetting(settings, ZoomKey, DefaultZoom);
     const bool randomZoom = setting<bool>(settings, RandomizeZoomKey, false);
     const float rotation = realSetting(settings, RotationKey, 0.0f);

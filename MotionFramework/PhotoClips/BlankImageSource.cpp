@@ -1,7 +1,7 @@
 #include "MotionFramework/PhotoClips/BlankImageSource.h"
 
-#include "Imaging/Painter/CompositionMode.h"
 #include "Imaging/Models/ImageModelFactory.h"
+#include "Imaging/Painter/CompositionMode.h"
 #include "MotionFramework/Core/ArchiveNames.h"
 #include "OrbelFoundation/Exception.h"
 
@@ -10,9 +10,9 @@
 namespace Orbel::MotionFramework {
 
 using Foundation::String;
-using Graphics::Color;
 using geometry::Rectangle;
 using geometry::Size;
+using Graphics::Color;
 
 namespace Names = ArchiveNames::PhotoClips;
 
@@ -28,7 +28,10 @@ ImageModelPtr colorFill(const Color& color, const Size& size)
 }
 
 // A ratio that cannot size a picture reads as square.
-float usableAspectRatio(float ratio) { return std::isfinite(ratio) && ratio > 0 ? ratio : 1.0f; }
+float usableAspectRatio(float ratio)
+{
+    return std::isfinite(ratio) && ratio > 0 ? ratio : 1.0f;
+}
 } // namespace
 
 BlankImageSource::BlankImageSource()
@@ -47,7 +50,10 @@ void BlankImageSource::initialize(const Color& color, float aspectRatio)
     m_aspect_ratio = usableAspectRatio(aspectRatio);
 }
 
-String BlankImageSource::className() const { return L"BlankImageSource"; }
+String BlankImageSource::className() const
+{
+    return L"BlankImageSource";
+}
 
 bool BlankImageSource::isEqual(const std::shared_ptr<const ImageSource>& other) const
 {
@@ -55,9 +61,15 @@ bool BlankImageSource::isEqual(const std::shared_ptr<const ImageSource>& other) 
     return blank && blank->m_color == m_color;
 }
 
-Size BlankImageSource::naturalSize() const { return Size(BlankWidth, BlankWidth / m_aspect_ratio); }
+Size BlankImageSource::naturalSize() const
+{
+    return Size(BlankWidth, BlankWidth / m_aspect_ratio);
+}
 
-ImageModelPtr BlankImageSource::imageModel() const { return colorFill(m_color, naturalSize()); }
+ImageModelPtr BlankImageSource::imageModel() const
+{
+    return colorFill(m_color, naturalSize());
+}
 
 ImageModelPtr BlankImageSource::imageModel(const Rectangle&, float, const Size& size, const MotionSessionPtr&) const
 {

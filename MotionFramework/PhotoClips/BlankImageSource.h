@@ -1,8 +1,8 @@
 #pragma once
 // A blank slide: one colour at a given aspect ratio, 640 pixels wide.
 // Thread contract: main thread only.
-#include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/Core/TimelineState.h"
+#include "MotionFramework/PhotoClips/ImageSource.h"
 #include "OrbelFoundation/Color.h"
 
 namespace Orbel::MotionFramework {
@@ -49,7 +49,10 @@ private:
 // The timeline memento of a blank source: its colour.
 class BlankImageSourceTimelineState : public TimelineState {
 public:
-    explicit BlankImageSourceTimelineState(const Graphics::Color& color) : m_color(color) {}
+    explicit BlankImageSourceTimelineState(const Graphics::Color& color)
+        : m_color(color)
+    {
+    }
     const Graphics::Color& color() const { return m_color; }
     bool isEqual(const std::shared_ptr<TimelineState>& other) const override
     {

@@ -2,16 +2,16 @@
 
 #include "Imaging/Loading/DataLoader.h"
 #include "Imaging/Loading/FileImageProxy.h"
-#include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Loading/ImageProxy.h"
 #include "Imaging/Loading/ImageSourceProperties.h"
+#include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Models/RenderSessionKeys.h"
-#include "MotionFramework/PhotoClips/AdaptiveBlur.h"
+#include "MotionFramework/Composition/MotionSession.h"
 #include "MotionFramework/Core/ArchiveNames.h"
-#include "MotionFramework/PhotoClips/ImageSetEntryGraphic.h"
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Core/MediaReferences.h"
-#include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/PhotoClips/AdaptiveBlur.h"
+#include "MotionFramework/PhotoClips/ImageSetEntryGraphic.h"
 #include "MotionFramework/PhotoClips/PhotoPlaceholder.h"
 #include "MotionFramework/PhotoClips/ThumbnailLoader.h"
 #include "OrbelFoundation/AffineTransform.h"
@@ -63,7 +63,10 @@ std::shared_ptr<MediaReference> imageReference(const Foundation::URL& url)
 
 } // namespace
 
-ImageSetEntry::ImageSetEntry() { adoptMediaReference(imageReference(Foundation::URL())); }
+ImageSetEntry::ImageSetEntry()
+{
+    adoptMediaReference(imageReference(Foundation::URL()));
+}
 
 ImageSetEntry::ImageSetEntry(const boost::shared_ptr<Imaging::ImageProxy>& proxy, const Foundation::URL& url)
 {
@@ -176,9 +179,15 @@ AffineTransform ImageSetEntry::orientationTransform(int type, const Size& rawSiz
     return t;
 }
 
-String ImageSetEntry::className() const { return L"ImageSetEntry"; }
+String ImageSetEntry::className() const
+{
+    return L"ImageSetEntry";
+}
 
-Size ImageSetEntry::rawSize() const { return m_image_proxy ? m_image_proxy->naturalBounds().size : m_image_size; }
+Size ImageSetEntry::rawSize() const
+{
+    return m_image_proxy ? m_image_proxy->naturalBounds().size : m_image_size;
+}
 
 Size ImageSetEntry::naturalSize() const
 {
@@ -190,7 +199,8 @@ boost::shared_ptr<Imaging::ImageProxy> ImageSetEntry::imageProxy() const
 {
     const Foundation::URL url = URL();
     if (!m_image_proxy && !url.isEmpty())
-        setImageProxy(boost::shared_ptr<Imaging::ImageProxy>(new Imaging::FileImageProxy(url, Rectangle::fromSize(m_image_size))));
+        setImageProxy(boost::shared_ptr<Imaging::ImageProxy>(
+            new Imaging::FileImageProxy(url, Rectangle::fromSize(m_image_size))));
     watchImageProxy();
     return m_image_proxy;
 }
@@ -208,13 +218,14 @@ void ImageSetEntry::watchImageProxy() const
     if (!m_image_proxy || m_proxy_connection.connected() || weak.expired())
         return;
     // The proxy calls this on its loader thread with its state lock held: only post.
-    m_proxy_connection = m_image_proxy->connectLoadStateChangedObserver([weak](const boost::shared_ptr<Imaging::ImageProxy>&) {
-        Foundation::PerformFunctionOnMainThread([weak] {
-            if (const auto observable = weak.lock())
-                std::const_pointer_cast<ImageSetEntry>(std::static_pointer_cast<const ImageSetEntry>(observable))
-                    ->changedSignal()(false);
+    m_proxy_connection =
+        m_image_proxy->connectLoadStateChangedObserver([weak](const boost::shared_ptr<Imaging::ImageProxy>&) {
+            Foundation::PerformFunctionOnMainThread([weak] {
+                if (const auto observable = weak.lock())
+                    std::const_pointer_cast<ImageSetEntry>(std::static_pointer_cast<const ImageSetEntry>(observable))
+                        ->changedSignal()(false);
+            });
         });
-    });
 }
 
 ImageModelPtr ImageSetEntry::imageModel() const
@@ -248,7 +259,10 @@ ImageModelPtr ImageSetEntry::imageModel(const Rectangle& frame, float rotationDe
     return imageModelThroughFrame(picture, frame, rotationDegrees, size);
 }
 
-Foundation::URL ImageSetEntry::URL() const { return m_media_reference->URL(); }
+Foundation::URL ImageSetEntry::URL() const
+{
+    return m_media_reference->URL();
+}
 
 String ImageSetEntry::name() const
 {
@@ -277,7 +291,10 @@ std::shared_ptr<ImageSource> ImageSetEntry::copy(bool keepIdentity) const
     return entry;
 }
 
-void ImageSetEntry::willSaveToPath(const String& path) { m_media_reference->setDocumentPath(path); }
+void ImageSetEntry::willSaveToPath(const String& path)
+{
+    m_media_reference->setDocumentPath(path);
+}
 
 void ImageSetEntry::didLoadFromPath(const String& path)
 {
@@ -434,7 +451,8 @@ void ImageSetEntry::unarchive(const boost::shared_ptr<Foundation::UnarchiverNode
     }
     if (const auto child = node->child(Names::ImageSize)) {
         const Size size = Foundation::unarchive<Size>(child);
-        const bool usable = std::isfinite(size.width) && std::isfinite(size.height) && size.width >= 0 && size.height >= 0;
+        const bool usable =
+            std::isfinite(size.width) && std::isfinite(size.height) && size.width >= 0 && size.height >= 0;
         m_image_size = usable ? size : Size();
     }
     setImageProxy({});

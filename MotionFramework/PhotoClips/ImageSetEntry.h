@@ -7,8 +7,8 @@
 
 #include <mutex>
 
-#include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/Core/MediaReferenceContainer.h"
+#include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/PhotoClips/ThumbnailLoaderInterface.h"
 #include "OrbelFoundation/Data.h"
 
@@ -35,7 +35,7 @@ public:
         TRANSVERSE = 2,
         TRANSPOSE = 3,
         ROTATE_0 = 4,
-        ROTATE_90 = 5,  // a quarter turn counter-clockwise
+        ROTATE_90 = 5, // a quarter turn counter-clockwise
         ROTATE_180 = 6,
         ROTATE_270 = 7, // a quarter turn clockwise
     };

@@ -23,12 +23,13 @@ ImageModelPtr ImageSetEntryGraphic::imageModel()
         // Connected before the load can start, so its end is never missed. Reported on a loader
         // thread with the proxy's lock held: only post, holding this weakly.
         const std::weak_ptr<ImageSetEntryGraphic> weak = weak_from_this();
-        m_load_connection = proxy->connectLoadStateChangedObserver([weak](const boost::shared_ptr<Imaging::ImageProxy>&) {
-            Foundation::PerformFunctionOnMainThread([weak] {
-                if (const auto graphic = weak.lock())
-                    graphic->pictureLoaded();
+        m_load_connection =
+            proxy->connectLoadStateChangedObserver([weak](const boost::shared_ptr<Imaging::ImageProxy>&) {
+                Foundation::PerformFunctionOnMainThread([weak] {
+                    if (const auto graphic = weak.lock())
+                        graphic->pictureLoaded();
+                });
             });
-        });
     }
     // bitmapSource() starts the load when the picture is not there yet.
     if (proxy && proxy->bitmapSource()) {

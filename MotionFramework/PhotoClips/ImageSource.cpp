@@ -28,9 +28,15 @@ ImageSource::ImageSource()
 
 ImageSource::~ImageSource() = default;
 
-bool ImageSource::isEqual(const std::shared_ptr<const ImageSource>& other) const { return other.get() == this; }
+bool ImageSource::isEqual(const std::shared_ptr<const ImageSource>& other) const
+{
+    return other.get() == this;
+}
 
-Rectangle ImageSource::naturalBounds() const { return Rectangle::fromSize(naturalSize()); }
+Rectangle ImageSource::naturalBounds() const
+{
+    return Rectangle::fromSize(naturalSize());
+}
 
 ImageModelPtr ImageSource::imageModel(const Rectangle& frame, float rotationDegrees, const Size& size,
                                       const MotionSessionPtr&) const
@@ -51,7 +57,8 @@ ImageModelPtr ImageSource::imageModelThroughFrame(const ImageModelPtr& picture, 
     transform.rotate(-rotationDegrees, 0, 0, 1);
     transform.translate(-(frame.origin.x() + frame.size.width / 2.0), -(frame.origin.y() + frame.size.height / 2.0), 0);
     auto* factory = Imaging::ImageModelFactory::instance();
-    return factory->imageModelCroppedBy(factory->imageModelTransformedBy(picture, transform), Rectangle::fromSize(size));
+    return factory->imageModelCroppedBy(factory->imageModelTransformedBy(picture, transform),
+                                        Rectangle::fromSize(size));
 }
 
 void ImageSource::setImageSourceContainer(ImageSourceContainer* container)
@@ -80,7 +87,8 @@ void ImageSource::setImageSourceAttributes(const Properties& attributes)
     endNotifyChangeAttribute(AttributesKey, old, m_attributes);
 }
 
-std::shared_ptr<ImageSource> ImageSource::unarchiveImageSource(const boost::shared_ptr<Foundation::UnarchiverNode>& node)
+std::shared_ptr<ImageSource>
+ImageSource::unarchiveImageSource(const boost::shared_ptr<Foundation::UnarchiverNode>& node)
 {
     const String type = node->attribute(ArchiveNames::TypeAttribute);
     std::shared_ptr<ImageSource> source;
@@ -117,9 +125,9 @@ void ImageSource::setValueForKey(const boost::any& value, const String& key)
 
 std::shared_ptr<Foundation::ObjectSpecifier> ImageSource::objectSpecifier() const
 {
-    return m_container ? m_container->objectSpecifierForImageSource(
-                             std::static_pointer_cast<const ImageSource>(shared_from_this()))
-                       : nullptr;
+    return m_container
+        ? m_container->objectSpecifierForImageSource(std::static_pointer_cast<const ImageSource>(shared_from_this()))
+        : nullptr;
 }
 
 void ImageSource::archiveBase(const boost::shared_ptr<Foundation::ArchiverNode>& node) const

@@ -44,14 +44,20 @@ const float DefaultEaseIn = 0.2f;
 const float DefaultEaseOut = 0.8f;
 
 // Times are announced as float seconds, the form the recovery log and undo can store.
-boost::any announced(const MediaTime& value) { return value.seconds(); }
+boost::any announced(const MediaTime& value)
+{
+    return value.seconds();
+}
 template <typename T>
 boost::any announced(const T& value)
 {
     return value;
 }
 
-bool isFinite(const Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+bool isFinite(const Point& p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
 
 bool isFinite(const Rectangle& r)
 {
@@ -72,7 +78,10 @@ Point opposite(const Point& handle, double length)
     return Point(float(length * std::cos(angle)), float(length * std::sin(angle)));
 }
 
-double lengthOf(const Point& p) { return std::hypot(double(p.x()), double(p.y())); }
+double lengthOf(const Point& p)
+{
+    return std::hypot(double(p.x()), double(p.y()));
+}
 
 } // namespace
 
@@ -88,18 +97,16 @@ KeyFrame::KeyFrame(bool isMotionEndpoint, MediaTime holdDuration, MediaTime moti
 
 KeyFrame::KeyFrame(const std::shared_ptr<const KeyFrame>& other)
 {
-    initialize(other->m_is_motion_endpoint, other->m_hold_duration, other->m_motion_duration,
-               other->m_ease_in_enabled, other->m_ease_in, other->m_ease_out_enabled, other->m_ease_out,
-               other->m_frame, other->m_is_straight, other->m_control_in, other->m_control_out, other->m_is_smooth,
-               other->m_total_rotation);
+    initialize(other->m_is_motion_endpoint, other->m_hold_duration, other->m_motion_duration, other->m_ease_in_enabled,
+               other->m_ease_in, other->m_ease_out_enabled, other->m_ease_out, other->m_frame, other->m_is_straight,
+               other->m_control_in, other->m_control_out, other->m_is_smooth, other->m_total_rotation);
 }
 
 KeyFrame::~KeyFrame() = default;
 
-void KeyFrame::initialize(bool isMotionEndpoint, MediaTime holdDuration, MediaTime motionDuration,
-                          bool easeInEnabled, float easeIn, bool easeOutEnabled, float easeOut, const Rectangle& frame,
-                          bool isStraight, const Point& controlIn, const Point& controlOut, bool isSmooth,
-                          float totalRotation)
+void KeyFrame::initialize(bool isMotionEndpoint, MediaTime holdDuration, MediaTime motionDuration, bool easeInEnabled,
+                          float easeIn, bool easeOutEnabled, float easeOut, const Rectangle& frame, bool isStraight,
+                          const Point& controlIn, const Point& controlOut, bool isSmooth, float totalRotation)
 {
     m_is_motion_endpoint = isMotionEndpoint;
     m_hold_duration = holdDuration;
@@ -225,16 +232,25 @@ void KeyFrame::setMotionDuration(MediaTime motionDuration)
     changeAttribute(m_motion_duration, motionDuration, MotionDurationKey, true);
 }
 
-void KeyFrame::setEaseInEnabled(bool easeInEnabled) { changeAttribute(m_ease_in_enabled, easeInEnabled, EaseInEnabledKey); }
+void KeyFrame::setEaseInEnabled(bool easeInEnabled)
+{
+    changeAttribute(m_ease_in_enabled, easeInEnabled, EaseInEnabledKey);
+}
 
-void KeyFrame::setEaseIn(float easeIn) { changeAttribute(m_ease_in, easeIn, EaseInKey); }
+void KeyFrame::setEaseIn(float easeIn)
+{
+    changeAttribute(m_ease_in, easeIn, EaseInKey);
+}
 
 void KeyFrame::setEaseOutEnabled(bool easeOutEnabled)
 {
     changeAttribute(m_ease_out_enabled, easeOutEnabled, EaseOutEnabledKey);
 }
 
-void KeyFrame::setEaseOut(float easeOut) { changeAttribute(m_ease_out, easeOut, EaseOutKey); }
+void KeyFrame::setEaseOut(float easeOut)
+{
+    changeAttribute(m_ease_out, easeOut, EaseOutKey);
+}
 
 void KeyFrame::setEaseInEnabled(bool easeInEnabled, float easeIn, bool easeOutEnabled, float easeOut, bool easeInWins)
 {
@@ -271,11 +287,20 @@ void KeyFrame::setTotalRotation(float totalRotation)
     releaseCachedThumbnail();
 }
 
-void KeyFrame::setIsStraight(bool isStraight) { changeAttribute(m_is_straight, isStraight, IsStraightKey); }
+void KeyFrame::setIsStraight(bool isStraight)
+{
+    changeAttribute(m_is_straight, isStraight, IsStraightKey);
+}
 
-void KeyFrame::setControlIn(const Point& controlIn) { changeAttribute(m_control_in, controlIn, ControlInKey); }
+void KeyFrame::setControlIn(const Point& controlIn)
+{
+    changeAttribute(m_control_in, controlIn, ControlInKey);
+}
 
-void KeyFrame::setControlOut(const Point& controlOut) { changeAttribute(m_control_out, controlOut, ControlOutKey); }
+void KeyFrame::setControlOut(const Point& controlOut)
+{
+    changeAttribute(m_control_out, controlOut, ControlOutKey);
+}
 
 void KeyFrame::setControlIn(const Point& controlIn, bool sameLength)
 {
@@ -331,11 +356,17 @@ float KeyFrame::accelForParam(float param, float easeIn, float easeOut)
         else
             p = v * a / 2.0 + v * (t - a);
     }
+    // The check's text is the expression as written: keep its spacing.
+    // clang-format off
     DoThrowCheck(p >= 0-1E-4 && p <= 1+1E-4);
+    // clang-format on
     return float(p);
 }
 
-std::shared_ptr<KeyFrameContainer> KeyFrame::keyFrameContainer() const { return m_motion_path.lock(); }
+std::shared_ptr<KeyFrameContainer> KeyFrame::keyFrameContainer() const
+{
+    return m_motion_path.lock();
+}
 
 void KeyFrame::setKeyFrameContainer(const std::shared_ptr<KeyFrameContainer>& container)
 {
@@ -348,7 +379,10 @@ void KeyFrame::setCachedThumbnail(const boost::shared_ptr<Imaging::ImageModel>& 
     m_cached_thumbnail = thumbnail;
 }
 
-void KeyFrame::releaseCachedThumbnail() const { m_cached_thumbnail.reset(); }
+void KeyFrame::releaseCachedThumbnail() const
+{
+    m_cached_thumbnail.reset();
+}
 
 std::shared_ptr<TimelineState> KeyFrame::getTimelineState() const
 {
@@ -379,9 +413,9 @@ void KeyFrame::setTimelineState(const std::shared_ptr<TimelineState>& state)
 std::list<String> KeyFrame::allAttributeKeys() const
 {
     std::list<String> keys = Observable::allAttributeKeys();
-    for (const wchar_t* key : {IsMotionEndpointKey, HoldDurationKey, MotionDurationKey, EaseInEnabledKey, EaseInKey,
-                               EaseOutEnabledKey, EaseOutKey, FrameRectangleKey, IsStraightKey, ControlInKey,
-                               ControlOutKey, IsSmoothKey, TotalRotationKey})
+    for (const wchar_t* key :
+         {IsMotionEndpointKey, HoldDurationKey, MotionDurationKey, EaseInEnabledKey, EaseInKey, EaseOutEnabledKey,
+          EaseOutKey, FrameRectangleKey, IsStraightKey, ControlInKey, ControlOutKey, IsSmoothKey, TotalRotationKey})
         keys.push_back(key);
     return keys;
 }

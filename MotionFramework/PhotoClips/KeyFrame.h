@@ -28,8 +28,8 @@ public:
     // An endpoint without hold or motion, eases off at 0.2 and 0.8, an empty frame, straight and smooth,
     // handles on the centre, no rotation.
     KeyFrame();
-    KeyFrame(bool isMotionEndpoint, MediaTime holdDuration, MediaTime motionDuration, bool easeInEnabled,
-             float easeIn, bool easeOutEnabled, float easeOut, const geometry::Rectangle& frame, bool isStraight,
+    KeyFrame(bool isMotionEndpoint, MediaTime holdDuration, MediaTime motionDuration, bool easeInEnabled, float easeIn,
+             bool easeOutEnabled, float easeOut, const geometry::Rectangle& frame, bool isStraight,
              const geometry::Point& controlIn, const geometry::Point& controlOut, bool isSmooth, float totalRotation);
     // Every attribute of the other key frame; no container.
     explicit KeyFrame(const std::shared_ptr<const KeyFrame>& other);
@@ -37,9 +37,9 @@ public:
 
     // Stores the values without notification (legacy import, paste).
     void initialize(bool isMotionEndpoint, MediaTime holdDuration, MediaTime motionDuration, bool easeInEnabled,
-                    float easeIn, bool easeOutEnabled, float easeOut, const geometry::Rectangle& frame,
-                    bool isStraight, const geometry::Point& controlIn, const geometry::Point& controlOut,
-                    bool isSmooth, float totalRotation);
+                    float easeIn, bool easeOutEnabled, float easeOut, const geometry::Rectangle& frame, bool isStraight,
+                    const geometry::Point& controlIn, const geometry::Point& controlOut, bool isSmooth,
+                    float totalRotation);
     // Every attribute of the other key frame through the observed setters.
     void copyFromKeyFrame(const std::shared_ptr<const KeyFrame>& other);
 

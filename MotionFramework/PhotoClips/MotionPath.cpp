@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "MotionFramework/Core/ClipContainer.h"
-#include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/Core/MotionConstants.h"
+#include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/Path.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/Exception.h"
@@ -133,7 +133,8 @@ void NewMotionPath::removeKeyFrame(const std::shared_ptr<KeyFrame>& keyFrame, bo
             const auto previous = m_key_frames[index - 1];
             if (actsAsMotionEndpoint(index - 1)) {
                 // The previous key frame's motion no longer counts once it is the last.
-                previous->setHoldDuration(previous->holdDuration() + previous->motionDuration() + keyFrame->holdDuration());
+                previous->setHoldDuration(previous->holdDuration() + previous->motionDuration()
+                                          + keyFrame->holdDuration());
             } else {
                 previous->setIsMotionEndpoint(true);
                 previous->setHoldDuration(keyFrame->holdDuration());
@@ -143,7 +144,8 @@ void NewMotionPath::removeKeyFrame(const std::shared_ptr<KeyFrame>& keyFrame, bo
             while (!actsAsMotionEndpoint(previous))
                 --previous;
             const auto endpoint = m_key_frames[previous];
-            endpoint->setMotionDuration(endpoint->motionDuration() + keyFrame->holdDuration() + keyFrame->motionDuration());
+            endpoint->setMotionDuration(endpoint->motionDuration() + keyFrame->holdDuration()
+                                        + keyFrame->motionDuration());
         }
     }
     removeObjectAtIndex(indexOfKeyFrame(keyFrame), KeyFramesKey);
@@ -191,7 +193,8 @@ MediaTime NewMotionPath::durationToKeyFrame(const std::shared_ptr<KeyFrame>& key
     double total = 0;
     for (unsigned int index = 0; index < target; ++index) {
         if (actsAsMotionEndpoint(index))
-            total += double(m_key_frames[index]->holdDuration().seconds()) + m_key_frames[index]->motionDuration().seconds();
+            total +=
+                double(m_key_frames[index]->holdDuration().seconds()) + m_key_frames[index]->motionDuration().seconds();
     }
     return MediaTime(static_cast<float>(total));
 }
@@ -360,7 +363,8 @@ std::shared_ptr<Observable> NewMotionPath::objectInObjectsAtIndex(unsigned int i
     return NewClip::objectInObjectsAtIndex(index, key);
 }
 
-void NewMotionPath::insertObjectAtIndex(const std::shared_ptr<Observable>& object, unsigned int index, const String& key)
+void NewMotionPath::insertObjectAtIndex(const std::shared_ptr<Observable>& object, unsigned int index,
+                                        const String& key)
 {
     if (key != KeyFramesKey) {
         NewClip::insertObjectAtIndex(object, index, key);
@@ -396,8 +400,9 @@ void NewMotionPath::removeObjectAtIndex(unsigned int index, const String& key)
 
 std::shared_ptr<Foundation::ObjectSpecifier> NewMotionPath::objectSpecifierForKeyFrame(const KeyFrame& keyFrame) const
 {
-    const auto found = std::find_if(m_key_frames.begin(), m_key_frames.end(),
-                                    [&](const std::shared_ptr<KeyFrame>& candidate) { return candidate.get() == &keyFrame; });
+    const auto found =
+        std::find_if(m_key_frames.begin(), m_key_frames.end(),
+                     [&](const std::shared_ptr<KeyFrame>& candidate) { return candidate.get() == &keyFrame; });
     if (found == m_key_frames.end() || !clipContainer())
         return nullptr;
     const auto pathSpecifier = objectSpecifier();

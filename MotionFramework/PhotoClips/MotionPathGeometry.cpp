@@ -16,7 +16,6 @@ using geometry::Point;
 using geometry::Rectangle;
 using geometry::Size;
 
-
 void NewMotionPath::setAspectRatio(float aspectRatio)
 {
     if (aspectRatio == m_aspect_ratio)
@@ -104,7 +103,8 @@ void NewMotionPath::applyFrameZoom(const std::shared_ptr<KeyFrame>& keyFrame, fl
         if (frame.size.width <= photo.width)
             frame.origin = Point(std::clamp(frame.origin.x(), 0.0f, photo.width - frame.size.width), frame.origin.y());
         if (frame.size.height <= photo.height)
-            frame.origin = Point(frame.origin.x(), std::clamp(frame.origin.y(), 0.0f, photo.height - frame.size.height));
+            frame.origin =
+                Point(frame.origin.x(), std::clamp(frame.origin.y(), 0.0f, photo.height - frame.size.height));
     }
     keyFrame->setFrameRectangle(frame);
 }

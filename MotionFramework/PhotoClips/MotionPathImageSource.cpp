@@ -2,17 +2,17 @@
 // frame of a time, thumbnails, media references and metadata.
 #include "MotionFramework/PhotoClips/MotionPath.h"
 
+#include "Imaging/Loading/ImageSourceProperties.h"
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/ImageModelFactory.h"
-#include "Imaging/Loading/ImageSourceProperties.h"
 #include "Imaging/Models/RenderSessionKeys.h"
-#include "MotionFramework/PhotoClips/BlankImageSource.h"
+#include "MotionFramework/Composition/MotionSession.h"
 #include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/ClipContainer.h"
+#include "MotionFramework/Core/MediaReferences.h"
+#include "MotionFramework/PhotoClips/BlankImageSource.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
-#include "MotionFramework/Core/MediaReferences.h"
-#include "MotionFramework/Composition/MotionSession.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/DateTime.h"
 #include "OrbelFoundation/Exception.h"
@@ -160,8 +160,7 @@ void NewMotionPath::didLoadFromPath(const String& path)
         return;
     m_image_source->didLoadFromPath(path);
     const Foundation::URL url = m_image_source->URL();
-    if (!m_image_source->available() && url.isLocalFileURL()
-        && Imaging::ImageSourceProperties(url.localFile()).valid())
+    if (!m_image_source->available() && url.isLocalFileURL() && Imaging::ImageSourceProperties(url.localFile()).valid())
         m_image_source->useNewPath(url.localFile());
 }
 
@@ -235,8 +234,9 @@ ImageModelPtr NewMotionPath::thumbnailImageModelWithSize(const Size& size)
     const double sx = double(extent.size.width) / natural.width;
     const double sy = double(extent.size.height) / natural.height;
     const Rectangle& frame = m_key_frames.front()->frameRectangle();
-    const Rectangle crop(float(extent.origin.x() + frame.origin.x() * sx), float(extent.origin.y() + frame.origin.y() * sy),
-                         float(frame.size.width * sx), float(frame.size.height * sy));
+    const Rectangle crop(float(extent.origin.x() + frame.origin.x() * sx),
+                         float(extent.origin.y() + frame.origin.y() * sy), float(frame.size.width * sx),
+                         float(frame.size.height * sy));
     if (!(crop.size.width > 0) || !(crop.size.height > 0))
         return {};
     const Rectangle fitted = Rectangle::fromSize(size).fitToAspectRatio(crop.size.width / crop.size.height);
@@ -255,8 +255,8 @@ ImageModelPtr NewMotionPath::thumbnailImageModelForKeyFrame(const std::shared_pt
         return {};
     if (!keyFrame->cachedThumbnail()) {
         const Size size(KeyFrameThumbnailHeight * m_aspect_ratio, KeyFrameThumbnailHeight);
-        keyFrame->setCachedThumbnail(
-            m_image_source->imageModel(keyFrame->frameRectangle(), keyFrame->totalRotation(), size, MotionSessionPtr()));
+        keyFrame->setCachedThumbnail(m_image_source->imageModel(keyFrame->frameRectangle(), keyFrame->totalRotation(),
+                                                                size, MotionSessionPtr()));
     }
     return keyFrame->cachedThumbnail();
 }

@@ -36,9 +36,8 @@ void NewMotionPath::reverse()
     std::vector<SegmentTiming> timings;
     for (std::size_t j = 0; j + 1 < endpoints.size(); ++j) {
         const KeyFrame& start = *m_key_frames[endpoints[j]];
-        timings.push_back({start.holdDuration(), start.motionDuration(),
-                           m_key_frames[endpoints[j + 1]]->holdDuration(), start.easeInEnabled(), start.easeIn(),
-                           start.easeOutEnabled(), start.easeOut()});
+        timings.push_back({start.holdDuration(), start.motionDuration(), m_key_frames[endpoints[j + 1]]->holdDuration(),
+                           start.easeInEnabled(), start.easeIn(), start.easeOutEnabled(), start.easeOut()});
     }
 
     std::vector<std::shared_ptr<const KeyFrame>> former;

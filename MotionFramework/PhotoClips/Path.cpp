@@ -1,8 +1,8 @@
 #include "MotionFramework/PhotoClips/Path.h"
 
+#include "MotionFramework/Core/MotionConstants.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/KeyFrameGeometry.h"
-#include "MotionFramework/Core/MotionConstants.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "OrbelFoundation/BezierCurve.h"
 #include "OrbelFoundation/Exception.h"
@@ -81,8 +81,8 @@ MediaTime Path::duration() const
 {
     if (startsAtLastKeyFrame())
         return pauseBeforeDuration();
-    return MediaTime(float(double(pauseBeforeDuration().seconds()) + motionDuration().seconds()
-                           + pauseAfterDuration().seconds()));
+    return MediaTime(
+        float(double(pauseBeforeDuration().seconds()) + motionDuration().seconds() + pauseAfterDuration().seconds()));
 }
 
 bool Path::isLast() const

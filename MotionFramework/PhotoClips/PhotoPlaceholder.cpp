@@ -1,8 +1,8 @@
 #include "MotionFramework/PhotoClips/PhotoPlaceholder.h"
 
-#include "Imaging/Painter/CompositionMode.h"
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/ImageModelFactory.h"
+#include "Imaging/Painter/CompositionMode.h"
 #include "MotionFramework/Core/MotionFrameworkUI.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/AttributedString.h"

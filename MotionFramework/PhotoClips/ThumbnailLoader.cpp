@@ -113,7 +113,8 @@ void ThumbnailLoader::loadThumbnail()
         }
         if (picture) {
             // Rasterised here, so the views never decode or scale the photo.
-            const ImageModelPtr flattened = Imaging::ImageModelFactory::instance()->flattenedImageModelFromImageModel(picture);
+            const ImageModelPtr flattened =
+                Imaging::ImageModelFactory::instance()->flattenedImageModelFromImageModel(picture);
             bool kept = false;
             {
                 const Lock lock(m_thumbnail_mutex);

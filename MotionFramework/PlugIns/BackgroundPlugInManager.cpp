@@ -23,9 +23,13 @@ BackgroundPlugInManager::BackgroundPlugInManager()
     registerBackgroundPlugIn(std::make_shared<SolidBackgroundPlugIn>());
 }
 
-void BackgroundPlugInManager::registerBackgroundPlugIn(const PlugInPtr& plugIn) { addPlugIn(plugIn); }
+void BackgroundPlugInManager::registerBackgroundPlugIn(const PlugInPtr& plugIn)
+{
+    addPlugIn(plugIn);
+}
 
-BackgroundPlugInManager::PlugInPtr BackgroundPlugInManager::backgroundPlugInForIdentifier(const String& identifier) const
+BackgroundPlugInManager::PlugInPtr
+BackgroundPlugInManager::backgroundPlugInForIdentifier(const String& identifier) const
 {
     return registeredPlugIn(identifier);
 }

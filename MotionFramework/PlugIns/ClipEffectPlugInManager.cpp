@@ -23,11 +23,18 @@ ClipEffectPlugInManager::ClipEffectPlugInManager()
 {
 }
 
-void ClipEffectPlugInManager::registerClipEffectPlugIn(const PlugInPtr& plugIn) { addPlugIn(plugIn); }
+void ClipEffectPlugInManager::registerClipEffectPlugIn(const PlugInPtr& plugIn)
+{
+    addPlugIn(plugIn);
+}
 
-void ClipEffectPlugInManager::unregisterClipEffectPlugIn(const String& identifier) { removePlugIn(identifier); }
+void ClipEffectPlugInManager::unregisterClipEffectPlugIn(const String& identifier)
+{
+    removePlugIn(identifier);
+}
 
-ClipEffectPlugInManager::PlugInPtr ClipEffectPlugInManager::clipEffectPlugInForIdentifier(const String& identifier) const
+ClipEffectPlugInManager::PlugInPtr
+ClipEffectPlugInManager::clipEffectPlugInForIdentifier(const String& identifier) const
 {
     return registeredPlugIn(identifier);
 }

@@ -8,7 +8,7 @@
 namespace Orbel::Foundation {
 class Properties;
 class String;
-}
+} // namespace Orbel::Foundation
 
 namespace Orbel::MotionFramework {
 

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "Imaging/Painter/CompositionMode.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Models/RenderSessionKeys.h"
+#include "Imaging/Painter/CompositionMode.h"
 #include "Imaging/PlugIns/TransitionPlugIn.h"
-#include "MotionFramework/PlugIns/AspectRatioSpecifier.h"
-#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
-#include "MotionFramework/Core/MotionFrameworkUI.h"
 #include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/Core/MotionFrameworkUI.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/PlugIns/AspectRatioSpecifier.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
 #include "OrbelFoundation/GeometryUtilities.h"
@@ -32,7 +32,8 @@ Properties describe(const wchar_t* key, const wchar_t* type, const wchar_t* labe
     description.setPropertyForKey(String(key), Imaging::TRANSITION_DESCRIPTION_KEY);
     description.setPropertyForKey(String(type), Imaging::TRANSITION_DESCRIPTION_TYPE);
     description.setPropertyForKey(0u, Imaging::TRANSITION_DESCRIPTION_DEFAULT);
-    description.setPropertyForKey(MotionFrameworkUI::instance()->lookupString(label), Imaging::TRANSITION_DESCRIPTION_LABEL);
+    description.setPropertyForKey(MotionFrameworkUI::instance()->lookupString(label),
+                                  Imaging::TRANSITION_DESCRIPTION_LABEL);
     return description;
 }
 
@@ -41,8 +42,8 @@ unsigned int unsignedParameter(const std::shared_ptr<ConfigurableEffect>& effect
 {
     const boost::any value = effect ? effect->parameterForKey(key) : boost::any();
     const auto& type = value.type();
-    if (type == typeid(char) || type == typeid(int) || type == typeid(unsigned int) || type == typeid(long) ||
-        type == typeid(unsigned long))
+    if (type == typeid(char) || type == typeid(int) || type == typeid(unsigned int) || type == typeid(long)
+        || type == typeid(unsigned long))
         return Foundation::loose_int_cast<unsigned int>(value);
     return 0;
 }
@@ -107,7 +108,8 @@ GridLayoutPlugIn::GridLayoutPlugIn()
 
 std::list<Properties> GridLayoutPlugIn::parameterDescriptions() const
 {
-    return {describe(GridSizeKey, L"grid size", GridSizeWord), describe(SpacingStyleKey, L"spacing style", SpacingStyleWord)};
+    return {describe(GridSizeKey, L"grid size", GridSizeWord),
+            describe(SpacingStyleKey, L"spacing style", SpacingStyleWord)};
 }
 
 void GridLayoutPlugIn::calculateAspectRatios(const std::shared_ptr<ConfigurableEffect>& layoutEffect, float aspectRatio,
@@ -138,7 +140,8 @@ ImageModelPtr GridLayoutPlugIn::imageModelForTime(const std::shared_ptr<Decorato
     const GridCells cells = cellsOf(decorator->layoutEffect(), frame);
     const unsigned int count = cells.count();
     const bool hadOffset = session->containsValueForKey(Imaging::RenderSessionKeys::LayoutOffset);
-    const geometry::Point offset = session->pointValueForKey(Imaging::RenderSessionKeys::LayoutOffset, geometry::Point());
+    const geometry::Point offset =
+        session->pointValueForKey(Imaging::RenderSessionKeys::LayoutOffset, geometry::Point());
     ImageModelPtr result;
     for (unsigned int i = 0; i < count; ++i) {
         const geometry::Rectangle cell = cells.cell(i);
@@ -155,8 +158,9 @@ ImageModelPtr GridLayoutPlugIn::imageModelForTime(const std::shared_ptr<Decorato
     return result;
 }
 
-LayoutPlugIn::ImageSourceSet GridLayoutPlugIn::imageSourcesInTimeInterval(const std::shared_ptr<DecoratorClip>& decorator,
-                                                                          const TimeInterval& interval) const
+LayoutPlugIn::ImageSourceSet
+GridLayoutPlugIn::imageSourcesInTimeInterval(const std::shared_ptr<DecoratorClip>& decorator,
+                                             const TimeInterval& interval) const
 {
     ImageSourceSet sources;
     const auto connected = std::dynamic_pointer_cast<NewConnectedClip>(decorator);

@@ -22,14 +22,20 @@ LayoutPlugInManager::LayoutPlugInManager()
     registerLayoutPlugIn(std::make_shared<GridLayoutPlugIn>());
 }
 
-void LayoutPlugInManager::registerLayoutPlugIn(const PlugInPtr& plugIn) { addPlugIn(plugIn); }
+void LayoutPlugInManager::registerLayoutPlugIn(const PlugInPtr& plugIn)
+{
+    addPlugIn(plugIn);
+}
 
 LayoutPlugInManager::PlugInPtr LayoutPlugInManager::layoutPlugInForIdentifier(const String& identifier) const
 {
     return registeredPlugIn(identifier);
 }
 
-std::list<LayoutPlugInManager::PlugInPtr> LayoutPlugInManager::layoutPlugIns() const { return registeredPlugIns(); }
+std::list<LayoutPlugInManager::PlugInPtr> LayoutPlugInManager::layoutPlugIns() const
+{
+    return registeredPlugIns();
+}
 
 } // namespace Orbel::MotionFramework
 

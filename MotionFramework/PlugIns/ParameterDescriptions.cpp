@@ -26,8 +26,8 @@ boost::any describedDefault(const Properties& description, const ParameterDescri
 
 } // namespace
 
-void populateParametersFromDescriptions(Properties& parameters, const std::list<Properties>& descriptions,
-                                        bool replace, const ParameterDescriptionSchema& schema)
+void populateParametersFromDescriptions(Properties& parameters, const std::list<Properties>& descriptions, bool replace,
+                                        const ParameterDescriptionSchema& schema)
 {
     for (const Properties& description : descriptions) {
         const String key = describedKey(description, schema);

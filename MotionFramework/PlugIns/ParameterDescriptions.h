@@ -9,22 +9,24 @@
 namespace Orbel::Foundation {
 class Properties;
 class String;
-}
+} // namespace Orbel::Foundation
 
 namespace Orbel::MotionFramework {
 
 struct ParameterDescriptionSchema {
-    const wchar_t* keyEntry;      // the description entry naming the parameter
-    const wchar_t* defaultEntry;  // the description entry holding its default
-    const char* keyCheckText;     // failed-check text for a description without keyEntry
+    const wchar_t* keyEntry; // the description entry naming the parameter
+    const wchar_t* defaultEntry; // the description entry holding its default
+    const char* keyCheckText; // failed-check text for a description without keyEntry
     const char* defaultCheckText; // failed-check text for a description without defaultEntry
 };
 
 // The schema of two entry constants, named unqualified, whose check texts name them as written.
-#define ORBEL_PARAMETER_DESCRIPTION_SCHEMA(keyEntry, defaultEntry) \
-    ::Orbel::MotionFramework::ParameterDescriptionSchema { \
-        keyEntry, defaultEntry, "parameter_description.containsPropertyForKey(" #keyEntry ")", \
-        "parameter_description.containsPropertyForKey(" #defaultEntry ")" }
+#define ORBEL_PARAMETER_DESCRIPTION_SCHEMA(keyEntry, defaultEntry)                                                     \
+    ::Orbel::MotionFramework::ParameterDescriptionSchema                                                               \
+    {                                                                                                                  \
+        keyEntry, defaultEntry, "parameter_description.containsPropertyForKey(" #keyEntry ")",                         \
+            "parameter_description.containsPropertyForKey(" #defaultEntry ")"                                          \
+    }
 
 // Writes each described default that is not empty; without replace, keys the bag has are kept.
 // A failed check leaves the keys filled so far.

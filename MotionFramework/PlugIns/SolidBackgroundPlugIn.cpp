@@ -2,8 +2,8 @@
 
 #include "MotionFramework/Composition/DecoratorClip.h"
 
-#include "Imaging/Painter/CompositionMode.h"
 #include "Imaging/Models/ImageModelFactory.h"
+#include "Imaging/Painter/CompositionMode.h"
 #include "MotionFramework/Core/MotionFrameworkUI.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
@@ -25,7 +25,10 @@ SolidBackgroundPlugIn::SolidBackgroundPlugIn()
 {
 }
 
-String SolidBackgroundPlugIn::displayName() const { return MotionFrameworkUI::instance()->lookupString(SolidWord); }
+String SolidBackgroundPlugIn::displayName() const
+{
+    return MotionFrameworkUI::instance()->lookupString(SolidWord);
+}
 
 std::list<Properties> SolidBackgroundPlugIn::parameterDescriptions() const
 {
@@ -37,8 +40,9 @@ std::list<Properties> SolidBackgroundPlugIn::parameterDescriptions() const
     return {color};
 }
 
-ImageModelPtr SolidBackgroundPlugIn::imageModelForTime(const std::shared_ptr<DecoratorClip>& decorator, const MediaTime&,
-                                                       const geometry::Size& size, const MotionSessionPtr&) const
+ImageModelPtr SolidBackgroundPlugIn::imageModelForTime(const std::shared_ptr<DecoratorClip>& decorator,
+                                                       const MediaTime&, const geometry::Size& size,
+                                                       const MotionSessionPtr&) const
 {
     return imageModelWithColorParameter(decorator ? decorator->backgroundParameterForKey(ColorKey) : boost::any(),
                                         size);
@@ -47,9 +51,8 @@ ImageModelPtr SolidBackgroundPlugIn::imageModelForTime(const std::shared_ptr<Dec
 ImageModelPtr SolidBackgroundPlugIn::imageModelWithColorParameter(const boost::any& color, const geometry::Size& size)
 {
     const Color* value = boost::any_cast<Color>(&color);
-    return Imaging::ImageModelFactory::instance()->imageModelWithColor(geometry::Rectangle::fromSize(size), size,
-                                                                       value ? *value : Color(),
-                                                                       Imaging::CompositionModeSourceOver);
+    return Imaging::ImageModelFactory::instance()->imageModelWithColor(
+        geometry::Rectangle::fromSize(size), size, value ? *value : Color(), Imaging::CompositionModeSourceOver);
 }
 
 } // namespace Orbel::MotionFramework

@@ -22,7 +22,10 @@ TextBackgroundPlugInManager::TextBackgroundPlugInManager()
 {
 }
 
-void TextBackgroundPlugInManager::registerTextBackgroundPlugIn(const PlugInPtr& plugIn) { addPlugIn(plugIn); }
+void TextBackgroundPlugInManager::registerTextBackgroundPlugIn(const PlugInPtr& plugIn)
+{
+    addPlugIn(plugIn);
+}
 
 TextBackgroundPlugInManager::PlugInPtr
 TextBackgroundPlugInManager::textBackgroundPlugInForIdentifier(const String& identifier) const

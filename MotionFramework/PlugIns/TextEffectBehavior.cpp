@@ -17,8 +17,9 @@ void TextEffectBehavior::initialize(const std::shared_ptr<ConfigurableEffect>& e
 
 String TextEffectBehavior::validatedIdentifier(const String& identifier) const
 {
-    for (const wchar_t* known : {TextTransitionNoneIdentifier, TextTransitionFadeIdentifier, TextTransitionMoveIdentifier,
-                                 TextTransitionScaleIdentifier, TextTransitionTypewriterIdentifier}) {
+    for (const wchar_t* known :
+         {TextTransitionNoneIdentifier, TextTransitionFadeIdentifier, TextTransitionMoveIdentifier,
+          TextTransitionScaleIdentifier, TextTransitionTypewriterIdentifier}) {
         if (identifier == known)
             return identifier;
     }

@@ -27,8 +27,7 @@ public:
     Foundation::String validatedIdentifier(const Foundation::String& identifier) const override;
     void populateParameters(Foundation::Properties& parameters, const Foundation::String& identifier,
                             bool replace) const override;
-    boost::any defaultValueForKey(const Foundation::String& key,
-                                  const Foundation::String& identifier) const override;
+    boost::any defaultValueForKey(const Foundation::String& key, const Foundation::String& identifier) const override;
 };
 
 } // namespace Orbel::MotionFramework

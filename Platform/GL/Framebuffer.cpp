@@ -34,9 +34,8 @@ struct Framebuffer::Functions {
 
     bool complete() const
     {
-        return genFramebuffers && deleteFramebuffers && bindFramebuffer && checkFramebufferStatus
-            && genRenderbuffers && deleteRenderbuffers && bindRenderbuffer && renderbufferStorage
-            && framebufferRenderbuffer;
+        return genFramebuffers && deleteFramebuffers && bindFramebuffer && checkFramebufferStatus && genRenderbuffers
+            && deleteRenderbuffers && bindRenderbuffer && renderbufferStorage && framebufferRenderbuffer;
     }
 
 private:

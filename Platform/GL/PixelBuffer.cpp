@@ -99,8 +99,8 @@ unsigned int PixelBuffer::bindTexture(const QImage& image)
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-    glTexImage2D(GL_TEXTURE_RECTANGLE_ARB, 0, GL_RGBA8, texels.width(), texels.height(), 0, GL_RGBA,
-        GL_UNSIGNED_BYTE, texels.constBits());
+    glTexImage2D(GL_TEXTURE_RECTANGLE_ARB, 0, GL_RGBA8, texels.width(), texels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels.constBits());
     glPopClientAttrib();
     return texture;
 }

@@ -37,8 +37,7 @@ QtOffscreenGLContext::QtOffscreenGLContext()
         return;
     auto context = std::make_unique<QOpenGLContext>();
     context->setFormat(compatibilityFormat());
-    if (!context->create() || context->isOpenGLES()
-        || context->format().profile() == QSurfaceFormat::CoreProfile)
+    if (!context->create() || context->isOpenGLES() || context->format().profile() == QSurfaceFormat::CoreProfile)
         return;
     auto surface = std::make_unique<QOffscreenSurface>();
     surface->setFormat(context->format());

@@ -183,9 +183,9 @@ bool decodeFirstAudioStream(const std::string& path, int sampleRate, const Audio
             return 0;
         buffer.resize(static_cast<std::size_t>(capacity) * outChannels);
         auto* out = reinterpret_cast<std::uint8_t*>(buffer.data());
-        const int frames = swr_convert(resampler.get(), &out, capacity,
-                                       frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr,
-                                       inFrames);
+        const int frames =
+            swr_convert(resampler.get(), &out, capacity,
+                        frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr, inFrames);
         if (frames <= 0)
             return frames;
         const std::int16_t* chunk = buffer.data();
@@ -220,8 +220,7 @@ bool decodeFirstAudioStream(const std::string& path, int sampleRate, const Audio
     if (going) {
         avcodec_send_packet(decoder.get(), nullptr);
         receiveFrames();
-        while (going && convert(nullptr) > 0) {
-        }
+        while (going && convert(nullptr) > 0) {}
     }
     return going;
 }

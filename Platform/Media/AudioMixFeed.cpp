@@ -36,6 +36,9 @@ qint64 AudioMixFeed::readData(char* data, qint64 maxSize)
     return frames * BytesPerFrame;
 }
 
-qint64 AudioMixFeed::writeData(const char*, qint64) { return -1; }
+qint64 AudioMixFeed::writeData(const char*, qint64)
+{
+    return -1;
+}
 
 } // namespace Kinemora::Platform

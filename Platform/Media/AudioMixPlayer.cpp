@@ -34,7 +34,10 @@ AudioMixPlayer::AudioMixPlayer(const AudioComposition& composition)
 {
 }
 
-AudioMixPlayer::~AudioMixPlayer() { stopOutput(); }
+AudioMixPlayer::~AudioMixPlayer()
+{
+    stopOutput();
+}
 
 void AudioMixPlayer::setAudioMix(std::shared_ptr<const AudioMixParameters> parameters)
 {

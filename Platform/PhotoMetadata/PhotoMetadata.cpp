@@ -1,7 +1,7 @@
 #include "Platform/PhotoMetadata/PhotoMetadata.h"
 
-#include "Platform/PhotoMetadata/Exiv2Guard.h"
 #include "Platform/PhotoMetadata/ExifDateTime.h"
+#include "Platform/PhotoMetadata/Exiv2Guard.h"
 
 #include <QFile>
 

@@ -48,7 +48,7 @@ inline void expectChecksum(benchmark::State& state, const std::vector<std::uint3
     if (actual != expected) {
         char message[96];
         std::snprintf(message, sizeof message, "output checksum 0x%016llx, expected 0x%016llx",
-            static_cast<unsigned long long>(actual), static_cast<unsigned long long>(expected));
+                      static_cast<unsigned long long>(actual), static_cast<unsigned long long>(expected));
         state.SkipWithError(message);
     }
 }

@@ -17,7 +17,8 @@ void SeparableBlur(benchmark::State& state)
     const int row_bytes = kFrameWidth * 4;
     for (auto _ : state) {
         Orbel::Imaging::blurPixels(reinterpret_cast<const unsigned char*>(source.data()), row_bytes,
-            reinterpret_cast<unsigned char*>(destination.data()), row_bytes, kFrameWidth, kFrameHeight, sigma);
+                                   reinterpret_cast<unsigned char*>(destination.data()), row_bytes, kFrameWidth,
+                                   kFrameHeight, sigma);
         benchmark::ClobberMemory();
     }
     static const std::map<int64_t, std::uint64_t> expected = {
@@ -26,8 +27,8 @@ void SeparableBlur(benchmark::State& state)
         {20, 0x37a39ec312f4f6feull},
     };
     expectChecksum(state, destination, expected.at(state.range(0)));
-    state.counters["Mpx/s"] = benchmark::Counter(
-        static_cast<double>(source.size()) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["Mpx/s"] =
+        benchmark::Counter(static_cast<double>(source.size()) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 BENCHMARK(SeparableBlur)->ArgName("sigma")->Arg(2)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();

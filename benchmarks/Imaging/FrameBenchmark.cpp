@@ -93,9 +93,9 @@ void PhotoPanAndZoom(benchmark::State& state)
     const int width = int(state.range(0));
     const int height = heightFor(width);
     auto* factory = Imaging::ImageModelFactory::instance();
-    const ModelPtr frame = factory->imageModelCompositedOver(placed(photo(6000, 4000), 6000, 4000, width, height, 1.3f),
-                                                             background(width, height),
-                                                             Imaging::CompositionModeSourceOver);
+    const ModelPtr frame =
+        factory->imageModelCompositedOver(placed(photo(6000, 4000), 6000, 4000, width, height, 1.3f),
+                                          background(width, height), Imaging::CompositionModeSourceOver);
     runFrames(state, frame, {{1280, 0x987d94e3af1f5614ull}, {1920, 0x36005415c5fa2359ull}});
 }
 
@@ -145,7 +145,11 @@ void TitleWithBlurredShadow(benchmark::State& state)
 BENCHMARK(PhotoPanAndZoom)->ArgName("width")->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DissolveOfTwoPhotos)->ArgName("width")->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BrightnessContrastOverAFrame)
-    ->ArgName("width")->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->ArgName("width")
+    ->Arg(1280)
+    ->Arg(1920)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(TitleWithBlurredShadow)->ArgName("width")->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

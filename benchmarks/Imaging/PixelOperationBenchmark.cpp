@@ -25,8 +25,8 @@ void runPixelOperation(benchmark::State& state, const PixelOperation& operation,
         benchmark::ClobberMemory();
     }
     expectChecksum(state, layer, expected);
-    state.counters["Mpx/s"] = benchmark::Counter(
-        static_cast<double>(source.size()) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["Mpx/s"] =
+        benchmark::Counter(static_cast<double>(source.size()) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void ColorMultiplied(benchmark::State& state)
@@ -46,13 +46,14 @@ void GammaAdjust(benchmark::State& state)
 
 void Monochrome(benchmark::State& state)
 {
-    runPixelOperation(state, MonochromeOperation(Orbel::Graphics::Color(0.8f, 0.6f, 0.3f, 1.0f), 0.7f), 0xab51074f68795d64ull);
+    runPixelOperation(state, MonochromeOperation(Orbel::Graphics::Color(0.8f, 0.6f, 0.3f, 1.0f), 0.7f),
+                      0xab51074f68795d64ull);
 }
 
 void ColorMatrix(benchmark::State& state)
 {
     const ColorMatrixOperation sepia({0.393f, 0.769f, 0.189f, 0}, {0.349f, 0.686f, 0.168f, 0},
-        {0.272f, 0.534f, 0.131f, 0}, {0, 0, 0, 1}, {0, 0, 0, 0, 0});
+                                     {0.272f, 0.534f, 0.131f, 0}, {0, 0, 0, 1}, {0, 0, 0, 0, 0});
     runPixelOperation(state, sepia, 0x914195fa21d7a609ull);
 }
 

@@ -86,7 +86,7 @@ inline std::uint32_t referenceStore(const long sums[4], int divisor)
 
 // Kernel of kernel_width x kernel_height weights centred on each pixel (centre index size / 2).
 inline PixelGrid referenceConvolve(const PixelGrid& in, const int* weights, int kernel_width, int kernel_height,
-    int divisor, bool repeat_end)
+                                   int divisor, bool repeat_end)
 {
     PixelGrid out(in.width, in.height);
     for (int y = 0; y < in.height; ++y) {

@@ -1,7 +1,7 @@
 #pragma once
 // Image models over test images, drawing lists of them, and the seam that takes OpenGL away.
-#include "Imaging/Models/DrawingListEntry.h"
 #include "Imaging/Images/Image.h"
+#include "Imaging/Models/DrawingListEntry.h"
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Models/PixelBufferFactory.h"

@@ -14,13 +14,13 @@
 #include <QString>
 
 using namespace Orbel::Foundation;
+using Orbel::geometry::Point;
+using Orbel::geometry::Rectangle;
+using Orbel::geometry::Size;
 using Orbel::Graphics::AttributedString;
 using Orbel::Graphics::AttributedStringAttributes;
 using Orbel::Graphics::AttributedStringRange;
 using Orbel::Graphics::Color;
-using Orbel::geometry::Point;
-using Orbel::geometry::Rectangle;
-using Orbel::geometry::Size;
 
 namespace {
 
@@ -61,9 +61,9 @@ TEST(InitializeImagingTest, GraphicsValuesArchiveAfterStartUp)
     if (Kinemora::Testing::startUpLeftOut())
         GTEST_SKIP() << "start-up left out";
     const QByteArray bytes = archived(graphicsValues());
-    for (const char* element : {"<value type=\"size\">", "<value type=\"point\">", "<value type=\"rectangle\">",
-                                "<value type=\"color\">", "<value type=\"attributed-string\">",
-                                "<value type=\"uint-range\">"})
+    for (const char* element :
+         {"<value type=\"size\">", "<value type=\"point\">", "<value type=\"rectangle\">", "<value type=\"color\">",
+          "<value type=\"attributed-string\">", "<value type=\"uint-range\">"})
         EXPECT_TRUE(bytes.contains(element)) << element << "\n" << bytes.constData();
 
     const Properties read = Properties::unarchive(Unarchiver(makeData(bytes)).root());

@@ -1,7 +1,7 @@
 #pragma once
 // Small image models made by hand for drawing tests, and a canvas with a painter context on it.
-#include "Imaging/Painter/GraphicsContext.h"
 #include "Imaging/Models/ImageModel.h"
+#include "Imaging/Painter/GraphicsContext.h"
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/BezierPath.h"
@@ -29,7 +29,8 @@ using DrawFunction = std::function<void(boost::shared_ptr<GraphicsContext>, cons
 class LambdaImageModel : public ImageModel {
 public:
     LambdaImageModel(const Orbel::geometry::Rectangle& extent, DrawFunction draw)
-        : m_extent(extent), m_draw(std::move(draw))
+        : m_extent(extent)
+        , m_draw(std::move(draw))
     {
     }
     Orbel::geometry::Rectangle extent() const override { return m_extent; }
@@ -85,9 +86,8 @@ inline Orbel::geometry::AffineTransform scaling(float x, float y)
 inline ModelPtr transformedModel(const ModelPtr& model, const Orbel::geometry::AffineTransform& t,
                                  const Orbel::geometry::Rectangle& extent)
 {
-    return makeModel(extent, [model, t](auto context, const TransformAndClipList& list) {
-        context->transform(model, t, list);
-    });
+    return makeModel(
+        extent, [model, t](auto context, const TransformAndClipList& list) { context->transform(model, t, list); });
 }
 
 // A transparent canvas in painter coordinates (top row first) with a context on its painter.
@@ -96,7 +96,8 @@ struct Canvas {
     std::unique_ptr<QPainter> painter;
     boost::shared_ptr<GraphicsContext> context;
 
-    Canvas(int width, int height) : image(width, height, QImage::Format_ARGB32_Premultiplied)
+    Canvas(int width, int height)
+        : image(width, height, QImage::Format_ARGB32_Premultiplied)
     {
         image.fill(Qt::transparent);
         painter = std::make_unique<QPainter>(&image);

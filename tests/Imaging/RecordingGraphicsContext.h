@@ -4,8 +4,8 @@
 // `composited` then draws its two inputs into the recording as well. Of the colour and compositing
 // operations only those the tests use are recorded; the rest stay those of the base (which fail).
 #include "Imaging/Models/DrawingListEntry.h"
-#include "Imaging/Painter/GraphicsContext.h"
 #include "Imaging/Models/ImageModel.h"
+#include "Imaging/Painter/GraphicsContext.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/TransformAndClip.h"
 

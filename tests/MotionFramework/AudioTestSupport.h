@@ -91,8 +91,8 @@ public:
     void addAudio(const std::shared_ptr<AudioMovie>& movie, const MediaTime& start, const MediaTime& in,
                   const MediaTime& length, const MediaTime& fadeIn, const MediaTime& fadeOut, float volume) override
     {
-        added.push_back({movie, start.seconds(), in.seconds(), length.seconds(), fadeIn.seconds(), fadeOut.seconds(),
-                         volume});
+        added.push_back(
+            {movie, start.seconds(), in.seconds(), length.seconds(), fadeIn.seconds(), fadeOut.seconds(), volume});
     }
     void setMuted(bool) override {}
     void setCurrentTime(const MediaTime&) override {}

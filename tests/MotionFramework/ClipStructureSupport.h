@@ -120,7 +120,8 @@ public:
         const auto found = std::find(connectors.begin(), connectors.end(), connector);
         return found == connectors.end() ? NOT_FOUND : static_cast<unsigned int>(found - connectors.begin());
     }
-    std::shared_ptr<ClipConnector> clipConnectorForTransition(const std::shared_ptr<Transition>& transition) const override
+    std::shared_ptr<ClipConnector>
+    clipConnectorForTransition(const std::shared_ptr<Transition>& transition) const override
     {
         for (const auto& connector : connectors)
             if (connector->transition() == transition)

@@ -4,8 +4,8 @@
 #include "ClipStructureSupport.h"
 
 #include "Imaging/Models/ImageModelFactory.h"
-#include "MotionFramework/Core/ClipFactory.h"
 #include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Core/ClipFactory.h"
 #include "OrbelFoundation/Color.h"
 
 namespace MotionTest {
@@ -33,7 +33,8 @@ public:
         m_aspect = aspectRatio;
         toldAspectRatios.push_back(aspectRatio);
     }
-    ImageModelPtr imageModelForTime(const MediaTime&, const Orbel::geometry::Size& size, const MotionSessionPtr&) override
+    ImageModelPtr imageModelForTime(const MediaTime&, const Orbel::geometry::Size& size,
+                                    const MotionSessionPtr&) override
     {
         return Orbel::Imaging::ImageModelFactory::instance()->imageModelWithColor(
             Orbel::geometry::Rectangle(0, 0, size.width, size.height), size, m_color,
@@ -68,9 +69,9 @@ public:
 };
 
 // A composited clip in a role, with the given layer clips on top of each other, each from its start.
-inline std::shared_ptr<NewCompositedClip> trackWith(unsigned int role,
-                                                    const std::vector<std::pair<std::shared_ptr<NewClip>, float>>& layers,
-                                                    float aspectRatio = 1.0f)
+inline std::shared_ptr<NewCompositedClip>
+trackWith(unsigned int role, const std::vector<std::pair<std::shared_ptr<NewClip>, float>>& layers,
+          float aspectRatio = 1.0f)
 {
     const auto track = std::make_shared<NewCompositedClip>(aspectRatio);
     track->setClipType(role);

@@ -22,8 +22,8 @@ inline std::shared_ptr<NewMotionPath> photoPath(float hold, float motion, float 
 inline std::shared_ptr<ClipConnector> connected(const std::shared_ptr<NewClip>& clip, float transitionSeconds = -1.0f)
 {
     const auto connector = std::make_shared<ClipConnector>();
-    connector->initialize(clip, transitionSeconds < 0 ? nullptr
-                                                      : std::make_shared<Transition>(MediaTime(transitionSeconds)));
+    connector->initialize(clip,
+                          transitionSeconds < 0 ? nullptr : std::make_shared<Transition>(MediaTime(transitionSeconds)));
     return connector;
 }
 

@@ -2,8 +2,8 @@
 // Motion paths for tests: key frames from short descriptions, and a container that records the
 // duration reports of the clip it holds.
 #include "MotionFramework/Core/ClipContainer.h"
-#include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/Core/MotionConstants.h"
+#include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
 
@@ -54,7 +54,8 @@ public:
         return clip == m_clip ? 0 : Orbel::MotionFramework::NOT_FOUND;
     }
     std::list<std::shared_ptr<Clip>> clips() const override { return {m_clip}; }
-    std::shared_ptr<Orbel::Foundation::ObjectSpecifier> objectSpecifierForClip(const std::shared_ptr<Clip>&) const override
+    std::shared_ptr<Orbel::Foundation::ObjectSpecifier>
+    objectSpecifierForClip(const std::shared_ptr<Clip>&) const override
     {
         return std::make_shared<Orbel::Foundation::PropertySpecifier>(std::make_shared<DocumentSpecifier>(), L"clip");
     }

@@ -10,9 +10,9 @@
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "MotionFramework/Core/ClipContainer.h"
 #include "MotionFramework/PlugIns/ClipEffectPlugIn.h"
+#include "OrbelFoundation/ArchiveTestSupport.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
-#include "OrbelFoundation/ArchiveTestSupport.h"
 #include "Support/FailedCheck.h"
 
 namespace MotionTest {
@@ -79,8 +79,8 @@ public:
     std::shared_ptr<Orbel::Foundation::ObjectSpecifier>
     objectSpecifierForClip(const std::shared_ptr<NewClip>& clip) const override
     {
-        return std::make_shared<Orbel::Foundation::IndexSpecifier>(std::make_shared<NameSpecifier>(m_name),
-                                                                   L"clips", indexOfClip(clip));
+        return std::make_shared<Orbel::Foundation::IndexSpecifier>(std::make_shared<NameSpecifier>(m_name), L"clips",
+                                                                   indexOfClip(clip));
     }
     void containedClipDurationChanged(const std::shared_ptr<NewClip>&, const MediaTime&, const MediaTime&) override {}
     MediaTime startTimeForClip(const std::shared_ptr<NewClip>& clip) const override
@@ -136,8 +136,7 @@ inline Properties describe(const wchar_t* key, const boost::any& defaultValue)
 // A clip effect with fixed descriptions that remembers what it was handed.
 class RecordingPlugIn : public ClipEffectPlugIn {
 public:
-    RecordingPlugIn(const wchar_t* identifier, std::list<Properties> descriptions = {},
-                    std::list<String> keywords = {})
+    RecordingPlugIn(const wchar_t* identifier, std::list<Properties> descriptions = {}, std::list<String> keywords = {})
         : ClipEffectPlugIn(identifier, identifier)
         , m_descriptions(std::move(descriptions))
     {

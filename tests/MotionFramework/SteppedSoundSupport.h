@@ -17,7 +17,10 @@ namespace MixTest {
 
 constexpr int FrameRate = 44100;
 
-inline std::int16_t steppedLevel(int sourceSecond) { return static_cast<std::int16_t>(1000 * (sourceSecond + 1)); }
+inline std::int16_t steppedLevel(int sourceSecond)
+{
+    return static_cast<std::int16_t>(1000 * (sourceSecond + 1));
+}
 
 inline QByteArray steppedWav(int seconds)
 {
@@ -47,8 +50,8 @@ inline QByteArray steppedWav(int seconds)
     return bytes;
 }
 
-inline std::shared_ptr<Orbel::MotionFramework::AVAudioMovie> steppedMovie(const Kinemora::Testing::TemporaryFolder& folder,
-                                                                         int seconds)
+inline std::shared_ptr<Orbel::MotionFramework::AVAudioMovie>
+steppedMovie(const Kinemora::Testing::TemporaryFolder& folder, int seconds)
 {
     const QString path = folder.writeFile(QString("stepped-%1.wav").arg(seconds), steppedWav(seconds));
     return std::make_shared<Orbel::MotionFramework::AVAudioMovie>(

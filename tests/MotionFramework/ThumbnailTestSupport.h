@@ -72,5 +72,4 @@ private:
 // wait for each other can only run together when both threads are free of earlier work.
 void drainThumbnailPool();
 
-
 } // namespace ThumbnailTest

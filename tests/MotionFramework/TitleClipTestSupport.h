@@ -13,9 +13,9 @@
 
 namespace TitleTest {
 
-inline Orbel::Graphics::AttributedString titleText(const wchar_t* text = L"title",
-                                                   const Orbel::Graphics::Color& color = Orbel::Graphics::Color(1, 0, 0, 1),
-                                                   int pointSize = 24)
+inline Orbel::Graphics::AttributedString
+titleText(const wchar_t* text = L"title", const Orbel::Graphics::Color& color = Orbel::Graphics::Color(1, 0, 0, 1),
+          int pointSize = 24)
 {
     Orbel::Graphics::AttributedStringAttributes attributes;
     QFont font("DejaVu Sans", pointSize);

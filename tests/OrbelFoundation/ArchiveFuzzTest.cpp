@@ -91,11 +91,32 @@ void readEverything(const boost::shared_ptr<UnarchiverNode>& root)
 
 QByteArray mutated(const QByteArray& sample, std::mt19937& random)
 {
-    static const QByteArray tokens[] = {"<",        ">",      "</",         "/>",        "&amp;",     "&#0;",
-                                        "&#x1F600;", "&#xD800;", "&bogus;",  "<!--",      "-->",       "<![CDATA[",
-                                        "]]>",      "<?pi?>", "\"",         "'",         "=",         "<!DOCTYPE r>",
-                                        "\xff",     "\xc3",   QByteArray("\0", 1), "\x01", "<a>",     "<a b=\"1\" b=\"2\">",
-                                        "xmlns:x=\"u\"", "<x:y>"};
+    static const QByteArray tokens[] = {"<",
+                                        ">",
+                                        "</",
+                                        "/>",
+                                        "&amp;",
+                                        "&#0;",
+                                        "&#x1F600;",
+                                        "&#xD800;",
+                                        "&bogus;",
+                                        "<!--",
+                                        "-->",
+                                        "<![CDATA[",
+                                        "]]>",
+                                        "<?pi?>",
+                                        "\"",
+                                        "'",
+                                        "=",
+                                        "<!DOCTYPE r>",
+                                        "\xff",
+                                        "\xc3",
+                                        QByteArray("\0", 1),
+                                        "\x01",
+                                        "<a>",
+                                        "<a b=\"1\" b=\"2\">",
+                                        "xmlns:x=\"u\"",
+                                        "<x:y>"};
     QByteArray bytes = sample;
     const int edits = 1 + int(random() % 8);
     for (int e = 0; e < edits; ++e) {
@@ -159,13 +180,13 @@ TEST(ArchiveFuzz, GarbageAndHostileInputs)
     }
     QByteArray laughs = "<!DOCTYPE r [<!ENTITY a0 \"ha\">";
     for (int i = 1; i < 12; ++i)
-        laughs += QByteArray("<!ENTITY a") + QByteArray::number(i) + " \"" +
-                  QByteArray("&a" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+        laughs += QByteArray("<!ENTITY a") + QByteArray::number(i) + " \""
+            + QByteArray("&a" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
     laughs += "]><r>&a11;</r>";
     inputs.push_back(laughs);
-    const QByteArray deepEntity = "<!DOCTYPE r [<!ENTITY e \"" + QByteArray("<a>").repeated(600) +
-                                  QByteArray("</a>").repeated(600) + "\"><!ENTITY f \"" + QByteArray("<b>").repeated(600) +
-                                  "&e;" + QByteArray("</b>").repeated(600) + "\">]><r>&f;</r>";
+    const QByteArray deepEntity = "<!DOCTYPE r [<!ENTITY e \"" + QByteArray("<a>").repeated(600)
+        + QByteArray("</a>").repeated(600) + "\"><!ENTITY f \"" + QByteArray("<b>").repeated(600) + "&e;"
+        + QByteArray("</b>").repeated(600) + "\">]><r>&f;</r>";
     inputs.push_back(deepEntity);
     inputs.push_back(QByteArray("<a>").repeated(100000));
     inputs.push_back(QByteArray("<a x=\"").repeated(10000));

@@ -54,7 +54,8 @@ TEST(ArchiveValues, ScalarsAreWrittenAndReadBack)
     expectValue<char>(char(0xE9), "<v type=\"char\">\xC3\xA9</v>", char(0xE9));
     expectValue<char>(' ', "<v type=\"char\"> </v>", '\0');
     expectValue<int>(-42, "<v type=\"int\">-42</v>", -42);
-    expectValue<int>(std::numeric_limits<int>::min(), "<v type=\"int\">-2147483648</v>", std::numeric_limits<int>::min());
+    expectValue<int>(std::numeric_limits<int>::min(), "<v type=\"int\">-2147483648</v>",
+                     std::numeric_limits<int>::min());
     expectValue<unsigned int>(4294967295u, "<v type=\"uint\">4294967295</v>", 4294967295u);
     expectValue<long>(std::numeric_limits<long>::min(), "<v type=\"long\">-9223372036854775808</v>",
                       std::numeric_limits<long>::min());
@@ -71,9 +72,17 @@ TEST(ArchiveValues, RealNumbersKeepSixSignificantDigits)
         const char* text;
     };
     const Case cases[] = {
-        {0.5, "0.5"},         {1.0, "1"},           {100000, "100000"},  {1000000, "1e+06"},
-        {0.0001, "0.0001"},   {0.00001, "1e-05"},   {1.0 / 3, "0.333333"}, {-2.5, "-2.5"},
-        {1234567, "1.23457e+06"}, {1e-300, "1e-300"}, {123456789012.0, "1.23457e+11"},
+        {0.5, "0.5"},
+        {1.0, "1"},
+        {100000, "100000"},
+        {1000000, "1e+06"},
+        {0.0001, "0.0001"},
+        {0.00001, "1e-05"},
+        {1.0 / 3, "0.333333"},
+        {-2.5, "-2.5"},
+        {1234567, "1.23457e+06"},
+        {1e-300, "1e-300"},
+        {123456789012.0, "1.23457e+11"},
     };
     for (const Case& c : cases) {
         const QByteArray line = QByteArray("<v type=\"double\">") + c.text + "</v>";
@@ -107,9 +116,10 @@ TEST(ArchiveValues, IntegerReadingFollowsTheTextNotTheType)
         long long expected;
     };
     const Case cases[] = {
-        {"010", 8},   {"0x10", 16}, {"0X1f", 31}, {"0b10", 2}, {"12abc", 12}, {"  7", 7},  {"+7", 7},
-        {"-5", -5},   {"abc", 0},   {"0x", 0},    {"08", 8},   {"-0x10", 0},  {"0.5", 0},  {"0", 0},
-        {"-010", -10}, {"18446744073709551617", 1},
+        {"010", 8},    {"0x10", 16}, {"0X1f", 31},  {"0b10", 2},
+        {"12abc", 12}, {"  7", 7},   {"+7", 7},     {"-5", -5},
+        {"abc", 0},    {"0x", 0},    {"08", 8},     {"-0x10", 0},
+        {"0.5", 0},    {"0", 0},     {"-010", -10}, {"18446744073709551617", 1},
     };
     for (const Case& c : cases) {
         const QByteArray bytes = QByteArray("<r><v type=\"double\">") + c.text + "</v></r>";
@@ -171,12 +181,13 @@ TEST(ArchiveValues, UrlAndAspectRatio)
     EXPECT_EQ(readBack<URL>(urlBytes), url);
 
     const QByteArray ratio = written([](const auto& node) { archive<AspectRatio>(node, AspectRatio(16, 9)); });
-    EXPECT_EQ(ratio, "<r>\n"
-                     "    <v type=\"aspect-ratio\">\n"
-                     "        <numerator type=\"uint\">16</numerator>\n"
-                     "        <denominator type=\"uint\">9</denominator>\n"
-                     "    </v>\n"
-                     "</r>\n");
+    EXPECT_EQ(ratio,
+              "<r>\n"
+              "    <v type=\"aspect-ratio\">\n"
+              "        <numerator type=\"uint\">16</numerator>\n"
+              "        <denominator type=\"uint\">9</denominator>\n"
+              "    </v>\n"
+              "</r>\n");
     EXPECT_EQ(readBack<AspectRatio>(ratio), AspectRatio(16, 9));
     EXPECT_EQ(AspectRatio(16, 9).aspectRatioString(), "16x9");
     EXPECT_EQ(AspectRatio(), AspectRatio(0, 0));

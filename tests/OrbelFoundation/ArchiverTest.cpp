@@ -57,8 +57,7 @@ TEST(Archiver, ElementForms)
          },
          "<r Z=\"0\" _=\"u\" a=\"1\" b=\"2\"/>\n"},
         {"attributes are not escaped", [](Archiver& r) { r.attributes[L"k"] = L"a&b<c>'"; }, "<r k=\"a&b<c>'\"/>\n"},
-        {"text escapes only & < > \"",
-         [](Archiver& r) { r.value = L"<a href=\"x\">'&'</a>\t"; },
+        {"text escapes only & < > \"", [](Archiver& r) { r.value = L"<a href=\"x\">'&'</a>\t"; },
          "<r>&lt;a href=&quot;x&quot;&gt;'&amp;'&lt;/a&gt;\t</r>\n"},
         {"value dropped when children exist",
          [](Archiver& r) {
@@ -98,14 +97,18 @@ TEST(Archiver, ReadsBackWhatItWrote)
     root->addChildValue<String>(L"lines", L"one\ntwo\n");
     root->addChildValue<String>(L"blanks", L"   ");
     root->addChildValue<String>(L"padded", L"  x  ");
-    root->addChildValue<String>(L"controls", String(std::wstring(L"a\x01\x1f\x0b" L"b")));
+    root->addChildValue<String>(L"controls",
+                                String(std::wstring(L"a\x01\x1f\x0b"
+                                                    L"b")));
     root->addChildValue<String>(L"unicode", L"\u00e9\U0001F600");
     const auto read = parseRoot(archiveBytes(root));
     EXPECT_EQ(read->childValue<String>(L"escaped"), String(L"<a href=\"x\">'&'</a>"));
     EXPECT_EQ(read->childValue<String>(L"lines"), String(L"one\ntwo\n"));
     EXPECT_EQ(read->childValue<String>(L"blanks"), String());
     EXPECT_EQ(read->childValue<String>(L"padded"), String(L"  x  "));
-    EXPECT_EQ(read->childValue<String>(L"controls"), String(std::wstring(L"a\x01\x1f\x0b" L"b")));
+    EXPECT_EQ(read->childValue<String>(L"controls"),
+              String(std::wstring(L"a\x01\x1f\x0b"
+                                  L"b")));
     EXPECT_EQ(read->childValue<String>(L"unicode"), String(L"\u00e9\U0001F600"));
 }
 
@@ -133,14 +136,15 @@ TEST(Archiver, ArchivableObjectsNameTheirType)
     root->addChild(L"object", boost::shared_ptr<Archivable>(new Tagged(L"tagged")));
     root->addChild(L"nameless", boost::shared_ptr<Archivable>(new Tagged(L"")));
     root->addChild(L"null", boost::shared_ptr<Archivable>());
-    EXPECT_EQ(archiveBytes(root), QByteArray("<r>\n"
-                                             "    <object type=\"tagged\">\n"
-                                             "        <flag type=\"boolean\">1</flag>\n"
-                                             "    </object>\n"
-                                             "    <nameless type=\"\">\n"
-                                             "        <flag type=\"boolean\">1</flag>\n"
-                                             "    </nameless>\n"
-                                             "</r>\n"));
+    EXPECT_EQ(archiveBytes(root),
+              QByteArray("<r>\n"
+                         "    <object type=\"tagged\">\n"
+                         "        <flag type=\"boolean\">1</flag>\n"
+                         "    </object>\n"
+                         "    <nameless type=\"\">\n"
+                         "        <flag type=\"boolean\">1</flag>\n"
+                         "    </nameless>\n"
+                         "</r>\n"));
     const auto node = ArchiverNode::fromArchivable(L"n", boost::shared_ptr<Archivable>(new Tagged(L"t")));
     ASSERT_TRUE(node);
     EXPECT_EQ(node->attributes[L"type"], String(L"t"));

@@ -186,9 +186,10 @@ TEST_F(FormattedString, ArchiveDescribesFragmentsInPropertyOrder)
 
 TEST(AttributedString, WeightFiftyStaysNormal)
 {
-    const AttributedString read = readDescription(
-        "abc", "<block><position>0</position><length>4</length><fragments><fragment><position>0</position>"
-               "<length>3</length><font-weight>50</font-weight></fragment></fragments></block>");
+    const AttributedString read =
+        readDescription("abc",
+                        "<block><position>0</position><length>4</length><fragments><fragment><position>0</position>"
+                        "<length>3</length><font-weight>50</font-weight></fragment></fragments></block>");
     EXPECT_EQ(formatAt(read, 1).fontWeight(), QFont::Normal);
     EXPECT_TRUE(archiveOf(read).contains("<font-weight type=\"int\">50</font-weight>"));
 }
@@ -197,8 +198,8 @@ struct MalformedCase {
     const char* name;
     const char* text;
     const char* description;
-    int position;       // where to look
-    bool expectRed;     // whether the red colour landed there
+    int position; // where to look
+    bool expectRed; // whether the red colour landed there
 };
 
 // Blocks outside the text are skipped, block lengths clamped, fragment ranges outside the text format
@@ -215,18 +216,18 @@ TEST(AttributedString, MalformedRangesAreSkippedOrClamped)
     const std::string block = "<block><position>0</position><length>4</length><fragments>";
     const std::string cases[][3] = {
         {"fragment inside", block + inside + "</fragments></block>", "1"},
-        {"block past the end", "<block><position>3</position><length>1</length><fragments>" + inside
-                                   + "</fragments></block>", "0"},
-        {"negative block position", "<block><position>-1</position><length>4</length><fragments>" + inside
-                                        + "</fragments></block>", "0"},
+        {"block past the end",
+         "<block><position>3</position><length>1</length><fragments>" + inside + "</fragments></block>", "0"},
+        {"negative block position",
+         "<block><position>-1</position><length>4</length><fragments>" + inside + "</fragments></block>", "0"},
         {"fragment start past the end", block + fragment("9", "2") + "</fragments></block>", "0"},
         {"negative fragment start", block + fragment("-2", "4") + "</fragments></block>", "0"},
         {"fragment end past the end", block + fragment("1", "50") + "</fragments></block>", "0"},
-        {"fragment without length", block + "<fragment><position>1</position>" + red + "</fragment></fragments></block>",
-         "0"},
+        {"fragment without length",
+         block + "<fragment><position>1</position>" + red + "</fragment></fragments></block>", "0"},
         {"block without position", "<block><length>4</length><fragments>" + inside + "</fragments></block>", "0"},
-        {"block that is not named block", "<para><position>0</position><length>4</length><fragments>" + inside
-                                              + "</fragments></para>", "1"},
+        {"block that is not named block",
+         "<para><position>0</position><length>4</length><fragments>" + inside + "</fragments></para>", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c[0]);
@@ -250,17 +251,18 @@ TEST(AttributedString, BlockLengthsAndAlignmentTexts)
         "ab\ncd", "<block><position>0</position><length>500</length><alignment>justify</alignment></block>");
     EXPECT_EQ(alignmentOfBlock(clamped, 1) & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
 
-    const AttributedString capital = readDescription(
-        "ab", "<block><position>0</position><length>3</length><alignment>Center</alignment></block>");
+    const AttributedString capital =
+        readDescription("ab", "<block><position>0</position><length>3</length><alignment>Center</alignment></block>");
     EXPECT_EQ(alignmentOfBlock(capital, 0) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
 TEST(AttributedString, HtmlAndPlainFallbacks)
 {
-    const AttributedString fromHtml = parseRoot(
-        "<root><k type=\"attributed-string\"><string type=\"string\">ignored</string>"
-        "<escaped-html type=\"string\">&lt;p&gt;&lt;b&gt;bold&lt;/b&gt; text&lt;/p&gt;</escaped-html></k></root>")
-                                          ->childValue<AttributedString>(L"k");
+    const AttributedString fromHtml =
+        parseRoot(
+            "<root><k type=\"attributed-string\"><string type=\"string\">ignored</string>"
+            "<escaped-html type=\"string\">&lt;p&gt;&lt;b&gt;bold&lt;/b&gt; text&lt;/p&gt;</escaped-html></k></root>")
+            ->childValue<AttributedString>(L"k");
     EXPECT_EQ(fromHtml.string(), String(L"bold text"));
     EXPECT_EQ(formatAt(fromHtml, 0).fontWeight(), QFont::Bold);
 

@@ -1,5 +1,5 @@
-#include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/BezierCurve.h"
+#include "OrbelFoundation/AffineTransform.h"
 #include "Support/FailedCheck.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@ using Kinemora::Testing::withoutLine;
 namespace {
 
 const float NaN = std::numeric_limits<float>::quiet_NaN();
-
 
 const BezierCurve straight(Point(0, 0), Point(0, 0), Point(100, 0), Point(100, 0));
 const BezierCurve arc(Point(0, 0), Point(0, 55.228475f), Point(44.771525f, 100), Point(100, 100));
@@ -131,8 +130,7 @@ TEST(BezierCurve, NegativeOrNaNDistanceFails)
 {
     for (const float distance : {-1.0f, NaN}) {
         const auto call = [distance] { arc.pointAtDistanceAlongCurveFromStart(distance, 0.01f); };
-        EXPECT_EQ(withoutLine(failedCheckText(call)),
-                  "Imaging/GeometryUtilities: ASSERT FAILED position >= 0.0");
+        EXPECT_EQ(withoutLine(failedCheckText(call)), "Imaging/GeometryUtilities: ASSERT FAILED position >= 0.0");
     }
 }
 

@@ -1,5 +1,5 @@
-#include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/BezierPath.h"
+#include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/TransformAndClip.h"
 
 #include "Support/FailedCheck.h"

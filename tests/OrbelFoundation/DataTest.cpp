@@ -49,12 +49,9 @@ TEST(Data, WriteOverwritesExtendsOrPads)
         QByteArray expected;
     };
     const Case cases[] = {
-        {"inside", "abcdef", 1, "XY", "aXYdef"},
-        {"up to the end", "abc", 1, "XY", "aXY"},
-        {"across the end", "abc", 2, "WXYZ", "abWXYZ"},
-        {"at the end", "abc", 3, "X", "abcX"},
-        {"past the end", "abc", 5, "X", "abc  X"},
-        {"nothing", "abc", 9, "", "abc"},
+        {"inside", "abcdef", 1, "XY", "aXYdef"},        {"up to the end", "abc", 1, "XY", "aXY"},
+        {"across the end", "abc", 2, "WXYZ", "abWXYZ"}, {"at the end", "abc", 3, "X", "abcX"},
+        {"past the end", "abc", 5, "X", "abc  X"},      {"nothing", "abc", 9, "", "abc"},
     };
     for (const Case& c : cases) {
         Data data = makeData(c.start);

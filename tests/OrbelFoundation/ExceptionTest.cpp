@@ -43,19 +43,44 @@ TEST(FailedCheck, MacrosNameTheSourceByLibraryFolderAndFileName)
     EXPECT_EQ(text, "tests/ExceptionTest:" + std::to_string(line) + ": ASSERT FAILED 1 + 1 == 3");
     EXPECT_EQ(ORBEL_SOURCE_NAME, std::string_view("tests/ExceptionTest"));
 
-    const int explicitLine = __LINE__ + 1;
-    EXPECT_EQ(failureText([] { const double p = 0; DoThrowIn("Imaging/GeometryUtilities", p > 0.0); }),
-              "Imaging/GeometryUtilities:" + std::to_string(explicitLine) + ": ASSERT FAILED p > 0.0");
+    // The line is taken inside the lambda: the argument order of EXPECT_EQ is unspecified.
+    static int explicitLine = 0;
+    const std::string explicitText = failureText([] {
+        const double p = 0;
+        explicitLine = __LINE__ + 1;
+        DoThrowIn("Imaging/GeometryUtilities", p > 0.0);
+    });
+    EXPECT_EQ(explicitText, "Imaging/GeometryUtilities:" + std::to_string(explicitLine) + ": ASSERT FAILED p > 0.0");
     EXPECT_EQ(failureText([] { DoThrowAt("Imaging/Bitmap", 56, false); }), "Imaging/Bitmap:56: ASSERT FAILED false");
-    EXPECT_EQ(failureText([] { const int* image_model = nullptr; DoThrowAt("Imaging/ImageModel", 2114, image_model != NULL); }),
+    EXPECT_EQ(failureText([] {
+                  const int* image_model = nullptr;
+                  DoThrowAt("Imaging/ImageModel", 2114, image_model != NULL);
+              }),
               "Imaging/ImageModel:2114: ASSERT FAILED image_model != NULL");
-    EXPECT_NE(failureText([] { const int* p = nullptr; DoThrowCheck(p != NULL); }).find("ASSERT FAILED p != NULL"), std::string::npos);
-    EXPECT_NE(failureText([] { const int* p = nullptr; DoThrowIn("X/Y", p != NULL); }).find("ASSERT FAILED p != NULL"), std::string::npos);
+    EXPECT_NE(failureText([] {
+                  const int* p = nullptr;
+                  DoThrowCheck(p != NULL);
+              }).find("ASSERT FAILED p != NULL"),
+              std::string::npos);
+    EXPECT_NE(failureText([] {
+                  const int* p = nullptr;
+                  DoThrowIn("X/Y", p != NULL);
+              }).find("ASSERT FAILED p != NULL"),
+              std::string::npos);
 
-    const int ownerLine = __LINE__ + 1;
-    EXPECT_EQ(failureText([] { const int owner = 1; DoThrowOwnerCheck(owner == 0, clip_container); }),
-              "tests/ExceptionTest:" + std::to_string(ownerLine) + ": ASSIGN OWNER FAILED clip_container");
-    EXPECT_EQ(failureText([] { DoThrowCheck(true); DoThrowIn("X/Y", true); DoThrowOwnerCheck(true, m); }), "no exception");
+    static int ownerLine = 0;
+    const std::string ownerText = failureText([] {
+        const int owner = 1;
+        ownerLine = __LINE__ + 1;
+        DoThrowOwnerCheck(owner == 0, clip_container);
+    });
+    EXPECT_EQ(ownerText, "tests/ExceptionTest:" + std::to_string(ownerLine) + ": ASSIGN OWNER FAILED clip_container");
+    EXPECT_EQ(failureText([] {
+                  DoThrowCheck(true);
+                  DoThrowIn("X/Y", true);
+                  DoThrowOwnerCheck(true, m);
+              }),
+              "no exception");
 }
 
 TEST(FailedCheck, SourceNameKeepsLibraryFolderAndFileNameOnly)

@@ -30,18 +30,15 @@ TEST(FileInfo, PathRelativeToABase)
         const wchar_t* expected;
     };
     const Case cases[] = {
-        {L"/a/b/c.jpg", L"/a/b", L"c.jpg"},
-        {L"/a/b/c.jpg", L"/a/x", L"../b/c.jpg"},
-        {L"/a/b/c.jpg", L"/a/x/y", L"../../b/c.jpg"},
-        {L"/a/b/c.jpg", L"/z", L"/a/b/c.jpg"},
-        {L"/a/b/c.jpg", L"/a/b/c.jpg", L""},
-        {L"/a/b/./d/../c.jpg", L"/a/b", L"c.jpg"},
-        {L"/a/b/c.jpg", L"/a/x/..", L"b/c.jpg"},
-        {L"/a/b/c.jpg", L"/", L"/a/b/c.jpg"},
+        {L"/a/b/c.jpg", L"/a/b", L"c.jpg"},           {L"/a/b/c.jpg", L"/a/x", L"../b/c.jpg"},
+        {L"/a/b/c.jpg", L"/a/x/y", L"../../b/c.jpg"}, {L"/a/b/c.jpg", L"/z", L"/a/b/c.jpg"},
+        {L"/a/b/c.jpg", L"/a/b/c.jpg", L""},          {L"/a/b/./d/../c.jpg", L"/a/b", L"c.jpg"},
+        {L"/a/b/c.jpg", L"/a/x/..", L"b/c.jpg"},      {L"/a/b/c.jpg", L"/", L"/a/b/c.jpg"},
         {L"/A/b/c.jpg", L"/a/b", L"/A/b/c.jpg"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FileInfo(c.file).pathRelativeTo(c.base), String(c.expected)) << String(c.file) << " to " << String(c.base);
+        EXPECT_EQ(FileInfo(c.file).pathRelativeTo(c.base), String(c.expected))
+            << String(c.file) << " to " << String(c.base);
 }
 
 TEST(FileInfo, PathComponents)
@@ -118,9 +115,9 @@ TEST(Uuid, ParsingTextFormAndOrder)
     const String lower(L"{0f8fad5b-d9cb-469f-a165-70867728950e}");
     EXPECT_EQ(Uuid(L"0F8FAD5B-D9CB-469F-A165-70867728950E").toString(), lower);
     EXPECT_EQ(Uuid(lower).toString(), lower);
-    for (const wchar_t* bad : {L"", L"junk", L"{0f8fad5b-d9cb-469f-a165-70867728950e", L"0f8fad5b-d9cb-469f-a165-70867728950e}",
-                               L"0f8fad5bd9cb469fa16570867728950e", L"0f8fad5b-d9cb-469f-a165-70867728950g",
-                               L"{0f8fad5b-d9cb-469f-a165-70867728950e}x"})
+    for (const wchar_t* bad : {L"", L"junk", L"{0f8fad5b-d9cb-469f-a165-70867728950e",
+                               L"0f8fad5b-d9cb-469f-a165-70867728950e}", L"0f8fad5bd9cb469fa16570867728950e",
+                               L"0f8fad5b-d9cb-469f-a165-70867728950g", L"{0f8fad5b-d9cb-469f-a165-70867728950e}x"})
         EXPECT_TRUE(Uuid(bad).isNull()) << String(bad);
     EXPECT_EQ(Uuid().toString(), String(L"{00000000-0000-0000-0000-000000000000}"));
 

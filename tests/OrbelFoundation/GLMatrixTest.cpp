@@ -166,8 +166,8 @@ TEST(GLMatrix, ClassificationByType)
              _math_matrix_scale(g, 2, 3, 1);
          },
          matrix_type_2d_no_rot, matrix_flag_translation | matrix_flag_general_scale, matrix_type_2d_no_rot},
-        {"2-D rotation", [](GLmatrix* g) { _math_matrix_rotate(g, 30, 0, 0, 1); }, matrix_type_2d,
-         matrix_flag_rotation, matrix_type_2d},
+        {"2-D rotation", [](GLmatrix* g) { _math_matrix_rotate(g, 30, 0, 0, 1); }, matrix_type_2d, matrix_flag_rotation,
+         matrix_type_2d},
         {"2-D shear",
          [](GLmatrix* g) {
              float shear[16] = {1, 0, 0, 0, 0.5f, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -178,8 +178,8 @@ TEST(GLMatrix, ClassificationByType)
          matrix_flag_translation, matrix_type_3d_no_rot},
         {"3-D uniform scale", [](GLmatrix* g) { _math_matrix_scale(g, 2, 2, 2); }, matrix_type_3d_no_rot,
          matrix_flag_uniform_scale, matrix_type_3d_no_rot},
-        {"3-D rotation", [](GLmatrix* g) { _math_matrix_rotate(g, 40, 1, 1, 0); }, matrix_type_3d,
-         matrix_flag_rotation, matrix_type_3d},
+        {"3-D rotation", [](GLmatrix* g) { _math_matrix_rotate(g, 40, 1, 1, 0); }, matrix_type_3d, matrix_flag_rotation,
+         matrix_type_3d},
         {"3-D scaled rotation",
          [](GLmatrix* g) {
              _math_matrix_rotate(g, 40, 0, 1, 0);

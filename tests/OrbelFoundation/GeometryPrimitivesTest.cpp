@@ -93,11 +93,11 @@ struct LineCase {
 TEST(Geometry, DistanceToASegment)
 {
     const LineCase cases[] = {
-        {Point(5, 3), Line(Point(0, 0), Point(10, 0)), 3},    // beside the segment
-        {Point(13, 4), Line(Point(0, 0), Point(10, 0)), 5},   // past the end
-        {Point(-3, -4), Line(Point(0, 0), Point(10, 0)), 5},  // before the start
-        {Point(3, 4), Line(Point(0, 0), Point(0, 0)), 5},     // a zero-length line
-        {Point(1, 1), Line(Point(0, 0), Point(2, 2)), 0},     // on the segment
+        {Point(5, 3), Line(Point(0, 0), Point(10, 0)), 3}, // beside the segment
+        {Point(13, 4), Line(Point(0, 0), Point(10, 0)), 5}, // past the end
+        {Point(-3, -4), Line(Point(0, 0), Point(10, 0)), 5}, // before the start
+        {Point(3, 4), Line(Point(0, 0), Point(0, 0)), 5}, // a zero-length line
+        {Point(1, 1), Line(Point(0, 0), Point(2, 2)), 0}, // on the segment
     };
     for (const LineCase& c : cases)
         EXPECT_FLOAT_EQ(Distance(c.point, c.line), c.distance);

@@ -64,8 +64,7 @@ const std::vector<Case>& modelChanges()
         {"to-many insert", [](World& w) { w.root->insertChild(w.b, 1); }, "Observable::willInsertObjectForKey"},
         {"to-many remove", [](World& w) { w.root->removeChild(0); }, "Observable::willRemoveObjectForKey"},
         // The contract holds for objects nobody observes yet, too.
-        {"unobserved object", [](World& w) { w.b->setValue(1); }, "Observable::beginNotifyChangeAttribute",
-         false},
+        {"unobserved object", [](World& w) { w.b->setValue(1); }, "Observable::beginNotifyChangeAttribute", false},
     };
     return cases;
 }

@@ -38,7 +38,8 @@ TEST(Observable, EachObserverHandlesAChangeCompletelyBeforeTheNext)
     Observer first;
     Observer second;
     std::string log;
-    for (auto [observer, name] : {std::make_pair(&first, std::string("1")), std::make_pair(&second, std::string("2"))}) {
+    for (auto [observer, name] :
+         {std::make_pair(&first, std::string("1")), std::make_pair(&second, std::string("2"))}) {
         observer->beginUndoGroupSignal().connect([&log, name] { log += name + "B"; });
         observer->changeSignal().connect([&log, name] { log += name + "C"; });
         observer->endUndoGroupSignal().connect([&log, name] { log += name + "E"; });
@@ -143,7 +144,9 @@ TEST(Observable, DestroyingAnObservedObjectReportsOnceAndDoesNotThrow)
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].first, "Observable destructed with observers.");
 
-    { auto unobserved = Node::make("u"); }
+    {
+        auto unobserved = Node::make("u");
+    }
     EXPECT_TRUE(ExceptionReportLog::instance().take().empty());
 }
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "ObservingTestModel.h"
-#include "Support/FailedCheck.h"
 #include "OrbelFoundation/UndoGroupItem.h"
+#include "Support/FailedCheck.h"
 
 using namespace ObservingTest;
 using Kinemora::Testing::failedCheckText;
@@ -41,7 +41,6 @@ std::shared_ptr<UndoGroupItem> throwingItem()
 {
     return std::make_shared<ScriptedItem>([] { throw std::runtime_error("perform failed"); });
 }
-
 
 struct World {
     World()
@@ -91,10 +90,10 @@ void threeChangesInOneGroup(World& w)
     w.observer.endUndoGroup();
 }
 
-const std::vector<std::string> threeForward = {
-    "attributeChanged root value 1", "objectChanged root child a", "objectInserted root children 0 c"};
-const std::vector<std::string> threeInverse = {
-    "objectRemoved root children 0", "objectChanged root child -", "attributeChanged root value 0"};
+const std::vector<std::string> threeForward = {"attributeChanged root value 1", "objectChanged root child a",
+                                               "objectInserted root children 0 c"};
+const std::vector<std::string> threeInverse = {"objectRemoved root children 0", "objectChanged root child -",
+                                               "attributeChanged root value 0"};
 
 std::vector<std::string> concat(std::vector<std::string> first, const std::vector<std::string>& second)
 {
@@ -105,11 +104,14 @@ std::vector<std::string> concat(std::vector<std::string> first, const std::vecto
 const Scenario scenarios[] = {
     {"a lone change is one step of one item",
      [](World& w) { w.root->setValue(1); },
-     "value=1 child=- children=[]", true, false, 0, {"attributeChanged root value 1"}, "BCE"},
+     "value=1 child=- children=[]",
+     true,
+     false,
+     0,
+     {"attributeChanged root value 1"},
+     "BCE"},
 
-    {"an unchanged value records nothing",
-     [](World& w) { w.root->setValue(0); },
-     initial, false, false, 0, {}, ""},
+    {"an unchanged value records nothing", [](World& w) { w.root->setValue(0); }, initial, false, false, 0, {}, ""},
 
     {"nested changes merge into the outermost group; undo runs newest first into one redo group",
      [](World& w) {
@@ -134,8 +136,7 @@ const Scenario scenarios[] = {
          w.observer.redo();
          w.observer.undo();
      },
-     initial, false, true, 0,
-     concat(concat(concat(threeForward, threeInverse), threeForward), threeInverse),
+     initial, false, true, 0, concat(concat(concat(threeForward, threeInverse), threeForward), threeInverse),
      threeInOneGroup + threeInOneGroup + threeInOneGroup + threeInOneGroup},
 
     {"the changes redo makes keep the rest of the redo stack",
@@ -146,7 +147,10 @@ const Scenario scenarios[] = {
          w.observer.undo();
          w.observer.redo();
      },
-     "value=1 child=- children=[]", true, true, 0,
+     "value=1 child=- children=[]",
+     true,
+     true,
+     0,
      {"attributeChanged root value 1", "attributeChanged root value 2", "attributeChanged root value 1",
       "attributeChanged root value 0", "attributeChanged root value 1"},
      "BCEBCEBBCEEBBCEEBBCEE"},
@@ -158,7 +162,10 @@ const Scenario scenarios[] = {
          w.observer.beginUndoGroup();
          w.root->setValue(5);
      },
-     "value=5 child=- children=[]", true, false, 1,
+     "value=5 child=- children=[]",
+     true,
+     false,
+     1,
      {"attributeChanged root value 1", "attributeChanged root value 0", "attributeChanged root value 5"},
      "BCEBBCEEBBCE"},
 
@@ -169,7 +176,12 @@ const Scenario scenarios[] = {
          w.observer.endUndoGroup();
          w.observer.endUndoGroup();
      },
-     initial, false, false, 0, {}, "BBEE"},
+     initial,
+     false,
+     false,
+     0,
+     {},
+     "BBEE"},
 
     {"undo closes a single open group and undoes that very group",
      [](World& w) {
@@ -178,7 +190,10 @@ const Scenario scenarios[] = {
          w.root->setValue(1);
          w.observer.undo();
      },
-     "value=3 child=- children=[]", true, true, 0,
+     "value=3 child=- children=[]",
+     true,
+     true,
+     0,
      {"attributeChanged root value 3", "attributeChanged root value 1", "attributeChanged root value 3"},
      "BCEBBCEEBBCEE"},
 
@@ -190,7 +205,12 @@ const Scenario scenarios[] = {
          EXPECT_EQ(withoutLine(failedCheckText([&] { w.observer.undo(); })),
                    "OrbelFoundation/Observer: ASSERT FAILED m_current_undo_group == NULL");
      },
-     "value=1 child=- children=[]", true, false, 2, {"attributeChanged root value 1"}, "BBBCE"},
+     "value=1 child=- children=[]",
+     true,
+     false,
+     2,
+     {"attributeChanged root value 1"},
+     "BBBCE"},
 
     {"while disabled nothing is recorded, inserted objects are observed and the change signal fires",
      [](World& w) {
@@ -201,7 +221,11 @@ const Scenario scenarios[] = {
          w.c->setValue(7);
          w.a->setValue(8);
      },
-     "value=0 child=a children=[c]", true, false, 0, {"attributeChanged c value 7", "attributeChanged a value 8"},
+     "value=0 child=a children=[c]",
+     true,
+     false,
+     0,
+     {"attributeChanged c value 7", "attributeChanged a value 8"},
      "CCBCEBCE"},
 
     {"while disabled removed objects stop being observed",
@@ -215,7 +239,12 @@ const Scenario scenarios[] = {
          w.c->setValue(7);
          w.a->setValue(8);
      },
-     initial, true, false, 0, {"objectInserted root children 0 c", "objectChanged root child a"}, "BCEBCECC"},
+     initial,
+     true,
+     false,
+     0,
+     {"objectInserted root children 0 c", "objectChanged root child a"},
+     "BCEBCECC"},
 
     {"disabling nests as a count",
      [](World& w) {
@@ -226,7 +255,12 @@ const Scenario scenarios[] = {
          w.observer.enableUndoRegistration();
          w.root->setValue(2);
      },
-     "value=2 child=- children=[]", true, false, 0, {"attributeChanged root value 2"}, "CBCE"},
+     "value=2 child=- children=[]",
+     true,
+     false,
+     0,
+     {"attributeChanged root value 2"},
+     "CBCE"},
 
     {"enabling without disabling fails the check",
      [](World& w) {
@@ -234,7 +268,12 @@ const Scenario scenarios[] = {
                    "OrbelFoundation/Observer: ASSERT FAILED m_disable_count > 0");
          w.root->setValue(1);
      },
-     "value=1 child=- children=[]", true, false, 0, {"attributeChanged root value 1"}, "BCE"},
+     "value=1 child=- children=[]",
+     true,
+     false,
+     0,
+     {"attributeChanged root value 1"},
+     "BCE"},
 
     {"removeAllUndoItems empties both stacks and resets the disable count",
      [](World& w) {
@@ -249,7 +288,10 @@ const Scenario scenarios[] = {
                    "OrbelFoundation/Observer: ASSERT FAILED m_disable_count > 0");
          w.root->setValue(3);
      },
-     "value=3 child=- children=[]", true, false, 0,
+     "value=3 child=- children=[]",
+     true,
+     false,
+     0,
      {"attributeChanged root value 1", "attributeChanged root value 2", "attributeChanged root value 1",
       "attributeChanged root value 3"},
      "BCEBCEBBCEEBCE"},
@@ -261,7 +303,12 @@ const Scenario scenarios[] = {
          w.observer.endUndoGroup();
          w.observer.undo();
      },
-     initial, false, true, 0, {}, "BEBE"},
+     initial,
+     false,
+     true,
+     0,
+     {},
+     "BEBE"},
 
     {"closing or adding without an open group fails the check; empty stacks make undo and redo do nothing",
      [](World& w) {
@@ -272,7 +319,12 @@ const Scenario scenarios[] = {
          w.observer.undo();
          w.observer.redo();
      },
-     initial, false, false, 0, {}, ""},
+     initial,
+     false,
+     false,
+     0,
+     {},
+     ""},
 
     {"a recorder added twice hears every change twice; removing it removes every entry",
      [](World& w) {
@@ -281,8 +333,12 @@ const Scenario scenarios[] = {
          w.observer.removeRecorder(w.recorder);
          w.root->setValue(2);
      },
-     "value=2 child=- children=[]", true, false, 0,
-     {"attributeChanged root value 1", "attributeChanged root value 1"}, "BCEBCE"},
+     "value=2 child=- children=[]",
+     true,
+     false,
+     0,
+     {"attributeChanged root value 1", "attributeChanged root value 1"},
+     "BCEBCE"},
 
     {"redo inside an undo fails the check",
      [](World& w) {
@@ -295,7 +351,12 @@ const Scenario scenarios[] = {
          w.observer.endUndoGroup();
          w.observer.undo();
      },
-     initial, false, true, 0, {}, "BEBE"},
+     initial,
+     false,
+     true,
+     0,
+     {},
+     "BEBE"},
 
     // A failure while a group is performed must not leave the observer undoing or a group open.
     {"a failing undo keeps the inverse it made and the observer stays usable",
@@ -312,7 +373,10 @@ const Scenario scenarios[] = {
          EXPECT_FALSE(w.observer.canRedo());
          w.observer.undo();
      },
-     initial, false, true, 0,
+     initial,
+     false,
+     true,
+     0,
      {"attributeChanged root value 1", "attributeChanged root value 0", "attributeChanged root value 5",
       "attributeChanged root value 0"},
      "BBCEEBBCEEBCEBBCEE"},
@@ -334,10 +398,15 @@ const Scenario scenarios[] = {
          EXPECT_TRUE(w.observer.canUndo());
          w.observer.undo();
      },
-     initial, false, true, 0,
+     initial,
+     false,
+     true,
+     0,
      {"attributeChanged root value 1", "attributeChanged root value 0", "attributeChanged root value 1",
       "attributeChanged root value 0"},
-     "BBCEEBBCEE" "BBBCEEE" "BBCEE"},
+     "BBCEEBBCEE"
+     "BBBCEEE"
+     "BBCEE"},
 
     {"a change-signal slot that fails still closes the change's group",
      [](World& w) {
@@ -346,7 +415,12 @@ const Scenario scenarios[] = {
          EXPECT_EQ(w.observer.groupingLevel(), 0u);
          w.observer.undo();
      },
-     initial, false, true, 0, {"attributeChanged root value 1", "attributeChanged root value 0"}, "BCEBBCEE"},
+     initial,
+     false,
+     true,
+     0,
+     {"attributeChanged root value 1", "attributeChanged root value 0"},
+     "BCEBBCEE"},
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* stream)
@@ -354,8 +428,7 @@ void PrintTo(const Scenario& scenario, std::ostream* stream)
     *stream << scenario.name;
 }
 
-class ObserverScenario : public ::testing::TestWithParam<Scenario> {
-};
+class ObserverScenario : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(ObserverScenario, LeavesModelStacksRecorderAndSignalsAsExpected)
 {

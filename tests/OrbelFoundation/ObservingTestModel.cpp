@@ -73,8 +73,8 @@ void Node::removeChild(unsigned int index)
 
 std::string Node::describe() const
 {
-    std::string text = "value=" + std::to_string(m_value) + " child=" + (m_child ? m_child->name() : "-") +
-                       " children=[";
+    std::string text =
+        "value=" + std::to_string(m_value) + " child=" + (m_child ? m_child->name() : "-") + " children=[";
     for (std::size_t i = 0; i < m_children.size(); ++i)
         text += (i ? "," : "") + m_children[i]->name();
     return text + "]";
@@ -127,8 +127,7 @@ std::shared_ptr<Observable> Node::objectInObjectsAtIndex(unsigned int index, con
     return key == childrenKey ? m_children.at(index) : nullptr;
 }
 
-void Node::insertObjectAtIndex(const std::shared_ptr<Observable>& object, unsigned int index,
-                               const String& key)
+void Node::insertObjectAtIndex(const std::shared_ptr<Observable>& object, unsigned int index, const String& key)
 {
     if (key == childrenKey)
         insertChild(std::static_pointer_cast<Node>(object), index);
@@ -148,8 +147,8 @@ std::shared_ptr<Orbel::Foundation::ObjectSpecifier> Node::objectSpecifier() cons
 void TextRecorder::attributeChanged(const std::shared_ptr<Observable>& object, const String& key,
                                     const boost::any& new_value)
 {
-    lines.push_back("attributeChanged " + nameOf(object) + " " + keyText(key) + " " +
-                    std::to_string(boost::any_cast<int>(new_value)));
+    lines.push_back("attributeChanged " + nameOf(object) + " " + keyText(key) + " "
+                    + std::to_string(boost::any_cast<int>(new_value)));
 }
 
 void TextRecorder::objectChanged(const std::shared_ptr<Observable>& object, const String& key,
@@ -158,15 +157,14 @@ void TextRecorder::objectChanged(const std::shared_ptr<Observable>& object, cons
     lines.push_back("objectChanged " + nameOf(object) + " " + keyText(key) + " " + nameOf(new_object));
 }
 
-void TextRecorder::objectInserted(const std::shared_ptr<Observable>& object, const String& key,
-                                  unsigned int index, const std::shared_ptr<Observable>& inserted_object)
+void TextRecorder::objectInserted(const std::shared_ptr<Observable>& object, const String& key, unsigned int index,
+                                  const std::shared_ptr<Observable>& inserted_object)
 {
-    lines.push_back("objectInserted " + nameOf(object) + " " + keyText(key) + " " + std::to_string(index) +
-                    " " + nameOf(inserted_object));
+    lines.push_back("objectInserted " + nameOf(object) + " " + keyText(key) + " " + std::to_string(index) + " "
+                    + nameOf(inserted_object));
 }
 
-void TextRecorder::objectRemoved(const std::shared_ptr<Observable>& object, const String& key,
-                                 unsigned int index)
+void TextRecorder::objectRemoved(const std::shared_ptr<Observable>& object, const String& key, unsigned int index)
 {
     lines.push_back("objectRemoved " + nameOf(object) + " " + keyText(key) + " " + std::to_string(index));
 }

@@ -45,8 +45,7 @@ public:
     void setObjectForKey(const std::shared_ptr<Observable>& object, const String& key) override;
     unsigned int countOfObjects(const String& key) override;
     std::shared_ptr<Observable> objectInObjectsAtIndex(unsigned int index, const String& key) override;
-    void insertObjectAtIndex(const std::shared_ptr<Observable>& object, unsigned int index,
-                             const String& key) override;
+    void insertObjectAtIndex(const std::shared_ptr<Observable>& object, unsigned int index, const String& key) override;
     void removeObjectAtIndex(unsigned int index, const String& key) override;
     std::shared_ptr<Orbel::Foundation::ObjectSpecifier> objectSpecifier() const override;
 
@@ -67,8 +66,7 @@ public:
                        const std::shared_ptr<Observable>& new_object) override;
     void objectInserted(const std::shared_ptr<Observable>& object, const String& key, unsigned int index,
                         const std::shared_ptr<Observable>& inserted_object) override;
-    void objectRemoved(const std::shared_ptr<Observable>& object, const String& key,
-                       unsigned int index) override;
+    void objectRemoved(const std::shared_ptr<Observable>& object, const String& key, unsigned int index) override;
     void flush() override {}
 
     std::vector<std::string> lines;

@@ -60,12 +60,13 @@ TEST(Properties, EmptyBagAndLeftOutValues)
     testing::internal::CaptureStderr();
     const QByteArray bytes = archivedBag(bag, L"p");
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(bytes, "<p type=\"properties\">\n"
-                     "    <key-value-pair>\n"
-                     "        <key>number</key>\n"
-                     "        <value type=\"int\">3</value>\n"
-                     "    </key-value-pair>\n"
-                     "</p>\n");
+    EXPECT_EQ(bytes,
+              "<p type=\"properties\">\n"
+              "    <key-value-pair>\n"
+              "        <key>number</key>\n"
+              "        <value type=\"int\">3</value>\n"
+              "    </key-value-pair>\n"
+              "</p>\n");
     EXPECT_EQ(errors, std::string("Properties::anyToArchiverNode: Unknown type ") + typeid(Unregistered).name());
 }
 
@@ -110,22 +111,25 @@ TEST(Properties, EveryBuiltInTypeRoundTrips)
     EXPECT_EQ(boost::any_cast<String>(read.propertyForKey(L"string")), String(L"text"));
     EXPECT_TRUE(boost::any_cast<Data>(read.propertyForKey(L"data")).isEqual(makeData("\x01\x02")));
     EXPECT_EQ(boost::any_cast<URL>(read.propertyForKey(L"url")), URL::fromLocalFile(L"/a b"));
-    EXPECT_TRUE(boost::any_cast<bool>(boost::any_cast<Properties>(read.propertyForKey(L"properties")).propertyForKey(L"flag")));
+    EXPECT_TRUE(
+        boost::any_cast<bool>(boost::any_cast<Properties>(read.propertyForKey(L"properties")).propertyForKey(L"flag")));
 }
 
 TEST(Properties, ReadingSkipsMalformedPairsAndKeepsUnknownTypesEmpty)
 {
-    const Properties read = readBag("<p type=\"properties\">"
-                                    "<key-value-pair><key>unknown</key><value type=\"mystery\">1</value></key-value-pair>"
-                                    "<key-value-pair><key>untyped</key><value>1</value></key-value-pair>"
-                                    "<key-value-pair><value type=\"int\">1</value></key-value-pair>"
-                                    "<key-value-pair><key>twice</key><key>x</key><value type=\"int\">1</value></key-value-pair>"
-                                    "<key-value-pair><key>novalue</key></key-value-pair>"
-                                    "<key-value-pair><key>two values</key><value type=\"int\">1</value><value type=\"int\">2</value></key-value-pair>"
-                                    "<key-value-pair><key>same</key><value type=\"int\">1</value></key-value-pair>"
-                                    "<key-value-pair><key>same</key><value type=\"int\">2</value></key-value-pair>"
-                                    "<other><key>ignored</key></other>"
-                                    "</p>");
+    const Properties read =
+        readBag("<p type=\"properties\">"
+                "<key-value-pair><key>unknown</key><value type=\"mystery\">1</value></key-value-pair>"
+                "<key-value-pair><key>untyped</key><value>1</value></key-value-pair>"
+                "<key-value-pair><value type=\"int\">1</value></key-value-pair>"
+                "<key-value-pair><key>twice</key><key>x</key><value type=\"int\">1</value></key-value-pair>"
+                "<key-value-pair><key>novalue</key></key-value-pair>"
+                "<key-value-pair><key>two values</key><value type=\"int\">1</value><value "
+                "type=\"int\">2</value></key-value-pair>"
+                "<key-value-pair><key>same</key><value type=\"int\">1</value></key-value-pair>"
+                "<key-value-pair><key>same</key><value type=\"int\">2</value></key-value-pair>"
+                "<other><key>ignored</key></other>"
+                "</p>");
     ASSERT_EQ(read.size(), 3u);
     EXPECT_TRUE(read.containsPropertyForKey(L"unknown"));
     EXPECT_TRUE(read.propertyForKey(L"unknown", 7).empty());
@@ -166,10 +170,12 @@ TEST(Properties, LooseCastsAcceptOnlyTheirTypes)
         bool integer;
     };
     const Case cases[] = {
-        {"float", 2.0f, true, false},       {"double", 2.0, true, false},        {"char", char(2), false, true},
-        {"int", 2, false, true},            {"unsigned int", 2u, false, true},   {"long", 2l, false, true},
-        {"unsigned long", 2ul, false, true}, {"long long", 2ll, false, false},   {"bool", true, false, false},
-        {"String", String(L"2"), false, false}, {"empty", boost::any(), false, false},
+        {"float", 2.0f, true, false},          {"double", 2.0, true, false},
+        {"char", char(2), false, true},        {"int", 2, false, true},
+        {"unsigned int", 2u, false, true},     {"long", 2l, false, true},
+        {"unsigned long", 2ul, false, true},   {"long long", 2ll, false, false},
+        {"bool", true, false, false},          {"String", String(L"2"), false, false},
+        {"empty", boost::any(), false, false},
     };
     const QtMessageHandler previous = qInstallMessageHandler(recordDebug);
     for (const Case& c : cases) {

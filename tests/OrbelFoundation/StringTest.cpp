@@ -1,5 +1,5 @@
-#include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/String.h"
+#include "OrbelFoundation/Data.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,9 @@ TEST(String, WideLiteralOutsideBasicPlaneBecomesSurrogatePair)
 {
     const String text(L"a\U0001F600b");
     EXPECT_EQ(text.length(), 4u);
-    EXPECT_EQ(getQString(text), QString::fromUtf8("a\xF0\x9F\x98\x80" "b"));
+    EXPECT_EQ(getQString(text),
+              QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                "b"));
     EXPECT_EQ(text.wstring(), std::wstring(L"a\U0001F600b"));
     EXPECT_EQ(String(std::wstring(L"x\0y", 3)).length(), 3u);
 }

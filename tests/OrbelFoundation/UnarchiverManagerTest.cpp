@@ -39,7 +39,8 @@ TEST(UnarchiverManager, RecreatesRegisteredObjectsFromTheirTypeNames)
     EXPECT_EQ(recreated->text, String(L"hello"));
 
     manager.registerHandler<OtherNote>(L"test-note");
-    EXPECT_TRUE(boost::dynamic_pointer_cast<OtherNote>(manager.unarchiveObject(parseRoot(archiveBytes(root))->child(L"note"))));
+    EXPECT_TRUE(
+        boost::dynamic_pointer_cast<OtherNote>(manager.unarchiveObject(parseRoot(archiveBytes(root))->child(L"note"))));
 }
 
 TEST(UnarchiverManager, UnknownTypeIsReportedAndGivesNoObject)
@@ -51,9 +52,10 @@ TEST(UnarchiverManager, UnknownTypeIsReportedAndGivesNoObject)
     EXPECT_FALSE(manager.unarchiveObject(parseRoot("<r/>")));
     EXPECT_FALSE(manager.unarchiveObject(malformedRoot));
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(errors, "UnarchiverManager::unarchiveObject: Unknown type no-such-type\n"
-                      "UnarchiverManager::unarchiveObject: Unknown type \n"
-                      "UnarchiverManager::unarchiveObject: Unknown type \n");
+    EXPECT_EQ(errors,
+              "UnarchiverManager::unarchiveObject: Unknown type no-such-type\n"
+              "UnarchiverManager::unarchiveObject: Unknown type \n"
+              "UnarchiverManager::unarchiveObject: Unknown type \n");
 }
 
 } // namespace

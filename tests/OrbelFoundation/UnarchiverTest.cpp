@@ -79,7 +79,8 @@ TEST(Unarchiver, RequiredChildIsAFailedCheckWhenAbsentOrRepeated)
 
 TEST(Unarchiver, EmptyAndWhitespaceElements)
 {
-    const auto root = parseRoot("<r><self a=\"1\"/><blank>   </blank><ref>&#32;</ref><text> x </text><cr>a\r\nb</cr></r>");
+    const auto root =
+        parseRoot("<r><self a=\"1\"/><blank>   </blank><ref>&#32;</ref><text> x </text><cr>a\r\nb</cr></r>");
     EXPECT_TRUE(root->child(L"self")->value().isEmpty());
     EXPECT_TRUE(root->child(L"self")->children().empty());
     EXPECT_TRUE(root->child(L"blank")->value().isEmpty());
@@ -139,7 +140,8 @@ TEST(Unarchiver, ParseErrorsGiveAnEmptyRootAndOneDebugMessage)
 TEST(Unarchiver, NestingUpToTheLimitIsRead)
 {
     const int depth = Unarchiver::maximumDepth;
-    const QByteArray bytes = QByteArray("<a>").repeated(depth - 1) + "<v>x</v>" + QByteArray("</a>").repeated(depth - 1);
+    const QByteArray bytes =
+        QByteArray("<a>").repeated(depth - 1) + "<v>x</v>" + QByteArray("</a>").repeated(depth - 1);
     const auto root = parseRoot(bytes);
     EXPECT_EQ(root->name(), String(L"a"));
     EXPECT_EQ(root->value(), String(L"x"));

@@ -24,8 +24,8 @@ bool channelsNear(QRgb a, QRgb b, int tolerance)
     if (image.isNull())
         return ::testing::AssertionFailure() << "the image is null";
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
-        return ::testing::AssertionFailure() << "(" << x << ", " << y << ") lies outside the "
-                                             << image.width() << "x" << image.height() << " image";
+        return ::testing::AssertionFailure()
+            << "(" << x << ", " << y << ") lies outside the " << image.width() << "x" << image.height() << " image";
     const QRgb actual = image.convertToFormat(QImage::Format_ARGB32).pixel(x, y);
     const QRgb wanted = expected.rgba();
     if (channelsNear(actual, wanted, tolerance))
@@ -46,9 +46,9 @@ bool channelsNear(QRgb a, QRgb b, int tolerance)
         const QRgb* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
             if (!channelsNear(rowA[x], rowB[x], tolerance))
-                return ::testing::AssertionFailure() << "first difference at (" << x << ", " << y << "): "
-                                                     << describe(rowA[x]).toStdString() << " against "
-                                                     << describe(rowB[x]).toStdString();
+                return ::testing::AssertionFailure()
+                    << "first difference at (" << x << ", " << y << "): " << describe(rowA[x]).toStdString()
+                    << " against " << describe(rowB[x]).toStdString();
         }
     }
     return ::testing::AssertionSuccess();

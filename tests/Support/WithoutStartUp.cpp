@@ -33,8 +33,7 @@ bool passesWithoutStartUp(QByteArray* output)
     const QByteArray text = child.readAll();
     if (output)
         *output = text;
-    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-           text.contains("[  PASSED  ] 1 test");
+    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && text.contains("[  PASSED  ] 1 test");
 }
 
 } // namespace Kinemora::Testing

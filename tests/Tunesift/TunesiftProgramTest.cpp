@@ -40,8 +40,10 @@ TEST_P(TunesiftIdles, RunsItsEventLoopAndStaysAlive)
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, TunesiftIdles,
-    ::testing::Values(DisplayCase{"WithDisplay", true}, DisplayCase{"WithoutDisplay", false}),
-    [](const ::testing::TestParamInfo<DisplayCase>& testParam) { return std::string(testParam.param.name); });
+                         ::testing::Values(DisplayCase{"WithDisplay", true}, DisplayCase{"WithoutDisplay", false}),
+                         [](const ::testing::TestParamInfo<DisplayCase>& testParam) {
+                             return std::string(testParam.param.name);
+                         });
 
 TEST(TunesiftBundle, ExecutableCarriesItsBundleInformation)
 {

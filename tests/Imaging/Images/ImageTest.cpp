@@ -13,12 +13,12 @@
 #include <QImage>
 
 using namespace Orbel::Imaging;
-using Orbel::Foundation::Data;
-using Orbel::Foundation::makeData;
-using Orbel::Foundation::makeString;
 using Kinemora::Testing::encodedImage;
 using Kinemora::Testing::pixelNear;
 using Kinemora::Testing::quadrantImage;
+using Orbel::Foundation::Data;
+using Orbel::Foundation::makeData;
+using Orbel::Foundation::makeString;
 
 namespace {
 
@@ -37,7 +37,8 @@ TEST_P(ReadImageTest, BytesAndPathDecodeToTheStoredSizeAndFormat)
     Kinemora::Testing::TemporaryFolder folder;
     const QString path = folder.writeFile(QStringLiteral("photo.") + c.format, bytes);
 
-    for (const boost::shared_ptr<Image>& image : {Image::readImage(makeData(bytes)), Image::readImage(makeString(path))}) {
+    for (const boost::shared_ptr<Image>& image :
+         {Image::readImage(makeData(bytes)), Image::readImage(makeString(path))}) {
         ASSERT_TRUE(image);
         EXPECT_EQ(30, image->pixelsWide());
         EXPECT_EQ(20, image->pixelsHigh());
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, ReadImageTest,
                          ::testing::Values(DecodeCase{"jpg", QImage::Format_RGB32, QImage::Format_RGB32},
                                            DecodeCase{"png", QImage::Format_ARGB32, QImage::Format_ARGB32},
                                            DecodeCase{"png", QImage::Format_RGB32, QImage::Format_RGB32},
-                                           DecodeCase{"tif", QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied},
+                                           DecodeCase{"tif", QImage::Format_ARGB32,
+                                                      QImage::Format_ARGB32_Premultiplied},
                                            DecodeCase{"webp", QImage::Format_RGB32, QImage::Format_RGB32}));
 
 TEST(ImageTest, UndecodableInputGivesNull)

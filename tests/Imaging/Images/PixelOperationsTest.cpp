@@ -1,6 +1,6 @@
+#include "Imaging/Images/PixelOperations.h"
 #include "Imaging/Images/MonochromeOperation.h"
 #include "Imaging/Images/PixelOperation.h"
-#include "Imaging/Images/PixelOperations.h"
 
 #include <gtest/gtest.h>
 
@@ -45,11 +45,11 @@ TEST(PixelOperations, ColorMultiplied)
 {
     expectCases({
         {ColorMultipliedOperation{1, 1, 1, 0.5f}, makeRGBA(255, 128, 64, 32), makeRGBA(127, 128, 64, 32),
-            "half alpha truncates 127.5"},
+         "half alpha truncates 127.5"},
         {ColorMultipliedOperation{2, 2, 2, 2}, makeRGBA(192, 192, 192, 192), makeRGBA(255, 255, 255, 255),
-            "clamped above"},
+         "clamped above"},
         {ColorMultipliedOperation{-1, 0.5f, kNaN, 1}, makeRGBA(200, 100, 99, 50), makeRGBA(200, 0, 49, 0),
-            "negative and NaN give 0"},
+         "negative and NaN give 0"},
     });
 }
 
@@ -61,9 +61,8 @@ TEST(PixelOperations, BrightnessContrast)
     }
     expectCases({
         {BrightnessContrastOperation{0.5f, 1}, makeRGBA(10, 0, 200, 127), makeRGBA(10, 127, 255, 254),
-            "adds 127.5 before truncation"},
-        {BrightnessContrastOperation{0, 0}, makeRGBA(200, 0, 90, 255), makeRGBA(200, 127, 127, 127),
-            "zero contrast"},
+         "adds 127.5 before truncation"},
+        {BrightnessContrastOperation{0, 0}, makeRGBA(200, 0, 90, 255), makeRGBA(200, 127, 127, 127), "zero contrast"},
         {BrightnessContrastOperation{-1, 2}, makeRGBA(0, 100, 128, 0), makeRGBA(0, 0, 0, 0), "clamped below"},
     });
 }
@@ -114,14 +113,14 @@ TEST(PixelOperations, ColorMatrix)
     const ColorMatrixOperation copy(identity);
     expectCases({
         {ColorMatrixOperation(red, green, blue, alpha, {0, 0, 0, 0, 10}), makeRGBA(1, 2, 3, 250),
-            makeRGBA(11, 12, 13, 255), "offset 4 added to every channel"},
+         makeRGBA(11, 12, 13, 255), "offset 4 added to every channel"},
         {ColorMatrixOperation(red, green, blue, alpha, {10, 0, 0, 0, 0}), makeRGBA(1, 2, 3, 4), makeRGBA(1, 2, 3, 4),
-            "offsets 0 to 3 unused"},
+         "offsets 0 to 3 unused"},
         {copy, makeRGBA(5, 6, 7, 8), makeRGBA(5, 6, 7, 8), "copy"},
         {ColorMatrixOperation({0.5f, 0.5f, 0, 0}, {0, 0, 0, 0}, {-1, 0, 0, 0}, {0, 0, 0, 1}, {0, 0, 0, 0, 0}),
-            makeRGBA(200, 101, 50, 9), makeRGBA(200, 75, 0, 0), "mixed rows, clamped below"},
+         makeRGBA(200, 101, 50, 9), makeRGBA(200, 75, 0, 0), "mixed rows, clamped below"},
         {ColorMatrixOperation({1}, {}, {0, 0, 1}, {0, 0, 0, 1}, {}), makeRGBA(4, 30, 20, 10), makeRGBA(4, 30, 0, 10),
-            "short vectors read as zeros"},
+         "short vectors read as zeros"},
     });
 }
 

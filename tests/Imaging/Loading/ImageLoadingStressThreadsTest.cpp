@@ -1,7 +1,7 @@
 #include "Imaging/Images/BitmapSource.h"
+#include "Imaging/ImagingTestSupport.h"
 #include "Imaging/Loading/FileImageProxy.h"
 #include "Imaging/Loading/ImageCacheManager.h"
-#include "Imaging/ImagingTestSupport.h"
 #include "OrbelFoundation/String.h"
 #include "Support/TemporaryFolder.h"
 
@@ -43,8 +43,10 @@ struct Photo {
 TEST(ImageLoadingStressTest, RetainReleaseLoadAndDestroyFromManyThreads)
 {
     Kinemora::Testing::TemporaryFolder folder;
-    const URL fileA = URL::fromLocalFile(makeString(folder.writeFile("a.png", encodedImage(quadrantImage(64, 48), "png"))));
-    const URL fileB = URL::fromLocalFile(makeString(folder.writeFile("b.jpg", encodedImage(quadrantImage(40, 30), "jpg"))));
+    const URL fileA =
+        URL::fromLocalFile(makeString(folder.writeFile("a.png", encodedImage(quadrantImage(64, 48), "png"))));
+    const URL fileB =
+        URL::fromLocalFile(makeString(folder.writeFile("b.jpg", encodedImage(quadrantImage(40, 30), "jpg"))));
     const URL broken = URL::fromLocalFile(makeString(folder.writeFile("broken.png", "no picture here")));
     const URL inMemory = URL::fromLocalFile(makeString(folder.filePath("memory.png")));
     const QByteArray memoryBytes = encodedImage(quadrantImage(24, 16), "png");
@@ -111,8 +113,8 @@ TEST(ImageLoadingStressTest, RetainReleaseLoadAndDestroyFromManyThreads)
                     break;
                 }
                 case 5: { // another in-memory photo of the same URL, destroyed while it may be loading
-                    const auto other = boost::make_shared<FileImageProxy>(makeData(memoryBytes), inMemory,
-                                                                          Rectangle(0, 0, 24, 16));
+                    const auto other =
+                        boost::make_shared<FileImageProxy>(makeData(memoryBytes), inMemory, Rectangle(0, 0, 24, 16));
                     other->bitmapSource();
                     break;
                 }

@@ -4,8 +4,8 @@
 #include "Imaging/Images/BitmapSource.h"
 #include "Imaging/Images/Image.h"
 #include "Imaging/Images/ImageBitmapSource.h"
-#include "Imaging/Models/ImageModel.h"
 #include "Imaging/Loading/ImageProxy.h"
+#include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/IncompleteDraws.h"
 #include "OrbelFoundation/URL.h"
 

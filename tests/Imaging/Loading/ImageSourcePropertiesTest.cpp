@@ -83,10 +83,8 @@ TEST(ImageSourcePropertiesTest, DateTakenIsLocalTimeElseTheModificationDate)
         bool fromTag;
     };
     const DateCase cases[] = {
-        {"taken", std::string("2019:07:04 15:30:45"), true},
-        {"absent", std::nullopt, false},
-        {"blank", std::string("                   "), false},
-        {"zeros", std::string("0000:00:00 00:00:00"), false},
+        {"taken", std::string("2019:07:04 15:30:45"), true},  {"absent", std::nullopt, false},
+        {"blank", std::string("                   "), false}, {"zeros", std::string("0000:00:00 00:00:00"), false},
         {"garbage", std::string("yesterday at noon"), false},
     };
     const QDateTime taken(QDate(2019, 7, 4), QTime(15, 30, 45), Qt::LocalTime);
@@ -94,8 +92,7 @@ TEST(ImageSourcePropertiesTest, DateTakenIsLocalTimeElseTheModificationDate)
 
     TemporaryFolder folder;
     for (const DateCase& c : cases) {
-        const QString path =
-            writeTaggedJpeg(folder, QString::fromLatin1(c.name) + ".jpg", {1, std::nullopt, c.tag});
+        const QString path = writeTaggedJpeg(folder, QString::fromLatin1(c.name) + ".jpg", {1, std::nullopt, c.tag});
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));

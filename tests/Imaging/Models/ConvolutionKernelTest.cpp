@@ -56,8 +56,8 @@ TEST(ConvolutionKernel, SeparableKernelIsSymmetricWithDivisorJustBelow4096)
 
 TEST(ConvolutionKernel, SigmaWithoutUsableValueLeavesPixelsUnchanged)
 {
-    for (double sigma : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(),
-             -std::numeric_limits<double>::infinity()}) {
+    for (double sigma :
+         {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(sigma);
         ConvolutionKernel kernel;
         kernel.kernelSeparableGaussianWithSigma(sigma);

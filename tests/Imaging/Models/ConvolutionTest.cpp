@@ -31,20 +31,24 @@ PixelGrid runPass(Pass pass, const PixelGrid& in, const std::vector<int>& weight
 {
     PixelGrid out(in.width, in.height, 12);
     for (int part = 0; part < part_count; ++part) {
-        ConvolveArguments1 arguments{weights.data(), static_cast<int>(weights.size()), divisor, in.width, in.height,
-            in.row_bytes, out.row_bytes, in.data(), out.data(), part, part_count};
+        ConvolveArguments1 arguments{weights.data(), static_cast<int>(weights.size()),
+                                     divisor,        in.width,
+                                     in.height,      in.row_bytes,
+                                     out.row_bytes,  in.data(),
+                                     out.data(),     part,
+                                     part_count};
         pass(&arguments);
     }
     return out;
 }
 
 PixelGrid runSquarePass(const PixelGrid& in, const std::vector<int>& weights, int kernel_width, int kernel_height,
-    int divisor, int part_count)
+                        int divisor, int part_count)
 {
     PixelGrid out(in.width, in.height, 4);
     for (int part = 0; part < part_count; ++part) {
-        ConvolveArguments2 arguments{weights.data(), kernel_width, kernel_height, divisor, in.width, in.height,
-            in.row_bytes, out.row_bytes, in.data(), out.data(), part, part_count};
+        ConvolveArguments2 arguments{weights.data(), kernel_width,  kernel_height, divisor,    in.width, in.height,
+                                     in.row_bytes,   out.row_bytes, in.data(),     out.data(), part,     part_count};
         squarePass(&arguments);
     }
     return out;
@@ -93,17 +97,13 @@ TEST(Convolution, EdgesAreMirroredWithoutRepeatingTheEdgePixel)
         std::vector<int> sources;
     };
     const Case cases[] = {
-        {-2, {2, 1, 0, 1, 2}},
-        {-1, {1, 0, 1, 2, 3}},
-        {0, {0, 1, 2, 3, 4}},
-        {1, {1, 2, 3, 4, 3}},
-        {2, {2, 3, 4, 3, 2}},
+        {-2, {2, 1, 0, 1, 2}}, {-1, {1, 0, 1, 2, 3}}, {0, {0, 1, 2, 3, 4}}, {1, {1, 2, 3, 4, 3}}, {2, {2, 3, 4, 3, 2}},
     };
     for (const Case& c : cases) {
         for (bool vertical : {false, true}) {
             SCOPED_TRACE(testing::Message() << "offset " << c.offset << (vertical ? " vertical" : " horizontal"));
-            const PixelGrid out = runPass(vertical ? verticalPass : horizontalPass, numbered(5, vertical),
-                tapAt(c.offset), 1, 1);
+            const PixelGrid out =
+                runPass(vertical ? verticalPass : horizontalPass, numbered(5, vertical), tapAt(c.offset), 1, 1);
             for (int i = 0; i < 5; ++i)
                 EXPECT_EQ(sourceIndexAt(out, i, vertical), c.sources[i]) << "at " << i;
         }
@@ -133,8 +133,8 @@ TEST(Convolution, TwoDimensionalPassRepeatsTheEdgePixelAtTheEnd)
     for (const Case& c : cases) {
         for (bool vertical : {false, true}) {
             SCOPED_TRACE(testing::Message() << "offset " << c.offset << (vertical ? " vertical" : " horizontal"));
-            const PixelGrid out = runSquarePass(numbered(5, vertical), tapAt(c.offset), vertical ? 1 : 5,
-                vertical ? 5 : 1, 1, 1);
+            const PixelGrid out =
+                runSquarePass(numbered(5, vertical), tapAt(c.offset), vertical ? 1 : 5, vertical ? 5 : 1, 1, 1);
             for (int i = 0; i < 5; ++i)
                 EXPECT_EQ(sourceIndexAt(out, i, vertical), c.sources[i]) << "at " << i;
         }
@@ -207,10 +207,17 @@ TEST(Convolution, SplitBetweenThreadsMatchesOneThread)
             PixelGrid in(size.width, size.height, 16);
             in.fillNoise(seed++);
             const std::vector<int> w = separableWeights(sigma);
-            const int divisor = [&] { int s = 0; for (int v : w) s += v; return s; }();
+            const int divisor = [&] {
+                int s = 0;
+                for (int v : w)
+                    s += v;
+                return s;
+            }();
 
-            const PixelGrid reference_h = referenceConvolve(in, w.data(), static_cast<int>(w.size()), 1, divisor, false);
-            const PixelGrid reference_v = referenceConvolve(in, w.data(), 1, static_cast<int>(w.size()), divisor, false);
+            const PixelGrid reference_h =
+                referenceConvolve(in, w.data(), static_cast<int>(w.size()), 1, divisor, false);
+            const PixelGrid reference_v =
+                referenceConvolve(in, w.data(), 1, static_cast<int>(w.size()), divisor, false);
             for (int parts : {1, 2, 3}) {
                 EXPECT_TRUE(runPass(horizontalPass, in, w, divisor, parts).samePixels(reference_h)) << parts;
                 EXPECT_TRUE(runPass(verticalPass, in, w, divisor, parts).samePixels(reference_v)) << parts;
@@ -275,9 +282,9 @@ TEST(Convolution, NullBuffersFailTheirChecks)
     PixelGrid out(4, 4);
     using Kinemora::Testing::failedCheckText;
     EXPECT_EQ(failedCheckText([&] { blurPixels(nullptr, 16, out.data(), 16, 4, 4, 2.0f); }),
-        "Imaging/ImageModel_Convolution:570: ASSERT FAILED src_ptr != NULL");
+              "Imaging/ImageModel_Convolution:570: ASSERT FAILED src_ptr != NULL");
     EXPECT_EQ(failedCheckText([&] { blurPixels(in.data(), 16, nullptr, 16, 4, 4, 2.0f); }),
-        "Imaging/ImageModel_Convolution:572: ASSERT FAILED dst_ptr != NULL");
+              "Imaging/ImageModel_Convolution:572: ASSERT FAILED dst_ptr != NULL");
 }
 
 } // namespace

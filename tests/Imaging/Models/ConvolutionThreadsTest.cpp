@@ -36,8 +36,8 @@ TEST(ConvolutionThreads, TwoDimensionalKernelMatchesSingleThreadedReference)
     ConvolutionKernel kernel;
     kernel.kernelGaussianWithSigma(1.0);
     convolveTwoDimensional(kernel, in.data(), in.row_bytes, out.data(), out.row_bytes, in.width, in.height);
-    EXPECT_TRUE(out.samePixels(Kinemora::Testing::referenceConvolve(
-        in, kernel.weights(), kernel.width(), kernel.height(), kernel.divisor(), true)));
+    EXPECT_TRUE(out.samePixels(Kinemora::Testing::referenceConvolve(in, kernel.weights(), kernel.width(),
+                                                                    kernel.height(), kernel.divisor(), true)));
 }
 
 } // namespace

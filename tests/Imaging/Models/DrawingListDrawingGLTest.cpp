@@ -10,8 +10,7 @@ namespace {
 using Orbel::geometry::Rectangle;
 using Orbel::Imaging::DrawingListTexturePoint;
 
-class DrawingListDrawingTest : public GLTest {
-};
+class DrawingListDrawingTest : public GLTest {};
 
 // No pixel of the area (top row first) has any alpha.
 ::testing::AssertionResult transparentIn(const QImage& image, const QRect& area)
@@ -20,7 +19,7 @@ class DrawingListDrawingTest : public GLTest {
         for (int x = area.left(); x <= area.right(); ++x) {
             if (qAlpha(image.pixel(x, y)) != 0)
                 return ::testing::AssertionFailure()
-                       << "pixel (" << x << ", " << y << ") has alpha " << qAlpha(image.pixel(x, y));
+                    << "pixel (" << x << ", " << y << ") has alpha " << qAlpha(image.pixel(x, y));
         }
     }
     return ::testing::AssertionSuccess();
@@ -67,9 +66,8 @@ TEST_F(DrawingListDrawingTest, DegenerateExtentsDrawNothingAndTheListGoesOn)
         Rectangle extent;
         bool drawn;
     } cases[] = {
-        {Rectangle(0, 0, 1, 300), false},   {Rectangle(0, 0, 300, 1), false},
-        {Rectangle(0, 0, 1.49f, 300), false}, {Rectangle(0, 0, 300, 0.2f), false},
-        {Rectangle(0, 0, 1.5f, 300), true}, {Rectangle(0, 0, 300, 1.5f), true},
+        {Rectangle(0, 0, 1, 300), false},    {Rectangle(0, 0, 300, 1), false},   {Rectangle(0, 0, 1.49f, 300), false},
+        {Rectangle(0, 0, 300, 0.2f), false}, {Rectangle(0, 0, 1.5f, 300), true}, {Rectangle(0, 0, 300, 1.5f), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.extent.size.width << " x " << c.extent.size.height);
@@ -106,8 +104,8 @@ TEST_F(DrawingListDrawingTest, MeshDrawsTheLowerRightTriangleOfTheImage)
     ASSERT_EQ(image.size(), QSize(64, 64));
 
     // Rows count down from the canvas's top (y = 63); the triangle lies where y < x.
-    EXPECT_TRUE(pixelNear(image, 60, 60, Qt::blue, 0));  // near (1, 0): the image's bottom
-    EXPECT_TRUE(pixelNear(image, 60, 8, Qt::red, 0));    // near (1, 1): the image's top
+    EXPECT_TRUE(pixelNear(image, 60, 60, Qt::blue, 0)); // near (1, 0): the image's bottom
+    EXPECT_TRUE(pixelNear(image, 60, 8, Qt::red, 0)); // near (1, 1): the image's top
     EXPECT_TRUE(pixelNear(image, 40, 50, Qt::blue, 0));
     EXPECT_TRUE(transparentIn(image, QRect(0, 0, 20, 40)));
     EXPECT_TRUE(transparentIn(image, QRect(0, 0, 40, 20)));

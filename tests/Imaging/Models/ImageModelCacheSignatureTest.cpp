@@ -111,8 +111,8 @@ TEST(ImageModelCacheSignatureTest, LengthsAndFailValuesDecideBeforeValues)
     EXPECT_FALSE(signatureOf({one, one}).compare(signatureOf({one})));
 
     // A model without a signature of its own never matches, not even itself.
-    const ModelPtr add = factory().imageModelAddedTo(factory().nullImageModelWithSize({1, 1}),
-                                                     factory().nullImageModelWithSize({1, 1}));
+    const ModelPtr add =
+        factory().imageModelAddedTo(factory().nullImageModelWithSize({1, 1}), factory().nullImageModelWithSize({1, 1}));
     const ImageModelCacheSignature signature = add->cacheSignature();
     EXPECT_TRUE(signature.holdsFailValue());
     EXPECT_FALSE(signature.compare(signature));
@@ -159,8 +159,8 @@ TEST(ImageModelSignatureTest, MonochromeHoldsTheStrengthBeforeTheColour)
 {
     const ModelPtr input = factory().nullImageModelWithSize({1, 1});
     const ModelPtr monochrome = factory().imageModelMonochrome(input, Graphics::Color::gray(0.5f), 0.75f);
-    const ImageModelCacheSignature expected = signatureOf(
-        {F::create(0.75f, 0.01f), C::create(Graphics::Color::gray(0.5f), 0.01f)});
+    const ImageModelCacheSignature expected =
+        signatureOf({F::create(0.75f, 0.01f), C::create(Graphics::Color::gray(0.5f), 0.01f)});
     EXPECT_TRUE(expected.compare(monochrome->cacheSignature()));
 }
 
@@ -172,8 +172,9 @@ TEST(ImageModelSignatureTest, PixelOperationAppendsTheGivenValues)
 
     ImageModelCacheSignature expected = input->cacheSignature();
     expected << signatureOf({F::create(0.25f, 0.01f)});
-    EXPECT_TRUE(expected.compare(
-        factory().imageModelPixelOperation(input, operation, signatureOf({F::create(0.25f, 0.01f)}))->cacheSignature()));
+    EXPECT_TRUE(expected.compare(factory()
+                                     .imageModelPixelOperation(input, operation, signatureOf({F::create(0.25f, 0.01f)}))
+                                     ->cacheSignature()));
 }
 
 TEST(ImageModelSignatureTest, TwoColourGradientEqualsItsStops)

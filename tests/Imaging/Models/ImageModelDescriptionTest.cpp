@@ -1,8 +1,8 @@
 #include "ImageModelTestSupport.h"
 
+#include "Imaging/Images/Image.h"
 #include "Imaging/Models/DrawingListEntry.h"
 #include "Imaging/Models/ImageModel.h"
-#include "Imaging/Images/Image.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/BezierPath.h"
@@ -49,11 +49,13 @@ TEST(ImageModelDescriptionTest, EachClassDescribesItselfAndItsInputs)
         {factory().imageModelFromImage(boost::make_shared<Image>(2, 2)), "BitmapSourceImageModel { BITMAP_SOURCE }"},
         {factory().imageModelWithShape(Graphics::BezierPath(), {1, 1}, Graphics::Color::red()),
          "ConstantShapeImageModel { SHAPE, SIZE, COLOR }"},
-        {factory().imageModelWithLinearGradient({0, 0}, {1, 1}, {1, 1}, Graphics::Color::red(), Graphics::Color::blue()),
+        {factory().imageModelWithLinearGradient({0, 0}, {1, 1}, {1, 1}, Graphics::Color::red(),
+                                                Graphics::Color::blue()),
          "LinearGradientImageModel { START_POINT, END_POINT, SIZE, GRADIENT_STOPS }"},
         {factory().imageModelWithRadialGradient({0, 0}, 1, 2, {1, 1}, Graphics::Color::red(), Graphics::Color::blue()),
          "RadialGradientImageModel { CENTER_POINT, START_RADIUS, END_RADIUS, SIZE, START_COLOR, END_COLOR }"},
-        {factory().imageModelWithGenerator({1, 1}, [](int, int) { return RGBA(0); }, ImageModelCacheSignature()),
+        {factory().imageModelWithGenerator(
+             {1, 1}, [](int, int) { return RGBA(0); }, ImageModelCacheSignature()),
          "GeneratedImageModel { }"},
         {factory().imageModelTransformedBy(n, geometry::AffineTransform()),
          "TransformImageModel { NullImageModel { }, TRANSFORM }"},
@@ -71,14 +73,16 @@ TEST(ImageModelDescriptionTest, EachClassDescribesItselfAndItsInputs)
         {factory().imageModelWithAlpha(n, 0.5f), "AlphaAdjustImageModel { NullImageModel { }, alpha=0.5 }"},
         {factory().imageModelWithHueAdjustedByAngle(n, 3),
          "HueAdjustImageModel { NullImageModel { }, angle(radians)=3 }"},
-        {factory().imageModelPixelOperation(n, [](RGBA p, int, int) { return p; }, ImageModelCacheSignature()),
+        {factory().imageModelPixelOperation(
+             n, [](RGBA p, int, int) { return p; }, ImageModelCacheSignature()),
          "PixelOperationImageModel { NullImageModel { } }"},
         {factory().maskInvertedImageModel(n), "MaskInvertedImageModel { NullImageModel { } }"},
         {factory().colorInvertedImageModel(n), "ColorInvertedImageModel { NullImageModel { } }"},
         {factory().imageModelGaussianBlurredByRadius(n, 4), "GaussianImageModel { NullImageModel { }, radius=4 }"},
         {factory().imageModelPixelate(n, 10), "PixelateImageModel { image=NullImageModel { }, scale=10 }"},
         {factory().imageModelCompositedOver(n, n, CompositionModeDestinationIn),
-         "CompositeOverImageModel { foreground=NullImageModel { }, background=NullImageModel { }, composition mode=6 }"},
+         "CompositeOverImageModel { foreground=NullImageModel { }, background=NullImageModel { }, composition mode=6 "
+         "}"},
         {factory().imageModelAddedTo(n, n),
          "CompositeAddImageModel { foreground=NullImageModel { }, background=NullImageModel { } }"},
         {factory().imageModelMultipliedBy(n, n),
@@ -90,7 +94,8 @@ TEST(ImageModelDescriptionTest, EachClassDescribesItselfAndItsInputs)
          "DrawingListImageModel { " + address(n) + ", size={4,3} }"},
         {factory().imageModelFromSVG(Foundation::Data(), {1, 1}, geometry::AffineTransform()),
          "GraphicImageModel { (graphic) }"},
-        {factory().imageModelFromText(Graphics::AttributedString(), {1, 1}, {0, 0}, nullptr), "TextImageModel { TEXT }"},
+        {factory().imageModelFromText(Graphics::AttributedString(), {1, 1}, {0, 0}, nullptr),
+         "TextImageModel { TEXT }"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(describe(*c.model), c.expected);
@@ -126,15 +131,18 @@ TEST(ImageModelConstructorCheckTest, NullInputsAreRejectedWithTheirLine)
          "Imaging/ImageModel:828: ASSERT FAILED m_image_model != NULL"},
         {[&] { factory().imageModelColorMatrix(none, row, row, row, row, row); },
          "Imaging/ImageModel:1014: ASSERT FAILED m_image_model != NULL"},
-        {[&] { factory().imageModelWithAlpha(none, 1); }, "Imaging/ImageModel:1054: ASSERT FAILED m_image_model != NULL"},
+        {[&] { factory().imageModelWithAlpha(none, 1); },
+         "Imaging/ImageModel:1054: ASSERT FAILED m_image_model != NULL"},
         {[&] { factory().imageModelWithHueAdjustedByAngle(none, 1); },
          "Imaging/ImageModel:1098: ASSERT FAILED m_image_model != NULL"},
-        {[&] { factory().maskInvertedImageModel(none); }, "Imaging/ImageModel:1253: ASSERT FAILED m_image_model != NULL"},
+        {[&] { factory().maskInvertedImageModel(none); },
+         "Imaging/ImageModel:1253: ASSERT FAILED m_image_model != NULL"},
         {[&] { factory().colorInvertedImageModel(none); },
          "Imaging/ImageModel:1290: ASSERT FAILED m_image_model != NULL"},
         {[&] { factory().imageModelGaussianBlurredByRadius(none, 1); },
          "Imaging/ImageModel:1329: ASSERT FAILED m_image_model != NULL"},
-        {[&] { factory().imageModelPixelate(none, 1); }, "Imaging/ImageModel:1368: ASSERT FAILED m_image_model != NULL"},
+        {[&] { factory().imageModelPixelate(none, 1); },
+         "Imaging/ImageModel:1368: ASSERT FAILED m_image_model != NULL"},
         {[&] { factory().imageModelCompositedOver(none, n, CompositionModeSourceOver); },
          "Imaging/ImageModel:1410: ASSERT FAILED m_image_model != NULL"},
         {[&] { factory().imageModelCompositedOver(n, none, CompositionModeSourceOver); },

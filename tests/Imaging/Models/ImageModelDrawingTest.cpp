@@ -2,8 +2,8 @@
 #include "RecordingGraphicsContext.h"
 
 #include "Imaging/Images/BitmapSource.h"
-#include "Imaging/Models/GeneratedImageModel.h"
 #include "Imaging/Images/Image.h"
+#include "Imaging/Models/GeneratedImageModel.h"
 #include "Imaging/Models/ImageModel.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/BezierPath.h"
@@ -78,9 +78,9 @@ TEST_F(ImageModelDrawingTest, MaskWithShapeIsAWhiteShapeOverATransparentCanvas)
 {
     draw(factory().imageModelMaskWithShape(Graphics::BezierPath::fromEllipse({0, 0, 4, 4}), {8, 6}));
     const std::string shape = "ConstantShapeImageModel { SHAPE, SIZE, COLOR }";
-    EXPECT_EQ(context->calls, (Calls{"composited " + shape + " " + shape + " mode=0",
-                                     "fillBezierPath rgb(1,1,1,1) mode=0 size=8x6",
-                                     "fillBezierPath rgb(1,1,1,0) mode=0 size=8x6"}));
+    EXPECT_EQ(context->calls,
+              (Calls{"composited " + shape + " " + shape + " mode=0", "fillBezierPath rgb(1,1,1,1) mode=0 size=8x6",
+                     "fillBezierPath rgb(1,1,1,0) mode=0 size=8x6"}));
 }
 
 TEST_F(ImageModelDrawingTest, BlendWithMaskPassesForegroundBackgroundMask)
@@ -91,9 +91,9 @@ TEST_F(ImageModelDrawingTest, BlendWithMaskPassesForegroundBackgroundMask)
 
 TEST_F(ImageModelDrawingTest, ModelsPassTheirListOnUnchanged)
 {
-    const TransformAndClipList list{Graphics::TransformAndClip(geometry::AffineTransform()),
-                                    Graphics::TransformAndClip(geometry::AffineTransform(),
-                                                               Graphics::BezierPath::fromRectangle({0, 0, 1, 1}))};
+    const TransformAndClipList list{
+        Graphics::TransformAndClip(geometry::AffineTransform()),
+        Graphics::TransformAndClip(geometry::AffineTransform(), Graphics::BezierPath::fromRectangle({0, 0, 1, 1}))};
     const ModelPtr a = photo("A");
     factory().imageModelWithAlpha(a, 0.5f)->drawToGraphicsContext(context, list);
     factory().imageModelCroppedBy(a, {0, 0, 2, 2})->drawToGraphicsContext(context, list);
@@ -115,7 +115,9 @@ TEST_F(ImageModelDrawingTest, ContextWithoutColourOperationsFailsWithTheOperatio
         {factory().imageModelGammaAdjust(a, 1), 83},
         {factory().imageModelColorMatrix(a, row, row, row, row, row), 88},
         {factory().imageModelPixelate(a, 2), 93},
-        {factory().imageModelPixelOperation(a, [](RGBA p, int, int) { return p; }, ImageModelCacheSignature()), 98},
+        {factory().imageModelPixelOperation(
+             a, [](RGBA p, int, int) { return p; }, ImageModelCacheSignature()),
+         98},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(failedCheckText([&] { draw(c.first); }),

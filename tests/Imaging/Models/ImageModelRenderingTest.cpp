@@ -54,10 +54,10 @@ class IncompletePhotoModel : public Kinemora::Testing::LambdaImageModel {
 public:
     explicit IncompletePhotoModel(int& draws)
         : LambdaImageModel(Rectangle(0, 0, 6, 4), [this, &draws](auto context, const TransformAndClipList& list) {
-              ++draws;
-              NoteIncompleteDraw();
-              m_fill->drawToGraphicsContext(context, list);
-          })
+            ++draws;
+            NoteIncompleteDraw();
+            m_fill->drawToGraphicsContext(context, list);
+        })
     {
     }
     ImageModelCacheSignature cacheSignature() const override { return signatureOf(7); }
@@ -70,8 +70,8 @@ TEST(ImageModelRenderingTest, ImageAndFlatteningCoverTheExtentRoundedOutward)
 {
     // Extent (-1.5, 2.25, 4, 3): pixel box (-2, 2)-(3, 6). Red over the model's bottom row, green above.
     const Rectangle extent(-1.5f, 2.25f, 4, 3);
-    const ModelPtr model = factory().imageModelCompositedOver(
-        solidModel(Rectangle(-2, 2, 5, 1), Qt::red), solidModel(extent, Qt::green), CompositionModeSourceOver);
+    const ModelPtr model = factory().imageModelCompositedOver(solidModel(Rectangle(-2, 2, 5, 1), Qt::red),
+                                                              solidModel(extent, Qt::green), CompositionModeSourceOver);
 
     const QImage image = getQImage(model->image());
     ASSERT_EQ(image.size(), QSize(5, 4));
@@ -101,8 +101,8 @@ TEST(ImageModelRenderingTest, CachedModelReusesTheFlatteningOfAnEqualSignature)
     const RGBA red = makeRGBA(255, 255, 0, 0);
     const RGBA blue = makeRGBA(255, 0, 0, 255);
 
-    EXPECT_TRUE(pixelNear(render(factory().imageModelCached(countingGenerator(red, 1, firstComputed), cache)), 3, 2,
-                          Qt::red));
+    EXPECT_TRUE(
+        pixelNear(render(factory().imageModelCached(countingGenerator(red, 1, firstComputed), cache)), 3, 2, Qt::red));
     EXPECT_EQ(firstComputed, 24);
     ASSERT_EQ(cache->entries().size(), 1u);
 

@@ -11,8 +11,7 @@ namespace {
 
 using Orbel::Imaging::PixelBufferFactory;
 
-class PixelBufferFactoryTest : public GLTest {
-};
+class PixelBufferFactoryTest : public GLTest {};
 
 TEST_F(PixelBufferFactoryTest, SameSizeReusesTheBufferAndAnotherSizeReplacesIt)
 {

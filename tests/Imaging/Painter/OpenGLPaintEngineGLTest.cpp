@@ -1,6 +1,6 @@
 // Bitmaps drawn as reduced, tiled textures, and drawing lists inside a painter on an OpenGL paint engine.
-#include "Imaging/Images/BitmapTextureTiles.h"
 #include "DrawingListTestSupport.h"
+#include "Imaging/Images/BitmapTextureTiles.h"
 #include "Imaging/Images/ImageBitmapSource.h"
 #include "Imaging/ImagingTestSupport.h"
 #include "Imaging/PainterTestSupport.h"
@@ -104,8 +104,8 @@ protected:
 
 TEST_F(OpenGLPainterTest, ShrunkBitmapIsDrawnFromItsReducedCopy)
 {
-    const auto source = boost::make_shared<Orbel::Imaging::ImageBitmapSource>(
-        Orbel::Imaging::makeImage(quadrantImage(128, 128)));
+    const auto source =
+        boost::make_shared<Orbel::Imaging::ImageBitmapSource>(Orbel::Imaging::makeImage(quadrantImage(128, 128)));
     // The reduced copy the texture path asks for, marked so that its use shows.
     QImage& reduced = Orbel::Imaging::getQImage(source->copy(0, 0, 64, 64, 2));
     ASSERT_EQ(reduced.size(), QSize(64, 64));

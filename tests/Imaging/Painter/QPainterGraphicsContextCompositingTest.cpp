@@ -16,9 +16,9 @@
 #include <vector>
 
 using namespace Kinemora::Testing;
+using Orbel::geometry::Rectangle;
 using Orbel::Graphics::BezierPath;
 using Orbel::Graphics::TransformAndClip;
-using Orbel::geometry::Rectangle;
 using Orbel::Imaging::CompositionModeSourceOver;
 
 namespace {
@@ -55,7 +55,8 @@ TEST(QPainterGraphicsContextFills, EmptyPathFillsTheSquareOf16000AroundTheOrigin
 TEST(QPainterGraphicsContextFills, EmptyPathWithAClipFillsExactlyTheClip)
 {
     Canvas canvas(40, 40);
-    fill(canvas.context, BezierPath(), Qt::red, {TransformAndClip({}, BezierPath::fromRectangle(Rectangle(5, 6, 10, 12)))});
+    fill(canvas.context, BezierPath(), Qt::red,
+         {TransformAndClip({}, BezierPath::fromRectangle(Rectangle(5, 6, 10, 12)))});
     const QImage& image = canvas.finish();
     EXPECT_TRUE(pixelNear(image, 5, 6, Qt::red));
     EXPECT_TRUE(pixelNear(image, 14, 17, Qt::red));
@@ -133,10 +134,10 @@ TEST(QPainterGraphicsContextComposites, MultiplyAndAddInsideASmallerLayerKeepThe
         SCOPED_TRACE(name);
         const ModelPtr foreground = solidModel(Rectangle(0, 0, 400, 100), Qt::red);
         const ModelPtr background = solidModel(Rectangle(0, 0, 400, 100), QColor(0, 0, 0, 255));
-        const ModelPtr combined = makeModel(Rectangle(0, 0, 400, 100),
-                                            [=](auto context, const TransformAndClipList& list) {
-                                                ((*context).*combine)(foreground, background, list);
-                                            });
+        const ModelPtr combined =
+            makeModel(Rectangle(0, 0, 400, 100), [=](auto context, const TransformAndClipList& list) {
+                ((*context).*combine)(foreground, background, list);
+            });
         const ModelPtr halved = transformedModel(combined, scaling(0.5, 0.5), Rectangle(0, 0, 200, 50));
         Canvas canvas(220, 60);
         canvas.context->drawImageModel(alphaModel(halved, 1.0f));
@@ -157,7 +158,8 @@ TEST(QPainterGraphicsContextComposites, BlendFollowsTheMasksAlpha)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maskAlpha);
         Canvas canvas(20, 20);
-        canvas.context->blend(solidModel(Rectangle(0, 0, 20, 20), Qt::red), solidModel(Rectangle(0, 0, 20, 20), Qt::blue),
+        canvas.context->blend(solidModel(Rectangle(0, 0, 20, 20), Qt::red),
+                              solidModel(Rectangle(0, 0, 20, 20), Qt::blue),
                               solidModel(Rectangle(0, 0, 20, 20), QColor(255, 255, 255, c.maskAlpha)), {});
         EXPECT_TRUE(pixelNear(canvas.finish(), 10, 10, c.expected, 3));
     }
@@ -270,10 +272,12 @@ TEST(QPainterGraphicsContextPixels, PixelOperationVisitsEveryPixelRowByRowFromTh
     std::vector<std::pair<int, int>> calls;
     // Extent (2.5, 1.5, 3, 2) rounds outward to the 4 x 3 pixels from (2, 1).
     const ModelPtr model = solidModel(Rectangle(2.5f, 1.5f, 3, 2), Qt::red);
-    canvas.context->pixelOperation(model, [&calls](Orbel::Imaging::RGBA, int x, int y) {
-        calls.emplace_back(x, y);
-        return Orbel::Imaging::makeRGBA(255, 0, x == 0 && y == 0 ? 255 : 0, 0);
-    }, {});
+    canvas.context->pixelOperation(model,
+                                   [&calls](Orbel::Imaging::RGBA, int x, int y) {
+                                       calls.emplace_back(x, y);
+                                       return Orbel::Imaging::makeRGBA(255, 0, x == 0 && y == 0 ? 255 : 0, 0);
+                                   },
+                                   {});
     std::vector<std::pair<int, int>> expected;
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x)
@@ -289,10 +293,12 @@ TEST(QPainterGraphicsContextPixels, PixelOperationOfAModelWithoutAreaDrawsNothin
 {
     Canvas canvas(10, 10);
     int calls = 0;
-    canvas.context->pixelOperation(emptyModel(Rectangle(3, 3, 0, 5)), [&calls](Orbel::Imaging::RGBA pixel, int, int) {
-        ++calls;
-        return pixel;
-    }, {});
+    canvas.context->pixelOperation(emptyModel(Rectangle(3, 3, 0, 5)),
+                                   [&calls](Orbel::Imaging::RGBA pixel, int, int) {
+                                       ++calls;
+                                       return pixel;
+                                   },
+                                   {});
     EXPECT_EQ(calls, 0);
 }
 

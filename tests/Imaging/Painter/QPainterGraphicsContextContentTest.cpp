@@ -17,11 +17,11 @@
 #include <QFont>
 
 using namespace Kinemora::Testing;
+using Orbel::geometry::Rectangle;
 using Orbel::Graphics::AttributedString;
 using Orbel::Graphics::BezierPath;
 using Orbel::Graphics::TransformAndClip;
 using Orbel::Imaging::Image;
-using Orbel::geometry::Rectangle;
 
 namespace {
 
@@ -126,7 +126,10 @@ namespace {
 
 class FillingSVGPainter : public Orbel::Imaging::SVGPainter {
 public:
-    explicit FillingSVGPainter(QColor color) : m_color(color) {}
+    explicit FillingSVGPainter(QColor color)
+        : m_color(color)
+    {
+    }
     void renderSVG(boost::shared_ptr<Image> canvas, const Orbel::Foundation::Data&, const Orbel::Foundation::String&,
                    const Orbel::geometry::AffineTransform&, const TransformAndClipList&) override
     {

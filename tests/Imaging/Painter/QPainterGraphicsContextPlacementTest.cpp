@@ -1,8 +1,8 @@
 // Placement through transform-and-clip lists, crops, clips, flipped images and bitmaps.
 #include "Imaging/Images/Image.h"
 #include "Imaging/Images/ImageBitmapSource.h"
-#include "PainterTestSupport.h"
 #include "ImagingTestSupport.h"
+#include "PainterTestSupport.h"
 #include "Support/FailedCheck.h"
 #include "Support/PixelAssertions.h"
 
@@ -12,9 +12,9 @@
 #include <limits>
 
 using namespace Kinemora::Testing;
+using Orbel::geometry::Rectangle;
 using Orbel::Graphics::BezierPath;
 using Orbel::Graphics::TransformAndClip;
-using Orbel::geometry::Rectangle;
 
 namespace {
 
@@ -28,10 +28,9 @@ void fillAll(const boost::shared_ptr<GraphicsContext>& context, const TransformA
 ModelPtr bitmapModel(const QImage& image)
 {
     const auto source = boost::make_shared<Orbel::Imaging::ImageBitmapSource>(Orbel::Imaging::makeImage(image));
-    return makeModel(Rectangle(0, 0, float(image.width()), float(image.height())),
-                     [source](auto context, const TransformAndClipList& list) {
-                         context->drawBitmapSource(source, list);
-                     });
+    return makeModel(
+        Rectangle(0, 0, float(image.width()), float(image.height())),
+        [source](auto context, const TransformAndClipList& list) { context->drawBitmapSource(source, list); });
 }
 
 } // namespace
@@ -61,8 +60,9 @@ TEST(QPainterGraphicsContextPlacement, ClipsIntersectAndFollowTheirOwnEntrysTran
 {
     Canvas canvas(80, 80);
     // The second clip is carried out by both transforms: (0, 0, 10, 100) becomes (10, 0, 20, 200).
-    const TransformAndClipList list{TransformAndClip(translation(10, 0), BezierPath::fromRectangle(Rectangle(0, 0, 50, 50))),
-                                    TransformAndClip(scaling(2, 2), BezierPath::fromRectangle(Rectangle(0, 0, 10, 100)))};
+    const TransformAndClipList list{
+        TransformAndClip(translation(10, 0), BezierPath::fromRectangle(Rectangle(0, 0, 50, 50))),
+        TransformAndClip(scaling(2, 2), BezierPath::fromRectangle(Rectangle(0, 0, 10, 100)))};
     fillAll(canvas.context, list, Qt::green);
     const QImage& image = canvas.finish();
     EXPECT_TRUE(pixelNear(image, 10, 0, Qt::green));
@@ -118,10 +118,10 @@ TEST(QPainterGraphicsContextPlacement, ClippedBitmapDrawsOnlyTheVisiblePart)
 {
     struct Case {
         const char* name;
-        Rectangle clip;     // in the painter's space
-        QPoint inside;      // a probe inside the clip
+        Rectangle clip; // in the painter's space
+        QPoint inside; // a probe inside the clip
         QColor insideColor;
-        QPoint outside;     // a probe of the bitmap outside the clip
+        QPoint outside; // a probe of the bitmap outside the clip
     };
     const Case cases[] = {
         {"left half", Rectangle(0, 0, 25, 40), QPoint(5, 35), Qt::red, QPoint(45, 35)},

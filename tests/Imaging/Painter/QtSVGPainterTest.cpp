@@ -1,7 +1,7 @@
 // SVG documents drawn by Qt SVG through the painter context, and the size read from a document's root.
+#include "Imaging/Painter/QtSVGPainter.h"
 #include "Imaging/Images/Image.h"
 #include "Imaging/Models/ImageModelFactory.h"
-#include "Imaging/Painter/QtSVGPainter.h"
 #include "Imaging/Painter/SVGDocument.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/BezierPath.h"
@@ -16,10 +16,10 @@
 
 using namespace Kinemora::Testing;
 using Orbel::Foundation::Data;
-using Orbel::Imaging::Image;
-using Orbel::Imaging::ImageModelFactory;
 using Orbel::geometry::Rectangle;
 using Orbel::geometry::Size;
+using Orbel::Imaging::Image;
+using Orbel::Imaging::ImageModelFactory;
 
 namespace {
 
@@ -49,8 +49,8 @@ protected:
 
 TEST_F(QtSVGPainterTest, DocumentDrawsUprightAtItsOwnSize)
 {
-    const QImage image =
-        rendered(ImageModelFactory::instance()->imageModelFromSVG(bytes(RedTop), {40, 30}, Orbel::geometry::AffineTransform()));
+    const QImage image = rendered(
+        ImageModelFactory::instance()->imageModelFromSVG(bytes(RedTop), {40, 30}, Orbel::geometry::AffineTransform()));
     ASSERT_EQ(image.size(), QSize(40, 30));
     const QColor red(255, 0, 0), clear(0, 0, 0, 0);
     EXPECT_TRUE(pixelNear(image, 5, 2, red));
@@ -79,7 +79,8 @@ TEST_F(QtSVGPainterTest, TransformScalesAndPlacesTheDocumentAndTheListClips)
     Canvas canvas(100, 100);
     const TransformAndClipList list = {Orbel::Graphics::TransformAndClip(
         Orbel::geometry::AffineTransform(), Orbel::Graphics::BezierPath::fromRectangle(Rectangle(0, 0, 50, 100)))};
-    canvas.context->drawSVG(bytes(RedTop), Orbel::Foundation::String(L"image/svg+xml"), placeAndDouble, list, {100, 100});
+    canvas.context->drawSVG(bytes(RedTop), Orbel::Foundation::String(L"image/svg+xml"), placeAndDouble, list,
+                            {100, 100});
     // The canvas is not flipped: row y is model y.
     const QImage clipped = canvas.finish().convertToFormat(QImage::Format_ARGB32);
     EXPECT_TRUE(pixelNear(clipped, 15, 70, red));
@@ -88,8 +89,8 @@ TEST_F(QtSVGPainterTest, TransformScalesAndPlacesTheDocumentAndTheListClips)
 
 TEST_F(QtSVGPainterTest, BrokenDocumentDrawsNothing)
 {
-    const QImage image = rendered(ImageModelFactory::instance()->imageModelFromSVG(
-        bytes("<svg><rect"), {20, 20}, Orbel::geometry::AffineTransform()));
+    const QImage image = rendered(ImageModelFactory::instance()->imageModelFromSVG(bytes("<svg><rect"), {20, 20},
+                                                                                   Orbel::geometry::AffineTransform()));
     EXPECT_TRUE(imagesNear(image, solidImage(20, 20, QColor(0, 0, 0, 0)), 0));
 }
 

@@ -19,10 +19,14 @@ namespace {
 // so the call's arguments can be read back.
 class FakeTransition : public TransitionPlugIn {
 public:
-    explicit FakeTransition(const Foundation::String& identifier) : m_identifier(identifier) {}
+    explicit FakeTransition(const Foundation::String& identifier)
+        : m_identifier(identifier)
+    {
+    }
 
-    boost::shared_ptr<ImageModel> imageModelWithProperties(boost::shared_ptr<ImageModel>, boost::shared_ptr<ImageModel> to,
-                                                           float progress, const Foundation::Properties&) override
+    boost::shared_ptr<ImageModel> imageModelWithProperties(boost::shared_ptr<ImageModel>,
+                                                           boost::shared_ptr<ImageModel> to, float progress,
+                                                           const Foundation::Properties&) override
     {
         return factory().imageModelCroppedBy(to, {0, 0, progress, 1});
     }

@@ -74,7 +74,10 @@ std::int16_t pcm(const Data& data, std::size_t frame, int channel)
     return static_cast<std::int16_t>(b[0] | (b[1] << 8));
 }
 
-URL fileURL(const QString& path) { return URL::fromLocalFile(Orbel::Foundation::makeString(path)); }
+URL fileURL(const QString& path)
+{
+    return URL::fromLocalFile(Orbel::Foundation::makeString(path));
+}
 
 } // namespace
 
@@ -93,8 +96,7 @@ TEST(AVAudioMovie, OneSecondOfStereoBecomesTheSameWavBytes)
     ASSERT_EQ(data.length(), 44u + 176400u);
     EXPECT_EQ(word(data, 4), 176436u);
     EXPECT_EQ(word(data, 40), 176400u);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(data.bytes()), 44),
-              wavFile(1.0, 2).left(44));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(data.bytes()), 44), wavFile(1.0, 2).left(44));
     for (std::size_t frame : {std::size_t(0), std::size_t(1), std::size_t(22050), std::size_t(44099)}) {
         EXPECT_EQ(pcm(data, frame, 0), sampleValue(frame, 0)) << frame;
         EXPECT_EQ(pcm(data, frame, 1), sampleValue(frame, 1)) << frame;
@@ -179,9 +181,8 @@ TEST(AVAudioMovie, BytesLiveInPrivateTemporaryFilesOfTheirOwn)
 TEST(AVAudioMovie, RecordedClipTrimsToTheHeardPartAsWav)
 {
     const QByteArray wav = wavFile(2.0, 2);
-    const auto clip = std::make_shared<NewAudioClip>(String(L"Narration"),
-                                                     Data(wav.constData(), static_cast<unsigned int>(wav.size())),
-                                                     String(L"audio/wav"));
+    const auto clip = std::make_shared<NewAudioClip>(
+        String(L"Narration"), Data(wav.constData(), static_cast<unsigned int>(wav.size())), String(L"audio/wav"));
     EXPECT_TRUE(clip->isValidAudio());
     EXPECT_FLOAT_EQ(clip->outTime().seconds(), 2.0f);
     clip->setAudioTiming(MediaTime(0.5f), MediaTime(1.5f), MEDIA_TIME_ZERO, MEDIA_TIME_ZERO);
@@ -201,9 +202,10 @@ TEST(AVAudioMovie, EncodedFileGivesItsTagsAndLength)
     TemporaryFolder folder;
     const QString path = folder.filePath("song.flac");
     QProcess process;
-    process.start(ffmpeg, {"-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=2",
-                           "-metadata", "title=Morning", "-metadata", "artist=The Players", "-metadata",
-                           "album=First Light", "-c:a", "flac", path});
+    process.start(ffmpeg,
+                  {"-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=2", "-metadata",
+                   "title=Morning", "-metadata", "artist=The Players", "-metadata", "album=First Light", "-c:a", "flac",
+                   path});
     ASSERT_TRUE(process.waitForFinished(60000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 

@@ -60,7 +60,10 @@ float expected(const Probe& probe)
     return probe.sourceSecond == Silent ? 0.0f : probe.gain * MixTest::steppedLevel(probe.sourceSecond);
 }
 
-bool noSoundOutput() { return QAudioDeviceInfo::defaultOutputDevice().isNull(); }
+bool noSoundOutput()
+{
+    return QAudioDeviceInfo::defaultOutputDevice().isNull();
+}
 
 class AVMixedAudioMovieTest : public ::testing::Test {
 protected:
@@ -96,7 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
         MixCase{"LateStartWithFadeIn",
                 {{5, 0, 4, 2, 0, 0.5f}},
                 9,
-                {{4.9f, 0, Silent}, {5.5f, 0.125f, 0}, {6.5f, 0.375f, 1}, {7.0f, 0.5f, 2}, {8.5f, 0.5f, 3}, {9.5f, 0, Silent}},
+                {{4.9f, 0, Silent},
+                 {5.5f, 0.125f, 0},
+                 {6.5f, 0.375f, 1},
+                 {7.0f, 0.5f, 2},
+                 {8.5f, 0.5f, 3},
+                 {9.5f, 0, Silent}},
                 {}},
         MixCase{"StartBeforeZeroCutsTheHeadButNotTheFadeEnd",
                 {{-1, 0, 4, 3, 0, 1}},
@@ -108,21 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 {{0.01f, 0.5f, 1}, {1.5f, 0.5f, 2}, {1.99f, 0.5f, 2}, {2.5f, 0, Silent}},
                 {}},
-        MixCase{"FadeOutEndsInSilence",
-                {{1, 0, 4, 0, 2, 1}},
-                5,
-                {{1.5f, 1, 0}, {3.5f, 0.75f, 2}, {4.5f, 0.25f, 3}},
-                {}},
+        MixCase{
+            "FadeOutEndsInSilence", {{1, 0, 4, 0, 2, 1}}, 5, {{1.5f, 1, 0}, {3.5f, 0.75f, 2}, {4.5f, 0.25f, 3}}, {}},
         MixCase{"OverlappingFadesTakeTheLowerLevel",
                 {{0, 0, 1, 1, 1, 1}},
                 1,
                 {{0.25f, 0.25f, 0}, {0.5f, 0.5f, 0}, {0.75f, 0.25f, 0}},
                 {}},
-        MixCase{"LoudVolumeSaturates",
-                {{0, 4, 1, 0, 0, 8}},
-                1,
-                {{0.5f, 8, 4}},
-                {}},
+        MixCase{"LoudVolumeSaturates", {{0, 4, 1, 0, 0, 8}}, 1, {{0.5f, 8, 4}}, {}},
         MixCase{"APartLongerThanItsSourceSoundsWhileTheSourceLasts",
                 {{0, 4, 3, 0, 0, 1}},
                 1,

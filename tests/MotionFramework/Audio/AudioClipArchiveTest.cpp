@@ -5,16 +5,16 @@
 #include "AudioTestSupport.h"
 #include "MotionTestSupport.h"
 
-#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Audio/AudioClip.h"
 #include "MotionFramework/Audio/AudioClipTimelineState.h"
+#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/MediaReference.h"
 #include "OrbelFoundation/URL.h"
 
 using namespace AudioTest;
 using MotionTest::archivedElement;
-using Orbel::Foundation::URL;
 using Orbel::Foundation::UnarchiverNode;
+using Orbel::Foundation::URL;
 
 namespace {
 
@@ -57,10 +57,9 @@ TEST(AudioClipArchive, FileClipWritesItsChildrenInOrderAndReadsBack)
     const auto clip = fileClip();
     const auto written = archivedElement(clip);
     EXPECT_EQ(written->attribute(L"type"), String(L"audio-clip"));
-    const std::vector<String> expected = {L"clipAttributes", L"uuid",     L"markers",      L"clipEffectGroups",
-                                          L"media-reference", L"url",     L"filename",     L"duration",
-                                          L"in-time",        L"out-time", L"fade-in-time", L"fade-out-time",
-                                          L"volume",         L"is-recorded"};
+    const std::vector<String> expected = {
+        L"clipAttributes", L"uuid",    L"markers",  L"clipEffectGroups", L"media-reference", L"url",    L"filename",
+        L"duration",       L"in-time", L"out-time", L"fade-in-time",     L"fade-out-time",   L"volume", L"is-recorded"};
     EXPECT_EQ(childNames(written), expected);
 
     const auto read = readBack(written);
@@ -154,9 +153,9 @@ TEST(AudioClipArchive, OlderTrimOutTimeCountsFromTheBytesOrTheFile)
 
 TEST(AudioClipCopy, CopiesTimesAndSourceButNotTheRecordedFlag)
 {
-    const auto recorded = std::make_shared<NewAudioClip>(nullptr, Data("pcm", 3), String(L"audio/wav"),
-                                                         String(L"Narration"), true, 3, 0.5f, 2.5f, 0.25f, 0.5f, 0, 0,
-                                                         3.0f);
+    const auto recorded =
+        std::make_shared<NewAudioClip>(nullptr, Data("pcm", 3), String(L"audio/wav"), String(L"Narration"), true, 3,
+                                       0.5f, 2.5f, 0.25f, 0.5f, 0, 0, 3.0f);
     const auto copy = std::dynamic_pointer_cast<NewAudioClip>(recorded->copy(false));
     ASSERT_NE(copy, nullptr);
     EXPECT_FALSE(copy->isRecorded());
@@ -217,9 +216,11 @@ TEST(AudioClipTimelineState, EqualUntilAnyValueChangesAndRestoresIt)
 TEST(AudioClipKeyValueCoding, TimesAndVolumeAreFloatKeys)
 {
     const auto clip = fileClip();
-    const std::pair<const wchar_t*, float> keys[] = {
-        {NewAudioClip::InTimeKey, 1}, {NewAudioClip::OutTimeKey, 5},      {NewAudioClip::FadeInTimeKey, 0.5f},
-        {NewAudioClip::FadeOutTimeKey, 1}, {NewAudioClip::VolumeKey, 2}};
+    const std::pair<const wchar_t*, float> keys[] = {{NewAudioClip::InTimeKey, 1},
+                                                     {NewAudioClip::OutTimeKey, 5},
+                                                     {NewAudioClip::FadeInTimeKey, 0.5f},
+                                                     {NewAudioClip::FadeOutTimeKey, 1},
+                                                     {NewAudioClip::VolumeKey, 2}};
     const auto all = clip->allAttributeKeys();
     for (const auto& [key, value] : keys) {
         EXPECT_EQ(boost::any_cast<float>(clip->valueForKey(key)), value);
@@ -227,7 +228,8 @@ TEST(AudioClipKeyValueCoding, TimesAndVolumeAreFloatKeys)
     }
     clip->setValueForKey(3.5, NewAudioClip::OutTimeKey);
     EXPECT_EQ(clip->outTime(), MediaTime(3.5f));
-    EXPECT_EQ(MotionTest::failedCheck([&] { clip->setValueForKey(3, NewAudioClip::InTimeKey); }), "ASSERT FAILED false");
+    EXPECT_EQ(MotionTest::failedCheck([&] { clip->setValueForKey(3, NewAudioClip::InTimeKey); }),
+              "ASSERT FAILED false");
     EXPECT_EQ(clip->objectForKey(NewAudioClip::MediaReferenceKey), clip->mediaReference());
     const auto toOne = clip->toOneKeys();
     EXPECT_NE(std::find(toOne.begin(), toOne.end(), String(L"mediaReference")), toOne.end());

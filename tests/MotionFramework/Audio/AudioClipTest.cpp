@@ -6,9 +6,9 @@
 #include "CompositedClipSupport.h"
 
 #include "MotionFramework/Audio/AudioClip.h"
+#include "MotionFramework/Audio/PlaceholderAudioClip.h"
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Core/MediaReferences.h"
-#include "MotionFramework/Audio/PlaceholderAudioClip.h"
 #include "MotionFramework/Core/TrackRole.h"
 #include "OrbelFoundation/Observer.h"
 #include "OrbelFoundation/URL.h"
@@ -22,8 +22,8 @@ namespace {
 const URL SongURL = URL::fromLocalFile(String(L"/media/music/song.m4a"));
 
 // A file clip with the given times, opened through nothing.
-std::shared_ptr<NewAudioClip> fileClip(float sourceDuration, float in, float out, float fadeIn = 0,
-                                       float fadeOut = 0, float trimIn = 0, float trimDuration = 0)
+std::shared_ptr<NewAudioClip> fileClip(float sourceDuration, float in, float out, float fadeIn = 0, float fadeOut = 0,
+                                       float trimIn = 0, float trimDuration = 0)
 {
     return std::make_shared<NewAudioClip>(std::make_shared<MediaReference>(SongURL, MediaReference::MEDIA_ROLE_AUDIO),
                                           Data(), String(), String(), false, sourceDuration, in, out, fadeIn, fadeOut,

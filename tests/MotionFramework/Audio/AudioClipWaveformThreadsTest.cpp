@@ -10,8 +10,8 @@
 
 #include "MotionFramework/Audio/AudioClip.h"
 #include "MotionFramework/Audio/DrawWaveformTask.h"
-#include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Audio/WaveformDataTask.h"
+#include "MotionFramework/Core/MediaReference.h"
 #include "OrbelFoundation/BezierPath.h"
 #include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/MainThreadQueue.h"
@@ -281,8 +281,8 @@ TEST(DrawWaveformTask, DecodingCancelledBeforeItRanDoesNotKeepTheDrawingWaiting)
         oneSecond.push_back(i % 2 ? 50 : -50);
     data->buffer().append(Orbel::Foundation::Data(oneSecond.data(), WaveformDataTask::SamplesPerSecond));
     data->cancel();
-    const auto draw = std::make_shared<DrawWaveformTask>(std::weak_ptr<NewAudioClip>(), data, 3, MediaTime(0.0f),
-                                                         MediaTime(3.0f));
+    const auto draw =
+        std::make_shared<DrawWaveformTask>(std::weak_ptr<NewAudioClip>(), data, 3, MediaTime(0.0f), MediaTime(3.0f));
     // On this thread: it must come back although the decoding never finishes.
     draw->run();
     const auto drawn = columnsOf(draw->waveformPath());

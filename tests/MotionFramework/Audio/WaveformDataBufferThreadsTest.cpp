@@ -29,12 +29,9 @@ TEST(WaveformDataBuffer, MinMaxReadsSignedSamplesWithinTheBuffer)
     ASSERT_EQ(buffer.length(), 6u);
 
     const MinMaxCase cases[] = {
-        {"silence alone", 0, 1, 128, 128},
-        {"a positive and a negative sample", 1, 3, 108, 138},
-        {"the full scale", 3, 5, 0, 255},
-        {"a range past the end stops at the end", 4, 100, 0, 133},
-        {"an empty range", 2, 2, 128, 128},
-        {"a range starting past the end", 7, 9, 128, 128},
+        {"silence alone", 0, 1, 128, 128},    {"a positive and a negative sample", 1, 3, 108, 138},
+        {"the full scale", 3, 5, 0, 255},     {"a range past the end stops at the end", 4, 100, 0, 133},
+        {"an empty range", 2, 2, 128, 128},   {"a range starting past the end", 7, 9, 128, 128},
         {"a reversed range", 5, 1, 128, 128},
     };
     for (const MinMaxCase& c : cases) {

@@ -44,12 +44,13 @@ protected:
     QImage render(const MediaTime& t, const Size& size)
     {
         auto* factory = Orbel::Imaging::ImageModelFactory::instance();
-        const auto canvas = factory->imageModelWithColor(Rectangle(0, 0, size.width, size.height), size,
-                                                         Orbel::Graphics::Color(0, 0, 0, 1),
-                                                         Orbel::Imaging::CompositionModeSourceOver);
+        const auto canvas =
+            factory->imageModelWithColor(Rectangle(0, 0, size.width, size.height), size,
+                                         Orbel::Graphics::Color(0, 0, 0, 1), Orbel::Imaging::CompositionModeSourceOver);
         const auto picture = layer->imageModelForTime(t, size, session);
         EXPECT_NE(picture, nullptr);
-        const auto composed = factory->imageModelCompositedOver(picture, canvas, Orbel::Imaging::CompositionModeSourceOver);
+        const auto composed =
+            factory->imageModelCompositedOver(picture, canvas, Orbel::Imaging::CompositionModeSourceOver);
         return Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(composed));
     }
 

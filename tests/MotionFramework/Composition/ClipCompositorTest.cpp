@@ -139,8 +139,10 @@ TEST(ClipCompositor, ArchiveRoundTripAndCopies)
     EXPECT_TRUE(read->getTimelineState()->isEqual(layer->getTimelineState()));
 
     const auto unknown = std::make_shared<ClipCompositor>();
-    unknown->unarchive(Kinemora::Testing::parseRoot(
-        "<document><object type=\"clip-compositor\"><clip type=\"no-such-clip\"/></object></document>")->child(L"object"));
+    unknown->unarchive(
+        Kinemora::Testing::parseRoot(
+            "<document><object type=\"clip-compositor\"><clip type=\"no-such-clip\"/></object></document>")
+            ->child(L"object"));
     EXPECT_EQ(unknown->clip(), nullptr);
 
     for (const bool keep : {true, false}) {

@@ -61,9 +61,11 @@ TEST_F(ConnectorInClip, DurationsToTheNextElement)
     EXPECT_EQ(second->transitionDuration(), MEDIA_TIME_ZERO);
 
     const auto broken = connectorWith(NAN);
-    EXPECT_EQ(failedCheck([&] { broken->durationToNextClipConnector(); }), "ASSERT FAILED !CHECK_ISNAN(time.seconds())");
+    EXPECT_EQ(failedCheck([&] { broken->durationToNextClipConnector(); }),
+              "ASSERT FAILED !CHECK_ISNAN(time.seconds())");
     const auto endless = connectorWith(INFINITY, INFINITY);
-    EXPECT_EQ(failedCheck([&] { endless->durationToNextClipConnector(); }), "ASSERT FAILED !CHECK_ISNAN(time.seconds())");
+    EXPECT_EQ(failedCheck([&] { endless->durationToNextClipConnector(); }),
+              "ASSERT FAILED !CHECK_ISNAN(time.seconds())");
 }
 
 TEST_F(ConnectorInClip, OwnerLinksReachTheClipAndTheTransition)

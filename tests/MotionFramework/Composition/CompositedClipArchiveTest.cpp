@@ -21,8 +21,8 @@ std::shared_ptr<NewMasterClip> movieWithTracks()
     const auto audio = trackWith(AudioTrackRole, {});
     audio->addClip(std::make_shared<LayerClip>(6.0f, Orbel::Graphics::Color(0, 0, 0, 1), 2), Rectangle(0, 0, 0, 0),
                    MediaTime(1.5f));
-    const auto titles = trackWith(ObjectTrackRole, {{std::make_shared<LayerClip>(2.0f), 0.5f},
-                                                   {std::make_shared<LayerClip>(1.0f), 3.0f}});
+    const auto titles = trackWith(
+        ObjectTrackRole, {{std::make_shared<LayerClip>(2.0f), 0.5f}, {std::make_shared<LayerClip>(1.0f), 3.0f}});
     for (const auto& track : {photos, audio, titles})
         master->addClip(track, Rectangle(0, 0, 1, 1), MediaTime(0.0f));
     return master;
@@ -42,10 +42,10 @@ TEST(CompositedClipArchive, AMasterClipWithATrackOfEachRoleReadsBackTheSame)
     QByteArray written;
     const auto element = archivedElement(master, &written);
     EXPECT_EQ(element->attribute(L"type"), String(L"composited-clip"));
-    EXPECT_EQ(childNames(element), (std::vector<String>{L"clipAttributes", L"uuid", L"markers", L"clipEffectGroups",
-                                                       L"clipCompositors", L"aspectRatio", L"clipType"}));
-    EXPECT_EQ(childNames(element->child(L"clipCompositors")),
-              (std::vector<String>(3, String(L"clipCompositor"))));
+    EXPECT_EQ(childNames(element),
+              (std::vector<String>{L"clipAttributes", L"uuid", L"markers", L"clipEffectGroups", L"clipCompositors",
+                                   L"aspectRatio", L"clipType"}));
+    EXPECT_EQ(childNames(element->child(L"clipCompositors")), (std::vector<String>(3, String(L"clipCompositor"))));
 
     // The movie reads its master clip in place: the factory makes a plain composited clip.
     const auto read = std::make_shared<NewMasterClip>();

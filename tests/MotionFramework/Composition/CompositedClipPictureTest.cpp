@@ -10,9 +10,9 @@
 
 using namespace MotionTest;
 using Kinemora::Testing::pixelNear;
-using Orbel::Graphics::Color;
 using Orbel::geometry::Rectangle;
 using Orbel::geometry::Size;
+using Orbel::Graphics::Color;
 
 namespace {
 
@@ -35,7 +35,8 @@ protected:
                                                          Orbel::Imaging::CompositionModeSourceOver);
         const auto picture = track->imageModelForTime(MediaTime(t), size, session);
         EXPECT_NE(picture, nullptr);
-        const auto composed = factory->imageModelCompositedOver(picture, canvas, Orbel::Imaging::CompositionModeSourceOver);
+        const auto composed =
+            factory->imageModelCompositedOver(picture, canvas, Orbel::Imaging::CompositionModeSourceOver);
         return Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(composed));
     }
 
@@ -56,7 +57,8 @@ void expectPixels(const QImage& image, std::initializer_list<Probe> probes, floa
 {
     ASSERT_EQ(image.size(), QSize(160, 120));
     for (const auto& probe : probes)
-        EXPECT_TRUE(pixelNear(image, probe.x, probe.y, probe.color)) << "t " << t << " at " << probe.x << ", " << probe.y;
+        EXPECT_TRUE(pixelNear(image, probe.x, probe.y, probe.color))
+            << "t " << t << " at " << probe.x << ", " << probe.y;
 }
 
 const QColor Red(255, 0, 0), Green(0, 255, 0), Blue(0, 0, 255), Black(0, 0, 0);
@@ -64,8 +66,15 @@ const QColor Red(255, 0, 0), Green(0, 255, 0), Blue(0, 0, 255), Black(0, 0, 0);
 TEST_F(CompositedPicture, LaterLayersAreDrawnOverEarlierOnes)
 {
     // Blue covers x 80..160, y 60..120 of the image; green x 40..120, y 30..90.
-    expectPixels(render(3.0f), {{10, 10, Red}, {150, 20, Red}, {150, 110, Blue}, {100, 100, Blue},
-                                {100, 75, Green}, {60, 45, Green}, {45, 85, Green}, {30, 110, Red}},
+    expectPixels(render(3.0f),
+                 {{10, 10, Red},
+                  {150, 20, Red},
+                  {150, 110, Blue},
+                  {100, 100, Blue},
+                  {100, 75, Green},
+                  {60, 45, Green},
+                  {45, 85, Green},
+                  {30, 110, Red}},
                  3.0f);
 }
 

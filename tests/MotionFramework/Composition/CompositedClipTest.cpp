@@ -147,12 +147,9 @@ TEST_F(Stack, NamingAClipWithoutLayerFailsBeforeAnythingChanges)
 {
     const auto stranger = std::make_shared<LayerClip>();
     const std::vector<std::function<void()>> calls = {
-        [&] { track->removeClip(stranger); },
-        [&] { track->setStartTimeForClip(stranger, MediaTime(1.0f)); },
-        [&] { track->frameForClip(stranger); },
-        [&] { track->setFrameForClip(stranger, Rectangle(0, 0, 1, 1)); },
-        [&] { track->startTimeForClip(stranger); },
-        [&] { track->endTimeForClip(stranger); },
+        [&] { track->removeClip(stranger); },       [&] { track->setStartTimeForClip(stranger, MediaTime(1.0f)); },
+        [&] { track->frameForClip(stranger); },     [&] { track->setFrameForClip(stranger, Rectangle(0, 0, 1, 1)); },
+        [&] { track->startTimeForClip(stranger); }, [&] { track->endTimeForClip(stranger); },
     };
     for (std::size_t i = 0; i < calls.size(); ++i)
         EXPECT_EQ(failedCheck(calls[i]), "ASSERT FAILED clip_compositor != NULL") << i;

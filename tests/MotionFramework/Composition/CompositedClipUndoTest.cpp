@@ -34,7 +34,8 @@ protected:
 
     void checkUndoRedo(const std::function<void()>& edit, const std::function<void()>& checkEdited)
     {
-        Kinemora::Testing::checkUndoRedoByArchive(observer, [this] { return bytes(); }, edit, checkEdited);
+        Kinemora::Testing::checkUndoRedoByArchive(
+            observer, [this] { return bytes(); }, edit, checkEdited);
     }
 
     std::shared_ptr<NewMasterClip> master = std::make_shared<NewMasterClip>(16.0f / 9.0f);

@@ -2,10 +2,10 @@
 // connectors without transitions, and the older decorator element that wrapped its connected clip.
 #include "ClipStructureSupport.h"
 
-#include "MotionFramework/Core/ArchiveNames.h"
-#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
+#include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/ClipFactory.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/PlugIns/GridLayoutPlugIn.h"
 #include "OrbelFoundation/ArchiveValues.h"
 
@@ -105,7 +105,9 @@ TEST(ConnectedClipArchiveTest, APhotoTrackOfTwoLayoutGroupsReadsBackWithItsTimin
     EXPECT_EQ(read_first->clipCount(), 2u);
     EXPECT_FLOAT_EQ(read_first->duration().seconds(), 6.0f);
     EXPECT_EQ(read_first->frame(), Rectangle(0, 0, 0.5f, 1));
-    EXPECT_EQ(Orbel::Foundation::loose_int_cast<unsigned int>(read_first->layoutEffect()->parameterForKey(GridLayoutPlugIn::GridSizeKey)), 3u);
+    EXPECT_EQ(Orbel::Foundation::loose_int_cast<unsigned int>(
+                  read_first->layoutEffect()->parameterForKey(GridLayoutPlugIn::GridSizeKey)),
+              3u);
     EXPECT_NE(read_first->layoutEffect()->behavior(), nullptr);
     EXPECT_FLOAT_EQ(read->clipConnectorAtIndex(0)->transition()->duration().seconds(), 0.5f);
     EXPECT_EQ(read->clipConnectorAtIndex(1)->transition(), nullptr);
@@ -120,8 +122,9 @@ TEST(ConnectedClipArchiveTest, ConnectorsWithoutTransitionGetCutsExceptTheLastAn
     QByteArray bytes;
     archivedElement(clip, &bytes);
     // A fourth connector whose clip no kind answers.
-    bytes.replace("</clipConnectors>",
-                  "<clipConnector type=\"clip-connector\"><clip type=\"unknown-kind\"/></clipConnector></clipConnectors>");
+    bytes.replace(
+        "</clipConnectors>",
+        "<clipConnector type=\"clip-connector\"><clip type=\"unknown-kind\"/></clipConnector></clipConnectors>");
     const auto read = std::dynamic_pointer_cast<NewConnectedClip>(
         NewClip::unarchiveClip(Kinemora::Testing::parseRoot(bytes)->child(L"object")));
     ASSERT_NE(read, nullptr);

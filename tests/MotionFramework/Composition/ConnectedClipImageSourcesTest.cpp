@@ -6,11 +6,11 @@
 #include <cmath>
 #include <optional>
 
-#include "Support/FailedCheck.h"
-#include "MotionFramework/PhotoClips/BlankImageSource.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
+#include "MotionFramework/PhotoClips/BlankImageSource.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/ExceptionReportLog.h"
+#include "Support/FailedCheck.h"
 
 using namespace MotionTest;
 
@@ -150,8 +150,9 @@ TEST(ProcessCycleTest, AReversedCycleIsLoggedThenFailsTheCheck)
 
     // A cycle with an unknown end is reversed too.
     EXPECT_NE(Kinemora::Testing::failedCheckText([&] {
-                  ProcessCycle(MediaTime(0.0f), MediaTime(std::nanf("")), TimeInterval(MediaTime(0.0f), MediaTime(1.0f)),
-                               sources, MediaTime(0.0f), MediaTime(3.0f), connector);
+                  ProcessCycle(MediaTime(0.0f), MediaTime(std::nanf("")),
+                               TimeInterval(MediaTime(0.0f), MediaTime(1.0f)), sources, MediaTime(0.0f),
+                               MediaTime(3.0f), connector);
               }),
               "no failed check");
     ASSERT_EQ(log.take().size(), 1u);

@@ -7,8 +7,8 @@
 #include "Imaging/Images/Image.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
-#include "MotionFramework/PlugIns/GridLayoutPlugIn.h"
 #include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/PlugIns/GridLayoutPlugIn.h"
 #include "OrbelFoundation/Color.h"
 #include "Support/PixelAssertions.h"
 

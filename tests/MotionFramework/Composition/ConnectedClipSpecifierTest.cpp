@@ -2,9 +2,9 @@
 // groups with their effects and background photos, and the markers of a photo.
 #include "MotionModelSupport.h"
 
-#include "MotionFramework/PhotoClips/BlankImageSource.h"
-#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/Core/Marker.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/PhotoClips/BlankImageSource.h"
 
 using namespace MotionTest;
 

@@ -4,9 +4,9 @@
 
 #include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Composition/ConnectedClipTimelineState.h"
-#include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Core/MediaReferences.h"
+#include "MotionFramework/PhotoClips/ImageSetEntry.h"
 
 using namespace MotionTest;
 using Orbel::Foundation::URL;
@@ -52,8 +52,10 @@ TEST_F(ConnectedClipFixture, StartTimesStepByClipMinusTransitionAndALastTransiti
     EXPECT_FLOAT_EQ(group->duration().seconds(), 10.5f);
     group->clipConnectorAtIndex(2)->setTransition(std::make_shared<Transition>(MediaTime(2.0f)));
     EXPECT_FLOAT_EQ(group->duration().seconds(), 10.5f);
-    EXPECT_FLOAT_EQ(group->relativeTimeForClipConnector(MediaTime(1.0f), group->clipConnectorAtIndex(1)).seconds(), 0.0f);
-    EXPECT_FLOAT_EQ(group->relativeTimeForClipConnector(MediaTime(9.0f), group->clipConnectorAtIndex(1)).seconds(), 3.0f);
+    EXPECT_FLOAT_EQ(group->relativeTimeForClipConnector(MediaTime(1.0f), group->clipConnectorAtIndex(1)).seconds(),
+                    0.0f);
+    EXPECT_FLOAT_EQ(group->relativeTimeForClipConnector(MediaTime(9.0f), group->clipConnectorAtIndex(1)).seconds(),
+                    3.0f);
     EXPECT_FLOAT_EQ(group->endTimeForClip(group->clipAtIndex(1)).seconds(), 6.0f);
 }
 
@@ -66,22 +68,15 @@ TEST_F(ConnectedClipFixture, ActiveConnectorAndLaneIndexesAtTimes)
         int transitionOf; // connector whose transition is returned, -1 for none
     };
     const Case cases[] = {
-        {0.0f, 0, 1, 0, NOT_FOUND, 0},
-        {3.0f, 0, 1, 0, NOT_FOUND, 0},
-        {3.5f, 0, 1, 0, 1, 0},
-        {4.0f, 0, 1, 1, NOT_FOUND, 1},
-        {5.8f, 0, 1, 1, 2, 1},
-        {10.501f, 0, 1, 2, NOT_FOUND, -1},
-        {10.502f, 0, 1, 2, NOT_FOUND, -1},
-        {0.0f, 1, 2, NOT_FOUND, 1, 0},
-        {3.5f, 1, 2, NOT_FOUND, 1, 0},
-        {5.0f, 1, 2, 1, NOT_FOUND, 1},
-        {8.0f, 1, 2, 1, NOT_FOUND, -1},
-        {8.0f, 0, 2, 2, NOT_FOUND, -1},
+        {0.0f, 0, 1, 0, NOT_FOUND, 0},     {3.0f, 0, 1, 0, NOT_FOUND, 0},  {3.5f, 0, 1, 0, 1, 0},
+        {4.0f, 0, 1, 1, NOT_FOUND, 1},     {5.8f, 0, 1, 1, 2, 1},          {10.501f, 0, 1, 2, NOT_FOUND, -1},
+        {10.502f, 0, 1, 2, NOT_FOUND, -1}, {0.0f, 1, 2, NOT_FOUND, 1, 0},  {3.5f, 1, 2, NOT_FOUND, 1, 0},
+        {5.0f, 1, 2, 1, NOT_FOUND, 1},     {8.0f, 1, 2, 1, NOT_FOUND, -1}, {8.0f, 0, 2, 2, NOT_FOUND, -1},
     };
     for (const auto& c : cases) {
         unsigned int index = 0, next = 0;
-        const auto transition = group->transitionAndIndexesForTime(MediaTime(c.t), c.laneIndex, c.laneCount, index, next);
+        const auto transition =
+            group->transitionAndIndexesForTime(MediaTime(c.t), c.laneIndex, c.laneCount, index, next);
         EXPECT_EQ(index, c.index) << c.t << " lane " << c.laneIndex;
         EXPECT_EQ(next, c.nextIndex) << c.t << " lane " << c.laneIndex;
         const auto expected = c.transitionOf < 0 ? nullptr : group->clipConnectorAtIndex(c.transitionOf)->transition();
@@ -91,7 +86,8 @@ TEST_F(ConnectedClipFixture, ActiveConnectorAndLaneIndexesAtTimes)
             EXPECT_EQ(transition, expected) << c.t << " lane " << c.laneIndex;
     }
     unsigned int index = 0, next = 0;
-    EXPECT_EQ(std::make_shared<NewConnectedClip>()->transitionAndIndexesForTime(MediaTime(0.0f), 0, 1, index, next), nullptr);
+    EXPECT_EQ(std::make_shared<NewConnectedClip>()->transitionAndIndexesForTime(MediaTime(0.0f), 0, 1, index, next),
+              nullptr);
     EXPECT_EQ(index, NOT_FOUND);
     EXPECT_EQ(next, NOT_FOUND);
 }

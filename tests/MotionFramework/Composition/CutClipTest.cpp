@@ -5,8 +5,8 @@
 #include "Imaging/Models/ImageModelFactory.h"
 #include "MotionFramework/Composition/CutClip.h"
 #include "MotionFramework/Composition/CutClipTimelineState.h"
-#include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/Core/Marker.h"
+#include "MotionFramework/PhotoClips/ImageSource.h"
 
 using namespace MotionTest;
 using Orbel::geometry::Size;
@@ -48,8 +48,8 @@ TEST(CutClipTest, DurationIsTheRangeBetweenInAndOutNeverBelowZero)
         float duration;
     } cases[] = {{1, 3, 2}, {0, 0, 0}, {3, 1, 0}, {2.5f, 10, 7.5f}};
     for (const auto& test : cases) {
-        const auto cut = std::make_shared<NewCutClip>(std::make_shared<TimedClip>(10.0f), MediaTime(test.in),
-                                                      MediaTime(test.out));
+        const auto cut =
+            std::make_shared<NewCutClip>(std::make_shared<TimedClip>(10.0f), MediaTime(test.in), MediaTime(test.out));
         EXPECT_FLOAT_EQ(cut->duration().seconds(), test.duration) << test.in << " to " << test.out;
         MediaTime first;
         MediaTime second;

@@ -2,10 +2,10 @@
 // key-value editing of its own image sources, observed and undone.
 #include "ClipStructureSupport.h"
 
-#include "MotionFramework/PlugIns/BackgroundEffectBehavior.h"
-#include "MotionFramework/PhotoClips/BlankImageSource.h"
-#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/PhotoClips/BlankImageSource.h"
+#include "MotionFramework/PlugIns/BackgroundEffectBehavior.h"
 #include "MotionFramework/PlugIns/GridLayoutPlugIn.h"
 #include "MotionFramework/PlugIns/LayoutEffectBehavior.h"
 #include "MotionFramework/PlugIns/SolidBackgroundPlugIn.h"
@@ -13,8 +13,8 @@
 #include "OrbelFoundation/Observer.h"
 
 using namespace MotionTest;
-using Orbel::Graphics::Color;
 using Orbel::geometry::Rectangle;
+using Orbel::Graphics::Color;
 
 namespace {
 
@@ -56,13 +56,16 @@ TEST(DecoratorClipCopyTest, EffectsAreNewObjectsWithBehaviourAndPhotosKeepTheirI
         EXPECT_EQ(containerOf(layout), static_cast<ConfigurableEffectContainer*>(owner));
         EXPECT_TRUE(std::dynamic_pointer_cast<LayoutEffectBehavior>(layout->behavior()));
         EXPECT_EQ(layout->identifier(), String(GridLayoutIdentifier));
-        EXPECT_EQ(Orbel::Foundation::loose_int_cast<unsigned int>(layout->parameterForKey(GridLayoutPlugIn::GridSizeKey)), 3u);
+        EXPECT_EQ(
+            Orbel::Foundation::loose_int_cast<unsigned int>(layout->parameterForKey(GridLayoutPlugIn::GridSizeKey)),
+            3u);
 
         const auto background = copy->backgroundEffect();
         EXPECT_NE(background, group->backgroundEffect());
         EXPECT_EQ(containerOf(background), static_cast<ConfigurableEffectContainer*>(owner));
         EXPECT_TRUE(std::dynamic_pointer_cast<BackgroundEffectBehavior>(background->behavior()));
-        EXPECT_EQ(boost::any_cast<Color>(copy->backgroundParameterForKey(SolidBackgroundPlugIn::ColorKey)), Color::red());
+        EXPECT_EQ(boost::any_cast<Color>(copy->backgroundParameterForKey(SolidBackgroundPlugIn::ColorKey)),
+                  Color::red());
 
         EXPECT_TRUE(copy->frame().equalAlmost(Rectangle(0.25f, 0, 0.5f, 1), 0.0f));
 

@@ -19,8 +19,9 @@ TEST(MotionModelSpecifierTest, PathsRunFromTheMovieThroughTheMasterClipDownToAPh
         {movie.objectTrack, L"document.motionModel.compositedClip.clipCompositors[2].clip"},
         {movie.photoTrack->clipConnectorAtIndex(1),
          L"document.motionModel.compositedClip.clipCompositors[0].clip.clipConnectors[1]"},
-        {photo, L"document.motionModel.compositedClip.clipCompositors[0].clip.clipConnectors[1].clip"
-                L".clipConnectors[0].clip"},
+        {photo,
+         L"document.motionModel.compositedClip.clipCompositors[0].clip.clipConnectors[1].clip"
+         L".clipConnectors[0].clip"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(test.path)));
@@ -45,7 +46,11 @@ TEST(MotionModelSpecifierTest, AMasterClipWithoutAMovieFailsTheCheck)
     }
     EXPECT_EQ(failedCheck([&] { master->objectSpecifier(); }), "ASSERT FAILED motion_model != NULL");
     // A copy of a movie's master clip belongs to no movie.
-    EXPECT_EQ(failedCheck([&] { NewMotionModel::newMotionModel(1.0f, Orbel::Graphics::Color::black())
-                                    ->compositedClip()->copy(true)->objectSpecifier(); }),
+    EXPECT_EQ(failedCheck([&] {
+                  NewMotionModel::newMotionModel(1.0f, Orbel::Graphics::Color::black())
+                      ->compositedClip()
+                      ->copy(true)
+                      ->objectSpecifier();
+              }),
               "ASSERT FAILED motion_model != NULL");
 }

@@ -2,14 +2,14 @@
 // the markers handed to a render session, deep copies and the timeline memento.
 #include "MotionModelSupport.h"
 
-#include "MotionFramework/Core/Marker.h"
 #include "MotionFramework/Composition/MotionModelTimelineState.h"
 #include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/Core/Marker.h"
 #include "OrbelFoundation/Observer.h"
 
 using namespace MotionTest;
-using Orbel::Graphics::Color;
 using Orbel::geometry::Rectangle;
+using Orbel::Graphics::Color;
 
 namespace {
 

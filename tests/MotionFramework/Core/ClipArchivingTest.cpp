@@ -1,10 +1,10 @@
 // The clip element and the clip factory.
 #include "MotionTestSupport.h"
 
-#include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "MotionFramework/Core/ClipFactory.h"
-#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/Core/Marker.h"
+#include "MotionFramework/Effects/ClipEffectGroup.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "OrbelFoundation/Observer.h"
 
 using namespace MotionTest;
@@ -68,7 +68,8 @@ TEST(ClipArchiving, RoundTripKeepsIdentityAttributesMarkersAndGroups)
     ASSERT_EQ(read->clipEffectGroups().size(), 2u);
     EXPECT_EQ(read->clipEffectGroups()[1]->start(), 0.6f);
     EXPECT_EQ(read->clipEffectGroups()[1]->clipEffectAt(0)->properties().size(), 0u);
-    EXPECT_EQ(read->clipEffectGroups()[1]->clipEffectGroupContainer(), static_cast<ClipEffectGroupContainer*>(read.get()));
+    EXPECT_EQ(read->clipEffectGroups()[1]->clipEffectGroupContainer(),
+              static_cast<ClipEffectGroupContainer*>(read.get()));
 
     // Archiving the read clip gives the same bytes.
     QByteArray first, second;
@@ -95,11 +96,10 @@ TEST(ClipArchiving, EmptyListsAreWrittenAndAMissingIdentityIsNew)
 TEST(ClipArchiving, MarkersReadBackAreAnnouncedInDocumentOrder)
 {
     registerTestKinds();
-    const auto element = parseRoot(
-        "<clip type=\"test-clip\"><markers>"
-        "<marker type=\"marker\"><marker-time type=\"float\">4</marker-time></marker>"
-        "<anything type=\"marker\"><marker-time type=\"float\">1</marker-time></anything>"
-        "</markers></clip>");
+    const auto element = parseRoot("<clip type=\"test-clip\"><markers>"
+                                   "<marker type=\"marker\"><marker-time type=\"float\">4</marker-time></marker>"
+                                   "<anything type=\"marker\"><marker-time type=\"float\">1</marker-time></anything>"
+                                   "</markers></clip>");
     const auto clip = std::make_shared<ArchivedTestClip>();
     Orbel::Foundation::Observer observer;
     observer.beginObserving(clip);
@@ -114,11 +114,11 @@ TEST(ClipArchiving, MarkersReadBackAreAnnouncedInDocumentOrder)
 TEST(ClipArchiving, RepeatedListElementsAreSkipped)
 {
     registerTestKinds();
-    const auto read = NewClip::unarchiveClip(parseRoot(
-        "<clip type=\"test-clip\">"
-        "<markers><marker type=\"marker\"/></markers><markers><marker type=\"marker\"/></markers>"
-        "<clipEffectGroups/><clipEffectGroups/>"
-        "</clip>"));
+    const auto read = NewClip::unarchiveClip(
+        parseRoot("<clip type=\"test-clip\">"
+                  "<markers><marker type=\"marker\"/></markers><markers><marker type=\"marker\"/></markers>"
+                  "<clipEffectGroups/><clipEffectGroups/>"
+                  "</clip>"));
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->markers().empty());
     EXPECT_TRUE(read->clipEffectGroups().empty());
@@ -128,14 +128,14 @@ TEST(ClipFactory, UnknownTypesGiveNoClipSilently)
 {
     registerTestKinds();
     testing::internal::CaptureStderr();
-    for (const char* element : {"<clip type=\"Test-Clip\"/>", "<clip type=\"object-clip\"/>", "<clip/>",
-                                "<clip type=\"clip\"/>"})
+    for (const char* element :
+         {"<clip type=\"Test-Clip\"/>", "<clip type=\"object-clip\"/>", "<clip/>", "<clip type=\"clip\"/>"})
         EXPECT_FALSE(NewClip::unarchiveClip(parseRoot(element))) << element;
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(failedCheck([] { NewClip::unarchiveClip(nullptr); }), "ASSERT FAILED node != NULL");
-    EXPECT_EQ(failedCheck([] { ClipFactory::instance().registerClipKind(L"test-clip", [] {
-                  return std::shared_ptr<NewClip>();
-              }); }),
+    EXPECT_EQ(failedCheck([] {
+                  ClipFactory::instance().registerClipKind(L"test-clip", [] { return std::shared_ptr<NewClip>(); });
+              }),
               "ASSERT FAILED m_kinds.find(typeName) == m_kinds.end()");
 }
 

@@ -18,9 +18,8 @@ protected:
         group->add(photo, 0.0f);
         for (const auto& [name, container] : {std::pair{"movie", movie}, {"track", track}, {"group", group}}) {
             const std::string level = name;
-            container->timingChangedSignal().connect([this, level](std::shared_ptr<NewClip> clip) {
-                heard.push_back(level + " timing " + nameOf(clip));
-            });
+            container->timingChangedSignal().connect(
+                [this, level](std::shared_ptr<NewClip> clip) { heard.push_back(level + " timing " + nameOf(clip)); });
             container->didAddMediaSignal().connect(
                 [this, level](std::shared_ptr<NewClip> clip, std::shared_ptr<MediaReferences>) {
                     heard.push_back(level + " added " + nameOf(clip));
@@ -33,8 +32,8 @@ protected:
                 heard.push_back(level + " image " + nameOf(clip) + (flag ? " true" : " false"));
             });
             container->slipMediaSignal().connect([this, level](MediaTime amount, MediaTime time) {
-                heard.push_back(level + " slip " + std::to_string(amount.seconds()) + " at " +
-                                std::to_string(time.seconds()));
+                heard.push_back(level + " slip " + std::to_string(amount.seconds()) + " at "
+                                + std::to_string(time.seconds()));
             });
         }
     }
@@ -62,7 +61,7 @@ TEST_F(ClipTree, TimingAndImageSourceChangesClimbWithTheInnermostClip)
     group->containedClipTimingChanged(photo);
     group->containedClipImageSourceChanged(photo, true);
     const std::vector<std::string> expected = {
-        "group timing photo", "track timing photo", "movie timing photo",
+        "group timing photo",     "track timing photo",     "movie timing photo",
         "group image photo true", "track image photo true", "movie image photo true",
     };
     EXPECT_EQ(heard, expected);
@@ -77,7 +76,7 @@ TEST_F(ClipTree, MediaChangesCarryTheAnnouncingContainerAtEachLevel)
     group->containedClipDidAddMedia(photo, references);
     group->containedClipWillRemoveMedia(photo, references);
     const std::vector<std::string> expected = {
-        "group added group", "track added track", "movie added movie",
+        "group added group",    "track added track",    "movie added movie",
         "group removing group", "track removing track", "movie removing movie",
     };
     EXPECT_EQ(heard, expected);
@@ -107,7 +106,10 @@ TEST_F(ClipTree, TheTopContainerFiresAndStops)
 // Records the aspect-ratio behaviour reports it receives.
 class BehaviourListeningContainer : public TestContainer {
 public:
-    void containedClipAspectRatioBehaviorChanged(const std::shared_ptr<NewClip>& clip) override { reported.push_back(clip); }
+    void containedClipAspectRatioBehaviorChanged(const std::shared_ptr<NewClip>& clip) override
+    {
+        reported.push_back(clip);
+    }
     std::vector<std::shared_ptr<NewClip>> reported;
 };
 

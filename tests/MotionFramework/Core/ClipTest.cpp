@@ -2,9 +2,9 @@
 // conversion, copies, undo through a document observer.
 #include "MotionTestSupport.h"
 
-#include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "MotionFramework/Core/Marker.h"
 #include "MotionFramework/Core/MarkerTimelineState.h"
+#include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "OrbelFoundation/Observer.h"
 
 using namespace MotionTest;
@@ -209,7 +209,8 @@ TEST(Marker, OwnsOneGroupAndCopiesIt)
     attributes.setPropertyForKey(String(L"chapter"), L"kind");
     marker->setAttributes(attributes);
     marker->clipEffectGroup()->setDurationSeconds(1.5f);
-    EXPECT_EQ(marker->clipEffectGroup()->clipEffectGroupContainer(), static_cast<ClipEffectGroupContainer*>(marker.get()));
+    EXPECT_EQ(marker->clipEffectGroup()->clipEffectGroupContainer(),
+              static_cast<ClipEffectGroupContainer*>(marker.get()));
 
     const auto copy = std::make_shared<NewMarker>(std::const_pointer_cast<const NewMarker>(marker));
     EXPECT_EQ(copy->markerTime(), MediaTime(2.0f));

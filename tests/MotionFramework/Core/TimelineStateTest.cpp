@@ -21,8 +21,8 @@ std::shared_ptr<TimedClip> clipWithMarkers(std::initializer_list<float> times)
 {
     const auto clip = std::make_shared<TimedClip>(5.0f);
     for (const float time : times)
-        clip->insertObjectAtIndex(std::make_shared<NewMarker>(MediaTime(time)), clip->countOfObjects(NewClip::MarkersKey),
-                                  NewClip::MarkersKey);
+        clip->insertObjectAtIndex(std::make_shared<NewMarker>(MediaTime(time)),
+                                  clip->countOfObjects(NewClip::MarkersKey), NewClip::MarkersKey);
     return clip;
 }
 
@@ -136,7 +136,8 @@ TEST(ClipCompositorTimelineState, NeedsExactlyEqualStartAndFrame)
     const std::shared_ptr<TimelineState> unequal[] = {
         std::make_shared<ClipCompositorTimelineState>(clipState, MediaTime(2.0f), Rectangle(0, 0, next, 1)),
         std::make_shared<ClipCompositorTimelineState>(clipState, MediaTime(std::nextafter(2.0f, 3.0f)), frame),
-        std::make_shared<ClipCompositorTimelineState>(clipWithMarkers({1.0f})->getTimelineState(), MediaTime(2.0f), frame),
+        std::make_shared<ClipCompositorTimelineState>(clipWithMarkers({1.0f})->getTimelineState(), MediaTime(2.0f),
+                                                      frame),
         std::make_shared<ClipCompositorTimelineState>(nullptr, MediaTime(2.0f), frame),
         std::make_shared<TransitionTimelineState>(MediaTime(2.0f)),
         nullptr,

@@ -3,8 +3,8 @@
 #include "MotionTestSupport.h"
 
 #include "MotionFramework/Effects/ClipEffectGroup.h"
-#include "MotionFramework/PlugIns/ClipEffectPlugInManager.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/PlugIns/ClipEffectPlugInManager.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/Observer.h"
 #include "Support/WithoutStartUp.h"

@@ -2,11 +2,11 @@
 // archive form; and the motion model's word translator.
 #include "MotionTestSupport.h"
 
-#include "MotionFramework/PlugIns/ClipEffectBehavior.h"
-#include "MotionFramework/PlugIns/ClipEffectPlugInManager.h"
+#include "MotionFramework/Core/MotionFrameworkUI.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/Effects/ConfigurableEffectContainer.h"
-#include "MotionFramework/Core/MotionFrameworkUI.h"
+#include "MotionFramework/PlugIns/ClipEffectBehavior.h"
+#include "MotionFramework/PlugIns/ClipEffectPlugInManager.h"
 #include "OrbelFoundation/Observer.h"
 
 using namespace MotionTest;

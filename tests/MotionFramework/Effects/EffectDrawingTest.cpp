@@ -6,11 +6,11 @@
 
 #include "Imaging/PlugIns/TransitionPlugIn.h"
 #include "Imaging/PlugIns/TransitionPlugInManager.h"
-#include "MotionFramework/Effects/ClipEffectGroup.h"
-#include "MotionFramework/PlugIns/ClipEffectPlugInManager.h"
-#include "MotionFramework/Effects/ConfigurableEffect.h"
-#include "MotionFramework/Core/Marker.h"
 #include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/Core/Marker.h"
+#include "MotionFramework/Effects/ClipEffectGroup.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/PlugIns/ClipEffectPlugInManager.h"
 #include "MotionFramework/PlugIns/TransitionEffectBehavior.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
 
@@ -127,8 +127,8 @@ TEST_F(EffectDrawing, ClipAppliesGroupsLastFirstThenMarkersEarliestFirst)
     // Session markers in [10, 12): the one at 10 is used at time 0, the one at 12 is not.
     for (const float time : {10.0f, 12.0f}) {
         const auto marker = std::make_shared<NewMarker>(MediaTime(time));
-        marker->clipEffectGroup()->insertObjectAtIndex(std::make_shared<ConfigurableEffect>(L"test.S", Properties()),
-                                                       0, L"clipEffects");
+        marker->clipEffectGroup()->insertObjectAtIndex(std::make_shared<ConfigurableEffect>(L"test.S", Properties()), 0,
+                                                       L"clipEffects");
         marker->clipEffectGroup()->setDurationSeconds(4.0f);
         session->addMarker(MediaTime(time), marker);
     }
@@ -140,16 +140,15 @@ TEST_F(EffectDrawing, ClipAppliesGroupsLastFirstThenMarkersEarliestFirst)
     EXPECT_EQ(late->clipEffectGroup()->start(), 0.0f);
 
     log.clear();
-    clip->imageModelForTimeWithEffects(MediaTime(1.5f), frame, TimeInterval(MEDIA_TIME_ZERO, MEDIA_TIME_ZERO),
-                                       session);
+    clip->imageModelForTimeWithEffects(MediaTime(1.5f), frame, TimeInterval(MEDIA_TIME_ZERO, MEDIA_TIME_ZERO), session);
     EXPECT_EQ(log, (std::vector<String>{L"test.B", L"test.A", L"test.M1", L"test.M2"}));
 }
 
 class DescribedTransition : public Orbel::Imaging::TransitionPlugIn {
 public:
-    boost::shared_ptr<Orbel::Imaging::ImageModel> imageModelWithProperties(boost::shared_ptr<Orbel::Imaging::ImageModel> from,
-                                                                           boost::shared_ptr<Orbel::Imaging::ImageModel>, float,
-                                                                           const Properties&) override
+    boost::shared_ptr<Orbel::Imaging::ImageModel>
+    imageModelWithProperties(boost::shared_ptr<Orbel::Imaging::ImageModel> from,
+                             boost::shared_ptr<Orbel::Imaging::ImageModel>, float, const Properties&) override
     {
         return from;
     }
@@ -168,7 +167,8 @@ public:
 TEST(TransitionEffectBehavior, UnknownIdentifiersReadAsTheDissolveAndAreKept)
 {
     auto* transitions = Orbel::Imaging::TransitionPlugInManager::instance();
-    transitions->registerTransitionPlugIn(L"test.transition.Wipe", boost::shared_ptr<DescribedTransition>(new DescribedTransition));
+    transitions->registerTransitionPlugIn(L"test.transition.Wipe",
+                                          boost::shared_ptr<DescribedTransition>(new DescribedTransition));
 
     const auto wipe = std::make_shared<ConfigurableEffect>(L"test.transition.Wipe", Properties());
     TransitionEffectBehavior::initialize(wipe);

@@ -4,8 +4,8 @@
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/PlugIns/TransitionPlugIn.h"
 #include "Imaging/PlugIns/TransitionPlugInManager.h"
-#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/Observer.h"
 
@@ -49,7 +49,10 @@ protected:
     {
         Orbel::Imaging::TransitionPlugInManager::instance()->registerTransitionPlugIn(PushIdentifier, plugIn);
     }
-    void TearDown() override { Orbel::Imaging::TransitionPlugInManager::instance()->unregisterTransitionPlugIn(PushIdentifier); }
+    void TearDown() override
+    {
+        Orbel::Imaging::TransitionPlugInManager::instance()->unregisterTransitionPlugIn(PushIdentifier);
+    }
 
     std::shared_ptr<Transition> pushTransition(float seconds)
     {
@@ -198,8 +201,9 @@ TEST_F(TransitionWithPlugIn, ThePlugInReceivesTheOutputSizeAndTheMode)
               "ASSERT FAILED motion_session != NULL");
     const auto dissolve = std::make_shared<Transition>(MediaTime(1.0f));
     const auto calls = plugIn->received.size();
-    EXPECT_NE(dissolve->imageModelFromImageModel(from, to, size, 0.5f, boost::shared_ptr<MotionSession>(new MotionSession)),
-              nullptr);
+    EXPECT_NE(
+        dissolve->imageModelFromImageModel(from, to, size, 0.5f, boost::shared_ptr<MotionSession>(new MotionSession)),
+        nullptr);
     EXPECT_EQ(plugIn->received.size(), calls);
 }
 

@@ -43,16 +43,17 @@ TEST(CharacterStyleTest, XmlFormHasOneLinePerTagInTagOrderAndEscapesValues)
 {
     CharacterStyle style(QStringLiteral("<text-style><font-size>24</font-size><font-family>A &amp; B</font-family>"
                                         "</text-style>"));
-    EXPECT_EQ(style.toXml(), QStringLiteral("<text-style>\n<font-family>A &amp; B</font-family>\n"
-                                            "<font-size>24</font-size>\n</text-style>\n"));
+    EXPECT_EQ(style.toXml(),
+              QStringLiteral("<text-style>\n<font-family>A &amp; B</font-family>\n"
+                             "<font-size>24</font-size>\n</text-style>\n"));
     EXPECT_EQ(CharacterStyle(style.toXml()), style);
     EXPECT_EQ(CharacterStyle().toXml(), QStringLiteral("<text-style>\n</text-style>\n"));
 }
 
 TEST(CharacterStyleTest, TextThatIsNotWellFormedGivesAnEmptyStyle)
 {
-    for (const QString& text : {QString(), QStringLiteral("<text-style><font-size>24</text-style>"),
-                                QStringLiteral("no xml at all")}) {
+    for (const QString& text :
+         {QString(), QStringLiteral("<text-style><font-size>24</text-style>"), QStringLiteral("no xml at all")}) {
         const CharacterStyle style(text);
         EXPECT_TRUE(style.tags().empty()) << text.toStdString();
         EXPECT_TRUE(style.textCharFormat().properties().isEmpty());

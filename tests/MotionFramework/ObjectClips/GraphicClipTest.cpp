@@ -12,10 +12,10 @@
 
 #include "Imaging/Images/Image.h"
 #include "Imaging/Models/ImageModelFactory.h"
-#include "MotionFramework/ObjectClips/GraphicClip.h"
+#include "MotionFramework/Composition/MotionSession.h"
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Core/MediaReferences.h"
-#include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/ObjectClips/GraphicClip.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/MainThreadQueue.h"
 #include "Support/PixelAssertions.h"
@@ -53,8 +53,8 @@ QByteArray pngBytes(const QColor& top, const QColor& bottom)
 QByteArray svgBytes(const char* top, const char* bottom)
 {
     return QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='240' height='180'>"
-                      "<rect x='0' y='0' width='240' height='90' fill='") +
-           top + "'/><rect x='0' y='90' width='240' height='90' fill='" + bottom + "'/></svg>";
+                      "<rect x='0' y='0' width='240' height='90' fill='")
+        + top + "'/><rect x='0' y='90' width='240' height='90' fill='" + bottom + "'/></svg>";
 }
 
 URL fileURL(const QString& path)
@@ -75,9 +75,8 @@ QImage render(const std::shared_ptr<GraphicClip>& clip, const MotionSessionPtr& 
 {
     auto* factory = Orbel::Imaging::ImageModelFactory::instance();
     const Size size(160, 120);
-    ImageModelPtr picture = factory->imageModelWithColor(Rectangle::fromSize(size), size,
-                                                         Orbel::Graphics::Color(0, 0, 0, 1),
-                                                         Orbel::Imaging::CompositionModeSourceOver);
+    ImageModelPtr picture = factory->imageModelWithColor(
+        Rectangle::fromSize(size), size, Orbel::Graphics::Color(0, 0, 0, 1), Orbel::Imaging::CompositionModeSourceOver);
     if (const auto graphic = clip->imageModelForTime(MediaTime(5.0f), size, session))
         picture = factory->imageModelCompositedOver(graphic, picture, Orbel::Imaging::CompositionModeSourceOver);
     return Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(picture))
@@ -86,10 +85,10 @@ QImage render(const std::shared_ptr<GraphicClip>& clip, const MotionSessionPtr& 
 
 ::testing::AssertionResult showsGraphic(const QImage& image, const QColor& top, const QColor& bottom)
 {
-    for (const auto& probe : {std::make_tuple(60, 45, top), std::make_tuple(100, 55, top),
-                              std::make_tuple(60, 65, bottom), std::make_tuple(100, 78, bottom),
-                              std::make_tuple(45, 60, Black), std::make_tuple(80, 30, Black),
-                              std::make_tuple(80, 90, Black)}) {
+    for (const auto& probe :
+         {std::make_tuple(60, 45, top), std::make_tuple(100, 55, top), std::make_tuple(60, 65, bottom),
+          std::make_tuple(100, 78, bottom), std::make_tuple(45, 60, Black), std::make_tuple(80, 30, Black),
+          std::make_tuple(80, 90, Black)}) {
         const auto result = pixelNear(image, std::get<0>(probe), std::get<1>(probe), std::get<2>(probe), 4);
         if (!result)
             return result;
@@ -165,11 +164,10 @@ TEST_F(GraphicClipTest, AGraphicLoadsOffTheMainThreadAndAppearsAfterTheMainThrea
         SCOPED_TRACE(c.name);
         const auto clip = graphicFor(folder.writeFile(c.name, c.bytes));
         std::vector<bool> announced;
-        clip->imageSourceChangedSignal().connect(
-            [&](const std::shared_ptr<NewClip>& changed, bool flag) {
-                EXPECT_EQ(changed, clip);
-                announced.push_back(flag);
-            });
+        clip->imageSourceChangedSignal().connect([&](const std::shared_ptr<NewClip>& changed, bool flag) {
+            EXPECT_EQ(changed, clip);
+            announced.push_back(flag);
+        });
         const MotionSessionPtr playback = sessionInMode(2);
 
         EXPECT_TRUE(showsNothing(render(clip, playback)));
@@ -208,8 +206,8 @@ TEST_F(GraphicClipTest, ExportReadsTheFileAtOnceAndAGoneClipIgnoresItsRead)
 TEST_F(GraphicClipTest, ArchiveKeepsTheReferenceTheGraphicSizeAndTheObjectFields)
 {
     const QString path = folder.writeFile("media/logo.svg", svgBytes("red", "blue"));
-    const auto clip = std::make_shared<GraphicClip>(String(L"two\nlines"), fileURL(path), Point(0.25f, 0.75f), 1.5f,
-                                                    MediaTime(6.0f));
+    const auto clip =
+        std::make_shared<GraphicClip>(String(L"two\nlines"), fileURL(path), Point(0.25f, 0.75f), 1.5f, MediaTime(6.0f));
     clip->setFadeInTime(MediaTime(1.0f));
     clip->setFadeOutTime(MediaTime(2.0f));
     clip->setRotation(30.0f);
@@ -240,7 +238,8 @@ TEST_F(GraphicClipTest, ArchiveKeepsTheReferenceTheGraphicSizeAndTheObjectFields
     EXPECT_EQ(again, written);
 
     // A clip that never had a file reads back without one.
-    const auto empty = std::dynamic_pointer_cast<GraphicClip>(NewClip::unarchiveClip(archivedElement(std::make_shared<GraphicClip>())));
+    const auto empty = std::dynamic_pointer_cast<GraphicClip>(
+        NewClip::unarchiveClip(archivedElement(std::make_shared<GraphicClip>())));
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->mediaReference(), nullptr);
     EXPECT_TRUE(empty->URL().isEmpty());
@@ -276,7 +275,8 @@ TEST_F(GraphicClipTest, ChangeMediaFromURLRepointsAndReloads)
     const auto clip = graphicFor(redPath);
     EXPECT_TRUE(showsGraphic(render(clip, sessionInMode(0)), Red, Red));
     std::vector<bool> announced;
-    clip->imageSourceChangedSignal().connect([&](const std::shared_ptr<NewClip>&, bool flag) { announced.push_back(flag); });
+    clip->imageSourceChangedSignal().connect(
+        [&](const std::shared_ptr<NewClip>&, bool flag) { announced.push_back(flag); });
 
     clip->changeMediaFromURL(fileURL(folder.filePath("other.png")), fileURL(bluePath));
     EXPECT_EQ(clip->URL(), fileURL(redPath));

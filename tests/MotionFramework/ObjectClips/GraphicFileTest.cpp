@@ -15,8 +15,8 @@
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
 
-using Orbel::MotionFramework::GraphicFile;
 using Orbel::geometry::Size;
+using Orbel::MotionFramework::GraphicFile;
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "TitleClipTestSupport.h"
 
 #include "CompositedClipSupport.h"
-#include "Support/FailedCheck.h"
 #include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Core/TrackRole.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/PlugIns/TextEffectBehavior.h"
-#include "MotionFramework/Core/TrackRole.h"
+#include "Support/FailedCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,8 @@ std::shared_ptr<NewCompositedClip> objectTrackWith(const std::shared_ptr<NewClip
 // Holds an object track and names it "track".
 class TrackOwner : public MotionTest::RecordingContainer {
 public:
-    std::shared_ptr<Orbel::Foundation::ObjectSpecifier> objectSpecifierForClip(const std::shared_ptr<NewClip>&) const override
+    std::shared_ptr<Orbel::Foundation::ObjectSpecifier>
+    objectSpecifierForClip(const std::shared_ptr<NewClip>&) const override
     {
         return std::make_shared<Name>();
     }
@@ -57,7 +58,10 @@ private:
     };
 };
 
-Point centreOf(const Rectangle& r) { return Point(r.origin.x() + r.size.width / 2, r.origin.y() + r.size.height / 2); }
+Point centreOf(const Rectangle& r)
+{
+    return Point(r.origin.x() + r.size.width / 2, r.origin.y() + r.size.height / 2);
+}
 
 } // namespace
 
@@ -114,9 +118,8 @@ TEST(ObjectClipTiming, SetTimingKeepsTheFadesInsideTheDuration)
     };
     // Duration 10 with fades 2 and 3 before each call. For which 2, t is where the fade-out begins.
     const Case cases[] = {
-        {1, 4, 4, 3},   {1, 8, 8, 2},  {1, -1, 0, 3}, {1, 12, 10, 0}, {1, 7, 7, 3},
-        {2, 6, 2, 4},   {2, 1, 1, 9},  {2, 11, 2, 0}, {2, -3, 0, 10}, {2, 2, 2, 8},
-        {3, 5, 2, 3},
+        {1, 4, 4, 3}, {1, 8, 8, 2},  {1, -1, 0, 3},  {1, 12, 10, 0}, {1, 7, 7, 3}, {2, 6, 2, 4},
+        {2, 1, 1, 9}, {2, 11, 2, 0}, {2, -3, 0, 10}, {2, 2, 2, 8},   {3, 5, 2, 3},
     };
     for (const Case& c : cases) {
         const auto title = titleAt(Point(0.5f, 0.5f), 10, 2, 3);
@@ -190,7 +193,8 @@ TEST(ObjectClipEffects, AnimationOfEachTransition)
         {TextTransitionFadeIdentifier, 3, 1, F, 1, 0.5f, 1},
         {TextTransitionFadeIdentifier, 3, 9, F, 1, 0.25f, 1},
         {TextTransitionFadeIdentifier, 3, 5, F, 1, 1, 1},
-        {TextTransitionScaleIdentifier, 3, 0.5f, Rectangle(x0 + w * 0.375f, y0 + h * 0.375f, w / 4, h / 4), 0.25f, 1, 1},
+        {TextTransitionScaleIdentifier, 3, 0.5f, Rectangle(x0 + w * 0.375f, y0 + h * 0.375f, w / 4, h / 4), 0.25f, 1,
+         1},
         {TextTransitionTypewriterIdentifier, 3, 1.5f, F, 1, 1, 0.75f},
         // Move in at the start: just outside the side it enters from.
         {TextTransitionMoveIdentifier, 1, 0, Rectangle(-w, y0, w, h), 1, 1, 1},

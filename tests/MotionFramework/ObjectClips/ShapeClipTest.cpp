@@ -12,10 +12,10 @@
 
 using namespace MotionTest;
 using Kinemora::Testing::pixelNear;
-using Orbel::Graphics::Color;
 using Orbel::geometry::Point;
 using Orbel::geometry::Rectangle;
 using Orbel::geometry::Size;
+using Orbel::Graphics::Color;
 
 namespace {
 
@@ -90,8 +90,8 @@ TEST(ShapeClip, ArchiveRoundTrip)
 
 TEST(ShapeClip, BrokenArchivedValuesFallBackToTheDefaults)
 {
-    const auto read = std::dynamic_pointer_cast<NewShapeClip>(NewClip::unarchiveClip(Kinemora::Testing::parseRoot(
-        "<clip type=\"shape-clip\"><shape-type type=\"int\">7</shape-type></clip>")));
+    const auto read = std::dynamic_pointer_cast<NewShapeClip>(NewClip::unarchiveClip(
+        Kinemora::Testing::parseRoot("<clip type=\"shape-clip\"><shape-type type=\"int\">7</shape-type></clip>")));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->shapeType(), NewShapeClip::SHAPE_RECTANGLE);
     EXPECT_EQ(failedCheck([&] { read->setShapeType(2); }), "ASSERT FAILED isShapeType(shapeType)");
@@ -102,16 +102,16 @@ TEST(ShapeClip, ADrawnShapeFillsItsFrameWithItsColour)
     // 80 x 60 units at 120 lines: 40 x 30, centred on (40, 90) y up: x 20..60, rows 15..45.
     const QColor Green(0, 255, 0), Black(0, 0, 0);
     const QImage rectangle = render(placedShape(NewShapeClip::SHAPE_RECTANGLE));
-    for (const auto& [x, y, color] : {std::make_tuple(22, 17, Green), std::make_tuple(58, 43, Green),
-                                      std::make_tuple(40, 30, Green), std::make_tuple(17, 30, Black),
-                                      std::make_tuple(63, 30, Black), std::make_tuple(40, 12, Black),
-                                      std::make_tuple(40, 48, Black), std::make_tuple(40, 90, Black)})
+    for (const auto& [x, y, color] :
+         {std::make_tuple(22, 17, Green), std::make_tuple(58, 43, Green), std::make_tuple(40, 30, Green),
+          std::make_tuple(17, 30, Black), std::make_tuple(63, 30, Black), std::make_tuple(40, 12, Black),
+          std::make_tuple(40, 48, Black), std::make_tuple(40, 90, Black)})
         EXPECT_TRUE(pixelNear(rectangle, x, y, color)) << "rectangle at " << x << ", " << y;
 
     const QImage ellipse = render(placedShape(NewShapeClip::SHAPE_ELLIPSE));
-    for (const auto& [x, y, color] : {std::make_tuple(40, 30, Green), std::make_tuple(22, 30, Green),
-                                      std::make_tuple(40, 17, Green), std::make_tuple(22, 17, Black),
-                                      std::make_tuple(58, 43, Black)})
+    for (const auto& [x, y, color] :
+         {std::make_tuple(40, 30, Green), std::make_tuple(22, 30, Green), std::make_tuple(40, 17, Green),
+          std::make_tuple(22, 17, Black), std::make_tuple(58, 43, Black)})
         EXPECT_TRUE(pixelNear(ellipse, x, y, color)) << "ellipse at " << x << ", " << y;
 }
 

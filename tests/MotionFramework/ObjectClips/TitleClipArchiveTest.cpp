@@ -1,15 +1,15 @@
 // The title's archive form read back through the clip factory, and copies.
 #include "TitleClipTestSupport.h"
 
-#include "MotionTestSupport.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/PlugIns/TextBackgroundPlugIn.h"
 #include "MotionFramework/PlugIns/TextEffectBehavior.h"
+#include "MotionTestSupport.h"
 
 using namespace MotionTest;
+using Orbel::geometry::Point;
 using Orbel::Graphics::AttributedStringRange;
 using Orbel::Graphics::Color;
-using Orbel::geometry::Point;
 using TitleTest::titleText;
 
 namespace {
@@ -24,8 +24,8 @@ std::shared_ptr<NewTitleClip> richTitle()
     italic.hasFont = true;
     text.updateAttributes(italic, AttributedStringRange(7, 2));
 
-    auto title = std::make_shared<NewTitleClip>(text, Point(0.25f, 0.75f), MediaTime(6.5f), MediaTime(1.5f),
-                                                MediaTime(2));
+    auto title =
+        std::make_shared<NewTitleClip>(text, Point(0.25f, 0.75f), MediaTime(6.5f), MediaTime(1.5f), MediaTime(2));
     title->setName(L"Lake title");
     title->setSelectedRange(AttributedStringRange(3, 4));
     title->setAspectRatio(16.0f / 9.0f);
@@ -91,9 +91,9 @@ TEST(TitleClipArchive, RoundTripThroughTheClipFactory)
     QByteArray bytes;
     const auto element = archivedElement(title, &bytes);
     EXPECT_EQ(element->attribute(L"type"), String(L"title-clip"));
-    for (const char* name : {"<in-effect", "<out-effect", "<text-background-effect", "<shadow-angle-radians",
-                             "<background-vertical-edge", "<aspect-ratio", "<fade-in-time",
-                             "com.example.text.background.Stripes"})
+    for (const char* name :
+         {"<in-effect", "<out-effect", "<text-background-effect", "<shadow-angle-radians", "<background-vertical-edge",
+          "<aspect-ratio", "<fade-in-time", "com.example.text.background.Stripes"})
         EXPECT_TRUE(bytes.contains(name)) << name;
 
     const auto read = std::dynamic_pointer_cast<NewTitleClip>(NewClip::unarchiveClip(element));

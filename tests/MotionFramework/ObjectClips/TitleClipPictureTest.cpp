@@ -2,9 +2,9 @@
 #include "TitleClipTestSupport.h"
 
 #include "Imaging/Images/Image.h"
-#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/PlugIns/TextBackgroundPlugIn.h"
 #include "MotionFramework/PlugIns/TextBackgroundPlugInManager.h"
 #include "Support/PixelAssertions.h"
@@ -15,9 +15,9 @@
 #include <QRect>
 
 using namespace Orbel::MotionFramework;
-using Orbel::Graphics::Color;
 using Orbel::geometry::Point;
 using Orbel::geometry::Size;
+using Orbel::Graphics::Color;
 using TitleTest::titleText;
 
 namespace {
@@ -30,7 +30,8 @@ QImage picture(const std::shared_ptr<NewTitleClip>& title, float t)
     const auto model = title->imageModelForTime(MediaTime(t), Canvas, session);
     if (!model)
         return QImage();
-    return Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(model)).convertToFormat(QImage::Format_ARGB32);
+    return Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(model))
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 // The bounds of the pixels the test accepts, rows counted downwards.
@@ -45,8 +46,14 @@ QRect boundsOf(const QImage& image, Accept accept)
     return bounds;
 }
 
-bool isRed(QRgb p) { return qAlpha(p) > 200 && qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60; }
-bool isBlue(QRgb p) { return qAlpha(p) > 200 && qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60; }
+bool isRed(QRgb p)
+{
+    return qAlpha(p) > 200 && qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60;
+}
+bool isBlue(QRgb p)
+{
+    return qAlpha(p) > 200 && qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60;
+}
 
 int maxRedAlpha(const QImage& image)
 {

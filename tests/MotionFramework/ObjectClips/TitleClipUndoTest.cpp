@@ -2,18 +2,18 @@
 #include "CompositedClipSupport.h"
 #include "TitleClipTestSupport.h"
 
-#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/Composition/MasterClip.h"
-#include "MotionFramework/PlugIns/TextEffectBehavior.h"
 #include "MotionFramework/Core/TrackRole.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/PlugIns/TextEffectBehavior.h"
 #include "OrbelFoundation/Observer.h"
 #include "Support/UndoByArchive.h"
 
 using namespace MotionTest;
 using Orbel::Foundation::Observer;
-using Orbel::Graphics::Color;
 using Orbel::geometry::Point;
 using Orbel::geometry::Rectangle;
+using Orbel::Graphics::Color;
 
 namespace {
 
@@ -37,7 +37,8 @@ protected:
     void checkUndoRedo(const char* label, const std::function<void()>& edit)
     {
         SCOPED_TRACE(label);
-        Kinemora::Testing::checkUndoRedoByArchive(observer, [this] { return bytes(); }, edit);
+        Kinemora::Testing::checkUndoRedoByArchive(
+            observer, [this] { return bytes(); }, edit);
     }
 
     std::shared_ptr<NewMasterClip> master = std::make_shared<NewMasterClip>(4.0f / 3.0f);

@@ -18,7 +18,10 @@ namespace {
 
 const char OutOfRangeText[] = "MotionFramework/KeyFrame: ASSERT FAILED p >= 0-1E-4 && p <= 1+1E-4";
 
-float f(float p, float a, float b) { return KeyFrame::accelForParam(p, a, b); }
+float f(float p, float a, float b)
+{
+    return KeyFrame::accelForParam(p, a, b);
+}
 
 // Samples the curve at t = 0, 1/3000, ... while t <= 1 (each t summed in double, stored in float).
 ::testing::AssertionResult curveCheck(float probe, float a, float b)
@@ -33,8 +36,8 @@ float f(float p, float a, float b) { return KeyFrame::accelForParam(p, a, b); }
         if (next < last || std::fabs(next - last) > allowed) {
             std::ostringstream text;
             text.precision(9);
-            text << "curve (probe " << probe << ", a " << a << ", b " << b << ") at t " << t << ": " << last
-                 << " -> " << next << ", allowed step " << allowed;
+            text << "curve (probe " << probe << ", a " << a << ", b " << b << ") at t " << t << ": " << last << " -> "
+                 << next << ", allowed step " << allowed;
             return ::testing::AssertionFailure() << text.str();
         }
         last = next;
@@ -51,13 +54,21 @@ struct FixedPoint {
 TEST(AccelForParamTest, FixedPointsAndTrapezoidValues)
 {
     const FixedPoint cases[] = {
-        {0, 1, 1, 0},        {1, 1, 1, 1},        {0, 0, 0, 0},          {0.5f, 0, 1, 0.5f},
-        {0, 0, 1, 0},        {1, 0, 1, 1},        {0.25f, 0.25f, 0.75f, 1.0f / 6}, {0.5f, 0.25f, 0.75f, 0.5f},
+        {0, 1, 1, 0},
+        {1, 1, 1, 1},
+        {0, 0, 0, 0},
+        {0.5f, 0, 1, 0.5f},
+        {0, 0, 1, 0},
+        {1, 0, 1, 1},
+        {0.25f, 0.25f, 0.75f, 1.0f / 6},
+        {0.5f, 0.25f, 0.75f, 0.5f},
         {0.75f, 0.25f, 0.75f, 5.0f / 6},
         // No easing when the eases cross or leave [0, 1]: the progress itself.
-        {0.3f, 0.8f, 0.2f, 0.3f}, {0.3f, 0.2f, -0.5f, 0.3f},
+        {0.3f, 0.8f, 0.2f, 0.3f},
+        {0.3f, 0.2f, -0.5f, 0.3f},
         // Triangle with its peak at a = b.
-        {0.5f, 0.5f, 0.5f, 0.5f}, {0.25f, 0.5f, 0.5f, 0.125f},
+        {0.5f, 0.5f, 0.5f, 0.5f},
+        {0.25f, 0.5f, 0.5f, 0.125f},
     };
     for (const FixedPoint& c : cases)
         EXPECT_NEAR(f(c.p, c.a, c.b), c.expected, 1e-6) << "p " << c.p << " a " << c.a << " b " << c.b;
@@ -97,9 +108,9 @@ TEST(AccelForParamTest, FixedCurveChecks)
 {
     const float oneSeventh = 0.14285715f;
     const float fiveSevenths = 0.71428573f;
-    const float checks[][3] = {{0.5f, 0.5f, 0.5f}, {0.4f, 0.4f, 0.4f},     {0.5f, 0.2f, 0.8f},
-                               {0.5f, oneSeventh, fiveSevenths}, {0.5f, 0, fiveSevenths},
-                               {0.5f, oneSeventh, 1},          {0.05f, 0, 0.1f}};
+    const float checks[][3] = {
+        {0.5f, 0.5f, 0.5f},      {0.4f, 0.4f, 0.4f},    {0.5f, 0.2f, 0.8f}, {0.5f, oneSeventh, fiveSevenths},
+        {0.5f, 0, fiveSevenths}, {0.5f, oneSeventh, 1}, {0.05f, 0, 0.1f}};
     for (const auto& c : checks)
         EXPECT_TRUE(curveCheck(c[0], c[1], c[2]));
 }

@@ -1,11 +1,11 @@
 // The adaptive blur of exported photos: the radius by level and shrink, and a sharp edge drawn by a
 // photo entry, blurred only when exporting with a level above 0 and a large shrink.
 #include "MotionFramework/PhotoClips/AdaptiveBlur.h"
-#include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/PhotoClips/ImageSetEntry.h"
 
-#include "Imaging/Loading/FileImageProxy.h"
 #include "Imaging/Images/Image.h"
+#include "Imaging/Loading/FileImageProxy.h"
 #include "OrbelFoundation/Data.h"
 #include "Support/PixelAssertions.h"
 
@@ -32,11 +32,11 @@ TEST(AdaptiveBlurTest, RadiusGrowsWithLevelAndShrinkAboveOneAndAHalf)
         float radius;
     };
     const Case cases[] = {
-        {0, 400, 40, 0},     {1, 400, 40, 2.5f},  {2, 400, 40, 5},   {3, 400, 40, 7.5f},
-        {9, 400, 40, 7.5f},  // past the heaviest level
-        {2, 150, 100, 0},    // a shrink of exactly 1.5 is left sharp
+        {0, 400, 40, 0},     {1, 400, 40, 2.5f}, {2, 400, 40, 5},
+        {3, 400, 40, 7.5f},  {9, 400, 40, 7.5f}, // past the heaviest level
+        {2, 150, 100, 0}, // a shrink of exactly 1.5 is left sharp
         {2, 160, 100, 0.8f}, {2, 40, 400, 0}, // enlarged
-        {2, 400, 0, 0},      // no output width
+        {2, 400, 0, 0}, // no output width
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(adaptiveBlurRadius(c.level, c.frameWidth, c.destFrameWidth), c.radius)
@@ -59,7 +59,8 @@ protected:
         buffer.open(QIODevice::WriteOnly);
         photo.save(&buffer, "PNG");
         const URL url = URL::fromEncoded(L"internal:adaptive-blur-test");
-        m_proxy.reset(new Orbel::Imaging::FileImageProxy(Orbel::Foundation::makeData(png), url, Rectangle(0, 0, 400, 400)));
+        m_proxy.reset(
+            new Orbel::Imaging::FileImageProxy(Orbel::Foundation::makeData(png), url, Rectangle(0, 0, 400, 400)));
         m_proxy->forceMediaLoad();
         m_entry = std::make_shared<ImageSetEntry>(m_proxy, url);
     }

@@ -3,8 +3,8 @@
 #include "ThumbnailTestSupport.h"
 
 #include "Imaging/Images/Image.h"
-#include "Imaging/Models/ImageModel.h"
 #include "Imaging/ImagingTestSupport.h"
+#include "Imaging/Models/ImageModel.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/ThumbnailLoader.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"

@@ -1,21 +1,21 @@
 // Image sources: the orientation tables against the point maps they stand for, natural sizes, the
 // failed checks, archive round trips of photo entries and blank sources, and a photo drawn at a frame
 // and a rotation.
+#include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/PhotoClips/BlankImageSource.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/ImageSetEntryGraphic.h"
 #include "MotionFramework/PhotoClips/ImageSourceContainer.h"
-#include "MotionFramework/Core/MediaReference.h"
 
-#include "Support/FailedCheck.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"
+#include "Support/FailedCheck.h"
 #include "Support/PixelAssertions.h"
 #include "Support/WaitUntil.h"
 
+#include "Imaging/Images/Image.h"
 #include "Imaging/Loading/DataLoader.h"
 #include "Imaging/Loading/FileImageProxy.h"
 #include "Imaging/ProxyTestSupport.h"
-#include "Imaging/Images/Image.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/MainThreadQueue.h"
@@ -90,9 +90,9 @@ QByteArray jpegThumbnail(const QColor& color)
 std::shared_ptr<ImageSetEntry> entryOfSize(const Size& size, int code)
 {
     auto entry = std::make_shared<ImageSetEntry>();
-    entry->initialize(std::make_shared<MediaReference>(URL::fromLocalFile(L"/photos/missing.jpg"),
-                                                       MediaReference::MEDIA_ROLE_IMAGE),
-                      code, Data(), size);
+    entry->initialize(
+        std::make_shared<MediaReference>(URL::fromLocalFile(L"/photos/missing.jpg"), MediaReference::MEDIA_ROLE_IMAGE),
+        code, Data(), size);
     return entry;
 }
 
@@ -166,7 +166,8 @@ TEST(ImageSetEntryTest, ArchiveRoundTripKeepsIdentityAttributesSizeOrientationAn
     const auto read = std::dynamic_pointer_cast<ImageSetEntry>(readSource(bytes));
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->uuid(), entry->uuid());
-    EXPECT_EQ(boost::any_cast<String>(read->valueForImageSourceAttribute(L"imageSourceTitle", String())), String(L"Beach"));
+    EXPECT_EQ(boost::any_cast<String>(read->valueForImageSourceAttribute(L"imageSourceTitle", String())),
+              String(L"Beach"));
     EXPECT_EQ(read->naturalSize(), Size(1536, 2048));
     EXPECT_EQ(read->transposeType(), ImageSetEntry::ROTATE_270);
     EXPECT_EQ(Orbel::Foundation::getQByteArray(read->thumbnailData()), thumbnail);
@@ -227,8 +228,8 @@ protected:
         buffer.open(QIODevice::WriteOnly);
         photo.save(&buffer, "PNG");
         const URL url = URL::fromEncoded(L"internal:photo-drawing-test");
-        m_proxy.reset(new Orbel::Imaging::FileImageProxy(Orbel::Foundation::makeData(png), url,
-                                                         Rectangle(0, 0, 200, 100)));
+        m_proxy.reset(
+            new Orbel::Imaging::FileImageProxy(Orbel::Foundation::makeData(png), url, Rectangle(0, 0, 200, 100)));
         m_proxy->forceMediaLoad();
         m_entry = std::make_shared<ImageSetEntry>(m_proxy, url);
     }
@@ -289,8 +290,8 @@ TEST_F(PhotoDrawingTest, ALoadedPictureIsReportedOnTheMainThreadWhileTheEntryLiv
     const URL url = URL::fromEncoded(L"internal:photo-drawing-test");
     const Data bytes = Orbel::Imaging::DataLoader::instance().dataForURL(url);
     const auto load = [&](std::shared_ptr<ImageSetEntry>& entry, int& reports) {
-        boost::shared_ptr<Orbel::Imaging::ImageProxy> proxy(
-            new Orbel::Imaging::FileImageProxy(bytes, URL::fromEncoded(L"internal:photo-load-report"), Rectangle(0, 0, 200, 100)));
+        boost::shared_ptr<Orbel::Imaging::ImageProxy> proxy(new Orbel::Imaging::FileImageProxy(
+            bytes, URL::fromEncoded(L"internal:photo-load-report"), Rectangle(0, 0, 200, 100)));
         entry = std::make_shared<ImageSetEntry>(proxy, url);
         entry->changedSignal().connect([&reports](bool changed) { reports += changed ? 0 : 1; });
         entry->imageProxy();
@@ -355,8 +356,8 @@ TEST_F(PhotoDrawingTest, AGraphicShowsAPlaceholderUntilThePhotoHasLoaded)
 {
     const URL url = URL::fromEncoded(L"internal:photo-drawing-test");
     const Data bytes = Orbel::Imaging::DataLoader::instance().dataForURL(url);
-    boost::shared_ptr<Orbel::Imaging::ImageProxy> proxy(
-        new Orbel::Imaging::FileImageProxy(bytes, URL::fromEncoded(L"internal:graphic-test"), Rectangle(0, 0, 200, 100)));
+    boost::shared_ptr<Orbel::Imaging::ImageProxy> proxy(new Orbel::Imaging::FileImageProxy(
+        bytes, URL::fromEncoded(L"internal:graphic-test"), Rectangle(0, 0, 200, 100)));
     const auto entry = std::make_shared<ImageSetEntry>(proxy, url);
     const auto graphic = entry->imageSetEntryGraphic();
     EXPECT_NE(graphic, entry->imageSetEntryGraphic());
@@ -381,8 +382,8 @@ TEST_F(PhotoDrawingTest, AGraphicShowsAPlaceholderUntilThePhotoHasLoaded)
 TEST(ImageSetEntryTest, OwnersAreSetOnceAndARepointedReferenceReloads)
 {
     struct Owner : ImageSourceContainer {
-        std::shared_ptr<Orbel::Foundation::ObjectSpecifier> objectSpecifierForImageSource(
-            const std::shared_ptr<const ImageSource>&) const override
+        std::shared_ptr<Orbel::Foundation::ObjectSpecifier>
+        objectSpecifierForImageSource(const std::shared_ptr<const ImageSource>&) const override
         {
             return nullptr;
         }

@@ -3,8 +3,8 @@
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/KeyFrameContainer.h"
 
-#include "Support/FailedCheck.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"
+#include "Support/FailedCheck.h"
 
 #include "OrbelFoundation/ObjectSpecifier.h"
 #include "OrbelFoundation/Observer.h"
@@ -102,8 +102,8 @@ TEST(KeyFrameTest, FiveArgumentEaseSetterClampsAndLetsTheWinnerMoveTheOther)
     // From the preference eases 0.25 and 0.75 of a 4 s motion: 2 s typed into the ease-in field, then
     // 3 s into the ease-out field, then 3 s into the ease-in field; then values outside [0, 1].
     const Step steps[] = {
-        {0.5f, 0.75f, true, 0.5f, 0.75f},   {0.5f, 0.25f, false, 0.25f, 0.25f}, {0.75f, 0.25f, true, 0.75f, 0.75f},
-        {-0.5f, 1.5f, true, 0.0f, 1.0f},   {0.9f, 0.4f, false, 0.4f, 0.4f},    {1.2f, 1.3f, false, 1.0f, 1.0f},
+        {0.5f, 0.75f, true, 0.5f, 0.75f}, {0.5f, 0.25f, false, 0.25f, 0.25f}, {0.75f, 0.25f, true, 0.75f, 0.75f},
+        {-0.5f, 1.5f, true, 0.0f, 1.0f},  {0.9f, 0.4f, false, 0.4f, 0.4f},    {1.2f, 1.3f, false, 1.0f, 1.0f},
     };
     const auto keyFrame = std::make_shared<KeyFrame>();
     keyFrame->setEaseInEnabled(true, 0.25f, true, 0.75f, true);
@@ -130,18 +130,20 @@ TEST(KeyFrameTest, SettersAreSilentOnEqualValuesAndUndoable)
     keyFrame->setIsSmoothAndModifyControlPointsIfDifferent(false);
     EXPECT_EQ(changes, 0);
 
-    Kinemora::Testing::checkUndoRedoByArchive(observer, [&] { return archiveBytes(keyFrame); }, [&] {
-        keyFrame->setIsMotionEndpoint(true);
-        keyFrame->setHoldDuration(MediaTime(2));
-        keyFrame->setMotionDuration(MediaTime(3));
-        keyFrame->setEaseInEnabled(false, 0.1f, false, 0.9f, true);
-        keyFrame->setFrameRectangle(Rectangle(1, 2, 3, 4));
-        keyFrame->setIsStraight(true);
-        keyFrame->setControlIn(Point(5, 6));
-        keyFrame->setControlOut(Point(7, 8));
-        keyFrame->setIsSmoothAndModifyControlPointsIfDifferent(true);
-        keyFrame->setTotalRotation(45);
-    });
+    Kinemora::Testing::checkUndoRedoByArchive(
+        observer, [&] { return archiveBytes(keyFrame); },
+        [&] {
+            keyFrame->setIsMotionEndpoint(true);
+            keyFrame->setHoldDuration(MediaTime(2));
+            keyFrame->setMotionDuration(MediaTime(3));
+            keyFrame->setEaseInEnabled(false, 0.1f, false, 0.9f, true);
+            keyFrame->setFrameRectangle(Rectangle(1, 2, 3, 4));
+            keyFrame->setIsStraight(true);
+            keyFrame->setControlIn(Point(5, 6));
+            keyFrame->setControlOut(Point(7, 8));
+            keyFrame->setIsSmoothAndModifyControlPointsIfDifferent(true);
+            keyFrame->setTotalRotation(45);
+        });
     observer.endObserving(keyFrame.get());
 }
 
@@ -240,14 +242,15 @@ TEST(KeyFrameTest, ArchiveRoundTripKeepsEveryValue)
 
 TEST(KeyFrameTest, ReadingRepairsDamagedValuesAndKeepsDefaultsForAbsentOnes)
 {
-    const QByteArray damaged = "<key-frame type=\"key-frame\">"
-                               "<hold-duration type=\"float\">nan</hold-duration>"
-                               "<motion-duration type=\"float\">inf</motion-duration>"
-                               "<ease-in type=\"float\">nan</ease-in>"
-                               "<ease-out type=\"float\">-inf</ease-out>"
-                               "<total-rotation type=\"float\">nan</total-rotation>"
-                               "<control-in type=\"point\"><x type=\"float\">nan</x><y type=\"float\">1</y></control-in>"
-                               "</key-frame>";
+    const QByteArray damaged =
+        "<key-frame type=\"key-frame\">"
+        "<hold-duration type=\"float\">nan</hold-duration>"
+        "<motion-duration type=\"float\">inf</motion-duration>"
+        "<ease-in type=\"float\">nan</ease-in>"
+        "<ease-out type=\"float\">-inf</ease-out>"
+        "<total-rotation type=\"float\">nan</total-rotation>"
+        "<control-in type=\"point\"><x type=\"float\">nan</x><y type=\"float\">1</y></control-in>"
+        "</key-frame>";
     const auto repaired = readKeyFrame(damaged);
     EXPECT_EQ(repaired->holdDuration(), MediaTime(1));
     EXPECT_EQ(repaired->motionDuration(), MediaTime(5));

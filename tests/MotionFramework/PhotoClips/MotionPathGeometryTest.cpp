@@ -101,7 +101,8 @@ TEST_F(ThreeFramePath, EasedMotionFollowsTheEaseCurve)
 
 TEST(MotionPathGeometryTest, AutomaticHandlesFollowTheNeighbours)
 {
-    const auto path = motionPath({keyFrame(true, 1, 1, TopLeft), keyFrame(true, 1, 1, Rectangle(1100 - 614.4f, 500 - 460.8f, 1228.8f, 921.6f)),
+    const auto path = motionPath({keyFrame(true, 1, 1, TopLeft),
+                                  keyFrame(true, 1, 1, Rectangle(1100 - 614.4f, 500 - 460.8f, 1228.8f, 921.6f)),
                                   keyFrame(true, 1, 1, BottomRight)});
     const auto middle = path->keyFrameAtIndex(1);
     path->setIsStraightForKeyFrame(middle, false);
@@ -134,10 +135,8 @@ TEST(MotionPathGeometryTest, MinimumSizesAndZoom)
         float aspect;
         Size minimum;
     } minimums[] = {
-        {{2048, 1536}, {640, 480}, a, {320, 240}},
-        {{2048, 1536}, {240, 180}, a, {120, 90}},
-        {{100, 200}, {240, 180}, a, {25, 18.75f}},
-        {{2048, 512}, {640, 480}, a, {160, 120}},
+        {{2048, 1536}, {640, 480}, a, {320, 240}},    {{2048, 1536}, {240, 180}, a, {120, 90}},
+        {{100, 200}, {240, 180}, a, {25, 18.75f}},    {{2048, 512}, {640, 480}, a, {160, 120}},
         {{2048, 1536}, {640, 480}, 0.25f, {60, 240}},
     };
     for (const auto& c : minimums)
@@ -207,7 +206,8 @@ TEST(BasicMotionPathPresetTest, DefaultRectanglesAreDistinctAndInsideThePhoto)
     settings.setPropertyForKey(0.7f, L"zoom");
     settings.setPropertyForKey(true, L"constrain-motion");
     for (float aspect : {0.1f, 0.6f, 1.0f, 5.0f / 3.0f, 10.0f}) {
-        for (const Size& photo : {Size(2048, 1536), Size(2048, 256), Size(1536, 2048), Size(256, 2048), Size(512, 512)}) {
+        for (const Size& photo :
+             {Size(2048, 1536), Size(2048, 256), Size(1536, 2048), Size(256, 2048), Size(512, 512)}) {
             std::vector<std::shared_ptr<KeyFrame>> keyFrames;
             applyBasicMotionPathPreset(settings, aspect, Rectangle::fromSize(photo), keyFrames);
             ASSERT_EQ(keyFrames.size(), 2u);

@@ -1,17 +1,17 @@
 // The motion path's picture: zoom on the photo, ownership of the image source, blank slides, drawing a
 // time through the painter, and the archive with its image source.
+#include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/PhotoClips/BlankImageSource.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
-#include "MotionFramework/Core/MediaReference.h"
-#include "MotionFramework/Composition/MotionSession.h"
 
-#include "Support/FailedCheck.h"
 #include "MotionPathTestSupport.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"
+#include "Support/FailedCheck.h"
 #include "Support/PixelAssertions.h"
 
-#include "Imaging/Loading/FileImageProxy.h"
 #include "Imaging/Images/Image.h"
+#include "Imaging/Loading/FileImageProxy.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/Data.h"
 
@@ -38,9 +38,9 @@ const Size Movie(640, 480);
 std::shared_ptr<ImageSetEntry> photoOfSize(const Size& size)
 {
     auto entry = std::make_shared<ImageSetEntry>();
-    entry->initialize(std::make_shared<MediaReference>(URL::fromLocalFile(L"/photos/missing.jpg"),
-                                                       MediaReference::MEDIA_ROLE_IMAGE),
-                      ImageSetEntry::ROTATE_0, Orbel::Foundation::Data(), size);
+    entry->initialize(
+        std::make_shared<MediaReference>(URL::fromLocalFile(L"/photos/missing.jpg"), MediaReference::MEDIA_ROLE_IMAGE),
+        ImageSetEntry::ROTATE_0, Orbel::Foundation::Data(), size);
     return entry;
 }
 
@@ -97,8 +97,9 @@ TEST(MotionPathPictureTest, ZoomOnThePhoto)
 
 TEST(MotionPathPictureTest, ZoomNeedsAPhoto)
 {
-    const auto blank = NewMotionPath::newMotionPath({keyFrame(true, 1, 0, Rectangle(1, 2, 3, 4))},
-                                                    std::make_shared<BlankImageSource>(Orbel::Graphics::Color::red(), A), A);
+    const auto blank =
+        NewMotionPath::newMotionPath({keyFrame(true, 1, 0, Rectangle(1, 2, 3, 4))},
+                                     std::make_shared<BlankImageSource>(Orbel::Graphics::Color::red(), A), A);
     const auto k = blank->firstKeyFrame();
     blank->setFrameZoomForKeyFrame(k, 0.5f, k->frameRectangle(), Movie, A, true);
     EXPECT_EQ(k->frameRectangle(), Rectangle(1, 2, 3, 4));
@@ -184,7 +185,8 @@ TEST(MotionPathPictureTest, ATimeIsDrawnThroughItsFrame)
     proxy->forceMediaLoad();
     auto leftFrame = keyFrame(true, 1, 2, Rectangle(0, 25, 50, 50));
     auto rightFrame = keyFrame(true, 1, 0, Rectangle(150, 25, 50, 50));
-    const auto path = NewMotionPath::newMotionPath({leftFrame, rightFrame}, std::make_shared<ImageSetEntry>(proxy, url), 1);
+    const auto path =
+        NewMotionPath::newMotionPath({leftFrame, rightFrame}, std::make_shared<ImageSetEntry>(proxy, url), 1);
 
     const auto session = boost::make_shared<MotionSession>();
     const QColor green(0, 255, 0), blue(0, 0, 255);

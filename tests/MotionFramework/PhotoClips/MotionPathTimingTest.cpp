@@ -4,9 +4,9 @@
 #include "MotionFramework/PhotoClips/MotionPathTimelineState.h"
 #include "MotionFramework/PhotoClips/Path.h"
 
-#include "Support/FailedCheck.h"
 #include "MotionPathTestSupport.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"
+#include "Support/FailedCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -173,12 +173,9 @@ TEST(MotionPathTimingTest, RemovalKeepingTimingKeepsTheTotal)
         std::vector<KeyFrameTiming> keyFrames;
         unsigned int removed;
     } cases[] = {
-        {{{true, 1, 3}, {true, 2, 4}, {true, 5, 0}}, 0},
-        {{{true, 1, 3}, {false, 0, 0}, {true, 5, 0}}, 0},
-        {{{true, 1, 3}, {true, 2, 4}, {true, 5, 0}}, 2},
-        {{{true, 1, 3}, {false, 0, 0}, {true, 5, 0}}, 2},
-        {{{true, 1, 3}, {true, 2, 4}, {true, 5, 0}}, 1},
-        {{{true, 1, 3}, {false, 9, 9}, {true, 5, 0}}, 1},
+        {{{true, 1, 3}, {true, 2, 4}, {true, 5, 0}}, 0}, {{{true, 1, 3}, {false, 0, 0}, {true, 5, 0}}, 0},
+        {{{true, 1, 3}, {true, 2, 4}, {true, 5, 0}}, 2}, {{{true, 1, 3}, {false, 0, 0}, {true, 5, 0}}, 2},
+        {{{true, 1, 3}, {true, 2, 4}, {true, 5, 0}}, 1}, {{{true, 1, 3}, {false, 9, 9}, {true, 5, 0}}, 1},
     };
     for (const auto& c : cases) {
         const auto path = pathWith(c.keyFrames);
@@ -196,10 +193,13 @@ TEST(MotionPathTimingTest, FailedChecks)
               "MotionFramework/MotionPath: ASSERT FAILED keyFrameCount() > 1");
     const auto other = pathWith({{true, 1, 0}});
     const auto before = other->keyFrameCount();
-    EXPECT_NE(failedCheckText([&] { other->addKeyFrame(path->firstKeyFrame()); }).find("ASSIGN OWNER FAILED motion_path"),
-              std::string::npos);
+    EXPECT_NE(
+        failedCheckText([&] { other->addKeyFrame(path->firstKeyFrame()); }).find("ASSIGN OWNER FAILED motion_path"),
+        std::string::npos);
     EXPECT_EQ(other->keyFrameCount(), before);
-    EXPECT_EQ(withoutLine(failedCheckText([&] { path->calculateMinimumSize({640, 480}, 4.0f / 3.0f); })),
+    EXPECT_EQ(withoutLine(failedCheckText([&] {
+                  path->calculateMinimumSize({640, 480}, 4.0f / 3.0f);
+              })),
               "MotionFramework/MotionPath: ASSERT FAILED image_set_entry != NULL");
 }
 

@@ -1,11 +1,11 @@
 // Background and text-background registries and their effect behaviours: the built-in solid background,
 // duplicate registration, unknown identifiers, complete descriptions, and the solid colour's pixels.
-#include "MotionFramework/PlugIns/BackgroundEffectBehavior.h"
 #include "MotionFramework/PlugIns/BackgroundPlugIn.h"
-#include "MotionFramework/PlugIns/BackgroundPlugInManager.h"
-#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/PlugIns/BackgroundEffectBehavior.h"
+#include "MotionFramework/PlugIns/BackgroundPlugInManager.h"
 #include "MotionFramework/PlugIns/SolidBackgroundPlugIn.h"
 #include "MotionFramework/PlugIns/TextBackgroundEffectBehavior.h"
 #include "MotionFramework/PlugIns/TextBackgroundPlugIn.h"
@@ -34,7 +34,10 @@ const wchar_t SolidIdentifier[] = L"com.orbelworks.motion.background.SolidBackgr
 
 class StubBackground : public BackgroundPlugIn {
 public:
-    explicit StubBackground(const wchar_t* identifier) : BackgroundPlugIn(identifier, L"Stub") {}
+    explicit StubBackground(const wchar_t* identifier)
+        : BackgroundPlugIn(identifier, L"Stub")
+    {
+    }
     std::list<Properties> parameterDescriptions() const override { return {}; }
     ImageModelPtr imageModelForTime(const std::shared_ptr<DecoratorClip>&, const MediaTime&,
                                     const Orbel::geometry::Size&, const MotionSessionPtr&) const override
@@ -95,7 +98,8 @@ TEST(BackgroundPlugInTest, ADuplicateRegistrationFailsAndKeepsTheFirst)
     const auto first = manager->backgroundPlugInForIdentifier(L"com.example.background.Duplicate");
     const std::size_t count = manager->backgroundPlugIns().size();
     EXPECT_EQ(failedCheckText([&] {
-                  manager->registerBackgroundPlugIn(std::make_shared<StubBackground>(L"com.example.background.Duplicate"));
+                  manager->registerBackgroundPlugIn(
+                      std::make_shared<StubBackground>(L"com.example.background.Duplicate"));
               }),
               "MotionFramework/Background:158: ASSERT FAILED "
               "m_background_plug_ins.find(identifier) == m_background_plug_ins.end()");
@@ -111,7 +115,8 @@ TEST(BackgroundPlugInTest, AnUnknownIdentifierReadsAsTheSolidBackgroundWithItsCo
     const auto effect = backgroundEffect(L"com.example.background.NotInstalled");
     EXPECT_EQ(effect->identifier(), String(SolidIdentifier));
     // The document's own name is kept for saving.
-    EXPECT_EQ(boost::any_cast<String>(effect->valueForKey(L"identifier")), String(L"com.example.background.NotInstalled"));
+    EXPECT_EQ(boost::any_cast<String>(effect->valueForKey(L"identifier")),
+              String(L"com.example.background.NotInstalled"));
     ASSERT_TRUE(effect->containsParameterForKey(L"inputColor"));
     EXPECT_EQ(boost::any_cast<Color>(effect->parameterForKey(L"inputColor")), Color());
 
@@ -161,10 +166,12 @@ TEST(TextBackgroundPlugInTest, RegistryBehaviourAndFailures)
     // Registered once per process: the registry outlives a repeated run.
     if (!manager->textBackgroundPlugInForIdentifier(L"com.example.text.Box")) {
         manager->registerTextBackgroundPlugIn(std::make_shared<StubTextBackground>(L"com.example.text.Box", true));
-        manager->registerTextBackgroundPlugIn(std::make_shared<StubTextBackground>(L"com.example.text.NoDefault", false));
+        manager->registerTextBackgroundPlugIn(
+            std::make_shared<StubTextBackground>(L"com.example.text.NoDefault", false));
     }
     EXPECT_EQ(failedCheckText([&] {
-                  manager->registerTextBackgroundPlugIn(std::make_shared<StubTextBackground>(L"com.example.text.Box", true));
+                  manager->registerTextBackgroundPlugIn(
+                      std::make_shared<StubTextBackground>(L"com.example.text.Box", true));
               }),
               "MotionFramework/TitleClip:156: ASSERT FAILED "
               "m_text_background_plug_ins.find(identifier) == m_text_background_plug_ins.end()");
@@ -179,7 +186,8 @@ TEST(TextBackgroundPlugInTest, RegistryBehaviourAndFailures)
     EXPECT_TRUE(unknown->properties().empty());
 
     auto broken = std::make_shared<ConfigurableEffect>(L"com.example.text.NoDefault", Properties());
-    EXPECT_EQ(Kinemora::Testing::withoutLine(failedCheckText([&] { TextBackgroundEffectBehavior::initialize(broken); })),
-              "MotionFramework/ParameterDescriptions: ASSERT FAILED "
-              "parameter_description.containsPropertyForKey(BACKGROUND_DESCRIPTION_DEFAULT)");
+    EXPECT_EQ(
+        Kinemora::Testing::withoutLine(failedCheckText([&] { TextBackgroundEffectBehavior::initialize(broken); })),
+        "MotionFramework/ParameterDescriptions: ASSERT FAILED "
+        "parameter_description.containsPropertyForKey(BACKGROUND_DESCRIPTION_DEFAULT)");
 }

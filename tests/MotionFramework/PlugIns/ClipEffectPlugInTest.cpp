@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/PlugIns/ClipEffectBehavior.h"
 #include "MotionFramework/PlugIns/ClipEffectPlugInManager.h"
-#include "MotionFramework/Effects/ConfigurableEffect.h"
 
 using namespace MotionTest;
 
@@ -36,8 +36,8 @@ TEST_F(ClipEffectRegistry, ListsByIdentifierAndFiltersKeywordsExactly)
 {
     const auto burst = add(std::make_shared<RecordingPlugIn>(L"test.b.Burst", std::list<Properties>{},
                                                              std::list<String>{L"adjustment", L"burst", L"burst"}));
-    const auto adjust = add(std::make_shared<RecordingPlugIn>(L"test.a.Adjust", std::list<Properties>{},
-                                                              std::list<String>{L"adjustment"}));
+    const auto adjust = add(
+        std::make_shared<RecordingPlugIn>(L"test.a.Adjust", std::list<Properties>{}, std::list<String>{L"adjustment"}));
 
     EXPECT_EQ(manager->clipEffectPlugIns(), (std::list<ClipEffectPlugInManager::PlugInPtr>{adjust, burst}));
     EXPECT_EQ(manager->clipEffectPlugInsWithKeyword(L"burst"), std::list<ClipEffectPlugInManager::PlugInPtr>{burst});
@@ -54,8 +54,9 @@ TEST_F(ClipEffectRegistry, RefusesDuplicatesAndUnknownRemovals)
         manager->registerClipEffectPlugIn(std::make_shared<RecordingPlugIn>(L"test.Twice"));
         FAIL() << "a duplicate was registered";
     } catch (const Orbel::Foundation::foundation_assert_exception& error) {
-        EXPECT_STREQ(error.what(), "MotionFramework/ClipEffect:137: ASSERT FAILED "
-                                   "m_clip_effect_plug_ins.find(identifier) == m_clip_effect_plug_ins.end()");
+        EXPECT_STREQ(error.what(),
+                     "MotionFramework/ClipEffect:137: ASSERT FAILED "
+                     "m_clip_effect_plug_ins.find(identifier) == m_clip_effect_plug_ins.end()");
     }
     EXPECT_EQ(manager->clipEffectPlugInForIdentifier(L"test.Twice"), first);
     EXPECT_EQ(failedCheck([&] { manager->unregisterClipEffectPlugIn(L"test.Never"); }),
@@ -70,8 +71,8 @@ TEST(ClipEffectPlugIn, ModulatedWeightFollowsTheTimingStyle)
         float weight;
     };
     const Case cases[] = {
-        {3, 0.0f, 0.0f}, {3, 1.0f, 0.0f},  {3, 0.5f, 1.0f},   {3, 0.25f, 0.5f}, {0, 0.25f, 0.75f},
-        {2, 0.9f, 1.0f}, {1, 0.3f, 0.3f},  {7, 0.4f, 0.4f},   {0, 1.5f, -0.5f}, // not clamped
+        {3, 0.0f, 0.0f}, {3, 1.0f, 0.0f}, {3, 0.5f, 1.0f}, {3, 0.25f, 0.5f}, {0, 0.25f, 0.75f},
+        {2, 0.9f, 1.0f}, {1, 0.3f, 0.3f}, {7, 0.4f, 0.4f}, {0, 1.5f, -0.5f}, // not clamped
     };
     RecordingPlugIn plugIn(L"test.Weight");
     for (const Case& c : cases) {
@@ -84,9 +85,10 @@ TEST(ClipEffectPlugIn, ModulatedWeightFollowsTheTimingStyle)
 
 TEST_F(ClipEffectRegistry, BehaviourValidatesAndFillsDefaults)
 {
-    add(std::make_shared<RecordingPlugIn>(
-        L"test.Blur", std::list<Properties>{describe(L"radius", 4.0f), describe(L"radius", 9.0f),
-                                             describe(L"empty", boost::any()), describe(L"color", String(L"red"))}));
+    add(std::make_shared<RecordingPlugIn>(L"test.Blur",
+                                          std::list<Properties>{describe(L"radius", 4.0f), describe(L"radius", 9.0f),
+                                                                describe(L"empty", boost::any()),
+                                                                describe(L"color", String(L"red"))}));
     ClipEffectBehavior behavior;
     EXPECT_EQ(behavior.validatedIdentifier(L"test.Blur"), String(L"test.Blur"));
     EXPECT_EQ(behavior.validatedIdentifier(L""), String(L"com.orbelworks.motion.clipeffect.None"));

@@ -3,9 +3,9 @@
 #include "ClipStructureSupport.h"
 #include "Support/FailedCheck.h"
 
-#include "MotionFramework/PlugIns/AspectRatioSpecifier.h"
-#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/PlugIns/AspectRatioSpecifier.h"
 #include "MotionFramework/PlugIns/GridLayoutPlugIn.h"
 #include "MotionFramework/PlugIns/LayoutPlugInManager.h"
 #include "MotionFramework/PlugIns/SolidBackgroundPlugIn.h"
@@ -36,8 +36,9 @@ TEST(LayoutPlugInManagerTest, TheGridIsRegisteredAndADuplicateFailsWithTheRegist
 
     const std::string text = Kinemora::Testing::failedCheckText(
         [&] { manager->registerLayoutPlugIn(std::make_shared<GridLayoutPlugIn>()); });
-    EXPECT_EQ(text, "MotionFramework/Layout:334: ASSERT FAILED m_layout_plug_ins.find(identifier) == "
-                    "m_layout_plug_ins.end()");
+    EXPECT_EQ(text,
+              "MotionFramework/Layout:334: ASSERT FAILED m_layout_plug_ins.find(identifier) == "
+              "m_layout_plug_ins.end()");
     EXPECT_EQ(manager->layoutPlugInForIdentifier(GridLayoutIdentifier), grid);
 }
 

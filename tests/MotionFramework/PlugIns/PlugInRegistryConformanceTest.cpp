@@ -2,8 +2,8 @@
 // that survive an archive round trip, identifiers listed in identifier order, and the pinned texts of
 // refused registrations and removals. The clip-effect, text-background and transition registries start
 // empty (their plug-ins come with the effects libraries), so the walk registers two probe plug-ins there.
-#include "Support/FailedCheck.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"
+#include "Support/FailedCheck.h"
 
 #include "Imaging/PlugIns/TransitionPlugIn.h"
 #include "Imaging/PlugIns/TransitionPlugInManager.h"
@@ -56,10 +56,13 @@ std::list<Properties> probeDescriptions()
 
 class ProbeBackground final : public BackgroundPlugIn {
 public:
-    explicit ProbeBackground(const String& identifier) : BackgroundPlugIn(identifier, L"Probe") {}
+    explicit ProbeBackground(const String& identifier)
+        : BackgroundPlugIn(identifier, L"Probe")
+    {
+    }
     std::list<Properties> parameterDescriptions() const override { return probeDescriptions(); }
-    ImageModelPtr imageModelForTime(const std::shared_ptr<DecoratorClip>&, const MediaTime&, const Orbel::geometry::Size&,
-                                    const MotionSessionPtr&) const override
+    ImageModelPtr imageModelForTime(const std::shared_ptr<DecoratorClip>&, const MediaTime&,
+                                    const Orbel::geometry::Size&, const MotionSessionPtr&) const override
     {
         return nullptr;
     }
@@ -67,7 +70,10 @@ public:
 
 class ProbeClipEffect final : public ClipEffectPlugIn {
 public:
-    explicit ProbeClipEffect(const String& identifier) : ClipEffectPlugIn(identifier, L"Probe") {}
+    explicit ProbeClipEffect(const String& identifier)
+        : ClipEffectPlugIn(identifier, L"Probe")
+    {
+    }
     ImageModelPtr imageModelWithProperties(const ImageModelPtr& input, float, const Properties&,
                                            const MotionSessionPtr&) override
     {
@@ -78,7 +84,10 @@ public:
 
 class ProbeLayout final : public LayoutPlugIn {
 public:
-    explicit ProbeLayout(const String& identifier) : LayoutPlugIn(identifier, L"Probe") {}
+    explicit ProbeLayout(const String& identifier)
+        : LayoutPlugIn(identifier, L"Probe")
+    {
+    }
     std::list<Properties> parameterDescriptions() const override { return probeDescriptions(); }
     ImageModelPtr imageModelForTime(const std::shared_ptr<DecoratorClip>&, const MediaTime&,
                                     const Orbel::geometry::Rectangle&, const MotionSessionPtr&) const override
@@ -93,7 +102,10 @@ public:
 
 class ProbeTextBackground final : public TextBackgroundPlugIn {
 public:
-    explicit ProbeTextBackground(const String& identifier) : TextBackgroundPlugIn(identifier, L"Probe") {}
+    explicit ProbeTextBackground(const String& identifier)
+        : TextBackgroundPlugIn(identifier, L"Probe")
+    {
+    }
     std::list<Properties> parameterDescriptions() const override { return probeDescriptions(); }
     ImageModelPtr backgroundImageModel(const MediaTime&, const Orbel::geometry::Rectangle&,
                                        const Orbel::geometry::Size&) const override
@@ -104,7 +116,10 @@ public:
 
 class ProbeTransition final : public Imaging::TransitionPlugIn {
 public:
-    explicit ProbeTransition(const String& identifier) : m_identifier(identifier) {}
+    explicit ProbeTransition(const String& identifier)
+        : m_identifier(identifier)
+    {
+    }
     boost::shared_ptr<Imaging::ImageModel> imageModelWithProperties(boost::shared_ptr<Imaging::ImageModel>,
                                                                     boost::shared_ptr<Imaging::ImageModel> to, float,
                                                                     const Properties&) override
@@ -145,7 +160,8 @@ std::function<std::vector<Listed>()> listing(List list)
 template <typename Manager, typename LookUp>
 std::function<const void*(const String&)> lookingUp(LookUp lookUp)
 {
-    return [lookUp](const String& identifier) -> const void* { return (Manager::instance()->*lookUp)(identifier).get(); };
+    return
+        [lookUp](const String& identifier) -> const void* { return (Manager::instance()->*lookUp)(identifier).get(); };
 }
 
 // One registry: its manager's operations, the behaviour that gives its effects their defaults, the
@@ -157,7 +173,7 @@ struct Registry {
     std::function<const void*(const String&)> lookUp;
     std::function<void(const String&)> registerProbe;
     std::function<void(const String&)> unregister; // empty where the manager has none
-    std::function<void()> registerNull;            // empty where the manager does not check
+    std::function<void()> registerNull; // empty where the manager does not check
     std::shared_ptr<EffectBehavior> behavior;
     std::string duplicateText;
     std::string unknownRemovalText;
@@ -173,7 +189,8 @@ const std::vector<Registry>& registries()
          listing<BackgroundPlugInManager>(&BackgroundPlugInManager::backgroundPlugIns),
          lookingUp<BackgroundPlugInManager>(&BackgroundPlugInManager::backgroundPlugInForIdentifier),
          [](const String& identifier) {
-             BackgroundPlugInManager::instance()->registerBackgroundPlugIn(std::make_shared<ProbeBackground>(identifier));
+             BackgroundPlugInManager::instance()->registerBackgroundPlugIn(
+                 std::make_shared<ProbeBackground>(identifier));
          },
          nullptr,
          [] { BackgroundPlugInManager::instance()->registerBackgroundPlugIn(nullptr); },
@@ -188,7 +205,8 @@ const std::vector<Registry>& registries()
          listing<ClipEffectPlugInManager>(&ClipEffectPlugInManager::clipEffectPlugIns),
          lookingUp<ClipEffectPlugInManager>(&ClipEffectPlugInManager::clipEffectPlugInForIdentifier),
          [](const String& identifier) {
-             ClipEffectPlugInManager::instance()->registerClipEffectPlugIn(std::make_shared<ProbeClipEffect>(identifier));
+             ClipEffectPlugInManager::instance()->registerClipEffectPlugIn(
+                 std::make_shared<ProbeClipEffect>(identifier));
          },
          [](const String& identifier) { ClipEffectPlugInManager::instance()->unregisterClipEffectPlugIn(identifier); },
          [] { ClipEffectPlugInManager::instance()->registerClipEffectPlugIn(nullptr); },
@@ -237,7 +255,9 @@ const std::vector<Registry>& registries()
              Imaging::TransitionPlugInManager::instance()->registerTransitionPlugIn(
                  identifier, boost::shared_ptr<Imaging::TransitionPlugIn>(new ProbeTransition(identifier)));
          },
-         [](const String& identifier) { Imaging::TransitionPlugInManager::instance()->unregisterTransitionPlugIn(identifier); },
+         [](const String& identifier) {
+             Imaging::TransitionPlugInManager::instance()->unregisterTransitionPlugIn(identifier);
+         },
          nullptr,
          std::make_shared<TransitionEffectBehavior>(),
          "Imaging/ImageModel:2176: ASSERT FAILED m_transition_plug_ins.find(identifier) == m_transition_plug_ins.end()",

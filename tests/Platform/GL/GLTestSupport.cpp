@@ -25,7 +25,7 @@ bool beginCanvas(PixelBuffer& buffer)
     if (!buffer.beginDrawing())
         return false;
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_VIEWPORT_BIT | GL_DEPTH_BUFFER_BIT
-        | GL_POLYGON_BIT);
+                 | GL_POLYGON_BIT);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
@@ -79,8 +79,7 @@ void drawTexturedQuad(PixelBuffer& buffer, const QImage& image, const QRectF& ex
             float s, t;
             QPointF p;
         } corners[] = {
-            {0, 0, p0}, {w, h, p1}, {0, h, {p0.x(), p1.y()}},
-            {0, 0, p0}, {w, 0, {p1.x(), p0.y()}}, {w, h, p1},
+            {0, 0, p0}, {w, h, p1}, {0, h, {p0.x(), p1.y()}}, {0, 0, p0}, {w, 0, {p1.x(), p0.y()}}, {w, h, p1},
         };
         for (const auto& c : corners) {
             glTexCoord2f(c.s, c.t);

@@ -23,7 +23,7 @@ protected:
 };
 
 struct TexturePoint {
-    float u, v;    // fractions of the image's width and height
+    float u, v; // fractions of the image's width and height
     float x, y, z; // handed to OpenGL unchanged
 };
 

@@ -1,7 +1,7 @@
 // Reuse of one pixel buffer while the size stays the same.
+#include "Platform/GL/PixelBufferCache.h"
 #include "Platform/GL/GLTestSupport.h"
 #include "Platform/GL/PixelBuffer.h"
-#include "Platform/GL/PixelBufferCache.h"
 #include "Support/PixelAssertions.h"
 
 namespace Kinemora::Testing {
@@ -10,8 +10,7 @@ namespace {
 using Platform::PixelBuffer;
 using Platform::PixelBufferCache;
 
-class PixelBufferCacheTest : public GLTest {
-};
+class PixelBufferCacheTest : public GLTest {};
 
 TEST_F(PixelBufferCacheTest, SameSizeReusesTheBufferAndAnotherSizeReplacesIt)
 {

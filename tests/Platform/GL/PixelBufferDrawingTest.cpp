@@ -10,8 +10,7 @@ namespace {
 
 using Platform::PixelBuffer;
 
-class PixelBufferDrawingTest : public GLTest {
-};
+class PixelBufferDrawingTest : public GLTest {};
 
 // Where in the top-row-first read-back no pixel has any alpha.
 ::testing::AssertionResult transparentIn(const QImage& image, const QRect& area)
@@ -19,8 +18,8 @@ class PixelBufferDrawingTest : public GLTest {
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             if (qAlpha(image.pixel(x, y)) != 0)
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") has alpha "
-                                                     << qAlpha(image.pixel(x, y));
+                return ::testing::AssertionFailure()
+                    << "pixel (" << x << ", " << y << ") has alpha " << qAlpha(image.pixel(x, y));
         }
     }
     return ::testing::AssertionSuccess();
@@ -102,8 +101,8 @@ TEST_F(PixelBufferDrawingTest, MeshDrawsTheLowerRightTriangleOfTheImage)
     const struct {
         int x, y;
         bool covered;
-    } probes[] = {{62, 5, true}, {60, 60, true}, {5, 62, true}, {40, 50, true}, {1, 1, false}, {10, 40, false},
-        {30, 5, false}};
+    } probes[] = {{62, 5, true}, {60, 60, true},  {5, 62, true}, {40, 50, true},
+                  {1, 1, false}, {10, 40, false}, {30, 5, false}};
     for (const auto& probe : probes) {
         SCOPED_TRACE(testing::Message() << "(" << probe.x << ", " << probe.y << ")");
         if (probe.covered)
@@ -125,8 +124,7 @@ void PrintTo(const DepthCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class PixelBufferDepthTest : public GLTest, public ::testing::WithParamInterface<DepthCase> {
-};
+class PixelBufferDepthTest : public GLTest, public ::testing::WithParamInterface<DepthCase> {};
 
 TEST_P(PixelBufferDepthTest, NearerOrEarlierQuadIsVisible)
 {
@@ -141,9 +139,10 @@ TEST_P(PixelBufferDepthTest, NearerOrEarlierQuadIsVisible)
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, PixelBufferDepthTest,
-    ::testing::Values(DepthCase{"EqualFirstWins", 0, 0, Qt::red}, DepthCase{"SecondNearer", 0, -0.5f, Qt::blue},
-        DepthCase{"SecondFarther", 0, 0.5f, Qt::red}),
-    [](const auto& testParam) { return std::string(testParam.param.name); });
+                         ::testing::Values(DepthCase{"EqualFirstWins", 0, 0, Qt::red},
+                                           DepthCase{"SecondNearer", 0, -0.5f, Qt::blue},
+                                           DepthCase{"SecondFarther", 0, 0.5f, Qt::red}),
+                         [](const auto& testParam) { return std::string(testParam.param.name); });
 
 } // namespace
 } // namespace Kinemora::Testing

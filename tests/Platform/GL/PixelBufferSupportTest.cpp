@@ -1,7 +1,7 @@
 // The capability check, its test seam, invalid buffers and the context current around a drawing.
+#include "Platform/GL/PixelBufferSupport.h"
 #include "Platform/GL/GLTestSupport.h"
 #include "Platform/GL/PixelBuffer.h"
-#include "Platform/GL/PixelBufferSupport.h"
 #include "Support/PixelAssertions.h"
 #include "Support/WaitUntil.h"
 
@@ -20,8 +20,7 @@ namespace {
 
 using namespace Platform;
 
-class PixelBufferSupportTest : public GLTest {
-};
+class PixelBufferSupportTest : public GLTest {};
 
 TEST_F(PixelBufferSupportTest, BackendSuitsTheEnvironment)
 {

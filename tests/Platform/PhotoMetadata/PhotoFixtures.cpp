@@ -13,8 +13,7 @@
 
 namespace Kinemora::Testing {
 
-QString writeTaggedJpeg(const TemporaryFolder& folder, const QString& name, const PhotoTags& tags,
-                        const QSize& size)
+QString writeTaggedJpeg(const TemporaryFolder& folder, const QString& name, const PhotoTags& tags, const QSize& size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::red);

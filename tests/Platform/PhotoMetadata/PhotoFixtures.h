@@ -11,8 +11,8 @@ namespace Kinemora::Testing {
 class TemporaryFolder;
 
 struct PhotoTags {
-    std::optional<int> exifOrientation;         // Exif.Image.Orientation, written as a short
-    std::optional<std::string> xmpOrientation;  // Xmp.tiff.Orientation, written as text
+    std::optional<int> exifOrientation; // Exif.Image.Orientation, written as a short
+    std::optional<std::string> xmpOrientation; // Xmp.tiff.Orientation, written as text
     std::optional<std::string> dateTimeOriginal; // Exif.Photo.DateTimeOriginal, written as is
 };
 
