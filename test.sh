@@ -7,6 +7,8 @@ cd "$(dirname "$0")"
 root=$(pwd)
 
 scripts/install-deps.sh
+# The C++ files keep the layout of .clang-format (scripts/check-format.sh --fix rewrites them).
+scripts/check-format.sh
 
 # KINEMORA_JOBS overrides the number of parallel build and test jobs (default: every processor).
 jobs=${KINEMORA_JOBS:-$(nproc)}
