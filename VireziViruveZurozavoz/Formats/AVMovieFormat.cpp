@@ -105,7 +105,8 @@ void AVMovieFormat::customize(QWidget* parent)
     request.audioFormats = GetAVAudioFormats();
     request.audioCodecName = audioCodecNameFromAudioCodecIdentifier(audioCodec);
     request.audioFormat = audioFormat;
-    request.keyFrameInterval = keyFrameInterval > 0 && keyFrameInterval < float(UINT_MAX) ? unsigned(keyFrameInterval) : 0;
+    request.keyFrameInterval =
+        keyFrameInterval > 0 && keyFrameInterval < float(UINT_MAX) ? unsigned(keyFrameInterval) : 0;
     request.averageBitRate = videoBitRate;
     const std::optional<CodecOptionsChoice> choice = runner(parent, request);
     if (!choice)
@@ -175,12 +176,12 @@ void AVMovieFormat::setSettingsData(const Foundation::Data& data, bool /*fromRen
     unsigned int variableBitRate = 0;
     String description;
     const bool hasAudio = root->readChildValue(Names::AudioChannels, channels)
-                          && root->readChildValue(Names::AudioSamplesPerSecond, samplesPerSecond)
-                          && root->readChildValue(Names::AudioAverageBytesPerSecond, averageBytesPerSecond)
-                          && root->readChildValue(Names::AudioBitsPerSample, bitsPerSample)
-                          && root->readChildValue(Names::AudioNumberOfPasses, numberOfPasses)
-                          && root->readChildValue(Names::AudioIsVariableBitRate, variableBitRate)
-                          && root->readChildValue(Names::AudioIntrinsicDescription, description);
+        && root->readChildValue(Names::AudioSamplesPerSecond, samplesPerSecond)
+        && root->readChildValue(Names::AudioAverageBytesPerSecond, averageBytesPerSecond)
+        && root->readChildValue(Names::AudioBitsPerSample, bitsPerSample)
+        && root->readChildValue(Names::AudioNumberOfPasses, numberOfPasses)
+        && root->readChildValue(Names::AudioIsVariableBitRate, variableBitRate)
+        && root->readChildValue(Names::AudioIntrinsicDescription, description);
     if (hasAudio) {
         const auto stored =
             std::make_shared<AudioFormat>(channels, samplesPerSecond, averageBytesPerSecond, bitsPerSample,

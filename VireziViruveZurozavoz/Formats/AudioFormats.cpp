@@ -51,8 +51,8 @@ std::shared_ptr<AudioFormat> AudioFormats::audioFormatMatching(const std::shared
     }
     const auto sameKind = [&](const AudioFormat& format) {
         return format.channels == candidate->channels && format.samplesPerSecond == candidate->samplesPerSecond
-               && format.numberOfPasses == candidate->numberOfPasses
-               && format.isVariableBitRate == candidate->isVariableBitRate;
+            && format.numberOfPasses == candidate->numberOfPasses
+            && format.isVariableBitRate == candidate->isVariableBitRate;
     };
     for (const auto& format : formats) {
         if (sameKind(*format) && format->averageBytesPerSecond == candidate->averageBytesPerSecond

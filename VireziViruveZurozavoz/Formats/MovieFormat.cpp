@@ -112,7 +112,8 @@ void MovieFormat::customizeSettings(QWidget* parent)
     changeSettings([&] { customize(parent); });
 }
 
-boost::shared_ptr<MovieFormat> MovieFormat::unarchiveMovieFormat(const boost::shared_ptr<Foundation::UnarchiverNode>& node)
+boost::shared_ptr<MovieFormat>
+MovieFormat::unarchiveMovieFormat(const boost::shared_ptr<Foundation::UnarchiverNode>& node)
 {
     if (!node || node->attribute(Names::Type) != Foundation::String(Names::AVMovieFormatType))
         return {};

@@ -64,7 +64,8 @@ public:
     void customizeSettings(QWidget* parent);
 
     // The format an archived element describes; null for an unknown "type".
-    static boost::shared_ptr<MovieFormat> unarchiveMovieFormat(const boost::shared_ptr<Foundation::UnarchiverNode>& node);
+    static boost::shared_ptr<MovieFormat>
+    unarchiveMovieFormat(const boost::shared_ptr<Foundation::UnarchiverNode>& node);
 
 protected:
     // Numerator over denominator, in float.

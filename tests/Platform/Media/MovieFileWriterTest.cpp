@@ -213,6 +213,40 @@ TEST(MovieFileWriter, WritesMoviesThatFFprobeReadsAsAsked)
     }
 }
 
+TEST(MovieFileWriter, EveryPcmDepthHasItsCodecAndOthersAreRefused)
+{
+    TemporaryFolder folder;
+    for (const auto& [bits, codec] : {std::pair{24, "pcm_s24le"}, std::pair{32, "pcm_s32le"}}) {
+        SCOPED_TRACE(bits);
+        const QString path = folder.filePath(QString("pcm-%1.mov").arg(bits));
+        const MovieVideoSettings video = videoSettings(MovieVideoCodec::PhotoJpeg, 30, 1);
+        {
+            MovieFileWriter writer(path.toStdString(), video,
+                                   audioSettings(MovieAudioCodec::LinearPcm, 48000, 2, bits));
+            writeMovie(writer, video, 0.2f);
+        }
+        const QJsonObject audio = Testing::probedStream(Testing::probeMovie(path), "audio");
+        EXPECT_EQ(audio["codec_name"].toString(), codec);
+        EXPECT_NEAR(number(audio["duration"]), 0.2, 0.001);
+    }
+    EXPECT_THROW(MovieFileWriter(folder.filePath("pcm-12.mov").toStdString(),
+                                 videoSettings(MovieVideoCodec::H264, 30, 1),
+                                 audioSettings(MovieAudioCodec::LinearPcm, 48000, 2, 12)),
+                 MovieWriteError);
+}
+
+TEST(MovieFileWriter, AMovieWithoutFramesIsStillAMovie)
+{
+    TemporaryFolder folder;
+    const QString path = folder.filePath("empty.mov");
+    MovieFileWriter writer(path.toStdString(), videoSettings(MovieVideoCodec::H264, 30, 1),
+                           audioSettings(MovieAudioCodec::Aac, 48000, 2, 16, 131072));
+    writer.finish();
+    EXPECT_EQ(writer.framesWritten(), 0);
+    const QJsonObject probe = Testing::probeMovie(path);
+    EXPECT_TRUE(probe["format"]["format_name"].toString().split(',').contains("mov"));
+}
+
 TEST(MovieFileWriter, DecodedFramesMatchTheirSourcesForEveryCodec)
 {
     TemporaryFolder folder;

@@ -88,9 +88,9 @@ TEST(AVMovieFormat, SizesFollowTheRatioRoundedToMultiplesOfFour)
         int expectedWidth;
         int expectedHeight;
     };
-    for (const Dimensions& d : {Dimensions{1281, 720, 1284, 724}, Dimensions{1280, 721, 1280, 724},
-                                Dimensions{1280, 720, 1280, 720}, Dimensions{0, 720, 1280, 720},
-                                Dimensions{640, -4, 1280, 720}}) {
+    for (const Dimensions& d :
+         {Dimensions{1281, 720, 1284, 724}, Dimensions{1280, 721, 1280, 724}, Dimensions{1280, 720, 1280, 720},
+          Dimensions{0, 720, 1280, 720}, Dimensions{640, -4, 1280, 720}}) {
         SCOPED_TRACE(testing::Message() << d.width << "x" << d.height);
         const auto format = makeFormat(720);
         format->setPixelDimensions(d.width, d.height);
@@ -219,7 +219,12 @@ TEST(AVMovieFormat, SettingsThatCannotBeAMovieAreIgnored)
     };
     const Case cases[] = {
         {"frame duration 0", {"<frame-duration>0</frame-duration>", "<timescale>600</timescale>"}, 1, 600, 1280, 720},
-        {"negative frame duration", {"<frame-duration>-5</frame-duration>", "<timescale>25</timescale>"}, 1, 25, 1280, 720},
+        {"negative frame duration",
+         {"<frame-duration>-5</frame-duration>", "<timescale>25</timescale>"},
+         1,
+         25,
+         1280,
+         720},
         {"timescale 0", {"<frame-duration>20</frame-duration>", "<timescale>0</timescale>"}, 20, 30, 1280, 720},
         {"no timescale", {"<frame-duration>2</frame-duration>"}, 2, 30, 1280, 720},
         {"timescale without frame duration", {"<timescale>600</timescale>"}, 1, 30, 1280, 720},
@@ -281,10 +286,10 @@ TEST(AVMovieFormat, BlurbsNameCodecSizeRateAndSound)
         int timescale;
         const char* video;
     };
-    for (const Case& c : {Case{L"h264", 1, 30, "H.264, 640x480, 30fps"},
-                          Case{L"jpeg", 1001, 30000, "Photo - JPEG, 640x480, 29.97fps"},
-                          Case{L"u422", 1, 25, "Uncompressed 4:2:2, 640x480, 25fps"},
-                          Case{L"mpg4", 20, 600, "Unknown, 640x480, 30fps"}}) {
+    for (const Case& c :
+         {Case{L"h264", 1, 30, "H.264, 640x480, 30fps"}, Case{L"jpeg", 1001, 30000, "Photo - JPEG, 640x480, 29.97fps"},
+          Case{L"u422", 1, 25, "Uncompressed 4:2:2, 640x480, 25fps"},
+          Case{L"mpg4", 20, 600, "Unknown, 640x480, 30fps"}}) {
         const auto format = makeFormat(480, AspectRatio(4, 3), c.frameDuration, c.timescale);
         format->videoCodec = c.codec;
         EXPECT_EQ(Foundation::getQString(format->videoBlurb()), c.video);
@@ -337,13 +342,8 @@ TEST(AVMovieFormat, CustomizingAsksTheCodecOptionsAndAppliesWhatWasAccepted)
     for (const Case& c : {Case{"Photo - JPEG", L"jpeg"}, Case{"Uncompressed 4:2:2", L"u422"}, Case{"H.264", L"h264"},
                           Case{"MPEG-4", L"h264"}}) {
         SCOPED_TRACE(c.codecName);
-        answer = CodecOptionsChoice{c.codecName,
-                                    1001,
-                                    30000,
-                                    24,
-                                    5000000,
-                                    "PCM",
-                                    std::make_shared<AudioFormat>(1, 22050, 16384, 8, 1, false)};
+        answer = CodecOptionsChoice{
+            c.codecName, 1001, 30000, 24, 5000000, "PCM", std::make_shared<AudioFormat>(1, 22050, 16384, 8, 1, false)};
         format->customizeSettings(nullptr);
         EXPECT_EQ(format->videoCodec, String(c.codec));
         EXPECT_EQ(format->frameDuration, 1001);
