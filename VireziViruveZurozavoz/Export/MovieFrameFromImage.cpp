@@ -18,8 +18,8 @@ Kinemora::Platform::MovieFrame movieFrameFromImage(const boost::shared_ptr<Imagi
         held = Imaging::makeImage(Imaging::getQImage(image).convertToFormat(QImage::Format_ARGB32));
     const QImage& pixels = Imaging::getQImage(held);
     return Kinemora::Platform::MovieFrame{pixels.constBits(), pixels.width(), pixels.height(),
-                                         int(pixels.bytesPerLine()),
-                                         std::shared_ptr<const void>(held.get(), [held](const void*) {})};
+                                          int(pixels.bytesPerLine()),
+                                          std::shared_ptr<const void>(held.get(), [held](const void*) {})};
 }
 
 } // namespace Orbel::Rendering
