@@ -32,7 +32,8 @@ MovieVideoSettings movieVideoSettings(const AVMovieFormat& format)
 
 MovieAudioSettings movieAudioSettings(const AVMovieFormat& format)
 {
-    const std::shared_ptr<AudioFormat> audio = format.audioFormat ? format.audioFormat : AudioFormat::defaultAudioFormat();
+    const std::shared_ptr<AudioFormat> audio =
+        format.audioFormat ? format.audioFormat : AudioFormat::defaultAudioFormat();
     MovieAudioSettings settings;
     settings.codec =
         format.audioCodec == Foundation::String(Names::AacCodec) ? MovieAudioCodec::Aac : MovieAudioCodec::LinearPcm;

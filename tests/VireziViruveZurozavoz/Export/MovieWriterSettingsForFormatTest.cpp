@@ -22,9 +22,9 @@ TEST(MovieWriterSettingsForFormat, CodecIdentifiersChooseTheCodecsAndUnknownVide
           std::pair{L"u422", MovieVideoCodec::ProRes422}, std::pair{L"mp4v", MovieVideoCodec::H264},
           std::pair{L"", MovieVideoCodec::H264}})
         EXPECT_EQ(movieVideoSettings(makeFormat(identifier, L"aac")).codec, codec) << identifier;
-    for (const auto& [identifier, codec] : {std::pair{L"aac", MovieAudioCodec::Aac},
-                                            std::pair{L"pcm", MovieAudioCodec::LinearPcm},
-                                            std::pair{L"AAC", MovieAudioCodec::LinearPcm}})
+    for (const auto& [identifier, codec] :
+         {std::pair{L"aac", MovieAudioCodec::Aac}, std::pair{L"pcm", MovieAudioCodec::LinearPcm},
+          std::pair{L"AAC", MovieAudioCodec::LinearPcm}})
         EXPECT_EQ(movieAudioSettings(makeFormat(L"h264", identifier)).codec, codec) << identifier;
 }
 
