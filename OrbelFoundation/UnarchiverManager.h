@@ -7,6 +7,8 @@
 #include <boost/shared_ptr.hpp>
 
 #include <map>
+#include <memory>
+#include <type_traits>
 
 namespace Orbel::Foundation {
 
@@ -39,18 +41,55 @@ private:
     std::map<String, boost::shared_ptr<Handler>> m_handlers;
 };
 
-// Recreates a T (default-constructed, owned by a shared pointer before it reads itself).
+namespace Detail {
+
+template <typename P>
+struct IsStdSharedPtr : std::false_type {
+};
+template <typename U>
+struct IsStdSharedPtr<std::shared_ptr<U>> : std::true_type {
+};
+
+// True for a T whose shared_from_this() answers a std::shared_ptr (the model objects).
+template <typename T, typename = void>
+struct OwnedByStdSharedPtr : std::false_type {
+};
+template <typename T>
+struct OwnedByStdSharedPtr<T, std::void_t<decltype(std::declval<T&>().shared_from_this())>>
+    : IsStdSharedPtr<decltype(std::declval<T&>().shared_from_this())> {
+};
+
+} // namespace Detail
+
+// Recreates a T (default-constructed, owned before it reads itself, so shared_from_this() works while it
+// reads). A T with std::enable_shared_from_this is owned by a std::shared_ptr, and the boost pointer the
+// registry answers keeps that owner alive (stdOwner gets it back); any other T by the boost pointer itself.
 template <typename T>
 class UnarchiveObjectHandler : public UnarchiverManager::Handler {
 public:
     boost::shared_ptr<Unarchivable> unarchiveObject(const String&,
                                                     const boost::shared_ptr<UnarchiverNode>& node) override
     {
-        const boost::shared_ptr<T> object(new T);
-        object->unarchive(node);
-        return object;
+        if constexpr (Detail::OwnedByStdSharedPtr<T>::value) {
+            const auto object = std::make_shared<T>();
+            object->unarchive(node);
+            return boost::shared_ptr<Unarchivable>(object.get(), [object](Unarchivable*) {});
+        } else {
+            const boost::shared_ptr<T> object(new T);
+            object->unarchive(node);
+            return object;
+        }
     }
 };
+
+// The std::shared_ptr owning an object the registry made, when the object is a T owned that way; null
+// otherwise.
+template <typename T>
+std::shared_ptr<T> stdOwner(const boost::shared_ptr<Unarchivable>& object)
+{
+    T* const typed = dynamic_cast<T*>(object.get());
+    return typed ? std::dynamic_pointer_cast<T>(typed->shared_from_this()) : std::shared_ptr<T>();
+}
 
 template <typename T>
 void UnarchiverManager::registerHandler(const String& typeName)

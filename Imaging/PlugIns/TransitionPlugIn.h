@@ -24,6 +24,32 @@ inline const wchar_t TRANSITION_DESCRIPTION_DEFAULT[] = L"TRANSITION_DESCRIPTION
 inline const wchar_t TRANSITION_DESCRIPTION_TYPE[] = L"TRANSITION_DESCRIPTION_TYPE";
 inline const wchar_t TRANSITION_DESCRIPTION_LABEL[] = L"TRANSITION_DESCRIPTION_LABEL";
 
+// Type words of a parameter description (its TRANSITION_DESCRIPTION_TYPE): what the value means and
+// which editor shows it.
+inline const wchar_t TRANSITION_PARAMETER_SIDE_DIRECTION[] = L"side direction";
+inline const wchar_t TRANSITION_PARAMETER_IN_OUT[] = L"in out";
+inline const wchar_t TRANSITION_PARAMETER_MOTION[] = L"motion";
+inline const wchar_t TRANSITION_PARAMETER_ORIENTATION[] = L"orientation";
+inline const wchar_t TRANSITION_PARAMETER_CORNER[] = L"corner";
+inline const wchar_t TRANSITION_PARAMETER_ROTATION_DIRECTION[] = L"rotation direction";
+inline const wchar_t TRANSITION_PARAMETER_DIAGONAL_DIRECTION[] = L"diagonal direction";
+inline const wchar_t TRANSITION_PARAMETER_HORIZONTAL_DIRECTION[] = L"horizontal direction";
+inline const wchar_t TRANSITION_PARAMETER_VERTICAL_DIRECTION[] = L"vertical direction";
+inline const wchar_t TRANSITION_PARAMETER_EDGE[] = L"edge";
+inline const wchar_t TRANSITION_PARAMETER_TWO_SIDES[] = L"two sides";
+inline const wchar_t TRANSITION_PARAMETER_COLUMN_ORDER[] = L"column order";
+inline const wchar_t TRANSITION_PARAMETER_ROW_ORDER[] = L"row order";
+inline const wchar_t TRANSITION_PARAMETER_SHAPE[] = L"shape";
+inline const wchar_t TRANSITION_PARAMETER_TILE_SIZE[] = L"tile size";
+inline const wchar_t TRANSITION_PARAMETER_LIGHTING[] = L"lighting";
+inline const wchar_t TRANSITION_PARAMETER_ANGLE[] = L"angle";
+inline const wchar_t TRANSITION_PARAMETER_RADIUS[] = L"radius";
+inline const wchar_t TRANSITION_PARAMETER_COLOR[] = L"color";
+inline const wchar_t TRANSITION_PARAMETER_BALANCE[] = L"balance";
+inline const wchar_t TRANSITION_PARAMETER_PERCENTAGE[] = L"percentage";
+inline const wchar_t TRANSITION_PARAMETER_MOTION_CONCURRENCY[] = L"motion concurrency";
+inline const wchar_t TRANSITION_PARAMETER_OVERLAP[] = L"overlap";
+
 // The plain dissolve: never registered; the factory draws it itself for any identifier without a plug-in.
 inline const wchar_t DISSOLVE_TRANSITION_IDENTIFIER[] = L"com.orbelworks.imaging.DissolveTransition";
 

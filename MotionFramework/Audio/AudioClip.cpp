@@ -249,7 +249,7 @@ bool NewAudioClip::doesContainMedia() const
 
 std::shared_ptr<NewCompositedClip> NewAudioClip::audioClipContainer() const
 {
-    return std::dynamic_pointer_cast<NewCompositedClip>(clipContainer());
+    return compositedClipContainer();
 }
 
 MediaTime NewAudioClip::audioClipStartTime() const

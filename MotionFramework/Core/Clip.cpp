@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Core/ClipContainer.h"
 #include "MotionFramework/Core/Marker.h"
 #include "MotionFramework/Effects/ClipEffectGroup.h"
@@ -61,6 +63,16 @@ void NewClip::setClipContainer(const std::shared_ptr<NewClipContainer>& containe
 std::shared_ptr<NewClipContainer> NewClip::clipContainer() const
 {
     return m_clip_container.lock();
+}
+
+std::shared_ptr<NewCompositedClip> NewClip::compositedClipContainer() const
+{
+    return std::dynamic_pointer_cast<NewCompositedClip>(clipContainer());
+}
+
+std::shared_ptr<NewConnectedClip> NewClip::connectedClipContainer() const
+{
+    return std::dynamic_pointer_cast<NewConnectedClip>(clipContainer());
 }
 
 template <typename Change>

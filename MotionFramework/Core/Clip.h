@@ -29,6 +29,8 @@ class ImageSource;
 class MediaReferences;
 class MixedAudioMovie;
 class NewClipContainer;
+class NewCompositedClip;
+class NewConnectedClip;
 class NewMarker;
 class Segment;
 class TimelineState;
@@ -63,6 +65,9 @@ public:
     // always accepted.
     void setClipContainer(const std::shared_ptr<NewClipContainer>& container);
     std::shared_ptr<NewClipContainer> clipContainer() const;
+    // The container when it is of that kind (a track, or a photo track's clip sequence), else null.
+    std::shared_ptr<NewCompositedClip> compositedClipContainer() const;
+    std::shared_ptr<NewConnectedClip> connectedClipContainer() const;
 
     // Every change announces "clipAttributes", even when the value is unchanged.
     void setClipAttributes(const Foundation::Properties& clipAttributes);

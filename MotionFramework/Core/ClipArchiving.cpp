@@ -1,6 +1,8 @@
 // The clip base's part of every clip element, and the clip factory.
 #include "MotionFramework/Core/Clip.h"
 
+#include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/ClipFactory.h"
@@ -8,6 +10,9 @@
 #include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/KeyedArchiving.h"
+#include "OrbelFoundation/OncePerKey.h"
+
+#include <iostream>
 
 namespace Orbel::MotionFramework {
 
@@ -15,6 +20,19 @@ using Foundation::ArchiverNode;
 using Foundation::Properties;
 using Foundation::String;
 using Foundation::UnarchiverNode;
+
+namespace {
+
+// A clip kind this program does not know (a document from a newer one) is skipped; it is reported once
+// per type, not for every clip.
+void reportUnknownClipType(const String& type)
+{
+    static Foundation::OncePerKey reported;
+    if (reported.firstTime(type))
+        std::cerr << "NewClip: unknown clip type \"" << type << "\"; such clips are skipped" << std::endl;
+}
+
+} // namespace
 
 void NewClip::archive(const boost::shared_ptr<ArchiverNode>& node, String& typeName)
 {
@@ -61,10 +79,28 @@ void NewClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
 std::shared_ptr<NewClip> NewClip::unarchiveClip(const boost::shared_ptr<UnarchiverNode>& node)
 {
     DoThrowCheck(node != NULL);
-    const auto clip = ClipFactory::instance().makeClip(node->attribute(ArchiveNames::TypeAttribute));
+    const String type = node->attribute(ArchiveNames::TypeAttribute);
+    const auto clip = ClipFactory::instance().makeClip(type);
     if (clip)
         clip->unarchive(node);
+    else
+        reportUnknownClipType(type);
     return clip;
+}
+
+std::shared_ptr<NewClipContainer>
+NewClipContainer::unarchiveClipContainer(const boost::shared_ptr<UnarchiverNode>& node)
+{
+    DoThrowCheck(node != NULL);
+    const String type = node->attribute(ArchiveNames::TypeAttribute);
+    std::shared_ptr<NewClipContainer> container;
+    if (type == ArchiveNames::ConnectedClipType)
+        container = std::make_shared<NewConnectedClip>(1.0f);
+    else if (type == ArchiveNames::CompositedClipType)
+        container = std::make_shared<NewCompositedClip>(1.0f);
+    if (container)
+        container->unarchive(node);
+    return container;
 }
 
 } // namespace Orbel::MotionFramework

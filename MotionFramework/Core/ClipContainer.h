@@ -19,6 +19,11 @@ public:
     NewClipContainer();
     ~NewClipContainer() override;
 
+    // The container an element of type "connected-clip" or "composited-clip" holds (made with the aspect
+    // ratio 1, then read from the element); null for any other type.
+    static std::shared_ptr<NewClipContainer>
+    unarchiveClipContainer(const boost::shared_ptr<Foundation::UnarchiverNode>& node);
+
     std::shared_ptr<NewClipContainer> shared_from_this();
     std::shared_ptr<const NewClipContainer> shared_from_this() const;
 

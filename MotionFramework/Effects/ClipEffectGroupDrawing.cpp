@@ -1,9 +1,9 @@
 // The effect chain of a clip-effect group.
 #include "MotionFramework/Effects/ClipEffectGroup.h"
 
+#include "OrbelFoundation/OncePerKey.h"
 #include <cmath>
 #include <iostream>
-#include <set>
 
 #include "Imaging/Models/RenderSessionKeys.h"
 #include "MotionFramework/Composition/MotionSession.h"
@@ -27,8 +27,8 @@ namespace SessionKeys = Imaging::RenderSessionKeys;
 // it is reported once per identifier, not at every frame.
 void reportMissingPlugIn(const String& identifier)
 {
-    static std::set<String> reported;
-    if (reported.insert(identifier).second)
+    static Foundation::OncePerKey reported;
+    if (reported.firstTime(identifier))
         std::cerr << "ClipEffectGroup: no clip-effect plug-in for " << identifier << "; the effect is skipped"
                   << std::endl;
 }

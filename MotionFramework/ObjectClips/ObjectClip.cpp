@@ -173,7 +173,7 @@ void NewObjectClip::setOutEffect(const std::shared_ptr<ConfigurableEffect>& effe
 
 std::shared_ptr<NewCompositedClip> NewObjectClip::objectClipContainer() const
 {
-    return std::dynamic_pointer_cast<NewCompositedClip>(clipContainer());
+    return compositedClipContainer();
 }
 
 std::shared_ptr<NewCompositedClip> NewObjectClip::requireObjectTrack() const

@@ -124,14 +124,17 @@ TEST(ClipArchiving, RepeatedListElementsAreSkipped)
     EXPECT_TRUE(read->clipEffectGroups().empty());
 }
 
-TEST(ClipFactory, UnknownTypesGiveNoClipSilently)
+TEST(ClipFactory, UnknownTypesGiveNoClipAndAreReportedOncePerType)
 {
     registerTestKinds();
     testing::internal::CaptureStderr();
-    for (const char* element :
-         {"<clip type=\"Test-Clip\"/>", "<clip type=\"object-clip\"/>", "<clip/>", "<clip type=\"clip\"/>"})
+    for (const char* element : {"<clip type=\"Test-Clip\"/>", "<clip type=\"object-clip\"/>", "<clip type=\"clip\"/>",
+                                "<clip type=\"Test-Clip\"/>"})
         EXPECT_FALSE(NewClip::unarchiveClip(parseRoot(element))) << element;
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "NewClip: unknown clip type \"Test-Clip\"; such clips are skipped\n"
+              "NewClip: unknown clip type \"object-clip\"; such clips are skipped\n"
+              "NewClip: unknown clip type \"clip\"; such clips are skipped\n");
     EXPECT_EQ(failedCheck([] { NewClip::unarchiveClip(nullptr); }), "ASSERT FAILED node != NULL");
     EXPECT_EQ(failedCheck([] {
                   ClipFactory::instance().registerClipKind(L"test-clip", [] { return std::shared_ptr<NewClip>(); });

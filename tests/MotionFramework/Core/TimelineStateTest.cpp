@@ -9,6 +9,8 @@
 #include "MotionFramework/Core/ClipTimelineState.h"
 #include "MotionFramework/Core/Marker.h"
 #include "MotionFramework/Effects/TransitionTimelineState.h"
+#include "MotionFramework/ObjectClips/ObjectClipTimelineState.h"
+#include "MotionFramework/ObjectClips/ShapeClip.h"
 #include "OrbelFoundation/Observer.h"
 
 using namespace MotionTest;
@@ -54,6 +56,44 @@ TEST(ClipTimelineState, FollowsMarkerTimesAndRestoresThem)
     clip->markers()[0]->setMarkerTime(MediaTime(0.5f));
     clip->setTimelineState(before);
     EXPECT_EQ(markerTimes(*clip), (std::vector<float>{1.0f, 2.0f}));
+}
+
+TEST(ObjectClipTimelineState, ComparesTimesFadesAndMarkersAndRestoresThem)
+{
+    const auto shape = std::make_shared<NewShapeClip>();
+    shape->setDuration(MediaTime(4.0f));
+    shape->setFadeInTime(MediaTime(0.5f));
+    shape->setFadeOutTime(MediaTime(1.0f));
+    shape->insertObjectAtIndex(std::make_shared<NewMarker>(MediaTime(2.0f)), 0, NewClip::MarkersKey);
+    const auto before = shape->getTimelineState();
+    EXPECT_TRUE(before->isEqual(shape->getTimelineState()));
+    EXPECT_FALSE(before->isEqual(nullptr));
+    EXPECT_FALSE(before->isEqual(std::make_shared<TransitionTimelineState>(MediaTime(4.0f))));
+
+    const std::vector<std::function<void()>> edits = {
+        [&] { shape->setDuration(MediaTime(5.0f)); },
+        [&] { shape->setFadeInTime(MediaTime(0.25f)); },
+        [&] { shape->setFadeOutTime(MediaTime(0.0f)); },
+        [&] { shape->markers()[0]->setMarkerTime(MediaTime(3.0f)); },
+    };
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        edits[i]();
+        EXPECT_FALSE(before->isEqual(shape->getTimelineState())) << "edit " << i;
+        shape->setTimelineState(before);
+        EXPECT_TRUE(before->isEqual(shape->getTimelineState())) << "edit " << i;
+    }
+    EXPECT_EQ(shape->duration(), MediaTime(4.0f));
+    EXPECT_EQ(shape->fadeInTime(), MediaTime(0.5f));
+    EXPECT_EQ(shape->fadeOutTime(), MediaTime(1.0f));
+    EXPECT_EQ(markerTimes(*shape), std::vector<float>{2.0f});
+
+    // A state without the clip base's part compares equal only to another without one.
+    const ObjectClipTimelineState bare(nullptr, MediaTime(4.0f), MediaTime(0.5f), MediaTime(1.0f));
+    EXPECT_FALSE(bare.isEqual(before));
+    EXPECT_TRUE(bare.isEqual(
+        std::make_shared<ObjectClipTimelineState>(nullptr, MediaTime(4.0f), MediaTime(0.5f), MediaTime(1.0f))));
+    EXPECT_EQ(failedCheck([&] { shape->setTimelineState(std::make_shared<TransitionTimelineState>(MediaTime(1))); }),
+              "ASSERT FAILED objectState != NULL");
 }
 
 TEST(ClipTimelineState, RestoringAStateOfAnotherMarkerCountRestoresThePairsThatExist)
