@@ -72,48 +72,45 @@ std::vector<RegistryCase> modelClasses()
     const URL photo = URL::fromLocalFile(String(L"/photos/lake.jpg"));
     return {
         registryCase<NewMotionPath>(L"motion-clip", [] { return photoPath(2, 3, 1); }),
-        registryCase<KeyFrame>(L"key-frame",
-                               [] {
-                                   return Kinemora::Testing::keyFrame(true, 1.5f, 2,
-                                                                      Orbel::geometry::Rectangle(10, 20, 300, 200));
-                               }),
+        registryCase<KeyFrame>(
+            L"key-frame",
+            [] { return Kinemora::Testing::keyFrame(true, 1.5f, 2, Orbel::geometry::Rectangle(10, 20, 300, 200)); }),
         registryCase<NewConnectedClip>(
             L"connected-clip",
-            [] { return connectedClipOf({connected(photoPath(2, 2, 1), 1), connected(photoPath(1, 3, 1))}); }),
+            [] {
+                return connectedClipOf({connected(photoPath(2, 2, 1), 1), connected(photoPath(1, 3, 1))});
+            }),
         registryCase<ClipConnector>(L"clip-connector", [] { return connected(photoPath(1, 2, 1), 0.5f); }),
         registryCase<NewCompositedClip>(L"composited-clip", plain<NewCompositedClip>()),
         registryCase<ClipCompositor>(L"clip-compositor", plain<ClipCompositor>()),
         registryCase<NewTitleClip>(L"title-clip",
                                    [] {
-                                       return std::make_shared<NewTitleClip>(TitleTest::titleText(L"Lake"), Orbel::geometry::Point(0.25f, 0.75f),
-                                                                             MediaTime(6.5f), MediaTime(1.5f),
-                                                                             MediaTime(2));
+                                       return std::make_shared<NewTitleClip>(
+                                           TitleTest::titleText(L"Lake"), Orbel::geometry::Point(0.25f, 0.75f),
+                                           MediaTime(6.5f), MediaTime(1.5f), MediaTime(2));
                                    }),
-        registryCase<NewAudioClip>(L"audio-clip",
-                                   [] {
-                                       return std::make_shared<NewAudioClip>(
-                                           std::make_shared<MediaReference>(
-                                               URL::fromLocalFile(String(L"/music/song.m4a")),
-                                               MediaReference::MEDIA_ROLE_AUDIO),
-                                           Orbel::Foundation::Data(), String(), String(), false, 10, 1, 5, 0.5f, 1, 0,
-                                           0, 2.0f);
-                                   }),
-        registryCase<NewCutClip>(L"cut-clip", [] {
-            return std::static_pointer_cast<NewCutClip>(withMarker(std::make_shared<NewCutClip>()));
-        }),
-        registryCase<NewShapeClip>(L"shape-clip", [] {
-            return std::static_pointer_cast<NewShapeClip>(withMarker(std::make_shared<NewShapeClip>()));
-        }),
+        registryCase<NewAudioClip>(
+            L"audio-clip",
+            [] {
+                return std::make_shared<NewAudioClip>(
+                    std::make_shared<MediaReference>(URL::fromLocalFile(String(L"/music/song.m4a")),
+                                                     MediaReference::MEDIA_ROLE_AUDIO),
+                    Orbel::Foundation::Data(), String(), String(), false, 10, 1, 5, 0.5f, 1, 0, 0, 2.0f);
+            }),
+        registryCase<NewCutClip>(
+            L"cut-clip",
+            [] { return std::static_pointer_cast<NewCutClip>(withMarker(std::make_shared<NewCutClip>())); }),
+        registryCase<NewShapeClip>(
+            L"shape-clip",
+            [] { return std::static_pointer_cast<NewShapeClip>(withMarker(std::make_shared<NewShapeClip>())); }),
         registryCase<GraphicClip>(L"graphic-clip", plain<GraphicClip>()),
         registryCase<Transition>(L"transition", [] { return std::make_shared<Transition>(MediaTime(1.5f)); }),
         registryCase<BlankImageSource>(L"blank-image-source", plain<BlankImageSource>()),
         registryCase<ImageSetEntry>(L"bitmap-image-source", plain<ImageSetEntry>()),
         registryCase<ConfigurableEffect>(L"configurable-effect", effect),
-        registryCase<MediaReference>(L"media-reference",
-                                     [photo] {
-                                         return std::make_shared<MediaReference>(photo,
-                                                                                 MediaReference::MEDIA_ROLE_IMAGE);
-                                     }),
+        registryCase<MediaReference>(
+            L"media-reference",
+            [photo] { return std::make_shared<MediaReference>(photo, MediaReference::MEDIA_ROLE_IMAGE); }),
         registryCase<NewMarker>(L"marker", [] { return std::make_shared<NewMarker>(MediaTime(2.5f)); }),
     };
 }
