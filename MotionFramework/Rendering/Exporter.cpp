@@ -66,8 +66,8 @@ ImageModelPtr Exporter::generateImageModelForTime(const MediaTime& time, const g
     return m_model->compositedClip()->imageModelForTime(time, fitted.size, session);
 }
 
-ImageModelPtr Exporter::preparedImageModel(ImageModelPtr imageModel, MediaTime /*time*/,
-                                           geometry::Rectangle rectangle, const MotionSessionPtr& session)
+ImageModelPtr Exporter::preparedImageModel(ImageModelPtr imageModel, MediaTime /*time*/, geometry::Rectangle rectangle,
+                                           const MotionSessionPtr& session)
 {
     if (!imageModel)
         return imageModel;
@@ -88,8 +88,7 @@ ImageModelPtr Exporter::preparedImageModel(ImageModelPtr imageModel, MediaTime /
     if (color.alphaComponent() < 0.0001f)
         color = Graphics::Color::transparentWhite();
     ImageModelPtr background = factory->imageModelWithShape(Graphics::BezierPath(), rectangle.size, color);
-    background =
-        factory->imageModelTransformedBy(background, geometry::TransformTranslationToPoint(rectangle.origin));
+    background = factory->imageModelTransformedBy(background, geometry::TransformTranslationToPoint(rectangle.origin));
     background = factory->imageModelCroppedBy(background, rectangle);
     return factory->imageModelCompositedOver(imageModel, background, Imaging::CompositionModeSourceOver);
 }

@@ -86,7 +86,8 @@ Movie movie(float aspect, const Color& background, const Color& color = Color::w
 
 QImage frame(Movie& m, float lower, float upper, const Size& size)
 {
-    const auto image = m.exporter.imageForTimeInterval(TimeInterval(MediaTime(lower), MediaTime(upper)), size, m.session);
+    const auto image =
+        m.exporter.imageForTimeInterval(TimeInterval(MediaTime(lower), MediaTime(upper)), size, m.session);
     return image ? Orbel::Imaging::getQImage(image) : QImage();
 }
 
