@@ -99,10 +99,10 @@ std::shared_ptr<NewMotionModel> movie(const Kinemora::Testing::TemporaryFolder& 
     for (int i = 0; i < 3; ++i) {
         const QString path = folder.writeFile(QString("photo%1.jpg").arg(i), photoBytes(i));
         auto entry = std::make_shared<ImageSetEntry>();
-        entry->initialize(std::make_shared<MediaReference>(
-                              Orbel::Foundation::URL::fromLocalFile(path.toStdWString().c_str()),
-                              MediaReference::MEDIA_ROLE_IMAGE),
-                          ImageSetEntry::ROTATE_0, Orbel::Foundation::Data(), Size(160, 120));
+        entry->initialize(
+            std::make_shared<MediaReference>(Orbel::Foundation::URL::fromLocalFile(path.toStdWString().c_str()),
+                                             MediaReference::MEDIA_ROLE_IMAGE),
+            ImageSetEntry::ROTATE_0, Orbel::Foundation::Data(), Size(160, 120));
         const auto pathClip = NewMotionPath::newMotionPath(
             {keyFrame(true, 0, 2, Rectangle(0, 15, 160, 90)), keyFrame(true, 0, 0, Rectangle(32, 33, 96, 54))}, entry,
             Wide);
