@@ -1,5 +1,5 @@
-// Finished frames of the reference job through the frame renderer at 1920 x 1080, as a movie export asks
-// for them: one and four motion-blur samples, on one thread and on four threads side by side, each thread
+// Finished frames of the reference job (Support/ReferenceJob.h) through the frame renderer at 1920 x 1080,
+// as a movie export asks for them: one and four motion-blur samples, on one thread and on four threads side by side, each thread
 // with its own copy of the movie and its own session over a contiguous run of the frames. Every run starts
 // from fresh copies, so the photos' loading is part of it. Reports frames per second and a checksum of
 // every frame, which must be the same on one thread and on four.
@@ -27,10 +27,13 @@ namespace {
 using namespace Kinemora::Benchmarks;
 using namespace Orbel::MotionFramework;
 
+// Every other frame of one whole cycle of the job (a dissolve, then one photo alone: 4 s to 8 s), so the
+// mix of frames is the job's: a tenth start a photo from its whole (blurred when shrunk much), a quarter
+// dissolve.
 constexpr int kFrameCount = 60;
-// Two seconds around the first dissolve (4 s to 5 s).
-constexpr float kFirstFrameTime = 3.5f;
+constexpr float kFirstFrameTime = 4.0f;
 constexpr float kFrameRate = 30.0f;
+constexpr int kFrameStep = 2;
 
 const std::shared_ptr<NewMotionModel>& referenceJob()
 {
@@ -63,7 +66,7 @@ void renderFrames(const std::shared_ptr<NewMotionModel>& model, unsigned int sam
     session->setRenderingMode(0);
     session->setUnsignedIntValue(samples, L"motionBlurSampleCount");
     for (int frame = first; frame < last; ++frame) {
-        const float start = kFirstFrameTime + float(frame) / kFrameRate;
+        const float start = kFirstFrameTime + float(frame * kFrameStep) / kFrameRate;
         const auto image = exporter.imageForTimeInterval(
             TimeInterval(MediaTime(start), MediaTime(start + 1.0f / kFrameRate)),
             Orbel::geometry::Size(float(kFrameWidth), float(kFrameHeight)), session);
@@ -109,7 +112,7 @@ void ExportReferenceFrames(benchmark::State& state)
     char label[40];
     std::snprintf(label, sizeof label, "checksum 0x%016llx", static_cast<unsigned long long>(actual));
     state.SetLabel(label);
-    static const std::map<unsigned int, std::uint64_t> expected = {{1, 0}, {4, 0}};
+    static const std::map<unsigned int, std::uint64_t> expected = {{1, 0x1f08cc9b5ad51ca5ull}, {4, 0xe5fa657a33f19cbdull}};
     const auto found = expected.find(samples);
     if (found == expected.end() || found->second != actual) {
         char message[96];
