@@ -67,9 +67,9 @@ void renderFrames(const std::shared_ptr<NewMotionModel>& model, unsigned int sam
     session->setUnsignedIntValue(samples, L"motionBlurSampleCount");
     for (int frame = first; frame < last; ++frame) {
         const float start = kFirstFrameTime + float(frame * kFrameStep) / kFrameRate;
-        const auto image = exporter.imageForTimeInterval(
-            TimeInterval(MediaTime(start), MediaTime(start + 1.0f / kFrameRate)),
-            Orbel::geometry::Size(float(kFrameWidth), float(kFrameHeight)), session);
+        const auto image =
+            exporter.imageForTimeInterval(TimeInterval(MediaTime(start), MediaTime(start + 1.0f / kFrameRate)),
+                                          Orbel::geometry::Size(float(kFrameWidth), float(kFrameHeight)), session);
         sums[frame] = frameChecksum(image);
     }
 }
@@ -112,7 +112,8 @@ void ExportReferenceFrames(benchmark::State& state)
     char label[40];
     std::snprintf(label, sizeof label, "checksum 0x%016llx", static_cast<unsigned long long>(actual));
     state.SetLabel(label);
-    static const std::map<unsigned int, std::uint64_t> expected = {{1, 0x1f08cc9b5ad51ca5ull}, {4, 0xe5fa657a33f19cbdull}};
+    static const std::map<unsigned int, std::uint64_t> expected = {{1, 0x1f08cc9b5ad51ca5ull},
+                                                                   {4, 0xe5fa657a33f19cbdull}};
     const auto found = expected.find(samples);
     if (found == expected.end() || found->second != actual) {
         char message[96];

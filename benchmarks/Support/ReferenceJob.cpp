@@ -1,11 +1,11 @@
 #include "Support/ReferenceJob.h"
 
+#include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Composition/MasterClip.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Core/TrackRole.h"
-#include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Effects/Transition.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
@@ -78,28 +78,27 @@ std::shared_ptr<NewMotionModel> buildReferenceJob(const QString& folder, const R
     const float cropHeight = whole.size.height * options.cropFraction;
 
     for (int i = 0; i < options.photoCount; ++i) {
-        const QString file = QDir(folder).filePath(QString("photo-%1-%2x%3.jpg")
-                                                       .arg(i, 2, 10, QChar('0'))
-                                                       .arg(options.photoWidth)
-                                                       .arg(options.photoHeight));
+        const QString file = QDir(folder).filePath(
+            QString("photo-%1-%2x%3.jpg").arg(i, 2, 10, QChar('0')).arg(options.photoWidth).arg(options.photoHeight));
         if (!QFile::exists(file)) {
             QFile output(file);
             if (output.open(QIODevice::WriteOnly))
                 output.write(referencePhotoJPEG(i, options.photoWidth, options.photoHeight));
         }
         auto entry = std::make_shared<ImageSetEntry>();
-        entry->initialize(std::make_shared<MediaReference>(
-                              Orbel::Foundation::URL::fromLocalFile(file.toStdWString().c_str()),
-                              MediaReference::MEDIA_ROLE_IMAGE),
-                          ImageSetEntry::ROTATE_0, Orbel::Foundation::Data(), photo.size);
+        entry->initialize(
+            std::make_shared<MediaReference>(Orbel::Foundation::URL::fromLocalFile(file.toStdWString().c_str()),
+                                             MediaReference::MEDIA_ROLE_IMAGE),
+            ImageSetEntry::ROTATE_0, Orbel::Foundation::Data(), photo.size);
         const float* place = CropPlaces[i % (sizeof CropPlaces / sizeof CropPlaces[0])];
         const Rectangle crop(whole.origin.x() + (whole.size.width - cropWidth) * place[0],
                              whole.origin.y() + (whole.size.height - cropHeight) * place[1], cropWidth, cropHeight);
-        const auto motionPath = NewMotionPath::newMotionPath(
-            {keyFrame(0, options.photoSeconds, whole), keyFrame(0, 0, crop)}, entry, a);
+        const auto motionPath =
+            NewMotionPath::newMotionPath({keyFrame(0, options.photoSeconds, whole), keyFrame(0, 0, crop)}, entry, a);
         const auto connector = std::make_shared<ClipConnector>();
         const bool last = i + 1 == options.photoCount;
-        connector->initialize(motionPath, last ? nullptr : std::make_shared<Transition>(MediaTime(options.dissolveSeconds)));
+        connector->initialize(motionPath,
+                              last ? nullptr : std::make_shared<Transition>(MediaTime(options.dissolveSeconds)));
         track->insertClipConnector(connector, track->clipCount());
     }
     const auto model = NewMotionModel::newMotionModel(a, Orbel::Graphics::Color::black());
