@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the address and undefined-behaviour sanitizers and the main-thread
 # checks, and runs every test headless. Suites marked for the thread sanitizer are built and run a second
-# time under it.
+# time under it; the suites that need no display run a third time in an optimised clang build.
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -70,9 +70,21 @@ set -e
 [ "$ctest_status" -eq 0 ] || status=1
 grep -q "tests passed" "$log" || status=1
 tests_end=$(date +%s)
-
-echo "Build time: $((build_end - build_start)) s; test time: $((tests_end - build_end)) s"
 summary=$(grep -E '^[0-9]+% tests passed' "$log" | tail -n 1 || true)
+
+# The optimised build (clang, Release) and the suites that need no display: what sanitizers and -O1
+# hide (optimiser-exposed undefined behaviour, clang's warnings) fails here.
+echo "== Optimised build (clang, Release): the suites that need no display"
+cmake --preset optimised -DKINEMORA_WERROR=$werror >/dev/null
+if cmake --build --preset optimised -j "$jobs"; then
+    ctest --preset optimised -j "$jobs" || status=1
+else
+    status=1
+fi
+optimised_end=$(date +%s)
+
+echo "Build time: $((build_end - build_start)) s; test time: $((tests_end - build_end)) s;" \
+    "optimised build and tests: $((optimised_end - tests_end)) s"
 [ -n "$summary" ] && echo "$summary"
 rm -f "$log"
 exit $status

@@ -35,8 +35,8 @@ public:
 
 private:
     const geometry::Point m_center_point;
-    const float m_start_radius;
-    const float m_end_radius;
+    [[maybe_unused]] const float m_start_radius;
+    [[maybe_unused]] const float m_end_radius;
     const geometry::Size m_size;
     const Graphics::Color m_start_color;
     const Graphics::Color m_end_color;

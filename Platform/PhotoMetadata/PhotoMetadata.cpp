@@ -93,7 +93,11 @@ PhotoMetadata readPhotoMetadata(const QString& path)
         Exiv2Guard guard;
         // A plain file: ImageFactory::open(path) would also read "-" from standard input and fetch URLs.
         const std::string file = QFile::encodeName(path).toStdString();
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(file)));
+        // Exiv2 0.27 hands files over in std::auto_ptr only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        auto image = Exiv2::ImageFactory::open(Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(file)));
+#pragma GCC diagnostic pop
         if (!image.get())
             throw Exiv2::Error(Exiv2::kerFileContainsUnknownImageType, file);
         image->readMetadata();

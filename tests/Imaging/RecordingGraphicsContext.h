@@ -54,7 +54,7 @@ public:
     {
         std::ostringstream text;
         text << "fillBezierPath " << color << " mode=" << int(mode) << " size=" << size.width << "x" << size.height;
-        add(text.str(), list);
+        addCall(text.str(), list);
     }
     void linearGradientFillBezierPath(Orbel::geometry::Point, Orbel::geometry::Point,
                                       const Orbel::Imaging::GradientStops& stops, Orbel::Imaging::CompositionMode mode,
@@ -62,55 +62,55 @@ public:
     {
         std::ostringstream text;
         text << "linearGradient stops=" << stops.size() << " mode=" << int(mode);
-        add(text.str(), list);
+        addCall(text.str(), list);
     }
     void composited(ImageModelPtr foreground, ImageModelPtr background, Orbel::Imaging::CompositionMode mode,
                     const List& list) override
     {
         std::ostringstream text;
         text << "composited " << nameOf(foreground) << " " << nameOf(background) << " mode=" << int(mode);
-        add(text.str(), list);
+        addCall(text.str(), list);
         // Then the inputs, foreground first, so that a test sees what each one is.
         foreground->drawToGraphicsContext(shared_from_this(), List());
         background->drawToGraphicsContext(shared_from_this(), List());
     }
     void blend(ImageModelPtr foreground, ImageModelPtr background, ImageModelPtr mask, const List& list) override
     {
-        add("blend " + nameOf(foreground) + " " + nameOf(background) + " " + nameOf(mask), list);
+        addCall("blend " + nameOf(foreground) + " " + nameOf(background) + " " + nameOf(mask), list);
     }
     void alpha(ImageModelPtr model, float alpha, const List& list) override
     {
         std::ostringstream text;
         text << "alpha " << nameOf(model) << " " << alpha;
-        add(text.str(), list);
+        addCall(text.str(), list);
     }
     void drawImageModel(ImageModelPtr model) override { calls.push_back("drawImageModel " + nameOf(model)); }
     ImageModelPtr flattenImageModel(ImageModelPtr model) override { return model; }
     void drawSVG(const Orbel::Foundation::Data&, const Orbel::Foundation::String&,
                  const Orbel::geometry::AffineTransform&, const List& list, const Orbel::geometry::Size&) override
     {
-        add("drawSVG", list);
+        addCall("drawSVG", list);
     }
     void drawText(const Orbel::Graphics::AttributedString&, const Orbel::geometry::Size&, const Orbel::geometry::Point&,
                   boost::shared_ptr<Orbel::Imaging::Shadow> shadow, const List& list,
                   const Orbel::geometry::Size&) override
     {
-        add(shadow ? "drawText with shadow" : "drawText", list);
+        addCall(shadow ? "drawText with shadow" : "drawText", list);
     }
     void drawImageModelDrawingList(const std::list<Orbel::Imaging::DrawingListEntry>& entries,
                                    const Orbel::geometry::Size&, const List& list) override
     {
-        add("drawingList entries=" + std::to_string(entries.size()), list);
+        addCall("drawingList entries=" + std::to_string(entries.size()), list);
     }
     void drawDissolveTransition(ImageModelPtr from, ImageModelPtr to, const List& list, float weight) override
     {
         std::ostringstream text;
         text << "dissolve " << nameOf(from) << " " << nameOf(to) << " weight=" << weight;
-        add(text.str(), list);
+        addCall(text.str(), list);
     }
     void drawBitmapSource(boost::shared_ptr<Orbel::Imaging::BitmapSource> source, const List& list) override
     {
-        add(source ? "drawBitmapSource" : "drawBitmapSource null", list);
+        addCall(source ? "drawBitmapSource" : "drawBitmapSource null", list);
     }
 
 private:
@@ -121,14 +121,14 @@ private:
         const auto found = m_names.find(model.get());
         return found != m_names.end() ? found->second : Orbel::Imaging::describe(*model);
     }
-    void add(const std::string& call, const List& list)
+    void addCall(const std::string& call, const List& list)
     {
         calls.push_back(call);
         lastListSize = list.size();
     }
     void record(const char* operation, const List& list, const ImageModelPtr& model)
     {
-        add(std::string(operation) + " " + nameOf(model), list);
+        addCall(std::string(operation) + " " + nameOf(model), list);
     }
     void record(const char* operation, float width, float height)
     {

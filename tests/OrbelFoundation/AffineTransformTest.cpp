@@ -74,7 +74,8 @@ TEST(AffineTransform, CopiesAreIndependent)
     assigned = original;
     assigned.invert();
     EXPECT_EQ(assigned, translation(-1, 0, 0));
-    assigned = assigned;
+    const AffineTransform& itself = assigned;
+    assigned = itself;
     EXPECT_EQ(assigned, translation(-1, 0, 0));
 }
 

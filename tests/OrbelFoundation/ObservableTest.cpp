@@ -38,8 +38,9 @@ TEST(Observable, EachObserverHandlesAChangeCompletelyBeforeTheNext)
     Observer first;
     Observer second;
     std::string log;
-    for (auto [observer, name] :
+    for (const auto& [observer, boundName] :
          {std::make_pair(&first, std::string("1")), std::make_pair(&second, std::string("2"))}) {
+        const std::string name = boundName; // a structured binding cannot be captured before C++20
         observer->beginUndoGroupSignal().connect([&log, name] { log += name + "B"; });
         observer->changeSignal().connect([&log, name] { log += name + "C"; });
         observer->endUndoGroupSignal().connect([&log, name] { log += name + "E"; });

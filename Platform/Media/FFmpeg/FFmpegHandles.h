@@ -6,7 +6,9 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/audio_fifo.h>
 #include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
 }
 
 namespace Kinemora::Platform::FFmpeg {
@@ -24,6 +26,14 @@ struct OutputFormatFree {
         avformat_free_context(context);
     }
 };
+// For an output whose I/O context belongs to someone else: the context is left alone.
+struct OutputFormatWithOwnIOFree {
+    void operator()(AVFormatContext* context) const
+    {
+        context->pb = nullptr;
+        avformat_free_context(context);
+    }
+};
 struct CodecContextFree {
     void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
 };
@@ -36,14 +46,24 @@ struct PacketFree {
 struct ResamplerFree {
     void operator()(SwrContext* context) const { swr_free(&context); }
 };
+struct ScalerFree {
+    void operator()(SwsContext* context) const { sws_freeContext(context); }
+};
+struct AudioFifoFree {
+    void operator()(AVAudioFifo* fifo) const { av_audio_fifo_free(fifo); }
+};
 
 // From avformat_open_input.
 using InputFormatPtr = std::unique_ptr<AVFormatContext, InputFormatClose>;
 // From avformat_alloc_output_context2.
 using OutputFormatPtr = std::unique_ptr<AVFormatContext, OutputFormatFree>;
+// From avformat_alloc_output_context2, writing through an I/O context of ours.
+using OutputFormatWithOwnIOPtr = std::unique_ptr<AVFormatContext, OutputFormatWithOwnIOFree>;
 using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextFree>;
 using FramePtr = std::unique_ptr<AVFrame, FrameFree>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketFree>;
 using ResamplerPtr = std::unique_ptr<SwrContext, ResamplerFree>;
+using ScalerPtr = std::unique_ptr<SwsContext, ScalerFree>;
+using AudioFifoPtr = std::unique_ptr<AVAudioFifo, AudioFifoFree>;
 
 } // namespace Kinemora::Platform::FFmpeg

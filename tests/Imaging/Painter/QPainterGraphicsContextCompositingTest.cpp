@@ -130,8 +130,9 @@ TEST(QPainterGraphicsContextComposites, MultiplyAndAddInsideASmallerLayerKeepThe
     using Combine = void (GraphicsContext::*)(ModelPtr, ModelPtr, const TransformAndClipList&);
     const std::pair<const char*, Combine> operations[] = {{"multiply", &GraphicsContext::multiply},
                                                           {"add", &GraphicsContext::add}};
-    for (const auto& [name, combine] : operations) {
+    for (const auto& [name, boundCombine] : operations) {
         SCOPED_TRACE(name);
+        const Combine combine = boundCombine; // a structured binding cannot be captured before C++20
         const ModelPtr foreground = solidModel(Rectangle(0, 0, 400, 100), Qt::red);
         const ModelPtr background = solidModel(Rectangle(0, 0, 400, 100), QColor(0, 0, 0, 255));
         const ModelPtr combined =

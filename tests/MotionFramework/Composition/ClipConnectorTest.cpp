@@ -267,8 +267,8 @@ TEST(ClipConnector, ElementsWithoutAKnownClipGiveAConnectorWithoutClip)
     const char* documents[] = {
         "<document><object type=\"clip-connector\"/></document>",
         "<document><object type=\"clip-connector\"><clip type=\"no-such-clip\"/></object></document>",
-        "<document><object type=\"clip-connector\"><clip type=\"clip\"/><clip type=\"clip\"/>"
-        "<transition type=\"transition\"/><transition type=\"transition\"/></object></document>",
+        ("<document><object type=\"clip-connector\"><clip type=\"clip\"/><clip type=\"clip\"/>"
+         "<transition type=\"transition\"/><transition type=\"transition\"/></object></document>"),
     };
     for (const char* document : documents) {
         const auto connector = std::make_shared<ClipConnector>();

@@ -26,7 +26,7 @@ QString writeTaggedJpeg(const TemporaryFolder& folder, const QString& name, cons
 
     Kinemora::Platform::Exiv2Guard guard;
     try {
-        Exiv2::Image::AutoPtr photo = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        auto photo = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
         photo->readMetadata();
         if (tags.exifOrientation)
             photo->exifData()["Exif.Image.Orientation"] = static_cast<uint16_t>(*tags.exifOrientation);
@@ -37,7 +37,7 @@ QString writeTaggedJpeg(const TemporaryFolder& folder, const QString& name, cons
         photo->writeMetadata();
 
         // Each tag asked for is in the file, so that no case silently turns into "no tag".
-        Exiv2::Image::AutoPtr check = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        auto check = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
         check->readMetadata();
         const Exiv2::ExifData& exif = check->exifData();
         const Exiv2::XmpData& xmp = check->xmpData();

@@ -1,0 +1,53 @@
+#pragma once
+// Writes a QuickTime movie: frames at 0, d, 2d, ... ticks of the video settings' time scale, and
+// optionally sound given as interleaved 16-bit stereo PCM at 44100 Hz, resampled once to the audio
+// settings and written up to the end of the last frame (silence fills what was not given).
+// Every failure, of FFmpeg or of a file write, the trailer or the close, throws MovieWriteError with
+// the errno kept; after one, every further call throws it again, so a failed movie is never finished.
+// Thread contract: one thread at a time per writer (frames may be handed over from another thread).
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Media/MovieFrame.h"
+#include "Platform/Media/MovieWriterSettings.h"
+
+namespace Kinemora::Platform {
+
+class MovieFileWriter {
+public:
+    static constexpr int SourceSampleRate = 44100;
+    static constexpr int SourceChannels = 2;
+
+    // Asked before every write to the file with its position and length: 0 lets it happen, an errno
+    // makes it fail with that errno (tests inject a full disk this way).
+    using WriteFailure = std::function<int(std::int64_t position, std::size_t length)>;
+
+    // Creates (or truncates) the file and writes the movie's header.
+    MovieFileWriter(const std::string& path, const MovieVideoSettings& video,
+                    const std::optional<MovieAudioSettings>& audio, WriteFailure writeFailure = {});
+    // Without finish the file is closed incomplete; removing it is the caller's business.
+    ~MovieFileWriter();
+
+    MovieFileWriter(const MovieFileWriter&) = delete;
+    MovieFileWriter& operator=(const MovieFileWriter&) = delete;
+
+    // Encodes the next frame. A frame of another size than the movie's is scaled to fit inside it,
+    // keeping its aspect, with black bars.
+    void appendFrame(const MovieFrame& frame);
+    // Takes frameCount interleaved stereo frames; ignored without an audio track.
+    void appendAudio(const std::int16_t* samples, std::size_t frameCount);
+    // Drains the encoders, writes the trailer and closes the file.
+    void finish();
+
+    std::int64_t framesWritten() const;
+
+private:
+    struct PrivateData;
+    std::unique_ptr<PrivateData> m_data;
+};
+
+} // namespace Kinemora::Platform
