@@ -1,8 +1,10 @@
 #pragma once
 // The offscreen OpenGL buffer that 3-D drawing lists render into. Making one is expensive, so the factory
 // keeps the last buffer made and hands it out again while the requested size stays the same; another size
-// replaces it (the old one lives on while someone still holds it). Not locked: drawing lists are drawn on
-// one thread at a time (the application's thread when Qt's OpenGL is used).
+// replaces it (the old one lives on while someone still holds it).
+// Thread contract: any thread. The factory's own buffer serves the application's thread only; every other
+// thread (a frame renderer beside others) keeps a buffer of its own over Mesa's surfaceless EGL, since
+// Qt's OpenGL draws only on the application's thread. A thread's buffer goes with the thread.
 #include "Platform/GL/PixelBufferCache.h"
 
 #include <memory>
@@ -28,7 +30,7 @@ public:
     PixelBufferFactory(const PixelBufferFactory&) {}
     PixelBufferFactory& operator=(const PixelBufferFactory&) { return *this; }
 
-    // A buffer of that size; invalid (draws nothing) where no OpenGL can be had.
+    // A buffer of that size for the calling thread; invalid (draws nothing) where no OpenGL can be had.
     std::shared_ptr<PixelBuffer> makePixelBuffer(int width, int height);
 
 private:

@@ -117,8 +117,7 @@ ImageModelPtr NewConnectedClip::imageModelForTime(const MediaTime& t, const geom
             result = transition->imageModelFromImageModel(from.image, to.image, size, progress, session);
         // Backgrounds always cross-dissolve, whatever the clip transition draws.
         if (from.background && to.image)
-            background = std::make_shared<Transition>(transition->duration())
-                             ->imageModelFromImageModel(from.background, to.background, size, progress, session);
+            background = Transition::dissolveImageModel(from.background, to.background, size, progress, session);
     } else if (from_connector || to_connector) {
         const ConnectorPicture only = render(from_connector ? from_connector : to_connector);
         result = only.image;

@@ -59,6 +59,11 @@ public:
     ImageModelPtr imageModelFromImageModel(const ImageModelPtr& from, const ImageModelPtr& to,
                                            const geometry::Size& outputSize, float progress,
                                            const MotionSessionPtr& session) const;
+    // The same picture as a new transition's (a dissolve with its defaults) draws, without making a model
+    // object, so that frames may be built off the main thread.
+    static ImageModelPtr dissolveImageModel(const ImageModelPtr& from, const ImageModelPtr& to,
+                                            const geometry::Size& outputSize, float progress,
+                                            const MotionSessionPtr& session);
 
     std::shared_ptr<TimelineState> getTimelineState() const;
     // Restores the duration when it differs by more than one 600th of a second.

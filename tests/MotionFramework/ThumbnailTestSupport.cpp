@@ -5,12 +5,15 @@
 
 #include <thread>
 
-// Qt's own locks are futexes the thread sanitizer cannot see, so the decoders' and painters' shared
-// caches look racy inside Qt. Our code is still checked.
+// For every suite of the motion model's tests (this file is linked into each). Qt's own locks are futexes
+// the thread sanitizer cannot see, so the decoders' and painters' shared caches look racy inside Qt; Mesa's
+// software rasterizer hands work to threads of its own through futexes as well, so its fences look racy
+// when a drawing list ends. Our code is still checked.
 extern "C" const char* __tsan_default_suppressions()
 {
     return "called_from_lib:libQt5Core.so.5\n"
-           "called_from_lib:libQt5Gui.so.5\n";
+           "called_from_lib:libQt5Gui.so.5\n"
+           "called_from_lib:swrast_dri.so\n";
 }
 
 namespace ThumbnailTest {

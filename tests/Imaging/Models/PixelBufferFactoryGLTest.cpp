@@ -1,10 +1,11 @@
-// The kept pixel buffer, and what drawing lists do where no OpenGL can be had.
+// The kept pixel buffer, the buffers of other threads, and what drawing lists do where no OpenGL can be had.
 #include "DrawingListTestSupport.h"
 #include "Imaging/PainterTestSupport.h"
 #include "Platform/GL/PixelBuffer.h"
 #include "Support/PixelAssertions.h"
 
 #include <cmath>
+#include <thread>
 
 namespace Kinemora::Testing {
 namespace {
@@ -55,6 +56,39 @@ TEST_F(PixelBufferFactoryTest, DrawingListsDrawInTheKeptBufferOfTheirSize)
     renderedDrawingList({plainEntry(imageModel(source))}, 30, 10);
     EXPECT_EQ(factory->makePixelBuffer(31, 11)->width(), 31);
     EXPECT_NE(factory->makePixelBuffer(21, 11), held);
+}
+
+TEST_F(PixelBufferFactoryTest, EveryOtherThreadDrawsInABufferOfItsOwn)
+{
+    PixelBufferFactory* const factory = PixelBufferFactory::instance();
+    const auto applications = factory->makePixelBuffer(21, 11);
+    const QImage source = solidImage(20, 10, Qt::red);
+    // Filled on each worker; the workers' buffers are never held past their threads.
+    struct Seen {
+        const Platform::PixelBuffer* first = nullptr;
+        const Platform::PixelBuffer* again = nullptr;
+        Platform::PixelBufferBackend backend = Platform::PixelBufferBackend::None;
+        QImage drawn;
+    } seen[2];
+    std::vector<std::thread> workers;
+    for (Seen& s : seen) {
+        workers.emplace_back([&] {
+            s.first = factory->makePixelBuffer(21, 11).get();
+            s.again = factory->makePixelBuffer(21, 11).get();
+            s.backend = factory->makePixelBuffer(21, 11)->backend();
+            s.drawn = renderedDrawingList({plainEntry(imageModel(source))}, 20, 10);
+        });
+    }
+    for (auto& worker : workers)
+        worker.join();
+    for (const Seen& s : seen) {
+        EXPECT_NE(s.first, applications.get());
+        EXPECT_EQ(s.again, s.first);
+        // Qt's OpenGL draws only on the application's thread.
+        EXPECT_EQ(s.backend, Platform::PixelBufferBackend::Egl);
+        EXPECT_TRUE(imagesNear(s.drawn, source, 0));
+    }
+    EXPECT_EQ(factory->makePixelBuffer(21, 11), applications);
 }
 
 TEST_F(PixelBufferFactoryTest, CapabilityCheckFollowsTheSeam)
