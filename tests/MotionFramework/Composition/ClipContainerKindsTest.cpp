@@ -39,7 +39,9 @@ TEST(ClipContainerFactory, MakesConnectedAndCompositedClipsThatReadTheirElement)
         const auto element = archivedElement(container, &written);
         const auto read = NewClipContainer::unarchiveClipContainer(element);
         ASSERT_TRUE(read) << written.constData();
-        EXPECT_EQ(typeid(*read), typeid(*container));
+        const NewClipContainer& readClip = *read;
+        const NewClipContainer& writtenClip = *container;
+        EXPECT_EQ(typeid(readClip), typeid(writtenClip));
         EXPECT_EQ(read->clipCount(), container->clipCount());
         QByteArray rewritten;
         archivedElement(read, &rewritten);
