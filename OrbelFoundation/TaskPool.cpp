@@ -44,35 +44,50 @@ void TaskPool::addTask(const std::shared_ptr<Task>& task)
 
 void TaskPool::removeTask(const std::shared_ptr<Task>& task)
 {
-    boost::lock_guard<boost::mutex> lock(m_mutex);
-    removeQueuedTask(task);
-    m_condition.notify_all();
+    removeTasks({task});
 }
 
 void TaskPool::removeTasks(const TaskList& tasks)
 {
-    boost::lock_guard<boost::mutex> lock(m_mutex);
-    for (const auto& task : tasks)
-        removeQueuedTask(task);
-    m_condition.notify_all();
+    TaskList removed;
+    {
+        boost::lock_guard<boost::mutex> lock(m_mutex);
+        for (const auto& task : tasks)
+            if (removeQueuedTask(task))
+                removed.push_back(task);
+        m_condition.notify_all();
+    }
+    finishRemoved(removed);
 }
 
 void TaskPool::cancelTasks(const TaskList& tasks)
 {
+    TaskList removed;
     TaskList not_queued;
     {
         boost::lock_guard<boost::mutex> lock(m_mutex);
         for (const auto& task : tasks) {
-            if (!removeQueuedTask(task))
+            if (removeQueuedTask(task))
+                removed.push_back(task);
+            else
                 not_queued.push_back(task);
         }
         m_condition.notify_all();
     }
+    finishRemoved(removed);
     for (const auto& task : not_queued)
         task->m_is_cancelled = true;
     // The task mutex is never taken while the pool mutex is held.
     for (const auto& task : not_queued)
         task->wait();
+}
+
+void TaskPool::finishRemoved(const TaskList& removed)
+{
+    // A removed task never runs: it is finished, so that whoever waits for it (or cancels it later)
+    // does not wait for ever. Outside the pool mutex, as the task mutex is never taken under it.
+    for (const auto& task : removed)
+        task->finished();
 }
 
 bool TaskPool::removeQueuedTask(const std::shared_ptr<Task>& task)

@@ -26,8 +26,8 @@ public:
     ~TaskPool();
 
     void addTask(const std::shared_ptr<Task>& task);
-    // Takes a task that is still queued out of the queue and calls its wasRemoved(); a running or
-    // finished task is left alone.
+    // Takes a task that is still queued out of the queue, calls its wasRemoved() and marks it finished
+    // (it never runs; its waiters wake); a running or finished task is left alone.
     void removeTask(const std::shared_ptr<Task>& task);
     void removeTasks(const TaskList& tasks);
     // Removes the queued tasks of the list and cancels the others, then blocks until those others
@@ -42,6 +42,7 @@ private:
     void processTasksInThread();
     // Needs m_mutex held. True when the task was still queued.
     bool removeQueuedTask(const std::shared_ptr<Task>& task);
+    void finishRemoved(const TaskList& removed);
     void runTask(Task& task);
 
     std::uint32_t m_thread_count;

@@ -44,7 +44,8 @@ AudioComposition::Samples wavSamples(const Foundation::Data& wav)
         if (std::memcmp(bytes + offset, "data", 4) == 0) {
             const std::size_t available = std::min<std::size_t>(chunkSize, size - offset - 8);
             AudioComposition::Samples samples(available / sizeof(std::int16_t));
-            std::memcpy(samples.data(), bytes + offset + 8, samples.size() * sizeof(std::int16_t));
+            if (!samples.empty()) // an empty vector's data() may be null
+                std::memcpy(samples.data(), bytes + offset + 8, samples.size() * sizeof(std::int16_t));
             return samples;
         }
         offset += 8 + chunkSize + (chunkSize & 1);

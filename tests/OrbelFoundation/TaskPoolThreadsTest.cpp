@@ -102,6 +102,34 @@ TEST(TaskPool, CancellingRemovesQueuedTasksAndWaitsForRunningOnes)
     running->wait(); // finished before cancelTasks returned
 }
 
+// Without the finish of a removed task, each wait below blocks until the test's time-out.
+TEST(TaskPool, ARemovedTaskReleasesItsWaitersAndALaterCancel)
+{
+    Board board;
+    TaskPool pool(1);
+    auto running = held(board, 0);
+    auto removed = held(board, 1);
+    auto cancelled = held(board, 2);
+    for (const auto& task : {running, removed, cancelled})
+        pool.addTask(task);
+    board.waitForStarted(1);
+
+    std::thread waiter([&removed] { removed->wait(); });
+    pool.removeTask(removed);
+    waiter.join();
+    pool.cancelTasks({removed});
+    pool.cancelTasks({cancelled});
+    cancelled->wait();
+    pool.cancelTasks({cancelled});
+
+    EXPECT_FALSE(removed->ran);
+    EXPECT_FALSE(cancelled->ran);
+    EXPECT_EQ(removed->removed, 1);
+    EXPECT_EQ(cancelled->removed, 1);
+    running->release.open();
+    running->wait();
+}
+
 TEST(TaskPool, DestroyingStopsBeforeQueuedTasksAndWaitsForRunningOnes)
 {
     Board board;

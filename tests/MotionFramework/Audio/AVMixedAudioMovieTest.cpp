@@ -167,6 +167,31 @@ TEST_F(AVMixedAudioMovieTest, MoviesWithoutUsableSoundAddNothing)
     EXPECT_TRUE(writer->audioMix()->levels().empty());
 }
 
+// A source whose cuts are WAV files with an empty "data" chunk.
+class EmptyCutMovie : public AudioTest::FakeAudioMovie {
+public:
+    using FakeAudioMovie::FakeAudioMovie;
+
+    std::shared_ptr<AudioMovie> segment(const MediaTime&, const MediaTime&) const override
+    {
+        return std::make_shared<EmptyCutMovie>(0.0f);
+    }
+    Orbel::Foundation::Data data(Orbel::Foundation::String& mimeType) const override
+    {
+        mimeType = Orbel::Foundation::String(L"audio/wav");
+        static const char wav[] = "RIFF\x04\0\0\0WAVEdata\0\0\0\0";
+        return Orbel::Foundation::Data(wav, sizeof(wav) - 1);
+    }
+};
+
+TEST_F(AVMixedAudioMovieTest, ACutWithoutSamplesSoundsAsSilence)
+{
+    AVMixedAudioMovie mix;
+    mix.addAudio(std::make_shared<EmptyCutMovie>(3.0f), 0, 0, 3, 0, 0, 1);
+    for (const std::int16_t sample : frameAt(mix, 1.0f))
+        EXPECT_EQ(sample, 0);
+}
+
 TEST_F(AVMixedAudioMovieTest, TheWriterGetsTheSameTracksAndTheLevelsAddedSoFar)
 {
     AVMixedAudioMovie mix;
