@@ -1,4 +1,5 @@
 #include "MotionFramework/Composition/ClipCompositor.h"
+#include "MotionFramework/Core/ReadValueRepair.h"
 
 #include "MotionFramework/Composition/ClipCompositorOwner.h"
 #include "MotionFramework/Composition/ClipCompositorTimelineState.h"
@@ -228,9 +229,9 @@ void ClipCompositor::unarchive(const boost::shared_ptr<Foundation::UnarchiverNod
     if (const auto clip_node = node->child(ArchiveNames::CompositorClip))
         setClip(NewClip::unarchiveClip(clip_node));
     if (const auto start_node = node->child(ArchiveNames::CompositorStartTime))
-        setStartTime(MediaTime(Foundation::unarchive<float>(start_node)));
+        setStartTime(ReadValueRepair::repairedSeconds(Foundation::unarchive<float>(start_node)));
     if (const auto frame_node = node->child(ArchiveNames::CompositorFrame))
-        setFrame(Foundation::unarchive<geometry::Rectangle>(frame_node));
+        setFrame(ReadValueRepair::repairedFrame(Foundation::unarchive<geometry::Rectangle>(frame_node), frame()));
 }
 
 } // namespace Orbel::MotionFramework

@@ -1,5 +1,6 @@
 // The composited clip's archive form, its copies and its timeline memento.
 #include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Core/ReadValueRepair.h"
 
 #include <iostream>
 
@@ -103,7 +104,7 @@ void NewCompositedClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
         }
     }
     if (const auto ratio_node = node->child(ArchiveNames::CompositedClipAspectRatio))
-        setAspectRatio(Foundation::unarchive<float>(ratio_node));
+        setAspectRatio(ReadValueRepair::repairedProportion(Foundation::unarchive<float>(ratio_node), aspectRatio()));
     m_clip_type = clip_type;
 }
 

@@ -1,4 +1,5 @@
 #include "MotionFramework/Composition/MotionModel.h"
+#include "MotionFramework/Core/ReadValueRepair.h"
 
 #include <algorithm>
 #include <cmath>
@@ -329,7 +330,7 @@ void NewMotionModel::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
     DoThrowCheck(node != NULL);
     m_timing_valid = false;
     if (const auto ratio = node->child(ArchiveNames::MotionModelAspectRatio))
-        storeAspectRatio(Foundation::unarchive<float>(ratio));
+        storeAspectRatio(ReadValueRepair::repairedProportion(Foundation::unarchive<float>(ratio), m_aspect_ratio));
     if (const auto color = node->child(ArchiveNames::MotionModelBackgroundColor))
         setBackgroundColor(Foundation::unarchive<Graphics::Color>(color));
     if (const auto name = node->child(ArchiveNames::MotionModelDisplayName))

@@ -1,4 +1,5 @@
 #include "MotionFramework/Effects/Transition.h"
+#include "MotionFramework/Core/ReadValueRepair.h"
 
 #include <cmath>
 
@@ -224,7 +225,7 @@ void Transition::unarchive(const boost::shared_ptr<Foundation::UnarchiverNode>& 
 {
     DoThrowCheck(node != NULL);
     if (const auto duration = node->child(ArchiveNames::TransitionDuration))
-        m_duration = MediaTime(Foundation::unarchive<float>(duration));
+        m_duration = ReadValueRepair::repairedSeconds(Foundation::unarchive<float>(duration), m_duration.seconds());
     if (const auto effect_node = node->child(ArchiveNames::TransitionEffect)) {
         const auto effect = std::make_shared<ConfigurableEffect>(DissolveIdentifier, Foundation::Properties());
         effect->unarchive(effect_node);

@@ -1,4 +1,5 @@
 // The object clip's archive form and copying.
+#include "MotionFramework/Core/ReadValueRepair.h"
 #include "MotionFramework/ObjectClips/ObjectClip.h"
 
 #include <cmath>
@@ -25,7 +26,7 @@ void readTime(const boost::shared_ptr<UnarchiverNode>& node, const wchar_t* name
 {
     float seconds = 0;
     if (node->readChildValue(name, seconds))
-        time = MediaTime(std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f);
+        time = ReadValueRepair::repairedSeconds(seconds);
 }
 
 std::shared_ptr<ConfigurableEffect> readEffect(const boost::shared_ptr<UnarchiverNode>& node)
@@ -72,12 +73,12 @@ void NewObjectClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
     readTime(node, ArchiveNames::ObjectClipDuration, m_duration);
     float value = 0;
     // A damaged ratio or scale would make every frame computation divide by nothing.
-    if (node->readChildValue(ArchiveNames::ObjectClipAspectRatio, value) && std::isfinite(value) && value > 0)
-        m_aspect_ratio = value;
+    if (node->readChildValue(ArchiveNames::ObjectClipAspectRatio, value))
+        m_aspect_ratio = ReadValueRepair::repairedProportion(value, m_aspect_ratio);
     readTime(node, ArchiveNames::ObjectClipFadeInTime, m_fade_in_time);
     readTime(node, ArchiveNames::ObjectClipFadeOutTime, m_fade_out_time);
-    if (node->readChildValue(ArchiveNames::ObjectClipScale, value) && std::isfinite(value) && value >= 0)
-        m_scale = value;
+    if (node->readChildValue(ArchiveNames::ObjectClipScale, value))
+        m_scale = ReadValueRepair::repairedProportion(value, m_scale);
     if (node->readChildValue(ArchiveNames::ObjectClipRotation, value) && std::isfinite(value))
         m_rotation = value;
     if (const auto child = node->child(ArchiveNames::ObjectClipInEffect))

@@ -1,4 +1,5 @@
 #include "MotionFramework/PhotoClips/KeyFrame.h"
+#include "MotionFramework/Core/ReadValueRepair.h"
 
 #include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/PhotoClips/KeyFrameContainer.h"
@@ -62,13 +63,6 @@ bool isFinite(const Point& p)
 bool isFinite(const Rectangle& r)
 {
     return isFinite(r.origin) && std::isfinite(r.size.width) && std::isfinite(r.size.height);
-}
-
-MediaTime repairedDuration(float seconds, float repaired)
-{
-    if (!std::isfinite(seconds))
-        return MediaTime(repaired);
-    return MediaTime(std::max(seconds, 0.0f));
 }
 
 // The handle opposite `handle` with the given length.
@@ -153,9 +147,9 @@ void KeyFrame::unarchive(const boost::shared_ptr<Foundation::UnarchiverNode>& no
     node->readChildValue(Names::IsMotionEndpoint, m_is_motion_endpoint);
     float seconds = 0;
     if (node->readChildValue(Names::HoldDuration, seconds))
-        m_hold_duration = repairedDuration(seconds, RepairedHoldSeconds);
+        m_hold_duration = ReadValueRepair::repairedSeconds(seconds, RepairedHoldSeconds);
     if (node->readChildValue(Names::MotionDuration, seconds))
-        m_motion_duration = repairedDuration(seconds, RepairedMotionSeconds);
+        m_motion_duration = ReadValueRepair::repairedSeconds(seconds, RepairedMotionSeconds);
     node->readChildValue(Names::EaseInEnabled, m_ease_in_enabled);
     if (node->readChildValue(Names::EaseIn, m_ease_in) && !std::isfinite(m_ease_in))
         m_ease_in = DefaultEaseIn;

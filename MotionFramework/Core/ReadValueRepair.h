@@ -1,0 +1,39 @@
+#pragma once
+// Times, durations, proportions and frames read from a document are outside input: a damaged value is
+// repaired as it is read, so the model never stores anything non-finite, negative or endless, and the
+// document still opens.
+#include <algorithm>
+#include <cmath>
+
+#include "MotionFramework/Core/MediaTime.h"
+#include "OrbelFoundation/GeometryPrimitives.h"
+
+namespace Orbel::MotionFramework::ReadValueRepair {
+
+// The longest time or duration a document holds: a day.
+inline constexpr float MaximumSeconds = 86400.0f;
+
+// A point on a timeline or a length of time: a non-finite value gives `fallback`; the rest is held to
+// 0 to MaximumSeconds.
+inline MediaTime repairedSeconds(float seconds, float fallback = 0.0f)
+{
+    if (!std::isfinite(seconds))
+        seconds = fallback;
+    return MediaTime(std::clamp(seconds, 0.0f, MaximumSeconds));
+}
+
+// An aspect ratio or a scale: finite and above 0, otherwise `fallback`.
+inline float repairedProportion(float value, float fallback)
+{
+    return std::isfinite(value) && value > 0 ? value : fallback;
+}
+
+// A frame: finite, with a size of at least 0, otherwise `fallback`.
+inline geometry::Rectangle repairedFrame(const geometry::Rectangle& frame, const geometry::Rectangle& fallback)
+{
+    const bool finite = std::isfinite(frame.origin.x()) && std::isfinite(frame.origin.y())
+        && std::isfinite(frame.size.width) && std::isfinite(frame.size.height);
+    return finite && frame.size.width >= 0 && frame.size.height >= 0 ? frame : fallback;
+}
+
+} // namespace Orbel::MotionFramework::ReadValueRepair

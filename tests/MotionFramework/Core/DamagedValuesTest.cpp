@@ -1,0 +1,106 @@
+// Damaged numbers in documents are repaired as they are read: nothing non-finite, negative or endless is
+// stored, and the document still opens.
+#include <cmath>
+#include <limits>
+
+#include "../MotionModelSupport.h"
+#include "../MotionTestSupport.h"
+
+#include "MotionFramework/Composition/ClipCompositor.h"
+#include "MotionFramework/Core/ReadValueRepair.h"
+#include "MotionFramework/ObjectClips/TitleClip.h"
+#include "MotionFramework/PhotoClips/KeyFrame.h"
+
+namespace {
+
+using namespace MotionTest;
+using Kinemora::Testing::parseRoot;
+using Orbel::MotionFramework::ReadValueRepair::MaximumSeconds;
+using Orbel::geometry::Rectangle;
+
+struct SecondsCase {
+    const char* text;
+    float expected; // with a fallback of 2
+};
+
+const SecondsCase secondsCases[] = {
+    {"1.5", 1.5f},  {"0", 0.0f},      {"-3", 0.0f},    {"nan", 2.0f},
+    {"inf", 2.0f},  {"-inf", 2.0f},   {"1e9", MaximumSeconds}, {"1e30", MaximumSeconds},
+};
+
+TEST(DamagedValues, TransitionDurationsAreFiniteAndBounded)
+{
+    for (const auto& row : secondsCases) {
+        const auto transition = std::make_shared<Transition>(MediaTime(2.0f));
+        transition->unarchive(parseRoot(QByteArray("<transition type=\"transition\"><duration type=\"float\">") +
+                                        row.text + "</duration></transition>"));
+        EXPECT_EQ(transition->duration().seconds(), row.expected) << row.text;
+    }
+}
+
+TEST(DamagedValues, KeyFrameTimesTitleTimesAndLayerStartsAreRepaired)
+{
+    for (const auto& row : secondsCases) {
+        SCOPED_TRACE(row.text);
+        const auto keyFrame = std::make_shared<KeyFrame>();
+        keyFrame->unarchive(parseRoot(QByteArray("<key-frame type=\"key-frame\"><hold-duration type=\"float\">") +
+                                      row.text + "</hold-duration></key-frame>"));
+        const float hold = keyFrame->holdDuration().seconds();
+        EXPECT_TRUE(std::isfinite(hold) && hold >= 0 && hold <= MaximumSeconds);
+
+        const auto title = std::dynamic_pointer_cast<NewTitleClip>(NewClip::unarchiveClip(parseRoot(
+            QByteArray("<clip type=\"title-clip\"><duration type=\"float\">") + row.text + "</duration></clip>")));
+        ASSERT_TRUE(title);
+        const float duration = title->duration().seconds();
+        EXPECT_TRUE(std::isfinite(duration) && duration >= 0 && duration <= MaximumSeconds);
+
+        const auto layer = std::make_shared<ClipCompositor>();
+        layer->unarchive(parseRoot(QByteArray("<object type=\"clip-compositor\"><startTime type=\"float\">") +
+                                   row.text + "</startTime></object>"));
+        const float start = layer->startTime().seconds();
+        EXPECT_TRUE(std::isfinite(start) && start >= 0 && start <= MaximumSeconds);
+    }
+}
+
+TEST(DamagedValues, ProportionsAndFramesKeepTheirDefaultsWhenDamaged)
+{
+    for (const char* text : {"0", "-1", "nan", "inf"}) {
+        SCOPED_TRACE(text);
+        const auto title = std::dynamic_pointer_cast<NewTitleClip>(NewClip::unarchiveClip(
+            parseRoot(QByteArray("<clip type=\"title-clip\"><scale type=\"float\">") + text +
+                      "</scale><aspect-ratio type=\"float\">" + text + "</aspect-ratio></clip>")));
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->scale(), 1.0f);
+        EXPECT_EQ(title->aspectRatio(), 1.0f);
+    }
+
+    const Rectangle fallback(0, 0, 1, 1);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    using Orbel::MotionFramework::ReadValueRepair::repairedFrame;
+    EXPECT_EQ(repairedFrame(Rectangle(0.1f, 0.2f, 0.5f, 0.5f), fallback), Rectangle(0.1f, 0.2f, 0.5f, 0.5f));
+    EXPECT_EQ(repairedFrame(Rectangle(0, 0, -1, 1), fallback), fallback);
+    EXPECT_EQ(repairedFrame(Rectangle(nan, 0, 1, 1), fallback), fallback);
+    EXPECT_EQ(repairedFrame(Rectangle(0, 0, 1, std::numeric_limits<float>::infinity()), fallback), fallback);
+}
+
+TEST(DamagedValues, ADocumentWithDamagedTransitionsAndRatioStillOpens)
+{
+    const SmallMovie movie = smallMovie();
+    QByteArray bytes = documentBytes(movie.model);
+    const QByteArray ratio = "<aspect-ratio type=\"float\">1.33333</aspect-ratio>";
+    ASSERT_TRUE(bytes.contains(ratio)) << bytes.constData();
+    bytes.replace(ratio, "<aspect-ratio type=\"float\">nan</aspect-ratio>");
+    // The two transitions of the small movie last 1 s; nothing else there has a "duration".
+    const QByteArray oneSecond = "<duration type=\"float\">1</duration>";
+    ASSERT_EQ(bytes.count(oneSecond), 2);
+    bytes.replace(bytes.indexOf(oneSecond), oneSecond.size(), "<duration type=\"float\">nan</duration>");
+    bytes.replace(bytes.indexOf(oneSecond), oneSecond.size(), "<duration type=\"float\">-inf</duration>");
+
+    const auto read = readDocument(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(std::isfinite(read->aspectRatio()) && read->aspectRatio() > 0);
+    // The damaged transitions read as none: 4 + 3 + 5 s of photos.
+    EXPECT_EQ(read->compositedClip()->duration().seconds(), 12.0f);
+}
+
+} // namespace
