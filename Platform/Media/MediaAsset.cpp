@@ -25,7 +25,8 @@ std::string tag(const AVDictionary* dictionary, const char* key)
 bool isTrack(const AVStream* stream)
 {
     const AVMediaType type = stream->codecpar->codec_type;
-    return (type == AVMEDIA_TYPE_AUDIO || type == AVMEDIA_TYPE_VIDEO) && !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC);
+    return (type == AVMEDIA_TYPE_AUDIO || type == AVMEDIA_TYPE_VIDEO)
+        && !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC);
 }
 
 // Stream seconds of the first and past the last packet of every stream.
@@ -65,7 +66,8 @@ MediaAsset::MediaAsset(std::string path)
 
 const MediaAsset::Track* MediaAsset::firstTrack(TrackType type) const
 {
-    const auto found = std::find_if(m_tracks.begin(), m_tracks.end(), [type](const Track& t) { return t.type == type; });
+    const auto found =
+        std::find_if(m_tracks.begin(), m_tracks.end(), [type](const Track& t) { return t.type == type; });
     return found == m_tracks.end() ? nullptr : &*found;
 }
 

@@ -78,7 +78,8 @@ void ArgbFrameConverter::convert(const AVFrame* frame, std::uint8_t* pixels, int
         m_matrix = m_full_range = -1;
     }
     const AVPixFmtDescriptor* description = av_pix_fmt_desc_get(format);
-    if (description && !(description->flags & AV_PIX_FMT_FLAG_RGB) && (matrix != m_matrix || fullRange != m_full_range)) {
+    if (description && !(description->flags & AV_PIX_FMT_FLAG_RGB)
+        && (matrix != m_matrix || fullRange != m_full_range)) {
         sws_setColorspaceDetails(m_scaler.get(), sws_getCoefficients(matrix), fullRange,
                                  sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
         m_matrix = matrix;

@@ -24,7 +24,11 @@ const NumberedMovie Movies[] = {
      "30",
      30.0,
      0},
-    {"H264AtNtscRate", "ntsc.mov", {"-c:v", "libx264", "-preset", "veryfast", "-bf", "2"}, "30000/1001", 30000.0 / 1001,
+    {"H264AtNtscRate",
+     "ntsc.mov",
+     {"-c:v", "libx264", "-preset", "veryfast", "-bf", "2"},
+     "30000/1001",
+     30000.0 / 1001,
      0},
     {"Mjpeg", "mjpeg.mov", {"-c:v", "mjpeg", "-q:v", "2"}, "30", 30.0, 0},
     {"StartingLate", "late.mkv", {"-c:v", "libx264", "-preset", "veryfast", "-bf", "3", "-g", "60"}, "30", 30.0, 0.5},
@@ -153,8 +157,8 @@ TEST(VideoFrameColour, TheFramesMatrixAndRangeGiveBackTheColour)
                                    .arg(green, 2, 16, QChar('0'))
                                    .arg(blue, 2, 16, QChar('0'))
                                    .arg(c.size);
-        const QString error = runFFmpeg(QStringList{"-f", "lavfi", "-i", source, "-frames:v", "1"} + c.conversion
-                                        + QStringList{path});
+        const QString error =
+            runFFmpeg(QStringList{"-f", "lavfi", "-i", source, "-frames:v", "1"} + c.conversion + QStringList{path});
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         const auto generator = VideoFrameGenerator::open(MediaAsset::open(path.toStdString()));
         ASSERT_NE(generator, nullptr);
