@@ -20,8 +20,8 @@ TEST(VideoFrameGeneratorThreads, TwoThreadsGetTheirOwnFrames)
     if (!haveFFmpegTool())
         GTEST_SKIP() << "the ffmpeg tool is not installed";
     TemporaryFolder folder;
-    const NumberedMovie movie{"H264", "shared.mp4", {"-c:v", "libx264", "-preset", "veryfast", "-g", "30"}, "30", 30.0,
-                              0};
+    const NumberedMovie movie{"H264", "shared.mp4", {"-c:v", "libx264", "-preset", "veryfast", "-g", "30"},
+                              "30",   30.0,         0};
     QString error;
     const QString path = makeNumberedMovie(folder, movie, 2, error);
     ASSERT_FALSE(path.isEmpty()) << error.toStdString();
