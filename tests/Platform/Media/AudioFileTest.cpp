@@ -47,8 +47,7 @@ TEST_F(AudioFiles, DurationsTheContainerOnlyEstimatesAreCountedAndAgreeWithTheSo
 {
     // A quiet first second makes the estimate from the first packets' bit rate far off.
     const QStringList quietThenLoud{
-        "-f", "lavfi", "-i",
-        "aevalsrc=exprs='if(gte(t,1),0.5*sin(2*PI*440*t)+0.2*random(0)-0.1,0)':s=44100:d=3"};
+        "-f", "lavfi", "-i", "aevalsrc=exprs='if(gte(t,1),0.5*sin(2*PI*440*t)+0.2*random(0)-0.1,0)':s=44100:d=3"};
     const struct {
         const char* name;
         QStringList codec;
@@ -163,7 +162,8 @@ TEST_F(AudioFiles, EverySampleFormatArrivesAsStereoAt44100AtItsLevel)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString source = QString("aevalsrc=exprs=%1|%1:s=48000:d=1").arg(c.level);
-        const auto file = AudioFile::open(make(c.name, QStringList{"-f", "lavfi", "-i", source} + c.codec).toStdString());
+        const auto file =
+            AudioFile::open(make(c.name, QStringList{"-f", "lavfi", "-i", source} + c.codec).toStdString());
         ASSERT_NE(file, nullptr);
         EXPECT_NEAR(file->duration(), 1.0, 1e-4);
         const std::vector<std::int16_t> samples = file->decode(0, -1);
