@@ -1,7 +1,7 @@
 // Exact video frames at 1080p: milliseconds per frame for a playing preview (every frame in order) and
 // for random access (frames in a fixed shuffled order), decoding and conversion to ARGB included. The
-// movie is H.264 from the movie writer with one key frame for the whole movie, the worst case for
-// random access; its picture moves every frame.
+// movies are H.264 from the movie writer, one with a single key frame (the worst case for random
+// access) and one with a key frame every second; their picture moves every frame.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -25,15 +25,15 @@ namespace {
 constexpr int Frames = 90;
 constexpr double FramesPerSecond = 30;
 
-const std::string& moviePath()
+std::string makeMovie(int keyFrameInterval)
 {
     static QTemporaryDir folder;
-    static const std::string path = [] {
-        const std::string file = folder.filePath("movie.mov").toStdString();
+    const std::string file = folder.filePath(QString("movie%1.mov").arg(keyFrameInterval)).toStdString();
+    {
         Platform::MovieVideoSettings video;
         video.width = kFrameWidth;
         video.height = kFrameHeight;
-        video.maxKeyFrameInterval = 250;
+        video.maxKeyFrameInterval = keyFrameInterval;
         Platform::MovieFileWriter writer(file, video, std::nullopt);
         const std::vector<std::uint32_t> picture = makeFrame(kFrameWidth, kFrameHeight);
         std::vector<std::uint32_t> moved(picture.size());
@@ -48,12 +48,18 @@ const std::string& moviePath()
                                 kFrameWidth * 4, nullptr});
         }
         writer.finish();
-        return file;
-    }();
-    return path;
+    }
+    return file;
 }
 
-void videoFrames(benchmark::State& state, bool inOrder)
+const std::string& moviePath(int keyFrameInterval)
+{
+    static const std::string single = makeMovie(250);
+    static const std::string everySecond = makeMovie(30);
+    return keyFrameInterval == 30 ? everySecond : single;
+}
+
+void videoFrames(benchmark::State& state, bool inOrder, int keyFrameInterval)
 {
     std::vector<int> order(Frames);
     for (int index = 0; index < Frames; ++index)
@@ -63,10 +69,9 @@ void videoFrames(benchmark::State& state, bool inOrder)
     std::vector<std::uint32_t> pixels(std::size_t(kFrameWidth) * kFrameHeight);
     const auto memory = [&pixels](int width, int height, int& bytesPerLine) {
         bytesPerLine = width * 4;
-        return std::size_t(width) * height <= pixels.size() ? reinterpret_cast<std::uint8_t*>(pixels.data())
-                                                             : nullptr;
+        return std::size_t(width) * height <= pixels.size() ? reinterpret_cast<std::uint8_t*>(pixels.data()) : nullptr;
     };
-    const auto generator = Platform::VideoFrameGenerator::open(Platform::MediaAsset::open(moviePath()));
+    const auto generator = Platform::VideoFrameGenerator::open(Platform::MediaAsset::open(moviePath(keyFrameInterval)));
     if (!generator) {
         state.SkipWithError("the movie cannot be read");
         return;
@@ -80,11 +85,13 @@ void videoFrames(benchmark::State& state, bool inOrder)
         next = (next + 1) % order.size();
         ++requests;
     }
-    state.counters["decodes_per_frame"] = double(generator->framesDecoded()) / double(std::max<std::int64_t>(1, requests));
+    state.counters["decodes_per_frame"] =
+        double(generator->framesDecoded()) / double(std::max<std::int64_t>(1, requests));
 }
 
-BENCHMARK_CAPTURE(videoFrames, Sequential1080p, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(videoFrames, Random1080p, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(videoFrames, Sequential1080p, true, 250)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(videoFrames, Random1080pOneKeyFrame, false, 250)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(videoFrames, Random1080pKeyFrameEverySecond, false, 30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace Kinemora::Benchmarks
