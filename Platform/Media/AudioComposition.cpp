@@ -19,7 +19,8 @@ bool AudioComposition::insert(int track, std::int64_t firstFrame, std::size_t fr
         return false;
     target.firstFrame = firstFrame;
     target.frameCount = frameCount;
-    target.source = std::move(source);
+    target.sound = std::make_shared<Sound>();
+    target.sound->source = std::move(source);
     return true;
 }
 
@@ -34,9 +35,19 @@ std::int64_t AudioComposition::frameCount() const
 
 const AudioComposition::Samples& AudioComposition::samplesOf(const Track& track) const
 {
-    if (!track.samples)
-        track.samples = std::make_shared<const Samples>(track.source());
-    return *track.samples;
+    Sound& sound = *track.sound;
+    std::call_once(sound.decoded, [&sound] {
+        sound.samples = sound.source();
+        sound.source = nullptr;
+    });
+    return sound.samples;
+}
+
+void AudioComposition::decodeAll() const
+{
+    for (const Track& track : m_tracks)
+        if (track.sound)
+            samplesOf(track);
 }
 
 void AudioComposition::addTrackSound(int track, std::int64_t firstFrame, std::size_t frameCount,

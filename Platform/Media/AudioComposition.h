@@ -1,11 +1,13 @@
 #pragma once
 // The tracks of a movie's sound: each track holds at most one stretch of decoded sound placed at a time
-// of the timeline (16-bit interleaved stereo at 44100 Hz); the sound is decoded on first use.
-// Thread contract: one thread at a time (the main thread of the mix that owns it).
+// of the timeline (16-bit interleaved stereo at 44100 Hz); the sound is decoded once, on first use.
+// Thread contract: changed on one thread; a copy (as a playing mix takes) shares the decoded sound and
+// may be read on another thread.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Kinemora::Platform {
@@ -29,6 +31,8 @@ public:
     // Frames up to the end of the last placement.
     std::int64_t frameCount() const;
     double duration() const { return double(frameCount()) / FrameRate; }
+    // Decodes every track's sound now.
+    void decodeAll() const;
 
     // Adds the track's frames [firstFrame, firstFrame + frameCount) times gain(frame) into mix (float,
     // interleaved stereo); frames outside the placement add nothing.
@@ -36,11 +40,16 @@ public:
                        const std::function<float(std::int64_t)>& gain, std::vector<float>& mix) const;
 
 private:
+    // The sound of one placement, decoded by the first thread that needs it.
+    struct Sound {
+        SampleSource source;
+        std::once_flag decoded;
+        Samples samples;
+    };
     struct Track {
         std::int64_t firstFrame = 0;
         std::size_t frameCount = 0;
-        SampleSource source;
-        mutable std::shared_ptr<const Samples> samples;
+        std::shared_ptr<Sound> sound;
     };
     const Samples& samplesOf(const Track& track) const;
 

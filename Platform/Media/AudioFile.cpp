@@ -5,41 +5,16 @@
 
 extern "C" {
 #include <libavutil/channel_layout.h>
-#include <libavutil/dict.h>
 }
 
 #include "Platform/Media/FFmpeg/FFmpegError.h"
 #include "Platform/Media/FFmpeg/FFmpegHandles.h"
 #include "Platform/Media/FFmpeg/FFmpegLog.h"
+#include "Platform/Media/FFmpeg/InputFile.h"
 
 namespace Kinemora::Platform {
 
 namespace {
-
-FFmpeg::InputFormatPtr openFormat(const std::string& path)
-{
-    FFmpeg::installLog();
-    AVFormatContext* context = nullptr;
-    FFmpeg::check(avformat_open_input(&context, path.c_str(), nullptr, nullptr), ("opening " + path).c_str());
-    FFmpeg::InputFormatPtr format(context);
-    FFmpeg::check(avformat_find_stream_info(format.get(), nullptr), ("reading the streams of " + path).c_str());
-    return format;
-}
-
-std::string tag(const AVDictionary* dictionary, const char* key)
-{
-    const AVDictionaryEntry* entry = av_dict_get(dictionary, key, nullptr, 0);
-    return entry && entry->value ? std::string(entry->value) : std::string();
-}
-
-int firstAudioStream(const AVFormatContext* format)
-{
-    for (unsigned int i = 0; i < format->nb_streams; ++i) {
-        if (format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
 
 // Collects stereo frames: drops the first `skip`, keeps up to `wanted` (all when negative).
 class FrameCollector {
@@ -75,8 +50,8 @@ private:
 
 } // namespace
 
-AudioFile::AudioFile(std::string path)
-    : m_path(std::move(path))
+AudioFile::AudioFile(std::shared_ptr<const MediaAsset> asset)
+    : m_asset(std::move(asset))
 {
 }
 
@@ -84,46 +59,31 @@ AudioFile::~AudioFile() = default;
 
 std::unique_ptr<AudioFile> AudioFile::open(const std::string& path)
 {
-    FFmpeg::InputFormatPtr format;
-    try {
-        format = openFormat(path);
-    } catch (const FFmpeg::Error& error) {
-        FFmpeg::report(error.what());
+    std::shared_ptr<const MediaAsset> asset = MediaAsset::open(path);
+    if (!asset)
         return nullptr;
-    }
-    std::unique_ptr<AudioFile> file(new AudioFile(path));
-    const AVStream* firstAudio = nullptr;
-    for (unsigned int i = 0; i < format->nb_streams; ++i) {
-        const AVStream* stream = format->streams[i];
-        if (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) {
-            const AVPacket& picture = stream->attached_pic;
-            file->m_artwork.assign(picture.data, picture.data + picture.size);
-        } else if (stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
-            ++file->m_audio_streams;
-            if (!firstAudio)
-                firstAudio = stream;
-            file->m_sample_rate = stream->codecpar->sample_rate;
-            const std::int64_t rate = stream->codecpar->bit_rate > 0 ? stream->codecpar->bit_rate : format->bit_rate;
-            file->m_bit_rate = static_cast<int>(rate);
-        }
-    }
-    // Containers keep their tags on the file or (Ogg, for one) on the stream.
-    for (const AVDictionary* tags : {static_cast<const AVDictionary*>(format->metadata),
-                                     firstAudio ? static_cast<const AVDictionary*>(firstAudio->metadata) : nullptr}) {
-        if (file->m_title.empty())
-            file->m_title = tag(tags, "title");
-        if (file->m_artist.empty())
-            file->m_artist = tag(tags, "artist");
-        if (file->m_album.empty())
-            file->m_album = tag(tags, "album");
-    }
-    if (firstAudio) {
-        if (firstAudio->duration != AV_NOPTS_VALUE && firstAudio->duration > 0)
-            file->m_duration = firstAudio->duration * av_q2d(firstAudio->time_base);
-        else if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
-            file->m_duration = double(format->duration) / AV_TIME_BASE;
-    }
-    return file;
+    return std::unique_ptr<AudioFile>(new AudioFile(std::move(asset)));
+}
+
+const MediaAsset::Track* AudioFile::lastAudioTrack() const
+{
+    const MediaAsset::Track* last = nullptr;
+    for (const MediaAsset::Track& track : m_asset->tracks())
+        if (track.type == MediaAsset::TrackType::Audio)
+            last = &track;
+    return last;
+}
+
+int AudioFile::sampleRate() const
+{
+    const MediaAsset::Track* track = lastAudioTrack();
+    return track ? track->sampleRate : 0;
+}
+
+int AudioFile::bitRate() const
+{
+    const MediaAsset::Track* track = lastAudioTrack();
+    return track ? static_cast<int>(track->bitRate) : 0;
 }
 
 std::vector<std::int16_t> AudioFile::decode(double start, double length) const
@@ -140,20 +100,12 @@ std::vector<std::int16_t> AudioFile::decode(double start, double length) const
 namespace {
 
 // AudioFile::decodeStream's work; throws the FFmpeg errors that it reports.
-bool decodeFirstAudioStream(const std::string& path, int sampleRate, const AudioFile::FrameSink& sink)
+bool decodeAudioStream(const std::string& path, int index, int sampleRate, const AudioFile::FrameSink& sink)
 {
-    const FFmpeg::InputFormatPtr format = openFormat(path);
-    const int index = firstAudioStream(format.get());
-    if (index < 0)
+    const FFmpeg::InputFormatPtr format = FFmpeg::openInput(path);
+    if (index < 0 || index >= static_cast<int>(format->nb_streams))
         return false;
-    const AVCodecParameters* parameters = format->streams[index]->codecpar;
-    const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
-    if (!codec)
-        throw FFmpeg::Error("finding a decoder for " + path, AVERROR_DECODER_NOT_FOUND);
-    const FFmpeg::CodecContextPtr decoder(FFmpeg::allocated(avcodec_alloc_context3(codec), "making a decoder"));
-    FFmpeg::check(avcodec_parameters_to_context(decoder.get(), parameters),
-                  ("setting up the decoder for " + path).c_str());
-    FFmpeg::check(avcodec_open2(decoder.get(), codec, nullptr), ("opening the decoder for " + path).c_str());
+    const FFmpeg::CodecContextPtr decoder = FFmpeg::openDecoder(format->streams[index], path);
 
     AVChannelLayout inLayout;
     if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || decoder->ch_layout.nb_channels <= 0)
@@ -229,10 +181,11 @@ bool decodeFirstAudioStream(const std::string& path, int sampleRate, const Audio
 
 bool AudioFile::decodeStream(int sampleRate, const FrameSink& sink) const
 {
-    if (sampleRate <= 0)
+    const MediaAsset::Track* track = m_asset->firstTrack(MediaAsset::TrackType::Audio);
+    if (sampleRate <= 0 || !track)
         return false;
     try {
-        return decodeFirstAudioStream(m_path, sampleRate, sink);
+        return decodeAudioStream(m_asset->path(), track->stream, sampleRate, sink);
     } catch (const FFmpeg::Error& error) {
         FFmpeg::report(error.what());
         return false;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Media/MediaAsset.h"
+
 namespace Kinemora::Platform {
 
 class AudioFile {
@@ -20,17 +22,20 @@ public:
     static std::unique_ptr<AudioFile> open(const std::string& path);
     ~AudioFile();
 
-    bool hasAudio() const { return m_audio_streams > 0; }
-    // Seconds; 0 without sound.
-    double duration() const { return m_duration; }
-    const std::string& title() const { return m_title; }
-    const std::string& artist() const { return m_artist; }
-    const std::string& album() const { return m_album; }
+    // Its facts, shared with whoever else reads the file.
+    const MediaAsset& asset() const { return *m_asset; }
+
+    bool hasAudio() const { return m_asset->trackCount(MediaAsset::TrackType::Audio) > 0; }
+    // The asset's precise duration in seconds; 0 without sound.
+    double duration() const { return hasAudio() ? m_asset->duration() : 0.0; }
+    const std::string& title() const { return m_asset->title(); }
+    const std::string& artist() const { return m_asset->artist(); }
+    const std::string& album() const { return m_asset->album(); }
     // The encoded bytes of an attached cover picture; empty without one.
-    const std::vector<std::uint8_t>& artwork() const { return m_artwork; }
-    // Of the last audio stream.
-    int sampleRate() const { return m_sample_rate; }
-    int bitRate() const { return m_bit_rate; }
+    const std::vector<std::uint8_t>& artwork() const { return m_asset->artwork(); }
+    // Of the last audio track.
+    int sampleRate() const;
+    int bitRate() const;
 
     // The first audio stream's sound from start lasting length seconds (to the end when length is
     // negative), as interleaved stereo frames; exactly round(length × 44100) frames while the file
@@ -45,17 +50,10 @@ public:
     bool decodeStream(int sampleRate, const FrameSink& sink) const;
 
 private:
-    explicit AudioFile(std::string path);
+    explicit AudioFile(std::shared_ptr<const MediaAsset> asset);
+    const MediaAsset::Track* lastAudioTrack() const;
 
-    std::string m_path;
-    int m_audio_streams = 0;
-    double m_duration = 0;
-    std::string m_title;
-    std::string m_artist;
-    std::string m_album;
-    std::vector<std::uint8_t> m_artwork;
-    int m_sample_rate = 0;
-    int m_bit_rate = 0;
+    std::shared_ptr<const MediaAsset> m_asset;
 };
 
 // A RIFF/WAVE file of 16-bit PCM at the given rate and channel count holding the samples.

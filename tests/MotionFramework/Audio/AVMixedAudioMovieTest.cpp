@@ -17,7 +17,9 @@
 #include "MotionFramework/Audio/MixedAudioMovieFactory.h"
 #include "Platform/Media/AudioComposition.h"
 #include "Platform/Media/AudioMixParameters.h"
+#include "Platform/Media/AudioMixPlayer.h"
 #include "Platform/Media/AudioMixRenderer.h"
+#include "Platform/Media/AudioSink.h"
 
 using namespace Orbel::MotionFramework;
 using Kinemora::Testing::TemporaryFolder;
@@ -59,6 +61,34 @@ float expected(const Probe& probe)
 {
     return probe.sourceSecond == Silent ? 0.0f : probe.gain * MixTest::steppedLevel(probe.sourceSecond);
 }
+
+// A sound output the test plays by hand.
+class HandPlayedSink : public Kinemora::Platform::AudioSink {
+public:
+    bool start(Kinemora::Platform::AudioSinkSource& source) override
+    {
+        source.prepare();
+        m_source = &source;
+        m_played = 0;
+        return true;
+    }
+    void stop() override { m_source = nullptr; }
+    std::int64_t framesPlayed() const override { return m_played; }
+    bool failed() const override { return false; }
+
+    // The first sample of the frames played.
+    std::int16_t play(std::size_t frames)
+    {
+        std::vector<std::int16_t> samples(frames * 2);
+        m_source->read(samples.data(), frames);
+        m_played += static_cast<std::int64_t>(frames);
+        return samples[0];
+    }
+
+private:
+    Kinemora::Platform::AudioSinkSource* m_source = nullptr;
+    std::int64_t m_played = 0;
+};
 
 bool noSoundOutput()
 {
@@ -246,6 +276,32 @@ TEST_F(AVMixedAudioMovieTest, IsDoneWithinAHundredthOfTheEnd)
         mix.setCurrentTime(c.time);
         EXPECT_EQ(mix.isDone(), c.done) << "at " << c.time;
     }
+}
+
+TEST_F(AVMixedAudioMovieTest, TheClockIsWhatTheOutputPlayedAndEndsDone)
+{
+    HandPlayedSink* sink = nullptr;
+    Kinemora::Platform::AudioMixPlayer::setSinkMaker([&sink] {
+        auto made = std::make_unique<HandPlayedSink>();
+        sink = made.get();
+        return made;
+    });
+    AVMixedAudioMovie mix;
+    mix.addAudio(source, 0, 1, 2, 0, 0, 1);
+    EXPECT_FALSE(mix.isStarted());
+    mix.play();
+    ASSERT_NE(sink, nullptr);
+    EXPECT_TRUE(mix.isStarted());
+    EXPECT_FALSE(mix.isDone());
+    EXPECT_EQ(sink->play(FrameRate / 2), MixTest::steppedLevel(1));
+    EXPECT_FLOAT_EQ(mix.currentTime().seconds(), 0.5f);
+    EXPECT_EQ(sink->play(FrameRate), MixTest::steppedLevel(1));
+    EXPECT_FLOAT_EQ(mix.currentTime().seconds(), 1.5f);
+    EXPECT_FALSE(mix.isDone());
+    EXPECT_EQ(sink->play(FrameRate), MixTest::steppedLevel(2));
+    EXPECT_FLOAT_EQ(mix.currentTime().seconds(), 2.0f);
+    EXPECT_TRUE(mix.isDone());
+    Kinemora::Platform::AudioMixPlayer::setSinkMaker({});
 }
 
 } // namespace
