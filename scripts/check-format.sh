@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fails when a tracked C++ file differs from the layout of .clang-format, naming the files.
+# Fails when a C++ file (tracked, or new and not ignored) differs from the layout of .clang-format, naming the files.
 # With --fix, rewrites them instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +9,7 @@ if ! command -v clang-format >/dev/null; then
     exit 1
 fi
 
-mapfile -t files < <(git ls-files '*.cpp' '*.h' '*.hpp' | grep -v '^third_party/')
+mapfile -t files < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' '*.hpp' | grep -v '^third_party/')
 if [ "${1:-}" = "--fix" ]; then
     printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 40 clang-format -i
     exit 0

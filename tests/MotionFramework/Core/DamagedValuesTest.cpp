@@ -15,8 +15,8 @@ namespace {
 
 using namespace MotionTest;
 using Kinemora::Testing::parseRoot;
-using Orbel::MotionFramework::ReadValueRepair::MaximumSeconds;
 using Orbel::geometry::Rectangle;
+using Orbel::MotionFramework::ReadValueRepair::MaximumSeconds;
 
 struct SecondsCase {
     const char* text;
@@ -24,16 +24,22 @@ struct SecondsCase {
 };
 
 const SecondsCase secondsCases[] = {
-    {"1.5", 1.5f},  {"0", 0.0f},      {"-3", 0.0f},    {"nan", 2.0f},
-    {"inf", 2.0f},  {"-inf", 2.0f},   {"1e9", MaximumSeconds}, {"1e30", MaximumSeconds},
+    {"1.5", 1.5f},
+    {"0", 0.0f},
+    {"-3", 0.0f},
+    {"nan", 2.0f},
+    {"inf", 2.0f},
+    {"-inf", 2.0f},
+    {"1e9", MaximumSeconds},
+    {"1e30", MaximumSeconds},
 };
 
 TEST(DamagedValues, TransitionDurationsAreFiniteAndBounded)
 {
     for (const auto& row : secondsCases) {
         const auto transition = std::make_shared<Transition>(MediaTime(2.0f));
-        transition->unarchive(parseRoot(QByteArray("<transition type=\"transition\"><duration type=\"float\">") +
-                                        row.text + "</duration></transition>"));
+        transition->unarchive(parseRoot(QByteArray("<transition type=\"transition\"><duration type=\"float\">")
+                                        + row.text + "</duration></transition>"));
         EXPECT_EQ(transition->duration().seconds(), row.expected) << row.text;
     }
 }
@@ -43,8 +49,8 @@ TEST(DamagedValues, KeyFrameTimesTitleTimesAndLayerStartsAreRepaired)
     for (const auto& row : secondsCases) {
         SCOPED_TRACE(row.text);
         const auto keyFrame = std::make_shared<KeyFrame>();
-        keyFrame->unarchive(parseRoot(QByteArray("<key-frame type=\"key-frame\"><hold-duration type=\"float\">") +
-                                      row.text + "</hold-duration></key-frame>"));
+        keyFrame->unarchive(parseRoot(QByteArray("<key-frame type=\"key-frame\"><hold-duration type=\"float\">")
+                                      + row.text + "</hold-duration></key-frame>"));
         const float hold = keyFrame->holdDuration().seconds();
         EXPECT_TRUE(std::isfinite(hold) && hold >= 0 && hold <= MaximumSeconds);
 
@@ -55,8 +61,8 @@ TEST(DamagedValues, KeyFrameTimesTitleTimesAndLayerStartsAreRepaired)
         EXPECT_TRUE(std::isfinite(duration) && duration >= 0 && duration <= MaximumSeconds);
 
         const auto layer = std::make_shared<ClipCompositor>();
-        layer->unarchive(parseRoot(QByteArray("<object type=\"clip-compositor\"><startTime type=\"float\">") +
-                                   row.text + "</startTime></object>"));
+        layer->unarchive(parseRoot(QByteArray("<object type=\"clip-compositor\"><startTime type=\"float\">") + row.text
+                                   + "</startTime></object>"));
         const float start = layer->startTime().seconds();
         EXPECT_TRUE(std::isfinite(start) && start >= 0 && start <= MaximumSeconds);
     }
@@ -67,8 +73,8 @@ TEST(DamagedValues, ProportionsAndFramesKeepTheirDefaultsWhenDamaged)
     for (const char* text : {"0", "-1", "nan", "inf"}) {
         SCOPED_TRACE(text);
         const auto title = std::dynamic_pointer_cast<NewTitleClip>(NewClip::unarchiveClip(
-            parseRoot(QByteArray("<clip type=\"title-clip\"><scale type=\"float\">") + text +
-                      "</scale><aspect-ratio type=\"float\">" + text + "</aspect-ratio></clip>")));
+            parseRoot(QByteArray("<clip type=\"title-clip\"><scale type=\"float\">") + text
+                      + "</scale><aspect-ratio type=\"float\">" + text + "</aspect-ratio></clip>")));
         ASSERT_TRUE(title);
         EXPECT_EQ(title->scale(), 1.0f);
         EXPECT_EQ(title->aspectRatio(), 1.0f);
