@@ -9,7 +9,9 @@ if ! command -v clang-format >/dev/null; then
     exit 1
 fi
 
-mapfile -t files < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' '*.hpp' | grep -v '^third_party/')
+# Files deleted but not yet committed are skipped.
+mapfile -t files < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' '*.hpp' | grep -v '^third_party/' |
+    while read -r file; do [ -f "$file" ] && echo "$file"; done)
 if [ "${1:-}" = "--fix" ]; then
     printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 40 clang-format -i
     exit 0
