@@ -110,8 +110,8 @@ unsigned int AVMovieFormatExporter::writeMovie(MovieFrameSource& renderer,
         if (renderer.isCancelled())
             return MovieExportCancelled;
         const float start = float(double(t) / video.timescale);
-        const boost::shared_ptr<Imaging::Image> image =
-            renderer.imageForTimeInterval(MotionFramework::TimeInterval(MediaTime(start), MediaTime(start + frameSeconds)), size);
+        const boost::shared_ptr<Imaging::Image> image = renderer.imageForTimeInterval(
+            MotionFramework::TimeInterval(MediaTime(start), MediaTime(start + frameSeconds)), size);
         const Kinemora::Platform::MovieFrame frame = movieFrameFromImage(image);
         const std::uint8_t* buffer = frame.pixels;
         DoThrowAt(ORBEL_SOURCE_NAME, 234, buffer != NULL);
@@ -122,8 +122,8 @@ unsigned int AVMovieFormatExporter::writeMovie(MovieFrameSource& renderer,
         if (composition) {
             const std::int64_t soundEnd = t * MovieFileWriter::SourceSampleRate / video.timescale;
             const std::size_t count = std::size_t(soundEnd - soundFramesWritten);
-            const auto samples = Kinemora::Platform::renderAudioMix(*composition, sound->audioMix(),
-                                                                    soundFramesWritten, count);
+            const auto samples =
+                Kinemora::Platform::renderAudioMix(*composition, sound->audioMix(), soundFramesWritten, count);
             writer.appendAudio(samples.data(), count);
             soundFramesWritten = soundEnd;
         }

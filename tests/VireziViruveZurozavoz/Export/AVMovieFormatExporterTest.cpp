@@ -30,7 +30,7 @@ struct Export {
 
     Export(float seconds, int timescale = 30, std::int64_t frameDuration = 1)
         : exporter(std::static_pointer_cast<AVMovieFormatExporter>(
-              smallFormat(timescale, frameDuration)->movieFormatExporter(nullptr, makeString(target))))
+            smallFormat(timescale, frameDuration)->movieFormatExporter(nullptr, makeString(target))))
         , frames(std::make_shared<ScriptedFrames>(seconds))
     {
         frames->exporter = exporter.get();
@@ -49,7 +49,8 @@ TEST(AVMovieFormatExporter, OneFrameEveryFrameDurationWhileTheTruncatedTicksLast
         float seconds;
         int frames;
     };
-    for (const Case& c : {Case{30, 1, 2.5f, 75}, Case{600, 20, 1.0f, 30}, Case{30, 1, 2.51f, 75}, Case{600, 20, 0.99f, 30}}) {
+    for (const Case& c :
+         {Case{30, 1, 2.5f, 75}, Case{600, 20, 1.0f, 30}, Case{30, 1, 2.51f, 75}, Case{600, 20, 0.99f, 30}}) {
         SCOPED_TRACE(testing::Message() << c.timescale << " " << c.frameDuration << " " << c.seconds);
         Export e(c.seconds, c.timescale, c.frameDuration);
         ASSERT_EQ(e.run(), MovieExportWritten);
@@ -147,8 +148,7 @@ TEST(AVMovieFormatExporter, OtherFileFailuresAreThrownAndLeaveNoTemporaryFile)
 TEST(AVMovieFormatExporter, AMissingFolderIsItsOwnResult)
 {
     TemporaryFolder folder;
-    const auto exporter =
-        smallFormat()->movieFormatExporter(nullptr, makeString(folder.filePath("gone/movie.mov")));
+    const auto exporter = smallFormat()->movieFormatExporter(nullptr, makeString(folder.filePath("gone/movie.mov")));
     EXPECT_EQ(exporter->exportToFile(std::make_shared<ScriptedFrames>(0.2f), nullptr), MovieExportFolderMissing);
 }
 

@@ -22,10 +22,10 @@ using Orbel::Foundation::makeString;
 TEST(MovieFormatExporter, TheTemporaryFileIsNamedAfterTheTargetInItsFolder)
 {
     TemporaryFolder folder;
-    for (const auto& [target, temporary] : {std::pair{"movie.mov", "movie-temp.mov"}, std::pair{"a.b.mov", "a.b-temp.mov"},
-                                            std::pair{"movie", "movie-temp."}, std::pair{".mov", "-temp.mov"}}) {
-        const QString name =
-            getQString(MovieFormatExporter::temporaryFilenameFor(makeString(folder.filePath(target))));
+    for (const auto& [target, temporary] :
+         {std::pair{"movie.mov", "movie-temp.mov"}, std::pair{"a.b.mov", "a.b-temp.mov"},
+          std::pair{"movie", "movie-temp."}, std::pair{".mov", "-temp.mov"}}) {
+        const QString name = getQString(MovieFormatExporter::temporaryFilenameFor(makeString(folder.filePath(target))));
         EXPECT_EQ(name, QDir(folder.path()).absoluteFilePath(temporary)) << target;
     }
 }
@@ -60,8 +60,7 @@ TEST(MovieFormatExporter, FileFailuresMapToResultsByTheirErrno)
 {
     for (const auto& [errorNumber, result] :
          {std::pair{ENOSPC, 2u}, std::pair{EDQUOT, 2u}, std::pair{EIO, 3u}, std::pair{EACCES, 4u}, std::pair{EPERM, 4u},
-          std::pair{EROFS, 4u}, std::pair{ENOENT, 5u}, std::pair{ENOTDIR, 5u}, std::pair{EINVAL, 0u},
-          std::pair{0, 0u}})
+          std::pair{EROFS, 4u}, std::pair{ENOENT, 5u}, std::pair{ENOTDIR, 5u}, std::pair{EINVAL, 0u}, std::pair{0, 0u}})
         EXPECT_EQ(movieExportResultForErrno(errorNumber), result) << errorNumber;
 }
 
