@@ -1,0 +1,171 @@
+// The render job end to end: photos panned and zoomed, joined by a dissolve, with a sound clip, written
+// as a small movie whose sound lasts exactly as long as its pictures and whose frames are the frame
+// renderer's; and a cancel through the controller before the first frame.
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+
+#include "ClipStructureSupport.h"
+#include "ExportTestSupport.h"
+#include "MotionPathTestSupport.h"
+#include "RenderTestSupport.h"
+#include "SteppedSoundSupport.h"
+
+#include "Imaging/Images/Image.h"
+#include "MotionFramework/Audio/AudioClip.h"
+#include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Composition/ConnectedClip.h"
+#include "MotionFramework/Composition/MasterClip.h"
+#include "MotionFramework/Composition/MotionModel.h"
+#include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/Core/MediaReference.h"
+#include "MotionFramework/Core/TrackRole.h"
+#include "MotionFramework/PhotoClips/ImageSetEntry.h"
+#include "MotionFramework/Rendering/Exporter.h"
+#include "OrbelFoundation/Data.h"
+#include "OrbelFoundation/MainThreadQueue.h"
+#include "OrbelFoundation/URL.h"
+#include "Platform/Media/MovieProbe.h"
+#include "Support/TemporaryFolder.h"
+#include "VireziViruveZurozavoz/Render/Renderer.h"
+
+namespace {
+
+using namespace MotionTest;
+using ExportTest::smallFormat;
+using Kinemora::Testing::keyFrame;
+using Kinemora::Testing::TemporaryFolder;
+using Orbel::geometry::Rectangle;
+using Orbel::geometry::Size;
+using Orbel::Rendering::Renderer;
+using RenderTest::RecordingController;
+
+const float Aspect = 4.0f / 3.0f;
+
+QByteArray photoBytes(int index)
+{
+    QImage photo(160, 120, QImage::Format_RGB32);
+    QPainter painter(&photo);
+    for (int y = 0; y < photo.height(); y += 8)
+        painter.fillRect(0, y, photo.width(), 8, QColor::fromHsv((index * 70 + y * 2) % 360, 160, 110 + y));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPEG", 95);
+    return bytes;
+}
+
+// Two photos of 1 s, each from the whole photo to a centred crop, joined by a 0.5 s dissolve (1.5 s),
+// with a sound clip of the given whole seconds at the start of the audio track.
+std::shared_ptr<NewMotionModel> movie(const TemporaryFolder& folder, int soundSeconds)
+{
+    const auto photos = std::make_shared<NewConnectedClip>(Aspect);
+    photos->setClipType(PhotoTrackRole);
+    for (int i = 0; i < 2; ++i) {
+        const QString path = folder.writeFile(QString("photo%1.jpg").arg(i), photoBytes(i));
+        auto entry = std::make_shared<ImageSetEntry>();
+        entry->initialize(
+            std::make_shared<MediaReference>(Orbel::Foundation::URL::fromLocalFile(path.toStdWString().c_str()),
+                                             MediaReference::MEDIA_ROLE_IMAGE),
+            ImageSetEntry::ROTATE_0, Orbel::Foundation::Data(), Size(160, 120));
+        const auto pathClip = NewMotionPath::newMotionPath(
+            {keyFrame(true, 0, 1, Rectangle(0, 0, 160, 120)), keyFrame(true, 0, 0, Rectangle(40, 30, 80, 60))}, entry,
+            Aspect);
+        const auto connector = std::make_shared<ClipConnector>();
+        connector->initialize(pathClip, i == 0 ? std::make_shared<Transition>(MediaTime(0.5f)) : nullptr);
+        photos->insertClipConnector(connector, photos->clipCount());
+    }
+    const auto sound = std::make_shared<NewCompositedClip>(Aspect);
+    sound->setClipType(AudioTrackRole);
+    const QString wav = folder.writeFile("sound.wav", MixTest::steppedWav(soundSeconds));
+    sound->addClip(std::make_shared<NewAudioClip>(Orbel::Foundation::URL::fromLocalFile(
+                       Orbel::Foundation::makeString(wav))),
+                   Rectangle(0, 0, 1, 1), MEDIA_TIME_ZERO);
+
+    const auto model = NewMotionModel::newMotionModel(Aspect, Orbel::Graphics::Color::black());
+    model->compositedClip()->addClip(photos, Rectangle(0, 0, 1, 1), MEDIA_TIME_ZERO);
+    model->compositedClip()->addClip(sound, Rectangle(0, 0, 1, 1), MEDIA_TIME_ZERO);
+    return model;
+}
+
+double streamSeconds(const QJsonObject& probe, const char* type)
+{
+    return Kinemora::Testing::probedStream(probe, type)["duration"].toString().toDouble();
+}
+
+TEST(RendererMovie, PhotosADissolveAndSoundMakeAMovieWhoseSoundEndsWithItsPictures)
+{
+    // The sound is shorter than the pictures: silence follows it.
+    {
+        TemporaryFolder folder;
+        const auto model = movie(folder, 1);
+        ASSERT_NEAR(model->totalExportDuration().seconds(), 1.5f, 1e-4f);
+        const QString target = folder.filePath("movie.mov");
+        const auto controller = std::make_shared<RecordingController>();
+        const auto renderer = std::make_shared<Renderer>(model, smallFormat(30, 1, 160, 120),
+                                                         Orbel::Foundation::makeString(target),
+                                                         boost::make_shared<MotionSession>(), controller);
+        renderer->render();
+        ASSERT_EQ(controller->results, std::vector<std::string>{"success()"});
+        EXPECT_EQ(controller->progressReports.size(), 45u);
+        EXPECT_FALSE(QFile::exists(folder.filePath("movie-temp.mov")));
+
+        const QJsonObject probe = Kinemora::Testing::probeMovie(target);
+        EXPECT_EQ(Kinemora::Testing::probedStream(probe, "video")["nb_frames"].toString().toInt(), 45);
+        EXPECT_DOUBLE_EQ(streamSeconds(probe, "video"), 1.5);
+        EXPECT_NEAR(streamSeconds(probe, "audio"), streamSeconds(probe, "video"), 1.0 / 44100 + 1e-6);
+
+        // A frame in the dissolve, decoded, is the frame renderer's within a few levels.
+        const int index = 20;
+        const QByteArray frames = Kinemora::Testing::decodedFrames(target);
+        ASSERT_EQ(frames.size(), 45 * 160 * 120 * 4);
+        Orbel::MotionFramework::Exporter exporter(model);
+        const auto session = boost::make_shared<MotionSession>();
+        const QImage expected = Orbel::Imaging::getQImage(exporter.imageForTimeInterval(
+            TimeInterval(MediaTime(index / 30.0f), MediaTime((index + 1) / 30.0f)), Size(160, 120), session));
+        const auto* decoded = reinterpret_cast<const unsigned char*>(frames.constData()) + index * 160 * 120 * 4;
+        long total = 0;
+        int worst = 0;
+        for (int y = 0; y < 120; ++y) {
+            const auto* row = expected.constScanLine(y);
+            for (int x = 0; x < 160 * 4; ++x) {
+                if (x % 4 == 3)
+                    continue;
+                const int difference = std::abs(int(row[x]) - int(decoded[y * 160 * 4 + x]));
+                total += difference;
+                worst = std::max(worst, difference);
+            }
+        }
+        // H.264 at its default quality: measured 1.9 on average, 11 at worst.
+        EXPECT_LE(double(total) / (160 * 120 * 3), 3.0);
+        EXPECT_LE(worst, 24);
+    }
+    Orbel::Foundation::ExecuteMainThreadFunctions();
+}
+
+TEST(RendererMovie, ACancelWaitingBeforeTheFirstFrameLeavesNoFiles)
+{
+    TemporaryFolder folder;
+    const auto controller = std::make_shared<RecordingController>();
+    controller->input = {"Cancel"};
+    const QString target = folder.filePath("movie.mov");
+    const auto renderer =
+        std::make_shared<Renderer>(movie(folder, 1), smallFormat(30, 1, 160, 120), Orbel::Foundation::makeString(target),
+                                   boost::make_shared<MotionSession>(), controller);
+    renderer->render();
+    EXPECT_EQ(controller->results, std::vector<std::string>{"error(1)"});
+    EXPECT_TRUE(controller->progressReports.empty());
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_FALSE(QFile::exists(folder.filePath("movie-temp.mov")));
+    Orbel::Foundation::ExecuteMainThreadFunctions();
+}
+
+} // namespace
