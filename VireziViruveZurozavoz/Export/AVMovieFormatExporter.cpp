@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <QFile>
 
@@ -16,6 +17,7 @@
 #include "Platform/Media/AudioMixRenderer.h"
 #include "Platform/Media/MovieFileWriter.h"
 #include "Platform/Media/MovieWriteError.h"
+#include "VireziViruveZurozavoz/Export/MovieEncodingQueue.h"
 #include "VireziViruveZurozavoz/Export/MovieFrameFromImage.h"
 #include "VireziViruveZurozavoz/Export/MovieFrameSource.h"
 #include "VireziViruveZurozavoz/Export/MovieWriterSettingsForFormat.h"
@@ -33,6 +35,9 @@ static_assert(MovieFileWriter::SourceSampleRate == AudioComposition::FrameRate
               && MovieFileWriter::SourceChannels == AudioComposition::Channels);
 
 namespace {
+
+// Frames rendered ahead of the encoder: enough to smooth out uneven frames, few enough for memory.
+constexpr std::size_t EncodingQueueFrames = 4;
 
 // Forgets the source however the export ends.
 class RendererHold {
@@ -101,6 +106,8 @@ unsigned int AVMovieFormatExporter::writeMovie(MovieFrameSource& renderer,
 
     MovieFileWriter writer(QFile::encodeName(Foundation::getQString(m_temporaryFilename)).toStdString(), video, audio,
                            m_writeFailure);
+    // Destroyed before the writer: a cancel or failure stops the encoding thread first.
+    MovieEncodingQueue encoding(writer, EncodingQueueFrames);
 
     const std::int64_t totalTicks = std::int64_t(float(video.timescale) * renderer.duration().seconds());
     const float frameSeconds = float(video.frameDuration) / float(video.timescale);
@@ -112,23 +119,24 @@ unsigned int AVMovieFormatExporter::writeMovie(MovieFrameSource& renderer,
         const float start = float(double(t) / video.timescale);
         const boost::shared_ptr<Imaging::Image> image = renderer.imageForTimeInterval(
             MotionFramework::TimeInterval(MediaTime(start), MediaTime(start + frameSeconds)), size);
-        const Kinemora::Platform::MovieFrame frame = movieFrameFromImage(image);
+        Kinemora::Platform::MovieFrame frame = movieFrameFromImage(image);
         const std::uint8_t* buffer = frame.pixels;
         DoThrowAt(ORBEL_SOURCE_NAME, 234, buffer != NULL);
-        writer.appendFrame(frame);
         t += video.frameDuration;
 
         // The sound follows the pictures to the end of each frame, whatever the encoders buffer.
+        std::vector<std::int16_t> samples;
+        std::size_t count = 0;
         if (composition) {
             const std::int64_t soundEnd = t * MovieFileWriter::SourceSampleRate / video.timescale;
-            const std::size_t count = std::size_t(soundEnd - soundFramesWritten);
-            const auto samples =
-                Kinemora::Platform::renderAudioMix(*composition, sound->audioMix(), soundFramesWritten, count);
-            writer.appendAudio(samples.data(), count);
+            count = std::size_t(soundEnd - soundFramesWritten);
+            samples = Kinemora::Platform::renderAudioMix(*composition, sound->audioMix(), soundFramesWritten, count);
             soundFramesWritten = soundEnd;
         }
+        encoding.push(std::move(frame), std::move(samples), count);
         m_progress = float(std::min(1.0, double(t) / double(totalTicks)));
     }
+    encoding.finish();
     writer.finish();
     return MovieExportWritten;
 }

@@ -2,7 +2,8 @@
 // Writes a QuickTime movie of an AVMovieFormat: one frame of the source every frameDuration ticks from 0
 // while the movie lasts, the source asked once per frame whether the user cancelled, and the mix's sound
 // up to the end of the last frame. A frame the source cannot give ends the export with a failed check.
-// Thread contract: as MovieFormatExporter.
+// Frames are converted and encoded on a thread of their own while the next ones are rendered.
+// Thread contract: as MovieFormatExporter; the source is called on the exporting thread only.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -59,12 +60,24 @@ public:
             return nullptr;
         QImage image(int(size.width), int(size.height), QImage::Format_ARGB32);
         image.fill(QColor::fromHsv((index * 17) % 360, 200, 200));
+        if (noise) {
+            std::uint32_t state = 2654435761u * std::uint32_t(index + 1);
+            for (int y = 0; y < image.height(); ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x) {
+                    state = state * 1664525u + 1013904223u;
+                    row[x] = 0xff000000u | (state >> 8);
+                }
+            }
+        }
         return Orbel::Imaging::makeImage(image);
     }
 
     // Counted from 1; 0 never cancels.
     int cancelOnCall = 0;
     int missingFrame = -1;
+    // Frames of random pixels, which make large movies.
+    bool noise = false;
     // Whose progress is recorded before each frame.
     const MovieFormatExporter* exporter = nullptr;
     std::vector<std::pair<float, float>> intervals;

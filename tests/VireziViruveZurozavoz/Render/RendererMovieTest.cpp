@@ -86,9 +86,9 @@ std::shared_ptr<NewMotionModel> movie(const TemporaryFolder& folder, int soundSe
     const auto sound = std::make_shared<NewCompositedClip>(Aspect);
     sound->setClipType(AudioTrackRole);
     const QString wav = folder.writeFile("sound.wav", MixTest::steppedWav(soundSeconds));
-    sound->addClip(std::make_shared<NewAudioClip>(Orbel::Foundation::URL::fromLocalFile(
-                       Orbel::Foundation::makeString(wav))),
-                   Rectangle(0, 0, 1, 1), MEDIA_TIME_ZERO);
+    sound->addClip(
+        std::make_shared<NewAudioClip>(Orbel::Foundation::URL::fromLocalFile(Orbel::Foundation::makeString(wav))),
+        Rectangle(0, 0, 1, 1), MEDIA_TIME_ZERO);
 
     const auto model = NewMotionModel::newMotionModel(Aspect, Orbel::Graphics::Color::black());
     model->compositedClip()->addClip(photos, Rectangle(0, 0, 1, 1), MEDIA_TIME_ZERO);
@@ -110,9 +110,9 @@ TEST(RendererMovie, PhotosADissolveAndSoundMakeAMovieWhoseSoundEndsWithItsPictur
         ASSERT_NEAR(model->totalExportDuration().seconds(), 1.5f, 1e-4f);
         const QString target = folder.filePath("movie.mov");
         const auto controller = std::make_shared<RecordingController>();
-        const auto renderer = std::make_shared<Renderer>(model, smallFormat(30, 1, 160, 120),
-                                                         Orbel::Foundation::makeString(target),
-                                                         boost::make_shared<MotionSession>(), controller);
+        const auto renderer =
+            std::make_shared<Renderer>(model, smallFormat(30, 1, 160, 120), Orbel::Foundation::makeString(target),
+                                       boost::make_shared<MotionSession>(), controller);
         renderer->render();
         ASSERT_EQ(controller->results, std::vector<std::string>{"success()"});
         EXPECT_EQ(controller->progressReports.size(), 45u);
@@ -157,9 +157,9 @@ TEST(RendererMovie, ACancelWaitingBeforeTheFirstFrameLeavesNoFiles)
     const auto controller = std::make_shared<RecordingController>();
     controller->input = {"Cancel"};
     const QString target = folder.filePath("movie.mov");
-    const auto renderer =
-        std::make_shared<Renderer>(movie(folder, 1), smallFormat(30, 1, 160, 120), Orbel::Foundation::makeString(target),
-                                   boost::make_shared<MotionSession>(), controller);
+    const auto renderer = std::make_shared<Renderer>(movie(folder, 1), smallFormat(30, 1, 160, 120),
+                                                     Orbel::Foundation::makeString(target),
+                                                     boost::make_shared<MotionSession>(), controller);
     renderer->render();
     EXPECT_EQ(controller->results, std::vector<std::string>{"error(1)"});
     EXPECT_TRUE(controller->progressReports.empty());
