@@ -112,29 +112,34 @@ unsigned int AVMovieFormatExporter::writeMovie(MovieFrameSource& renderer,
     const std::int64_t totalTicks = std::int64_t(float(video.timescale) * renderer.duration().seconds());
     const float frameSeconds = float(video.frameDuration) / float(video.timescale);
     const geometry::Size size(float(video.width), float(video.height));
+    std::vector<MotionFramework::TimeInterval> intervals;
+    for (std::int64_t t = 0; t < totalTicks; t += video.frameDuration) {
+        const float start = float(double(t) / video.timescale);
+        intervals.emplace_back(MediaTime(start), MediaTime(start + frameSeconds));
+    }
+    renderer.willRequestFrames(intervals, size);
+
     std::int64_t soundFramesWritten = 0;
-    for (std::int64_t t = 0; t < totalTicks;) {
+    for (std::size_t index = 0; index < intervals.size(); ++index) {
         if (renderer.isCancelled())
             return MovieExportCancelled;
-        const float start = float(double(t) / video.timescale);
-        const boost::shared_ptr<Imaging::Image> image = renderer.imageForTimeInterval(
-            MotionFramework::TimeInterval(MediaTime(start), MediaTime(start + frameSeconds)), size);
-        Kinemora::Platform::MovieFrame frame = movieFrameFromImage(image);
+        Kinemora::Platform::MovieFrame frame =
+            movieFrameFromImage(renderer.imageForTimeInterval(intervals[index], size));
         const std::uint8_t* buffer = frame.pixels;
         DoThrowAt(ORBEL_SOURCE_NAME, 234, buffer != NULL);
-        t += video.frameDuration;
+        const std::int64_t frameEnd = std::int64_t(index + 1) * video.frameDuration;
 
         // The sound follows the pictures to the end of each frame, whatever the encoders buffer.
         std::vector<std::int16_t> samples;
         std::size_t count = 0;
         if (composition) {
-            const std::int64_t soundEnd = t * MovieFileWriter::SourceSampleRate / video.timescale;
+            const std::int64_t soundEnd = frameEnd * MovieFileWriter::SourceSampleRate / video.timescale;
             count = std::size_t(soundEnd - soundFramesWritten);
             samples = Kinemora::Platform::renderAudioMix(*composition, sound->audioMix(), soundFramesWritten, count);
             soundFramesWritten = soundEnd;
         }
         encoding.push(std::move(frame), std::move(samples), count);
-        m_progress = float(std::min(1.0, double(t) / double(totalTicks)));
+        m_progress = float(std::min(1.0, double(frameEnd) / double(totalTicks)));
     }
     encoding.finish();
     writer.finish();

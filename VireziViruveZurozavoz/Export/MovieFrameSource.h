@@ -4,6 +4,8 @@
 // Thread contract: called on the thread that runs the writer, once per frame and in frame order.
 #include <boost/shared_ptr.hpp>
 
+#include <vector>
+
 #include "MotionFramework/Core/MediaTime.h"
 #include "MotionFramework/Core/TimeInterval.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
@@ -22,6 +24,10 @@ public:
     // Null at or after the end of the movie or when the frame could not be rendered.
     virtual boost::shared_ptr<Imaging::Image> imageForTimeInterval(const MotionFramework::TimeInterval& interval,
                                                                    const geometry::Size& size) = 0;
+    // Told before the first frame which intervals will be asked for, in order, so frames can be
+    // rendered ahead; nothing by default.
+    virtual void willRequestFrames(const std::vector<MotionFramework::TimeInterval>& intervals,
+                                   const geometry::Size& size);
 
 protected:
     virtual ~MovieFrameSource() = default;

@@ -1,6 +1,8 @@
 #include "VireziViruveZurozavoz/Render/Renderer.h"
 
 #include <algorithm>
+#include <thread>
+#include <utility>
 
 #include "Imaging/Images/Image.h"
 #include "Imaging/Models/RenderSessionKeys.h"
@@ -12,6 +14,7 @@
 #include "OrbelFoundation/ExceptionManager.h"
 #include "VireziViruveZurozavoz/Export/MovieFormatExporter.h"
 #include "VireziViruveZurozavoz/Formats/MovieFormat.h"
+#include "VireziViruveZurozavoz/Render/FrameRenderAhead.h"
 #include "VireziViruveZurozavoz/Render/RendererController.h"
 
 namespace Orbel::Rendering {
@@ -32,6 +35,29 @@ Renderer::Renderer(const std::shared_ptr<MotionFramework::NewMotionModel>& model
 
 Renderer::~Renderer() = default;
 
+unsigned int Renderer::defaultRenderThreads()
+{
+    // One processor is left to the encoding thread.
+    const unsigned int processors = std::thread::hardware_concurrency();
+    return std::clamp(processors > 1 ? processors - 1 : 1u, 1u, 8u);
+}
+
+void Renderer::willRequestFrames(const std::vector<MotionFramework::TimeInterval>& intervals,
+                                 const geometry::Size& size)
+{
+    m_renderAhead.reset();
+    m_nextRenderedAhead = 0;
+    if (m_renderThreads < 2 || intervals.size() < 2)
+        return;
+    // The copies are made here, on the job's thread; each render thread then owns one.
+    std::vector<std::shared_ptr<MotionFramework::NewMotionModel>> copies;
+    for (unsigned int i = 0; i < m_renderThreads; ++i)
+        copies.push_back(m_model->copy(false));
+    m_renderAheadSize = size;
+    m_renderAhead = std::make_unique<FrameRenderAhead>(std::move(copies), m_renderingSettings->settings, intervals,
+                                                       size, 2 * std::size_t(m_renderThreads));
+}
+
 void Renderer::render()
 {
     m_movieExporter = m_movieFormat->movieFormatExporter(m_model, m_outputPath);
@@ -48,6 +74,7 @@ void Renderer::render()
         Foundation::ExceptionManager::instance().logStandardException("Renderer::render");
         thrown = true;
     }
+    m_renderAhead.reset();
     m_movieExporter.reset();
     if (code == 0 && !thrown)
         m_controller->success();
@@ -78,6 +105,11 @@ boost::shared_ptr<Imaging::Image> Renderer::imageForTimeInterval(const MotionFra
         if (interval.lower() >= duration())
             return nullptr;
         m_controller->progress(completionPercentage());
+        if (m_renderAhead && m_nextRenderedAhead < m_renderAhead->frameCount() && size == m_renderAheadSize) {
+            const MotionFramework::TimeInterval& next = m_renderAhead->interval(m_nextRenderedAhead);
+            if (next.lower() == interval.lower() && next.upper() == interval.upper())
+                return m_renderAhead->take(m_nextRenderedAhead++);
+        }
         return m_frameRenderer->imageForTimeInterval(interval, size, m_renderingSettings);
     } catch (...) {
         Foundation::ExceptionManager::instance().logStandardException("Renderer::imageForTimeInterval");

@@ -3,8 +3,12 @@
 // hands the exporter the finished frames, and reports progress and the result to its controller. An
 // exception while writing is reported with the context "Renderer::render" (no result follows), one
 // while rendering a frame with "Renderer::imageForTimeInterval" (the frame is then missing).
+// With more than one render thread, the frames the writer announces are rendered ahead on copies of the
+// movie, one per thread, and handed over in order; progress and cancel stay on the job's thread.
 // Thread contract: one thread (the render tool's main thread); made by std::make_shared.
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
@@ -19,6 +23,7 @@ class NewMotionModel;
 
 namespace Orbel::Rendering {
 
+class FrameRenderAhead;
 class MovieFormat;
 class MovieFormatExporter;
 class RendererController;
@@ -48,6 +53,14 @@ public:
     // Reports progress, then renders; null at or after the end and when rendering throws.
     boost::shared_ptr<Imaging::Image> imageForTimeInterval(const MotionFramework::TimeInterval& interval,
                                                            const geometry::Size& size) override;
+    // Starts rendering ahead when the job has more than one render thread.
+    void willRequestFrames(const std::vector<MotionFramework::TimeInterval>& intervals,
+                           const geometry::Size& size) override;
+
+    // 1 renders every frame on the job's thread. By default one less than the processors, at most 8.
+    void setRenderThreads(unsigned int threads) { m_renderThreads = threads > 0 ? threads : 1; }
+    unsigned int renderThreads() const { return m_renderThreads; }
+    static unsigned int defaultRenderThreads();
 
 private:
     std::shared_ptr<MotionFramework::NewMotionModel> m_model;
@@ -57,6 +70,10 @@ private:
     Foundation::String m_outputPath;
     MotionFramework::MotionSessionPtr m_renderingSettings;
     std::shared_ptr<RendererController> m_controller;
+    unsigned int m_renderThreads = defaultRenderThreads();
+    std::unique_ptr<FrameRenderAhead> m_renderAhead;
+    geometry::Size m_renderAheadSize;
+    std::size_t m_nextRenderedAhead = 0;
 };
 
 } // namespace Orbel::Rendering

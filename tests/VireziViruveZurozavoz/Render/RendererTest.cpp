@@ -55,46 +55,6 @@ private:
     bool m_throws;
 };
 
-using Script = std::function<unsigned int(MovieFormatExporter& exporter, Renderer& renderer)>;
-
-// Runs the script in place of writing a movie.
-class ScriptedExporter : public MovieFormatExporter {
-public:
-    ScriptedExporter(const boost::shared_ptr<MovieFormat>& format, Script script)
-        : MovieFormatExporter(format, nullptr, L"movie.mov")
-        , m_script(std::move(script))
-    {
-    }
-
-    unsigned int exportToFile(const std::shared_ptr<MovieFrameSource>& renderer,
-                              const std::shared_ptr<Orbel::MotionFramework::MixedAudioMovie>&) override
-    {
-        return m_script(*this, dynamic_cast<Renderer&>(*renderer));
-    }
-
-    void setProgress(float progress) { m_progress = progress; }
-
-private:
-    Script m_script;
-};
-
-class ScriptedFormat : public AVMovieFormat {
-public:
-    explicit ScriptedFormat(Script script)
-        : m_script(std::move(script))
-    {
-    }
-
-    std::shared_ptr<MovieFormatExporter> movieFormatExporter(const std::shared_ptr<NewMotionModel>&,
-                                                             const Orbel::Foundation::String&) override
-    {
-        return std::make_shared<ScriptedExporter>(shared_from_this(), m_script);
-    }
-
-private:
-    Script m_script;
-};
-
 struct Job {
     std::shared_ptr<NewMotionModel> model =
         NewMotionModel::newMotionModel(4.0f / 3.0f, Orbel::Graphics::Color::black());
