@@ -65,8 +65,7 @@ void FrameRenderAhead::work(MotionFramework::Exporter& exporter, const MotionFra
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_changed.wait(lock, [this] {
-                return m_stopping || m_nextToRender >= m_intervals.size()
-                    || m_nextToRender < m_nextToTake + m_window;
+                return m_stopping || m_nextToRender >= m_intervals.size() || m_nextToRender < m_nextToTake + m_window;
             });
             if (m_stopping || m_nextToRender >= m_intervals.size())
                 return;

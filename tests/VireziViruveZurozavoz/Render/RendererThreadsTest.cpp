@@ -66,7 +66,8 @@ std::vector<std::uint64_t> writtenFrames(const std::shared_ptr<NewMotionModel>& 
             }
             return 0u;
         }),
-        L"movie.mov", boost::make_shared<MotionSession>(), std::shared_ptr<RecordingController>(&controller, [](auto*) {}));
+        L"movie.mov", boost::make_shared<MotionSession>(),
+        std::shared_ptr<RecordingController>(&controller, [](auto*) {}));
     job->setRenderThreads(threads);
     job->render();
     return sums;
