@@ -140,9 +140,8 @@ void RenderJob(benchmark::State& state)
     }
     state.counters["threads"] = threads;
     state.counters["fps"] = benchmark::Counter(double(frameCount), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["ms_per_frame"] = benchmark::Counter(double(frameCount) / 1000.0,
-                                                        benchmark::Counter::kIsIterationInvariantRate
-                                                            | benchmark::Counter::kInvert);
+    state.counters["ms_per_frame"] = benchmark::Counter(
+        double(frameCount) / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(RenderJob)

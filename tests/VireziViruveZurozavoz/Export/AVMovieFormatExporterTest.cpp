@@ -145,6 +145,17 @@ TEST(AVMovieFormatExporter, OtherFileFailuresAreThrownAndLeaveNoTemporaryFile)
     EXPECT_FALSE(QFile::exists(e.target));
 }
 
+TEST(AVMovieFormatExporter, AMoveThatFailsForAnotherReasonIsThrownAndKeepsWhatWasThere)
+{
+    // A folder by the target's name cannot be replaced by a file.
+    Export e(0.2f);
+    ASSERT_TRUE(QDir(e.folder.path()).mkdir("movie.mov"));
+    e.folder.writeFile("movie.mov/inside", "kept");
+    EXPECT_THROW(e.run(), Kinemora::Platform::MovieWriteError);
+    EXPECT_EQ(e.folder.readFile("movie.mov/inside"), QByteArray("kept"));
+    EXPECT_FALSE(QFile::exists(e.temporary));
+}
+
 TEST(AVMovieFormatExporter, AMissingFolderIsItsOwnResult)
 {
     TemporaryFolder folder;

@@ -46,7 +46,10 @@ TEST(RendererMovie, PhotosADissolveAndSoundMakeAMovieWhoseSoundEndsWithItsPictur
                                        boost::make_shared<MotionSession>(), controller);
         renderer->render();
         ASSERT_EQ(controller->results, std::vector<std::string>{"success()"});
-        EXPECT_EQ(controller->progressReports.size(), 45u);
+        // Before each frame, the fraction written so far.
+        ASSERT_EQ(controller->progressReports.size(), 45u);
+        for (int k = 0; k < 45; ++k)
+            EXPECT_FLOAT_EQ(controller->progressReports[k], float(k) / 45) << k;
         EXPECT_FALSE(QFile::exists(folder.filePath("movie-temp.mov")));
 
         const QJsonObject probe = Kinemora::Testing::probeMovie(target);
