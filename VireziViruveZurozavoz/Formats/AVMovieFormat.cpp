@@ -7,6 +7,7 @@
 
 #include "OrbelFoundation/ArchiveValues.h"
 #include "OrbelFoundation/Unarchiver.h"
+#include "VireziViruveZurozavoz/Export/AVMovieFormatExporter.h"
 #include "VireziViruveZurozavoz/Formats/AudioFormats.h"
 #include "VireziViruveZurozavoz/Formats/CodecOptions.h"
 #include "VireziViruveZurozavoz/Formats/MovieFormatArchiveNames.h"
@@ -246,6 +247,14 @@ void AVMovieFormat::getPixelDimensions(int& width, int& height) const
 String AVMovieFormat::movieFormatTypeString() const
 {
     return Names::AVMovieFormatType;
+}
+
+std::shared_ptr<MovieFormatExporter>
+AVMovieFormat::movieFormatExporter(const std::shared_ptr<MotionFramework::NewMotionModel>& model,
+                                   const String& filename)
+{
+    return std::make_shared<AVMovieFormatExporter>(boost::static_pointer_cast<AVMovieFormat>(shared_from_this()), model,
+                                                   filename);
 }
 
 } // namespace Orbel::Rendering

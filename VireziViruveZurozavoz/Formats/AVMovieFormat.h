@@ -51,6 +51,10 @@ public:
     void setPixelDimensions(int width, int height) override;
     void getPixelDimensions(int& width, int& height) const override;
     Foundation::String movieFormatTypeString() const override;
+    // An AVMovieFormatExporter over this format.
+    std::shared_ptr<MovieFormatExporter>
+    movieFormatExporter(const std::shared_ptr<MotionFramework::NewMotionModel>& model,
+                        const Foundation::String& filename) override;
 
 private:
     void setFrameTiming(std::int64_t duration, int scale);

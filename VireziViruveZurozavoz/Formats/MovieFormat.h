@@ -7,6 +7,8 @@
 #include <boost/shared_ptr.hpp>
 #include <boost/signals2/signal.hpp>
 
+#include <memory>
+
 #include "OrbelFoundation/ArchiverNode.h"
 #include "OrbelFoundation/AspectRatio.h"
 #include "OrbelFoundation/Data.h"
@@ -16,7 +18,13 @@
 
 class QWidget;
 
+namespace Orbel::MotionFramework {
+class NewMotionModel;
+}
+
 namespace Orbel::Rendering {
+
+class MovieFormatExporter;
 
 class MovieFormat : public Foundation::Unarchivable,
                     public Foundation::Archivable,
@@ -55,6 +63,10 @@ public:
     virtual void setPixelDimensions(int width, int height) = 0;
     virtual void getPixelDimensions(int& width, int& height) const = 0;
     virtual Foundation::String movieFormatTypeString() const = 0;
+    // The writer of this format for one movie file.
+    virtual std::shared_ptr<MovieFormatExporter>
+    movieFormatExporter(const std::shared_ptr<MotionFramework::NewMotionModel>& model,
+                        const Foundation::String& filename) = 0;
 
     // fixedSize when the format is fixed-size, else the pixel dimensions.
     geometry::Size imageSize() const;

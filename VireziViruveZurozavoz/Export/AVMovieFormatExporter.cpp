@@ -1,0 +1,149 @@
+#include "VireziViruveZurozavoz/Export/AVMovieFormatExporter.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <QFile>
+
+#include "Imaging/Images/Image.h"
+#include "MotionFramework/Audio/AVAudioInterface.h"
+#include "MotionFramework/Audio/MixedAudioMovie.h"
+#include "MotionFramework/Composition/MotionModel.h"
+#include "OrbelFoundation/Exception.h"
+#include "Platform/Media/AudioComposition.h"
+#include "Platform/Media/AudioMixRenderer.h"
+#include "Platform/Media/MovieFileWriter.h"
+#include "Platform/Media/MovieWriteError.h"
+#include "VireziViruveZurozavoz/Export/MovieEncodingQueue.h"
+#include "VireziViruveZurozavoz/Export/MovieFrameFromImage.h"
+#include "VireziViruveZurozavoz/Export/MovieFrameSource.h"
+#include "VireziViruveZurozavoz/Export/MovieWriterSettingsForFormat.h"
+#include "VireziViruveZurozavoz/Export/TemporaryFileRemover.h"
+#include "VireziViruveZurozavoz/Formats/AVMovieFormat.h"
+
+namespace Orbel::Rendering {
+
+using Kinemora::Platform::AudioComposition;
+using Kinemora::Platform::MovieFileWriter;
+using Kinemora::Platform::MovieWriteError;
+using MotionFramework::MediaTime;
+
+static_assert(MovieFileWriter::SourceSampleRate == AudioComposition::FrameRate
+              && MovieFileWriter::SourceChannels == AudioComposition::Channels);
+
+namespace {
+
+// Frames rendered ahead of the encoder: enough to smooth out uneven frames, few enough for memory.
+constexpr std::size_t EncodingQueueFrames = 4;
+
+// Forgets the source however the export ends.
+class RendererHold {
+public:
+    RendererHold(std::shared_ptr<MovieFrameSource>& held, const std::shared_ptr<MovieFrameSource>& renderer)
+        : m_held(held)
+    {
+        m_held = renderer;
+    }
+    ~RendererHold() { m_held.reset(); }
+    RendererHold(const RendererHold&) = delete;
+    RendererHold& operator=(const RendererHold&) = delete;
+
+private:
+    std::shared_ptr<MovieFrameSource>& m_held;
+};
+
+} // namespace
+
+AVMovieFormatExporter::AVMovieFormatExporter(const boost::shared_ptr<AVMovieFormat>& movieFormat,
+                                             const std::shared_ptr<MotionFramework::NewMotionModel>& motionModel,
+                                             const Foundation::String& filename)
+    : MovieFormatExporter(movieFormat, motionModel, filename)
+    , m_avMovieFormat(movieFormat)
+{
+}
+
+AVMovieFormatExporter::~AVMovieFormatExporter() = default;
+
+unsigned int AVMovieFormatExporter::exportToFile(const std::shared_ptr<MovieFrameSource>& renderer,
+                                                 const std::shared_ptr<MotionFramework::MixedAudioMovie>& audioMovie)
+{
+    DoThrowAt(ORBEL_SOURCE_NAME, __LINE__, renderer != NULL);
+    const RendererHold hold(m_renderer, renderer);
+    m_progress = 0;
+    prepareTemporaryFile();
+    const TemporaryFileRemover remover(m_temporaryFilename);
+
+    unsigned int result = MovieExportWritten;
+    try {
+        result = writeMovie(*renderer, audioMovie);
+        if (result == MovieExportWritten) {
+            if (const int failure = finishTemporaryFile())
+                throw MovieWriteError(std::string("moving the movie into place: ") + std::strerror(failure), failure);
+        }
+    } catch (const MovieWriteError& error) {
+        // Failures the user can act on become results; anything else is a fault of ours.
+        result = movieExportResultForErrno(error.errorNumber());
+        if (result == MovieExportWritten)
+            throw;
+    }
+    m_progress = 1;
+    return result;
+}
+
+unsigned int AVMovieFormatExporter::writeMovie(MovieFrameSource& renderer,
+                                               const std::shared_ptr<MotionFramework::MixedAudioMovie>& audioMovie)
+{
+    const Kinemora::Platform::MovieVideoSettings video = movieVideoSettings(*m_avMovieFormat);
+    const std::shared_ptr<MotionFramework::AVAudioInterface> sound =
+        audioMovie ? audioMovie->avAudioInterface() : nullptr;
+    const AudioComposition* composition = sound ? sound->asset() : nullptr;
+    std::optional<Kinemora::Platform::MovieAudioSettings> audio;
+    if (composition)
+        audio = movieAudioSettings(*m_avMovieFormat);
+
+    MovieFileWriter writer(QFile::encodeName(Foundation::getQString(m_temporaryFilename)).toStdString(), video, audio,
+                           m_writeFailure);
+    // Destroyed before the writer: a cancel or failure stops the encoding thread first.
+    MovieEncodingQueue encoding(writer, EncodingQueueFrames);
+
+    const std::int64_t totalTicks = std::int64_t(float(video.timescale) * renderer.duration().seconds());
+    const float frameSeconds = float(video.frameDuration) / float(video.timescale);
+    const geometry::Size size(float(video.width), float(video.height));
+    std::vector<MotionFramework::TimeInterval> intervals;
+    for (std::int64_t t = 0; t < totalTicks; t += video.frameDuration) {
+        const float start = float(double(t) / video.timescale);
+        intervals.emplace_back(MediaTime(start), MediaTime(start + frameSeconds));
+    }
+    renderer.willRequestFrames(intervals, size);
+
+    std::int64_t soundFramesWritten = 0;
+    for (std::size_t index = 0; index < intervals.size(); ++index) {
+        if (renderer.isCancelled())
+            return MovieExportCancelled;
+        Kinemora::Platform::MovieFrame frame =
+            movieFrameFromImage(renderer.imageForTimeInterval(intervals[index], size));
+        const std::uint8_t* buffer = frame.pixels;
+        DoThrowAt(ORBEL_SOURCE_NAME, 234, buffer != NULL);
+        const std::int64_t frameEnd = std::int64_t(index + 1) * video.frameDuration;
+
+        // The sound follows the pictures to the end of each frame, whatever the encoders buffer.
+        std::vector<std::int16_t> samples;
+        std::size_t count = 0;
+        if (composition) {
+            const std::int64_t soundEnd = frameEnd * MovieFileWriter::SourceSampleRate / video.timescale;
+            count = std::size_t(soundEnd - soundFramesWritten);
+            samples = Kinemora::Platform::renderAudioMix(*composition, sound->audioMix(), soundFramesWritten, count);
+            soundFramesWritten = soundEnd;
+        }
+        encoding.push(std::move(frame), std::move(samples), count);
+        m_progress = float(std::min(1.0, double(frameEnd) / double(totalTicks)));
+    }
+    encoding.finish();
+    writer.finish();
+    return MovieExportWritten;
+}
+
+} // namespace Orbel::Rendering

@@ -1,0 +1,74 @@
+#pragma once
+// Writes a motion model into a movie file of one format. The movie is written under a temporary name
+// beside the target ("movie-temp.mov" for "movie.mov") and moved over the target only when it is
+// complete, so an existing movie survives a cancelled or failed render.
+// Thread contract: one exportToFile call at a time; progress() may be read during it from the same thread.
+#include <memory>
+
+#include <boost/shared_ptr.hpp>
+
+#include "OrbelFoundation/String.h"
+
+namespace Orbel::MotionFramework {
+class MixedAudioMovie;
+class NewMotionModel;
+} // namespace Orbel::MotionFramework
+
+namespace Orbel::Rendering {
+
+class MovieFormat;
+class MovieFrameSource;
+
+// The results of exportToFile.
+enum MovieExportResult : unsigned int {
+    MovieExportWritten = 0,
+    MovieExportCancelled = 1,
+    MovieExportOutOfSpace = 2,
+    MovieExportInputOutputError = 3,
+    MovieExportNotPermitted = 4,
+    MovieExportFolderMissing = 5,
+};
+
+class MovieFormatExporter {
+public:
+    MovieFormatExporter(const boost::shared_ptr<MovieFormat>& movieFormat,
+                        const std::shared_ptr<MotionFramework::NewMotionModel>& motionModel,
+                        const Foundation::String& filename);
+    virtual ~MovieFormatExporter();
+
+    MovieFormatExporter(const MovieFormatExporter&) = delete;
+    MovieFormatExporter& operator=(const MovieFormatExporter&) = delete;
+
+    // Writes the movie with the source's frames and the mix (may be null: no sound) and returns a
+    // MovieExportResult. Failures the system reports for the file (a full disk, an I/O error, no
+    // permission, a missing folder) are results; every other failure throws.
+    virtual unsigned int exportToFile(const std::shared_ptr<MovieFrameSource>& renderer,
+                                      const std::shared_ptr<MotionFramework::MixedAudioMovie>& audioMovie) = 0;
+
+    // The fraction written, 0 at the start and 1 at the end.
+    float progress() const { return m_progress; }
+    const Foundation::String& filename() const { return m_filename; }
+    // Empty until prepareTemporaryFile.
+    const Foundation::String& temporaryFilename() const { return m_temporaryFilename; }
+
+    // "%base-temp.%suffix" in the target's folder, the base being everything before the last dot.
+    static Foundation::String temporaryFilenameFor(const Foundation::String& filename);
+
+protected:
+    // Chooses the temporary file and deletes one left from an earlier run.
+    void prepareTemporaryFile();
+    // Moves the temporary file over the target in one step; returns the errno of a failure, else 0.
+    int finishTemporaryFile();
+
+    boost::shared_ptr<MovieFormat> m_movieFormat;
+    std::shared_ptr<MotionFramework::NewMotionModel> m_motionModel;
+    Foundation::String m_filename;
+    Foundation::String m_temporaryFilename;
+    std::shared_ptr<MovieFrameSource> m_renderer;
+    float m_progress = 0;
+};
+
+// The result for a file operation that failed with the errno; 0 when the failure has no result of its own.
+unsigned int movieExportResultForErrno(int errorNumber);
+
+} // namespace Orbel::Rendering

@@ -1,0 +1,89 @@
+#include "VireziViruveZurozavoz/Render/FrameRenderAhead.h"
+
+#include <utility>
+
+#include <boost/make_shared.hpp>
+
+#include "Imaging/Images/Image.h"
+#include "MotionFramework/Composition/MotionModel.h"
+#include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/Rendering/Exporter.h"
+
+namespace Orbel::Rendering {
+
+FrameRenderAhead::FrameRenderAhead(std::vector<std::shared_ptr<MotionFramework::NewMotionModel>> copies,
+                                   const Foundation::Properties& settings,
+                                   std::vector<MotionFramework::TimeInterval> intervals, const geometry::Size& size,
+                                   std::size_t window)
+    : m_intervals(std::move(intervals))
+    , m_size(size)
+    , m_window(window > 0 ? window : 1)
+{
+    // Everything a thread uses is made here and freed after the threads have ended, on this thread, so
+    // the copies of the movie never change threads in between and the settings are never read across.
+    for (const auto& copy : copies) {
+        m_sessions.push_back(boost::make_shared<MotionFramework::MotionSession>());
+        m_sessions.back()->settings = settings;
+        m_exporters.push_back(std::make_unique<MotionFramework::Exporter>(copy));
+    }
+    for (std::size_t i = 0; i < m_exporters.size(); ++i)
+        m_threads.emplace_back([this, i] { work(*m_exporters[i], m_sessions[i]); });
+}
+
+FrameRenderAhead::~FrameRenderAhead()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    for (auto& thread : m_threads)
+        thread.join();
+}
+
+boost::shared_ptr<Imaging::Image> FrameRenderAhead::take(std::size_t index)
+{
+    Frame frame;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_finished.count(index) > 0; });
+        frame = std::move(m_finished[index]);
+        // Frames skipped by the caller are dropped with this one.
+        m_finished.erase(m_finished.begin(), m_finished.upper_bound(index));
+        m_nextToTake = index + 1;
+    }
+    m_changed.notify_all();
+    if (frame.failure)
+        std::rethrow_exception(frame.failure);
+    return frame.image;
+}
+
+void FrameRenderAhead::work(MotionFramework::Exporter& exporter, const MotionFramework::MotionSessionPtr& session)
+{
+    for (;;) {
+        std::size_t index = 0;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_changed.wait(lock, [this] {
+                return m_stopping || m_nextToRender >= m_intervals.size() || m_nextToRender < m_nextToTake + m_window;
+            });
+            if (m_stopping || m_nextToRender >= m_intervals.size())
+                return;
+            index = m_nextToRender++;
+        }
+        Frame frame;
+        try {
+            frame.image = exporter.imageForTimeInterval(m_intervals[index], m_size, session);
+        } catch (...) {
+            frame.failure = std::current_exception();
+        }
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (index >= m_nextToTake)
+                m_finished.emplace(index, std::move(frame));
+        }
+        m_changed.notify_all();
+    }
+}
+
+} // namespace Orbel::Rendering

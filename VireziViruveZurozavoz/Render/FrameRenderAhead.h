@@ -1,0 +1,73 @@
+#pragma once
+// Renders the frames of a known list of intervals ahead of their use, on several threads: each thread
+// has its own copy of the movie, frame renderer and session, takes the next frame not yet begun, and
+// stays at most `window` frames ahead of the frame last taken. Frames are taken in list order, each
+// once; a frame whose rendering threw gives that exception when taken.
+// Thread contract: made, used and destroyed on one thread (the job's); the copies are its to give away.
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "MotionFramework/Core/RenderingTypes.h"
+#include "MotionFramework/Core/TimeInterval.h"
+#include "OrbelFoundation/GeometryPrimitives.h"
+#include "OrbelFoundation/Properties.h"
+
+namespace Orbel::Imaging {
+class Image;
+}
+
+namespace Orbel::MotionFramework {
+class Exporter;
+class NewMotionModel;
+} // namespace Orbel::MotionFramework
+
+namespace Orbel::Rendering {
+
+class FrameRenderAhead {
+public:
+    // One thread per copy; every thread's session starts with the settings.
+    FrameRenderAhead(std::vector<std::shared_ptr<MotionFramework::NewMotionModel>> copies,
+                     const Foundation::Properties& settings, std::vector<MotionFramework::TimeInterval> intervals,
+                     const geometry::Size& size, std::size_t window);
+    // Stops the threads; frames not taken are dropped.
+    ~FrameRenderAhead();
+
+    FrameRenderAhead(const FrameRenderAhead&) = delete;
+    FrameRenderAhead& operator=(const FrameRenderAhead&) = delete;
+
+    std::size_t frameCount() const { return m_intervals.size(); }
+    const MotionFramework::TimeInterval& interval(std::size_t index) const { return m_intervals[index]; }
+    // Waits for the frame; indices must rise from one call to the next.
+    boost::shared_ptr<Imaging::Image> take(std::size_t index);
+
+private:
+    struct Frame {
+        boost::shared_ptr<Imaging::Image> image;
+        std::exception_ptr failure;
+    };
+
+    void work(MotionFramework::Exporter& exporter, const MotionFramework::MotionSessionPtr& session);
+
+    const std::vector<MotionFramework::TimeInterval> m_intervals;
+    const geometry::Size m_size;
+    const std::size_t m_window;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::map<std::size_t, Frame> m_finished;
+    std::size_t m_nextToRender = 0;
+    std::size_t m_nextToTake = 0;
+    bool m_stopping = false;
+    std::vector<std::unique_ptr<MotionFramework::Exporter>> m_exporters;
+    std::vector<MotionFramework::MotionSessionPtr> m_sessions;
+    std::vector<std::thread> m_threads;
+};
+
+} // namespace Orbel::Rendering
