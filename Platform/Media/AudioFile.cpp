@@ -203,6 +203,7 @@ std::vector<std::uint8_t> wavFileBytes(const std::vector<std::int16_t>& samples,
     // The RIFF sizes are 32 bits: a longer sound is cut at the largest size they can state.
     const std::uint64_t maxData = 0xffffffffull - 36;
     const std::uint64_t dataBytes = std::min<std::uint64_t>(samples.size() * 2, maxData & ~std::uint64_t(3));
+    bytes.reserve(44 + dataBytes); // the header and the samples, written without a reallocation
     text("RIFF");
     put(static_cast<std::uint32_t>(36 + dataBytes), 4);
     text("WAVE");
