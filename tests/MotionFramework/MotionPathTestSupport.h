@@ -2,10 +2,16 @@
 // Motion paths for tests: key frames from short descriptions, and a container that records the
 // duration reports of the clip it holds.
 #include "MotionFramework/Core/ClipContainer.h"
+#include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Core/MotionConstants.h"
+#include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
+#include "OrbelFoundation/Data.h"
+#include "OrbelFoundation/URL.h"
+
 #include "OrbelFoundation/ObjectSpecifier.h"
+#include <QString>
 
 #include <utility>
 #include <vector>
@@ -27,6 +33,21 @@ inline std::shared_ptr<NewMotionPath> motionPath(const std::vector<std::shared_p
                                                  float aspectRatio = 4.0f / 3.0f)
 {
     return NewMotionPath::newMotionPath(keyFrames, nullptr, aspectRatio);
+}
+
+// A motion path over the photo file at `path`, upright, of the given stored size.
+inline std::shared_ptr<NewMotionPath> motionPathOfPhotoFile(const QString& path, const Orbel::geometry::Size& size,
+                                                            const std::vector<std::shared_ptr<KeyFrame>>& keyFrames,
+                                                            float aspectRatio)
+{
+    using Orbel::MotionFramework::ImageSetEntry;
+    using Orbel::MotionFramework::MediaReference;
+    auto entry = std::make_shared<ImageSetEntry>();
+    entry->initialize(
+        std::make_shared<MediaReference>(Orbel::Foundation::URL::fromLocalFile(path.toStdWString().c_str()),
+                                         MediaReference::MEDIA_ROLE_IMAGE),
+        ImageSetEntry::ROTATE_0, Orbel::Foundation::Data(), size);
+    return NewMotionPath::newMotionPath(keyFrames, entry, aspectRatio);
 }
 
 // The root of the test's object specifiers.

@@ -53,14 +53,9 @@ inline std::shared_ptr<NewMotionModel> movie(const TemporaryFolder& folder, int 
     photos->setClipType(PhotoTrackRole);
     for (int i = 0; i < 2; ++i) {
         const QString path = folder.writeFile(QString("photo%1.jpg").arg(i), photoBytes(i));
-        auto entry = std::make_shared<ImageSetEntry>();
-        entry->initialize(
-            std::make_shared<MediaReference>(Orbel::Foundation::URL::fromLocalFile(path.toStdWString().c_str()),
-                                             MediaReference::MEDIA_ROLE_IMAGE),
-            ImageSetEntry::ROTATE_0, Orbel::Foundation::Data(), Size(160, 120));
-        const auto pathClip = NewMotionPath::newMotionPath(
-            {keyFrame(true, 0, 1, Rectangle(0, 0, 160, 120)), keyFrame(true, 0, 0, Rectangle(40, 30, 80, 60))}, entry,
-            Aspect);
+        const auto pathClip = Kinemora::Testing::motionPathOfPhotoFile(
+            path, Size(160, 120),
+            {keyFrame(true, 0, 1, Rectangle(0, 0, 160, 120)), keyFrame(true, 0, 0, Rectangle(40, 30, 80, 60))}, Aspect);
         const auto connector = std::make_shared<ClipConnector>();
         connector->initialize(pathClip, i == 0 ? std::make_shared<Transition>(MediaTime(0.5f)) : nullptr);
         photos->insertClipConnector(connector, photos->clipCount());

@@ -98,14 +98,9 @@ std::shared_ptr<NewMotionModel> movie(const Kinemora::Testing::TemporaryFolder& 
     track->setClipType(PhotoTrackRole);
     for (int i = 0; i < 3; ++i) {
         const QString path = folder.writeFile(QString("photo%1.jpg").arg(i), photoBytes(i));
-        auto entry = std::make_shared<ImageSetEntry>();
-        entry->initialize(
-            std::make_shared<MediaReference>(Orbel::Foundation::URL::fromLocalFile(path.toStdWString().c_str()),
-                                             MediaReference::MEDIA_ROLE_IMAGE),
-            ImageSetEntry::ROTATE_0, Orbel::Foundation::Data(), Size(160, 120));
-        const auto pathClip = NewMotionPath::newMotionPath(
-            {keyFrame(true, 0, 2, Rectangle(0, 15, 160, 90)), keyFrame(true, 0, 0, Rectangle(32, 33, 96, 54))}, entry,
-            Wide);
+        const auto pathClip = Kinemora::Testing::motionPathOfPhotoFile(
+            path, Size(160, 120),
+            {keyFrame(true, 0, 2, Rectangle(0, 15, 160, 90)), keyFrame(true, 0, 0, Rectangle(32, 33, 96, 54))}, Wide);
         const auto connector = std::make_shared<ClipConnector>();
         connector->initialize(pathClip, i < 2 ? std::make_shared<Transition>(MediaTime(0.5f)) : nullptr);
         track->insertClipConnector(connector, track->clipCount());
