@@ -45,7 +45,7 @@ struct PresetCase {
     const char* key;
     double stored;
     std::function<double(const MotionPreset&)> read;
-    double read_back;
+    double readBack;
 };
 
 std::function<void(MotionPreset&, const QString&)> store(const char* key, const QVariant& value)
@@ -85,7 +85,7 @@ TEST_F(MotionPresetTest, ValuesAreClampedOnWriteAndOnRead)
             QSettings().clear();
             c.write(preset, prefix);
             EXPECT_EQ(QSettings().value(prefix + QLatin1String(c.key)).toDouble(), c.stored);
-            EXPECT_EQ(c.read(preset), c.read_back);
+            EXPECT_EQ(c.read(preset), c.readBack);
         }
     }
 }

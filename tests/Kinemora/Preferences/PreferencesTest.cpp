@@ -72,7 +72,7 @@ struct ClampCase {
     const char* key;
     float stored;
     std::function<float(const Preferences&)> read;
-    float read_back;
+    float readBack;
 };
 
 std::function<void(Preferences&)> store(const char* key, float value)
@@ -141,7 +141,7 @@ TEST_F(PreferencesTest, ValuesAreClampedOnWriteAndReplacedOnRead)
         QSettings().clear();
         c.write(preferences());
         EXPECT_EQ(QSettings().value(QLatin1String(c.key)).toFloat(), c.stored);
-        EXPECT_EQ(c.read(preferences()), c.read_back);
+        EXPECT_EQ(c.read(preferences()), c.readBack);
     }
 }
 
