@@ -42,6 +42,15 @@ struct MovieFileWriter::PrivateData {
     std::optional<MovieWriteError> failure;
     bool finished = false;
 
+    ~PrivateData()
+    {
+        // Encoders with threads of their own may still hold frames of ours: they end with the encoder,
+        // before the frames are freed.
+        if (threads)
+            threads->abandon();
+        videoTrack.reset();
+    }
+
     // Runs a step; the first failure is kept and thrown again by every later step.
     template <typename Step>
     void run(Step&& step)

@@ -47,6 +47,11 @@ VideoEncodingThreads::VideoEncodingThreads(const MovieVideoSettings& settings, V
 
 VideoEncodingThreads::~VideoEncodingThreads()
 {
+    abandon();
+}
+
+void VideoEncodingThreads::abandon()
+{
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;

@@ -49,6 +49,8 @@ public:
     void pushSound(const std::int16_t* samples, std::size_t frameCount);
     // Waits until everything pushed is encoded and stops the threads.
     void finish();
+    // Stops the threads at once; what still waits is dropped when the object is destroyed.
+    void abandon();
 
     Times times() const;
 

@@ -42,15 +42,20 @@ VideoFrameConverter::VideoFrameConverter(const MovieVideoSettings& settings)
 FramePtr VideoFrameConverter::newFrame() const
 {
     FramePtr frame(allocated(av_frame_alloc(), "allocating a video frame"));
+    allocateBuffers(frame.get());
+    return frame;
+}
+
+void VideoFrameConverter::allocateBuffers(AVFrame* frame) const
+{
     frame->format = m_colours.format;
     frame->width = m_settings.width;
     frame->height = m_settings.height;
-    check(av_frame_get_buffer(frame.get(), 0), "allocating a video frame");
+    check(av_frame_get_buffer(frame, 0), "allocating a video frame");
     frame->color_primaries = AVCOL_PRI_BT709;
     frame->color_trc = AVCOL_TRC_BT709;
     frame->colorspace = m_colours.matrix;
     frame->color_range = m_colours.range;
-    return frame;
 }
 
 void VideoFrameConverter::prepareScaler(int sourceWidth, int sourceHeight)
@@ -86,7 +91,11 @@ void VideoFrameConverter::convert(const MovieFrame& picture, AVFrame* frame)
 {
     checkMovieFrame(picture);
     prepareScaler(picture.width, picture.height);
-    check(av_frame_make_writable(frame), "converting a frame");
+    if (!av_frame_is_writable(frame)) {
+        // The encoder still holds the last picture: new buffers, not a copy, since every pixel is written.
+        av_frame_unref(frame);
+        allocateBuffers(frame);
+    }
     std::uint8_t* planes[4] = {frame->data[0], frame->data[1], frame->data[2], frame->data[3]};
     const bool letterboxed = m_target_width != m_settings.width || m_target_height != m_settings.height;
     if (letterboxed) {

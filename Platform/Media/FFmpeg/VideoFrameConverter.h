@@ -27,10 +27,11 @@ public:
 
     // A new frame of the track's size, format and colour tags.
     FramePtr newFrame() const;
-    // Writes the picture into the frame (made writable first: an encoder may still hold its buffers).
+    // Writes the picture into the frame, into new buffers while an encoder still holds its old ones.
     void convert(const MovieFrame& picture, AVFrame* frame);
 
 private:
+    void allocateBuffers(AVFrame* frame) const;
     void prepareScaler(int sourceWidth, int sourceHeight);
 
     MovieVideoSettings m_settings;
