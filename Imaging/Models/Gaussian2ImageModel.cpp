@@ -10,6 +10,8 @@
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/TransformAndClip.h"
 
+#include <QImage>
+
 #include <cmath>
 #include <ostream>
 
@@ -31,6 +33,21 @@ Graphics::TransformAndClip translationEntry(double x, double y)
 double pixelArea(const geometry::Rectangle& extent)
 {
     return double(extent.size.width) * double(extent.size.height);
+}
+
+// The model's pixels as an image. A loaded opaque bitmap lying at the origin at its own size draws
+// byte for byte into a new image, so it is read where it is instead (a photo is many megabytes).
+boost::shared_ptr<Image> pixelsOf(const boost::shared_ptr<ImageModel>& model)
+{
+    if (const boost::shared_ptr<BitmapSource> bitmap = model->bitmapSource()) {
+        const boost::shared_ptr<Image> image = bitmap->image();
+        const geometry::Rectangle extent = model->extent();
+        if (image && getQImage(image).format() == QImage::Format_RGB32 && extent.origin.x() == 0
+            && extent.origin.y() == 0 && extent.size.width == float(image->pixelsWide())
+            && extent.size.height == float(image->pixelsHigh()))
+            return image;
+    }
+    return model->image();
 }
 
 } // namespace
@@ -76,7 +93,7 @@ void Gaussian2ImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsContex
     ConvolutionKernel kernel;
     kernel.kernelSeparableGaussianWithSigma(radius);
 
-    const boost::shared_ptr<Image> source = model->image();
+    const boost::shared_ptr<Image> source = pixelsOf(model);
     const int pixels_wide = source->pixelsWide();
     const int pixels_high = source->pixelsHigh();
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -83,6 +85,53 @@ inline void store(RGBAPixel& pixel, const RGBAPixelSum& sum, int divisor)
 {
     for (int c = 0; c < 4; ++c) {
         const std::int32_t value = sum.channel[c] / divisor;
+        pixel.channel[c] = static_cast<std::uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
+    }
+}
+
+// Division of a pixel sum by the kernel's divisor as a multiplication and a shift, exact for every sum the
+// kernel can give (m = ceil(2^k / d) with k = N + ceil(log2 d) is exact below 2^N). Sums of 0 or less store
+// 0 either way. Kernels whose sums could overflow the product keep plain division.
+class SumDivider {
+public:
+    SumDivider(const int* weights, int count, int divisor)
+        : m_divisor(divisor)
+    {
+        std::uint64_t reach = 0;
+        for (int i = 0; i < count; ++i)
+            reach += std::uint64_t(std::abs(std::int64_t(weights[i])));
+        const std::uint64_t largest = reach * 255;
+        int sumBits = 0;
+        while (sumBits < 64 && (largest >> sumBits) != 0)
+            ++sumBits;
+        int divisorBits = 0;
+        while (divisorBits < 32 && (std::uint64_t(1) << divisorBits) < std::uint64_t(divisor))
+            ++divisorBits;
+        if (divisor <= 0 || sumBits > 31)
+            return;
+        m_shift = sumBits + divisorBits;
+        m_multiplier = ((std::uint64_t(1) << m_shift) + std::uint64_t(divisor) - 1) / std::uint64_t(divisor);
+        m_exact = true;
+    }
+
+    std::int32_t operator()(std::int32_t sum) const
+    {
+        if (!m_exact)
+            return sum / m_divisor;
+        return sum <= 0 ? 0 : std::int32_t((std::uint64_t(sum) * m_multiplier) >> m_shift);
+    }
+
+private:
+    int m_divisor;
+    std::uint64_t m_multiplier = 0;
+    int m_shift = 0;
+    bool m_exact = false;
+};
+
+inline void store(RGBAPixel& pixel, const RGBAPixelSum& sum, const SumDivider& divide)
+{
+    for (int c = 0; c < 4; ++c) {
+        const std::int32_t value = divide(sum.channel[c]);
         pixel.channel[c] = static_cast<std::uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
     }
 }
@@ -173,6 +222,7 @@ void* convolve1a(void* arguments)
     const ConvolveArguments1& a = *static_cast<const ConvolveArguments1*>(arguments);
     const int n = a.pixels_wide;
     const int h = a.kernel_size / 2;
+    const SumDivider divide(a.kernel_data, a.kernel_size, a.divisor);
     // Columns [interior_begin, interior_end) need no mirrored index.
     const int interior_begin = std::min(h, n);
     const int interior_end = std::max(n - h, interior_begin);
@@ -183,7 +233,7 @@ void* convolve1a(void* arguments)
             PixelSum sum{};
             for (int k = 0; k < a.kernel_size; ++k)
                 accumulate(sum, in[mirrorIndex(x + k - h, n)], a.kernel_data[k]);
-            store(out[x], sum, a.divisor);
+            store(out[x], sum, divide);
         };
         for (int x = 0; x < interior_begin; ++x)
             mirrored(x);
@@ -192,7 +242,7 @@ void* convolve1a(void* arguments)
             PixelSum sum{};
             for (int k = 0; k < a.kernel_size; ++k)
                 accumulate(sum, taps[k], a.kernel_data[k]);
-            store(out[x], sum, a.divisor);
+            store(out[x], sum, divide);
         }
         for (int x = interior_end; x < n; ++x)
             mirrored(x);
@@ -208,6 +258,7 @@ void* convolve1b(void* arguments)
     const int n = a.pixels_high;
     const int width = a.pixels_wide;
     const int h = a.kernel_size / 2;
+    const SumDivider divide(a.kernel_data, a.kernel_size, a.divisor);
     if (width <= 0)
         return nullptr;
     std::vector<PixelSum> sums(static_cast<std::size_t>(width));
@@ -221,7 +272,7 @@ void* convolve1b(void* arguments)
         }
         Pixel* out = rowOf<Pixel>(a.dst_ptr, a.dst_row_bytes, y);
         for (int x = 0; x < width; ++x)
-            store(out[x], sums[static_cast<std::size_t>(x)], a.divisor);
+            store(out[x], sums[static_cast<std::size_t>(x)], divide);
     }
     return nullptr;
 }

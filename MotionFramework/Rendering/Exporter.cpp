@@ -1,6 +1,7 @@
 #include "MotionFramework/Rendering/Exporter.h"
 
 #include "Imaging/Images/Image.h"
+#include "Imaging/Images/ImageMemory.h"
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/ImageModelCache.h"
 #include "Imaging/Models/ImageModelFactory.h"
@@ -46,6 +47,8 @@ private:
 Exporter::Exporter(const std::shared_ptr<NewMotionModel>& model)
     : m_model(model)
 {
+    // Frame after frame needs the same large buffers.
+    Imaging::keepImageMemoryForReuse();
 }
 
 void Exporter::beginRendering(int mode)

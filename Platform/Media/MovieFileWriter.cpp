@@ -13,6 +13,8 @@ extern "C" {
 #include "Platform/Media/FFmpeg/FFmpegHandles.h"
 #include "Platform/Media/FFmpeg/FFmpegLog.h"
 #include "Platform/Media/FFmpeg/MovieOutputFile.h"
+#include "Platform/Media/FFmpeg/VideoEncodingThreads.h"
+#include "Platform/Media/FFmpeg/VideoFrameConverter.h"
 #include "Platform/Media/FFmpeg/VideoTrackEncoder.h"
 #include "Platform/Media/MovieWriteError.h"
 
@@ -35,8 +37,19 @@ struct MovieFileWriter::PrivateData {
     FFmpeg::OutputFormatWithOwnIOPtr movie;
     std::unique_ptr<FFmpeg::VideoTrackEncoder> videoTrack;
     std::unique_ptr<FFmpeg::AudioTrackEncoder> audioTrack;
+    // Declared after the tracks: its threads end before the tracks are freed.
+    std::unique_ptr<FFmpeg::VideoEncodingThreads> threads;
     std::optional<MovieWriteError> failure;
     bool finished = false;
+
+    ~PrivateData()
+    {
+        // Encoders with threads of their own may still hold frames of ours: they end with the encoder,
+        // before the frames are freed.
+        if (threads)
+            threads->abandon();
+        videoTrack.reset();
+    }
 
     // Runs a step; the first failure is kept and thrown again by every later step.
     template <typename Step>
@@ -77,6 +90,11 @@ MovieFileWriter::MovieFileWriter(const std::string& path, const MovieVideoSettin
         const int written = avformat_write_header(movie, &options);
         av_dict_free(&options);
         FFmpeg::check(written, ("writing the header of " + path).c_str());
+        const int conversionThreads = FFmpeg::VideoEncodingThreads::defaultConversionThreads();
+        // Enough frames to keep every thread busy.
+        m_data->threads =
+            std::make_unique<FFmpeg::VideoEncodingThreads>(video, *m_data->videoTrack, m_data->audioTrack.get(),
+                                                           conversionThreads, std::size_t(conversionThreads) + 2);
     });
 }
 
@@ -85,9 +103,8 @@ MovieFileWriter::~MovieFileWriter() = default;
 void MovieFileWriter::appendFrame(const MovieFrame& frame)
 {
     m_data->run([&] {
-        m_data->videoTrack->encode(frame);
-        if (m_data->audioTrack)
-            m_data->audioTrack->encodeUpTo(m_data->videoTrack->endTicks(), m_data->video.timescale);
+        FFmpeg::checkMovieFrame(frame);
+        m_data->threads->pushFrame(frame);
     });
 }
 
@@ -97,15 +114,13 @@ void MovieFileWriter::appendAudio(const std::int16_t* samples, std::size_t frame
         m_data->run([] {});
         return;
     }
-    m_data->run([&] {
-        m_data->audioTrack->append(samples, frameCount);
-        m_data->audioTrack->encodeUpTo(m_data->videoTrack->endTicks(), m_data->video.timescale);
-    });
+    m_data->run([&] { m_data->threads->pushSound(samples, frameCount); });
 }
 
 void MovieFileWriter::finish()
 {
     m_data->run([&] {
+        m_data->threads->finish();
         m_data->videoTrack->flush();
         if (m_data->audioTrack)
             m_data->audioTrack->finish(m_data->videoTrack->endTicks(), m_data->video.timescale);
@@ -117,7 +132,15 @@ void MovieFileWriter::finish()
 
 std::int64_t MovieFileWriter::framesWritten() const
 {
-    return m_data->videoTrack ? m_data->videoTrack->framesEncoded() : 0;
+    return m_data->threads ? m_data->threads->times().frames : 0;
+}
+
+MovieFileWriter::Times MovieFileWriter::times() const
+{
+    if (!m_data->threads)
+        return {};
+    const FFmpeg::VideoEncodingThreads::Times times = m_data->threads->times();
+    return Times{times.conversionSeconds, times.encodingSeconds, times.frames};
 }
 
 } // namespace Kinemora::Platform

@@ -2,9 +2,12 @@
 // Writes a QuickTime movie: frames at 0, d, 2d, ... ticks of the video settings' time scale, and
 // optionally sound given as interleaved 16-bit stereo PCM at 44100 Hz, resampled once to the audio
 // settings and written up to the end of the last frame (silence fills what was not given).
-// Every failure, of FFmpeg or of a file write, the trailer or the close, throws MovieWriteError with
-// the errno kept; after one, every further call throws it again, so a failed movie is never finished.
-// Thread contract: one thread at a time per writer (frames may be handed over from another thread).
+// Frames are converted on threads of the writer's own and encoded, with the sound, on one more, so the
+// caller can go on to its next frame: appendFrame returns once the frame is queued (it blocks while a few
+// frames wait). Every failure, of FFmpeg or of a file write, the trailer or the close, throws
+// MovieWriteError with the errno kept, from the call that meets it or, for queued work, from a later
+// call or finish; after one, every further call throws it again, so a failed movie is never finished.
+// Thread contract: one thread at a time per writer.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -35,15 +38,24 @@ public:
     MovieFileWriter(const MovieFileWriter&) = delete;
     MovieFileWriter& operator=(const MovieFileWriter&) = delete;
 
-    // Encodes the next frame. A frame of another size than the movie's is scaled to fit inside it,
-    // keeping its aspect, with black bars.
+    // Queues the next frame (its owner keeps the pixels until they are converted). A frame of another
+    // size than the movie's is scaled to fit inside it, keeping its aspect, with black bars.
     void appendFrame(const MovieFrame& frame);
     // Takes frameCount interleaved stereo frames; ignored without an audio track.
     void appendAudio(const std::int16_t* samples, std::size_t frameCount);
     // Drains the encoders, writes the trailer and closes the file.
     void finish();
 
+    // Frames encoded so far.
     std::int64_t framesWritten() const;
+
+    // Busy time of the writer's threads so far: converting (summed over its threads) and encoding frames.
+    struct Times {
+        double conversionSeconds = 0;
+        double encodingSeconds = 0;
+        std::int64_t frames = 0;
+    };
+    Times times() const;
 
 private:
     struct PrivateData;

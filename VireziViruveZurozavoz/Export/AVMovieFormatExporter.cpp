@@ -17,7 +17,6 @@
 #include "Platform/Media/AudioMixRenderer.h"
 #include "Platform/Media/MovieFileWriter.h"
 #include "Platform/Media/MovieWriteError.h"
-#include "VireziViruveZurozavoz/Export/MovieEncodingQueue.h"
 #include "VireziViruveZurozavoz/Export/MovieFrameFromImage.h"
 #include "VireziViruveZurozavoz/Export/MovieFrameSource.h"
 #include "VireziViruveZurozavoz/Export/MovieWriterSettingsForFormat.h"
@@ -35,9 +34,6 @@ static_assert(MovieFileWriter::SourceSampleRate == AudioComposition::FrameRate
               && MovieFileWriter::SourceChannels == AudioComposition::Channels);
 
 namespace {
-
-// Frames rendered ahead of the encoder: enough to smooth out uneven frames, few enough for memory.
-constexpr std::size_t EncodingQueueFrames = 4;
 
 // Forgets the source however the export ends.
 class RendererHold {
@@ -104,10 +100,9 @@ unsigned int AVMovieFormatExporter::writeMovie(MovieFrameSource& renderer,
     if (composition)
         audio = movieAudioSettings(*m_avMovieFormat);
 
+    m_writerTimes = {};
     MovieFileWriter writer(QFile::encodeName(Foundation::getQString(m_temporaryFilename)).toStdString(), video, audio,
                            m_writeFailure);
-    // Destroyed before the writer: a cancel or failure stops the encoding thread first.
-    MovieEncodingQueue encoding(writer, EncodingQueueFrames);
 
     const std::int64_t totalTicks = std::int64_t(float(video.timescale) * renderer.duration().seconds());
     const float frameSeconds = float(video.frameDuration) / float(video.timescale);
@@ -129,20 +124,23 @@ unsigned int AVMovieFormatExporter::writeMovie(MovieFrameSource& renderer,
         DoThrowAt(ORBEL_SOURCE_NAME, 234, buffer != NULL);
         const std::int64_t frameEnd = std::int64_t(index + 1) * video.frameDuration;
 
+        writer.appendFrame(frame);
+        frame = {};
+
         // The sound follows the pictures to the end of each frame, whatever the encoders buffer.
-        std::vector<std::int16_t> samples;
-        std::size_t count = 0;
         if (composition) {
             const std::int64_t soundEnd = frameEnd * MovieFileWriter::SourceSampleRate / video.timescale;
-            count = std::size_t(soundEnd - soundFramesWritten);
-            samples = Kinemora::Platform::renderAudioMix(*composition, sound->audioMix(), soundFramesWritten, count);
+            const auto count = std::size_t(soundEnd - soundFramesWritten);
+            const std::vector<std::int16_t> samples =
+                Kinemora::Platform::renderAudioMix(*composition, sound->audioMix(), soundFramesWritten, count);
+            if (count > 0)
+                writer.appendAudio(samples.data(), count);
             soundFramesWritten = soundEnd;
         }
-        encoding.push(std::move(frame), std::move(samples), count);
         m_progress = float(std::min(1.0, double(frameEnd) / double(totalTicks)));
     }
-    encoding.finish();
     writer.finish();
+    m_writerTimes = writer.times();
     return MovieExportWritten;
 }
 

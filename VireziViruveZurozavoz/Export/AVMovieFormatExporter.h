@@ -2,12 +2,13 @@
 // Writes a QuickTime movie of an AVMovieFormat: one frame of the source every frameDuration ticks from 0
 // while the movie lasts, the source asked once per frame whether the user cancelled, and the mix's sound
 // up to the end of the last frame. A frame the source cannot give ends the export with a failed check.
-// Frames are converted and encoded on a thread of their own while the next ones are rendered.
+// The writer converts and encodes frames on threads of its own while the next ones are rendered.
 // Thread contract: as MovieFormatExporter; the source is called on the exporting thread only.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 
+#include "Platform/Media/MovieFileWriter.h"
 #include "VireziViruveZurozavoz/Export/MovieFormatExporter.h"
 
 namespace Orbel::Rendering {
@@ -30,6 +31,9 @@ public:
 
     void setWriteFailure(WriteFailure writeFailure) { m_writeFailure = std::move(writeFailure); }
 
+    // The writer's busy times of the last movie written (benchmarks report them).
+    const Kinemora::Platform::MovieFileWriter::Times& writerTimes() const { return m_writerTimes; }
+
 private:
     // Writes the temporary file; returns MovieExportWritten or MovieExportCancelled.
     unsigned int writeMovie(MovieFrameSource& renderer,
@@ -37,6 +41,7 @@ private:
 
     boost::shared_ptr<AVMovieFormat> m_avMovieFormat;
     WriteFailure m_writeFailure;
+    Kinemora::Platform::MovieFileWriter::Times m_writerTimes;
 };
 
 } // namespace Orbel::Rendering

@@ -37,9 +37,9 @@ Renderer::~Renderer() = default;
 
 unsigned int Renderer::defaultRenderThreads()
 {
-    // One processor is left to the encoding thread.
-    const unsigned int processors = std::thread::hardware_concurrency();
-    return std::clamp(processors > 1 ? processors - 1 : 1u, 1u, 8u);
+    // One per processor: the writer's conversion and encoding threads share them, and a render thread
+    // that is ahead of the writer waits.
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 }
 
 void Renderer::willRequestFrames(const std::vector<MotionFramework::TimeInterval>& intervals,

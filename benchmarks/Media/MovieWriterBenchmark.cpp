@@ -1,5 +1,6 @@
 // The movie writer alone: frames per second of conversion, encoding and writing for each codec at
-// 1080p, one fixed frame over and over. H.264 runs x264's medium preset at its default quality (the
+// 1080p, one fixed frame over and over, with the writer's busy time per frame of conversion (summed over
+// its threads) and of encoding. H.264 runs x264's medium preset at its default quality (the
 // 1080p preset sets no data rate), JPEG its fixed quality, ProRes the standard profile.
 #include <benchmark/benchmark.h>
 
@@ -33,11 +34,19 @@ void movieWriter(benchmark::State& state, MovieVideoCodec codec)
     video.frameDuration = 1001;
     QTemporaryDir folder;
     const std::string path = folder.filePath("movie.mov").toStdString();
+    MovieFileWriter::Times times;
     for (auto _ : state) {
         MovieFileWriter writer(path, video, std::nullopt);
         for (int index = 0; index < FramesPerMovie; ++index)
             writer.appendFrame(frame);
         writer.finish();
+        times.conversionSeconds += writer.times().conversionSeconds;
+        times.encodingSeconds += writer.times().encodingSeconds;
+        times.frames += writer.times().frames;
+    }
+    if (times.frames > 0) {
+        state.counters["convert_ms"] = 1000.0 * times.conversionSeconds / double(times.frames);
+        state.counters["encode_ms"] = 1000.0 * times.encodingSeconds / double(times.frames);
     }
     state.SetItemsProcessed(state.iterations() * FramesPerMovie);
     state.counters["frames_per_second"] =

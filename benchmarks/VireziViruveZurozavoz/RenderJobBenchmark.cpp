@@ -1,9 +1,10 @@
 // The render job in-process over the start of the reference job (Support/ReferenceJob.h: its first two
 // photos and their dissolve, 9 s) written as a 1080p H.264 movie at 29.97 frames per second with AAC
 // sound, the format of the 1080p preset (x264's medium preset, no data rate set): frames per second of
-// the whole job with one render thread and with the default number, and of the rendering alone (frames
-// asked for as the writer asks, then dropped). The writer alone (conversion and encoding) is measured by
-// the media benchmarks.
+// the whole job with 1, 4, 6 and 8 render threads and with the default number, and of the rendering alone (frames
+// asked for as the writer asks, then dropped). The whole job also reports the writer's busy time per frame:
+// colour conversion (summed over its threads) and encoding. The writer alone is measured by the media
+// benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <boost/make_shared.hpp>
@@ -23,7 +24,7 @@
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Composition/MotionSession.h"
 #include "OrbelFoundation/MainThreadQueue.h"
-#include "VireziViruveZurozavoz/Export/MovieFormatExporter.h"
+#include "VireziViruveZurozavoz/Export/AVMovieFormatExporter.h"
 #include "VireziViruveZurozavoz/Formats/AVMovieFormat.h"
 #include "VireziViruveZurozavoz/Render/Renderer.h"
 #include "VireziViruveZurozavoz/Render/RendererController.h"
@@ -106,8 +107,12 @@ public:
     {
         if (m_render_only)
             return std::make_shared<RenderOnlyExporter>(shared_from_this(), model, filename);
-        return AVMovieFormat::movieFormatExporter(model, filename);
+        auto exporter = AVMovieFormat::movieFormatExporter(model, filename);
+        lastExporter = std::dynamic_pointer_cast<AVMovieFormatExporter>(exporter);
+        return exporter;
     }
+
+    std::shared_ptr<AVMovieFormatExporter> lastExporter;
 
 private:
     bool m_render_only;
@@ -120,14 +125,15 @@ void RenderJob(benchmark::State& state)
     QTemporaryDir folder;
     const auto ticks = std::int64_t(30000.0f * referenceJob()->totalExportDuration().seconds());
     const std::int64_t frameCount = (ticks + 1000) / 1001;
+    Kinemora::Platform::MovieFileWriter::Times writer;
     for (auto _ : state) {
         // Each run starts from a fresh copy, so the photos' loading is part of it.
         state.PauseTiming();
         const auto model = referenceJob()->copy(false);
         const auto controller = std::make_shared<SilentController>();
+        const auto format = boost::make_shared<ReferenceFormat>(renderOnly);
         const auto renderer =
-            std::make_shared<Renderer>(model, boost::make_shared<ReferenceFormat>(renderOnly),
-                                       Orbel::Foundation::makeString(folder.filePath("movie.mov")),
+            std::make_shared<Renderer>(model, format, Orbel::Foundation::makeString(folder.filePath("movie.mov")),
                                        boost::make_shared<Orbel::MotionFramework::MotionSession>(), controller);
         renderer->setRenderThreads(threads);
         state.ResumeTiming();
@@ -137,6 +143,16 @@ void RenderJob(benchmark::State& state)
         state.ResumeTiming();
         if (!controller->failure.empty())
             state.SkipWithError(controller->failure.c_str());
+        if (format->lastExporter) {
+            const auto& times = format->lastExporter->writerTimes();
+            writer.conversionSeconds += times.conversionSeconds;
+            writer.encodingSeconds += times.encodingSeconds;
+            writer.frames += times.frames;
+        }
+    }
+    if (writer.frames > 0) {
+        state.counters["convert_ms"] = 1000.0 * writer.conversionSeconds / double(writer.frames);
+        state.counters["encode_ms"] = 1000.0 * writer.encodingSeconds / double(writer.frames);
     }
     state.counters["threads"] = threads;
     state.counters["fps"] = benchmark::Counter(double(frameCount), benchmark::Counter::kIsIterationInvariantRate);
@@ -147,7 +163,9 @@ void RenderJob(benchmark::State& state)
 BENCHMARK(RenderJob)
     ->ArgNames({"render_only", "threads"})
     ->Args({0, 1})
-    ->Args({0, 3})
+    ->Args({0, 4})
+    ->Args({0, 6})
+    ->Args({0, 8})
     ->Args({0, 0})
     ->Args({1, 1})
     ->Args({1, 0})

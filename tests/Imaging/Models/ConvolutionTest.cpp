@@ -228,6 +228,37 @@ TEST(Convolution, SplitBetweenThreadsMatchesOneThread)
     }
 }
 
+// The passes divide by multiplying; every kind of kernel still gives what plain division gives.
+TEST(Convolution, OneDimensionalPassesDivideExactlyForAnyKernel)
+{
+    struct Kernel {
+        const char* name;
+        std::vector<int> weights;
+        int divisor;
+    };
+    const Kernel kernels[] = {
+        {"divisor 1", {0, 1, 0}, 1},
+        {"divisor 3 of weights 7", {2, 3, 2}, 3},
+        {"a divisor just under a power of two", {1000, 2095, 1000}, 4095},
+        {"a power of two", {1024, 2048, 1024}, 4096},
+        {"negative weights", {-1, 3, -1}, 1},
+        {"a divisor larger than any sum", {1, 1, 1}, 1000},
+        {"wide weights", {1 << 20, 1 << 20, 1 << 20}, 3 << 20},
+        {"weights above the divisor", {5000, 9000, 5000}, 4001},
+    };
+    PixelGrid in(23, 11, 8);
+    in.fillNoise(7);
+    for (const Kernel& kernel : kernels) {
+        SCOPED_TRACE(kernel.name);
+        const int size = static_cast<int>(kernel.weights.size());
+        const int* w = kernel.weights.data();
+        EXPECT_TRUE(runPass(horizontalPass, in, kernel.weights, kernel.divisor, 2)
+                        .samePixels(referenceConvolve(in, w, size, 1, kernel.divisor, false)));
+        EXPECT_TRUE(runPass(verticalPass, in, kernel.weights, kernel.divisor, 2)
+                        .samePixels(referenceConvolve(in, w, 1, size, kernel.divisor, false)));
+    }
+}
+
 TEST(Convolution, TwoDimensionalKernelsMatchReference)
 {
     PixelGrid in(13, 8, 4);

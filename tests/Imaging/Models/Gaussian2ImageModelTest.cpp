@@ -129,3 +129,29 @@ TEST(Gaussian2ImageModelTest, DescriptionNamesTheRadiusThenTheInput)
 }
 
 } // namespace
+
+// A loaded opaque bitmap is blurred where it lies; the result is byte for byte that of the same pixels
+// drawn first (the input as a model with no bitmap of its own), and the bitmap is left as it was.
+TEST(Gaussian2ImageModelTest, AnOpaqueBitmapBlursAsItsDrawnCopyDoes)
+{
+    QImage photo(37, 23, QImage::Format_RGB32);
+    std::srand(5);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(std::rand() % 256, std::rand() % 256, std::rand() % 256));
+    }
+    const QImage untouched = photo.copy();
+    const ModelPtr bitmap = factory().imageModelFromImage(makeImage(photo));
+    ASSERT_TRUE(bitmap->bitmapSource());
+    // An identity transform hides the bitmap: the blur draws its input first.
+    const ModelPtr drawn = factory().imageModelTransformedBy(bitmap, geometry::AffineTransform());
+    ASSERT_FALSE(drawn->bitmapSource());
+    for (const float radius : {0.8f, 2.0f, 4.5f}) {
+        SCOPED_TRACE(radius);
+        const QImage direct = render(factory().imageModelGaussian2BlurredByRadius(bitmap, radius));
+        const QImage reference = render(factory().imageModelGaussian2BlurredByRadius(drawn, radius));
+        ASSERT_EQ(direct.size(), reference.size());
+        EXPECT_EQ(direct, reference);
+    }
+    EXPECT_EQ(photo, untouched);
+}
