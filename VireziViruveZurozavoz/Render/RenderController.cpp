@@ -53,7 +53,8 @@ RenderController::~RenderController()
 {
     if (m_process) {
         disconnect(m_process, nullptr, this, nullptr);
-        // Deleting a running process kills it and waits for it.
+        m_process->kill();
+        m_process->waitForFinished();
         delete m_process;
         m_process = nullptr;
     }
