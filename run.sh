@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the programs (Release) and starts Kinemora with the given arguments.
+# Installs what is missing, builds the programs (Release) and starts Kinemora with the given arguments (until
+# Kinemora exists, renders a sample movie with the render tool and names it).
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -22,8 +23,19 @@ if [ -x build/bin/Kinemora ]; then
     exec build/bin/Kinemora "$@"
 fi
 
-echo
-echo "Kinemora itself is not built yet. Programs that exist now:"
-for program in build/bin/*; do
-    [ -x "$program" ] && echo "    $program    (start it as: $program)"
-done
+# Until Kinemora exists: a generated sample job (three photos panned and zoomed, joined by dissolves) rendered
+# by the render tool as Kinemora will, into a 1080p movie.
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+sample=$root/build/sample-job
+mkdir -p "$sample"
+build/benchmarks/tools/WriteReferenceJob "$sample" --photos 3 --photo-size 1600x1200 >/dev/null
+movie=$sample/sample.mov
+rm -f "$movie"
+echo "Kinemora itself is not built yet; rendering a sample job with Pressrun..."
+result=$(build/bin/Pressrun render --in "$sample/job-model.xml" --out "$movie" --format "$sample/job-format.xml" \
+    </dev/null 2>&1 >/dev/null | grep -E '^(Success|Error|Exception)' || true)
+if [ "$result" != "Success" ] || [ ! -f "$movie" ]; then
+    echo "The sample movie was not made: ${result:-Pressrun reported nothing}" >&2
+    exit 1
+fi
+echo "Movie: $movie"

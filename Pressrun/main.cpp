@@ -1,0 +1,40 @@
+// The render tool: renders one archived movie into a movie file without any window, reporting on its
+// standard streams to the program that started it.
+#include <boost/make_shared.hpp>
+
+#include <QDebug>
+#include <QDir>
+
+#include "Imaging/InitializeSharedCore.h"
+#include "OrbelFoundation/AutoMemoryPool.h"
+#include "OrbelFoundation/ExceptionManager.h"
+#include "Platform/Display/HeadlessPlatform.h"
+#include "Pressrun/Job/RenderApplication.h"
+#include "Pressrun/Protocol/DiagnosticLog.h"
+#include "Pressrun/Protocol/PressrunExceptionHandler.h"
+#include "Transitions/Registration/RegisterTransitions.h"
+
+int main(int argc, char** argv)
+{
+    int exitCode = 1;
+    {
+        Orbel::Foundation::AutoMemoryPool pool;
+        Pressrun::installDiagnosticLog();
+        Kinemora::Platform::chooseOffscreenPlatformWithoutDisplay();
+        Pressrun::RenderApplication application(argc, argv, true);
+
+        // The programs' shared plug-in folder, beside the folder of the executables.
+        qDebug() << QCoreApplication::applicationFilePath();
+        const QString plugIns = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../PlugIns");
+        qDebug() << QDir::cleanPath(plugIns);
+        Pressrun::addPlugInFolder(plugIns);
+
+        Orbel::Imaging::InitializeSharedCore();
+        Orbel::Transitions::registerTransitions();
+        Orbel::Foundation::ExceptionManager::instance().handlers.push_back(
+            boost::make_shared<Pressrun::PressrunExceptionHandler>());
+
+        exitCode = application.exec();
+    }
+    return exitCode;
+}
