@@ -13,6 +13,7 @@
 #include "Pressrun/Protocol/DiagnosticLog.h"
 #include "Pressrun/Protocol/PressrunExceptionHandler.h"
 #include "Transitions/Registration/RegisterTransitions.h"
+#include "Transitions/Resources/TransitionResources.h"
 
 int main(int argc, char** argv)
 {
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
         qDebug() << QDir::cleanPath(plugIns);
         Pressrun::addPlugInFolder(plugIns);
 
+        Orbel::Transitions::initializeTransitionsResources();
         Orbel::Imaging::InitializeSharedCore();
         Orbel::Transitions::registerTransitions();
         Orbel::Foundation::ExceptionManager::instance().handlers.push_back(
