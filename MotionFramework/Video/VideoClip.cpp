@@ -32,8 +32,7 @@ VideoClip::VideoClip(const std::shared_ptr<VideoSource>& source, float aspectRat
 
 VideoClip::~VideoClip()
 {
-    if (m_video_source)
-        m_video_source->setVideoSourceContainer(std::weak_ptr<VideoClip>());
+    detachVideoSource();
 }
 
 std::shared_ptr<VideoClip> VideoClip::newVideoClip(const std::shared_ptr<VideoSource>& source, float aspectRatio)
@@ -62,7 +61,11 @@ void VideoClip::linkVideoSource()
 
 void VideoClip::detachVideoSource()
 {
-    if (m_video_source)
+    // A source another live clip owns (this clip was refused as its owner) keeps that owner.
+    if (!m_video_source)
+        return;
+    const auto owner = m_video_source->videoClip();
+    if (!owner || owner.get() == this)
         m_video_source->setVideoSourceContainer(std::weak_ptr<VideoClip>());
 }
 

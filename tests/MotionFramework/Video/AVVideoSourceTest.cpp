@@ -170,7 +170,7 @@ TEST_F(AVVideoSourceTest, AMissingMovieKeepsItsFactsAndMarkedThumbnailUntilItIsF
     // The thumbnail is built on the pool and announced on the main thread.
     int announced = 0;
     clip->imageSourceChangedSignal().connect([&](std::shared_ptr<NewClip>, bool flag) { announced += flag; });
-    ASSERT_TRUE(waitUntil([&] { return announced > 0 && clip->thumbnailImageModelWithSize(Size(128, 128)); },
+    ASSERT_TRUE(waitUntil([&] { return clip->thumbnailImageModelWithSize(Size(128, 128)) && announced > 0; },
                           Kinemora::Testing::DefaultWaitLimit, runMainThreadQueue));
     const QImage built = rendered(clip->videoSource()->thumbnailImageModel());
     EXPECT_TRUE(pixelNear(built, 64, 36, Qt::green, 12));

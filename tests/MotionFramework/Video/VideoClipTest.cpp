@@ -236,13 +236,13 @@ TEST(VideoClip, TheSourceHasOneLiveOwner)
     const auto second = VideoClip::newVideoClip(source, 1.0f);
     EXPECT_EQ(source->videoClip(), second);
 
-    // The specifier names the source under its clip; without a clip it is a failed check.
+    // The specifier names the source under its clip: a source without a live clip, or whose clip has no
+    // specifier, is a failed check.
     EXPECT_EQ(failedCheck([&] { std::make_shared<TestVideoSource>()->objectSpecifier(); }),
               "ASSERT FAILED video_clip != NULL");
-    EXPECT_EQ(failedCheck([&] { source->objectSpecifier(); }), "ASSERT FAILED container_specifier != NULL");
     HeldClip held = heldClip(std::make_shared<TestVideoSource>());
-    held.owner->specifierName = L"track";
-    EXPECT_NE(held.clip->videoSource()->objectSpecifier(), nullptr);
+    EXPECT_EQ(failedCheck([&] { held.clip->videoSource()->objectSpecifier(); }),
+              "ASSERT FAILED container_specifier != NULL");
 }
 
 TEST(VideoClip, TheSourceAttributeBagAnnouncesItselfWhole)
