@@ -29,7 +29,8 @@ inline const wchar_t TrackStartTime[] = L"trackStartTime";
 // Written by PlugIns/GridLayoutPlugIn around each cell; read by it and by Composition/ConnectedClip.
 inline const wchar_t LayoutOffset[] = L"layoutOffset";
 // float: the width of the destination frame, in pixels.
-// Written by PhotoClips/MotionPath; read by PhotoClips/ImageSetEntry for the adaptive blur.
+// Written by PhotoClips/MotionPath and Video/VideoClip; read by PhotoClips/ImageSetEntry for the adaptive
+// blur.
 inline const wchar_t DestFrameWidth[] = L"destFrameWidth";
 // Color: shown where the movie's background is translucent.
 // Written and read by the owner's player; no drawing code here uses it.

@@ -158,6 +158,23 @@ inline constexpr wchar_t AudioClipFadeOutTime[] = L"fade-out-time";
 inline constexpr wchar_t AudioClipVolume[] = L"volume";
 inline constexpr wchar_t AudioClipIsRecorded[] = L"is-recorded";
 
+// Video clip ("video-clip"), after the clip base's children.
+inline constexpr wchar_t VideoClipVideoSource[] = L"video-source";
+inline constexpr wchar_t VideoClipAspectRatio[] = L"aspect-ratio";
+inline constexpr wchar_t VideoClipZoom[] = L"zoom";
+inline constexpr wchar_t VideoClipInTime[] = L"in-time";
+inline constexpr wchar_t VideoClipOutTime[] = L"out-time";
+inline constexpr wchar_t VideoClipVolume[] = L"volume";
+
+// Video sources: the common attribute bag first, then each kind's own children.
+inline constexpr wchar_t VideoSourceType[] = L"video-source";
+inline constexpr wchar_t FileVideoSourceType[] = L"file-video-source";
+inline constexpr wchar_t VideoSourceAttributes[] = L"videoSourceAttributes";
+inline constexpr wchar_t FileVideoSourceMediaReference[] = L"media-reference";
+inline constexpr wchar_t FileVideoSourceDuration[] = L"duration";
+inline constexpr wchar_t FileVideoSourceVideoSize[] = L"video-size";
+inline constexpr wchar_t FileVideoSourceThumbnail[] = L"thumbnail";
+
 // Key frames, motion paths and image sources; their names are short, so they keep a namespace of
 // their own.
 namespace PhotoClips {

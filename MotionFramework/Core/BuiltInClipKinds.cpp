@@ -8,6 +8,7 @@
 #include "MotionFramework/ObjectClips/ShapeClip.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
+#include "MotionFramework/Video/VideoClip.h"
 
 namespace Orbel::MotionFramework {
 
@@ -26,6 +27,7 @@ void registerBuiltInClipKinds(ClipFactory& factory)
     factory.registerClipKind(ArchiveNames::GraphicClipType, [] { return std::make_shared<GraphicClip>(); });
     factory.registerClipKind(ArchiveNames::ShapeClipType, [] { return std::make_shared<NewShapeClip>(); });
     factory.registerClipKind(ArchiveNames::AudioClipType, [] { return std::make_shared<NewAudioClip>(); });
+    factory.registerClipKind(ArchiveNames::VideoClipType, [] { return std::make_shared<VideoClip>(); });
 }
 
 } // namespace Orbel::MotionFramework

@@ -156,7 +156,7 @@ public:
     void archive(const boost::shared_ptr<Foundation::ArchiverNode>& node, Foundation::String& typeName) override;
     void unarchive(const boost::shared_ptr<Foundation::UnarchiverNode>& node) override;
     // The clip factory: the clip kind registered under the element's "type", read from the element;
-    // null for a type no kind answers.
+    // null for a type no kind answers and for an element its kind reports as malformed (MalformedData).
     static std::shared_ptr<NewClip> unarchiveClip(const boost::shared_ptr<Foundation::UnarchiverNode>& node);
 
     std::shared_ptr<Foundation::ObjectSpecifier>

@@ -6,6 +6,7 @@
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/ClipFactory.h"
+#include "MotionFramework/Core/MalformedData.h"
 #include "MotionFramework/Core/Marker.h"
 #include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "OrbelFoundation/Exception.h"
@@ -81,10 +82,16 @@ std::shared_ptr<NewClip> NewClip::unarchiveClip(const boost::shared_ptr<Unarchiv
     DoThrowCheck(node != NULL);
     const String type = node->attribute(ArchiveNames::TypeAttribute);
     const auto clip = ClipFactory::instance().makeClip(type);
-    if (clip)
-        clip->unarchive(node);
-    else
+    if (!clip) {
         reportUnknownClipType(type);
+        return clip;
+    }
+    try {
+        clip->unarchive(node);
+    } catch (const MalformedData& error) {
+        std::cerr << "NewClip: malformed data: " << error.what() << "; the clip is skipped" << std::endl;
+        return nullptr;
+    }
     return clip;
 }
 
