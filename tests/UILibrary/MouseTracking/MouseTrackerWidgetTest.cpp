@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -244,18 +245,26 @@ TEST_F(MouseTrackerWidgetTest, LosingTheMouseWithNoButtonDownEndsTheDrag)
     QWidget elsewhere;
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         QTest::mouseRelease(&elsewhere, button);
-    for (const QEvent::Type lost : {QEvent::UngrabMouse, QEvent::WindowDeactivate, QEvent::WindowBlocked}) {
+    for (const QEvent::Type lost :
+         {QEvent::UngrabMouse, QEvent::WindowDeactivate, QEvent::WindowBlocked, QEvent::FocusOut}) {
+        const auto sendLost = [&widget = widget, lost] {
+            if (lost == QEvent::FocusOut) {
+                QFocusEvent event(lost, Qt::PopupFocusReason);
+                QApplication::sendEvent(&widget, &event);
+            } else {
+                QEvent event(lost);
+                QApplication::sendEvent(&widget, &event);
+            }
+        };
         first->calls.clear();
         QTest::mousePress(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         moveTo(widget, QPointF(14, 12));
-        QEvent whileDown(lost);
-        QApplication::sendEvent(&widget, &whileDown);
+        sendLost();
         EXPECT_EQ(first->kinds(), (Calls{"press", "move", "move"})) << "a button is still down, event " << lost;
 
         QTest::mouseRelease(&elsewhere, Qt::LeftButton);
         ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
-        QEvent event(lost);
-        QApplication::sendEvent(&widget, &event);
+        sendLost();
         EXPECT_EQ(first->kinds(), (Calls{"press", "move", "move", "release"})) << "event " << lost;
         EXPECT_EQ(first->calls.back().point, QPointF(14, 88));
         moveTo(widget, QPointF(15, 12));
