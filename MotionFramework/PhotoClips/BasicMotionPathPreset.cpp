@@ -15,12 +15,7 @@ using geometry::Rectangle;
 
 namespace {
 
-const wchar_t MotionTypeKey[] = L"motion-type";
-const wchar_t ZoomKey[] = L"zoom";
-const wchar_t RandomizeZoomKey[] = L"randomize-zoom-enabled";
-const wchar_t RotationKey[] = L"rotation";
-const wchar_t RandomizeRotationKey[] = L"randomize-rotation-enabled";
-const wchar_t ConstrainMotionKey[] = L"constrain-motion";
+namespace Keys = BasicMotionPathPresetKeys;
 
 const int DefaultMotionType = 5;
 const float DefaultZoom = 0.7f;
@@ -134,14 +129,14 @@ std::shared_ptr<KeyFrame> presetKeyFrame(float aspectRatio, const Rectangle& fra
 void applyBasicMotionPathPreset(const Properties& settings, float aspectRatio, const Rectangle& base,
                                 std::vector<std::shared_ptr<KeyFrame>>& keyFrames)
 {
-    int type = settings.containsPropertyForKey(MotionTypeKey)
-        ? Foundation::loose_int_cast<int>(settings.propertyForKey(MotionTypeKey))
+    int type = settings.containsPropertyForKey(Keys::MotionType)
+        ? Foundation::loose_int_cast<int>(settings.propertyForKey(Keys::MotionType))
         : DefaultMotionType;
-    const float zoom = realSetting(settings, ZoomKey, DefaultZoom);
-    const bool randomZoom = setting<bool>(settings, RandomizeZoomKey, false);
-    const float rotation = realSetting(settings, RotationKey, 0.0f);
-    const bool randomRotation = setting<bool>(settings, RandomizeRotationKey, false);
-    const bool constrain = setting<bool>(settings, ConstrainMotionKey, true);
+    const float zoom = realSetting(settings, Keys::Zoom, DefaultZoom);
+    const bool randomZoom = setting<bool>(settings, Keys::RandomizeZoom, false);
+    const float rotation = realSetting(settings, Keys::Rotation, 0.0f);
+    const bool randomRotation = setting<bool>(settings, Keys::RandomizeRotation, false);
+    const bool constrain = setting<bool>(settings, Keys::ConstrainMotion, true);
 
     const float u1 = draw();
     const float u2 = draw();

@@ -1,0 +1,217 @@
+#include "OrbelApplication/Documents/BaseDocumentModel.h"
+
+#include "OrbelApplication/Recovery/RecoveryLogFile.h"
+#include "OrbelApplication/Recovery/RecoveryLogProblems.h"
+#include "OrbelApplication/Recovery/TextStreamRecorder.h"
+#include "OrbelApplication/Storage/DataLocation.h"
+
+#include "OrbelFoundation/Exception.h"
+#include "OrbelFoundation/Observer.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+
+namespace Orbel::Application {
+
+namespace {
+
+// "<log version="1" app="<name>"/>" without a line break, then "<file><escaped path></file>" and a line
+// break when there is a path.
+QByteArray logHeader(const QString& path)
+{
+    QString header = QStringLiteral("<log version=\"1\" app=\"%1\"/>").arg(QCoreApplication::applicationName());
+    if (!path.isEmpty())
+        header += QStringLiteral("<file>%1</file>\n").arg(path.toHtmlEscaped());
+    return header.toUtf8();
+}
+
+} // namespace
+
+BaseDocumentModel::BaseDocumentModel()
+    : m_observer(std::make_shared<Foundation::Observer>())
+    , m_change_depth(0)
+    , m_change_flagged(false)
+    , m_has_document_changed(false)
+    , m_uuid(QUuid::createUuid())
+    , m_recovery_log_problems(std::make_shared<RecoveryLogProblems>())
+{
+    m_begin_changes_connection = m_observer->beginUndoGroupSignal().connect([this] { beginChanges(); });
+    m_flag_change_connection = m_observer->changeSignal().connect([this] { flagDocumentModelChange(); });
+    m_end_changes_connection = m_observer->endUndoGroupSignal().connect([this] { endChanges(); });
+    resetHasDocumentChanged(QString());
+}
+
+BaseDocumentModel::~BaseDocumentModel()
+{
+    disableUndo();
+    m_begin_changes_connection.disconnect();
+    m_flag_change_connection.disconnect();
+    m_end_changes_connection.disconnect();
+    if (m_recovery_log_recorder)
+        m_observer->removeRecorder(m_recovery_log_recorder);
+    // A document closed normally leaves no log behind.
+    if (m_recovery_log_file)
+        m_recovery_log_file->remove();
+}
+
+bool BaseDocumentModel::isEmpty() const
+{
+    return false;
+}
+
+void BaseDocumentModel::documentDidChange()
+{
+    changed();
+}
+
+void BaseDocumentModel::beginUndoGroup()
+{
+    m_observer->beginUndoGroup();
+}
+
+void BaseDocumentModel::endUndoGroup()
+{
+    m_observer->endUndoGroup();
+}
+
+void BaseDocumentModel::addUndoGroupItem(const std::shared_ptr<Foundation::UndoGroupItem>& item)
+{
+    m_observer->addUndoGroupItem(item);
+}
+
+void BaseDocumentModel::disableUndo()
+{
+    m_observer->disableUndoRegistration();
+}
+
+void BaseDocumentModel::enableUndo()
+{
+    m_observer->enableUndoRegistration();
+}
+
+void BaseDocumentModel::undoNestedGroup()
+{
+    m_observer->undoNestedGroup();
+}
+
+void BaseDocumentModel::removeAllUndoItems()
+{
+    m_observer->removeAllUndoItems();
+}
+
+void BaseDocumentModel::undo()
+{
+    beginChanges();
+    try {
+        m_observer->undo();
+    } catch (...) {
+        endChanges();
+        throw;
+    }
+    endChanges();
+}
+
+void BaseDocumentModel::redo()
+{
+    beginChanges();
+    try {
+        m_observer->redo();
+    } catch (...) {
+        endChanges();
+        throw;
+    }
+    endChanges();
+}
+
+bool BaseDocumentModel::canUndo() const
+{
+    return m_observer->canUndo();
+}
+
+bool BaseDocumentModel::canRedo() const
+{
+    return m_observer->canRedo();
+}
+
+void BaseDocumentModel::beginObserving()
+{
+    m_observer->beginObserving(shared_from_this());
+}
+
+void BaseDocumentModel::endObserving()
+{
+    m_observer->endObserving(this);
+}
+
+void BaseDocumentModel::beginChanges()
+{
+    if (m_change_depth == 0)
+        m_change_flagged = false;
+    ++m_change_depth;
+}
+
+void BaseDocumentModel::flagDocumentModelChange()
+{
+    m_change_flagged = true;
+}
+
+void BaseDocumentModel::endChanges()
+{
+    if (m_change_depth == 0)
+        return;
+    if (--m_change_depth != 0)
+        return;
+    // The records of the whole bracket become durable together.
+    if (m_recovery_log_file)
+        m_recovery_log_file->sync();
+    if (m_change_flagged) {
+        m_has_document_changed = true;
+        documentDidChange();
+    }
+}
+
+bool BaseDocumentModel::hasDocumentChanged() const
+{
+    return m_has_document_changed;
+}
+
+void BaseDocumentModel::resetHasDocumentChanged(const QString& path)
+{
+    m_has_document_changed = false;
+    if (m_recovery_log_recorder) {
+        m_observer->removeRecorder(m_recovery_log_recorder);
+        m_recovery_log_recorder.reset();
+    }
+    std::shared_ptr<RecoveryLogFile> log =
+        RecoveryLogFile::create(recoveryLogPath(), logHeader(path), m_recovery_log_problems);
+    // Without a new log the old one must go: its records belong to a state the document has left.
+    if (!log && m_recovery_log_file)
+        m_recovery_log_file->remove();
+    // Closing the previous file releases the lock on what is no longer the log's name.
+    m_recovery_log_file = std::move(log);
+    m_recovery_log_recorder = std::make_shared<TextStreamRecorder>(m_recovery_log_file);
+    m_observer->addRecorder(m_recovery_log_recorder);
+}
+
+const QUuid& BaseDocumentModel::uuid() const
+{
+    return m_uuid;
+}
+
+QString BaseDocumentModel::recoveryLogPath() const
+{
+    return QDir(dataLocation()).filePath(QStringLiteral("%1.rlf").arg(m_uuid.toString()));
+}
+
+void BaseDocumentModel::archiveVersionInfo(const boost::shared_ptr<Foundation::ArchiverNode>& node,
+                                           unsigned int current_version, unsigned int read_version,
+                                           unsigned int write_version)
+{
+    DoThrowCheck(node);
+    node->attributes[L"current-version"] = Foundation::makeString(QString::number(current_version));
+    node->attributes[L"read-version"] = Foundation::makeString(QString::number(read_version));
+    node->attributes[L"write-version"] = Foundation::makeString(QString::number(write_version));
+}
+
+} // namespace Orbel::Application
