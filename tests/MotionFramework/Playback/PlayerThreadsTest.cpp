@@ -149,7 +149,7 @@ TEST_P(PlaybackClock, ThePositionFollowsTheSoundWhileItPlaysAndTheWallClockOther
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PlaybackClock,
+    Clocks, PlaybackClock,
     ::testing::Values(
         // Half a second of wall clock for each step, while the sound says otherwise.
         ClockCase{"FollowsTheSound",
@@ -289,6 +289,16 @@ enum class Ending { Stopped, AtTheEnd, Paused, StillPlaying };
 
 TEST(PlayerThreads, APlayerThatHasPlayedEndsWithItsThreadsWhenItsLastOwnerLetsGo)
 {
+    {
+        // Threads the process makes once, on first use (the sanitizer's among them), are made here.
+        ScriptedMixes noMix;
+        auto first = playerFor(movie(10.0f), std::make_shared<ManualClock>());
+        first->beginPlaying();
+        unsigned long queued = 0;
+        ASSERT_TRUE(runNextStep(*first, queued));
+        first->stopPlayingOnlyPaused(false);
+        ASSERT_TRUE(letGo(first));
+    }
     for (const Ending ending : {Ending::Stopped, Ending::AtTheEnd, Ending::Paused, Ending::StillPlaying}) {
         SCOPED_TRACE(int(ending));
         const std::size_t threads = threadCount();
