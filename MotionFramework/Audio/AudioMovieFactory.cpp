@@ -30,6 +30,14 @@ AudioMovieFactory::TestMaker currentTestMaker()
     return testMaker;
 }
 
+MixedAudioMovieFactory::TestMaker mixTestMaker;
+
+MixedAudioMovieFactory::TestMaker currentMixTestMaker()
+{
+    std::lock_guard<std::mutex> lock(testMakerMutex);
+    return mixTestMaker;
+}
+
 } // namespace
 
 AudioMovieFactory& AudioMovieFactory::instance()
@@ -78,7 +86,15 @@ void MixedAudioMovieFactory::initInstance()
 
 std::shared_ptr<MixedAudioMovie> MixedAudioMovieFactory::createMixedAudioMovie() const
 {
+    if (const auto maker = currentMixTestMaker())
+        return maker();
     return std::make_shared<AVMixedAudioMovie>();
+}
+
+void MixedAudioMovieFactory::setTestMaker(TestMaker maker)
+{
+    std::lock_guard<std::mutex> lock(testMakerMutex);
+    mixTestMaker = std::move(maker);
 }
 
 } // namespace Orbel::MotionFramework
