@@ -40,6 +40,7 @@ void MusicListModel::setFiles(const QStringList& paths)
         return collator.compare(QFileInfo(a).fileName(), QFileInfo(b).fileName()) < 0;
     });
     removeRows(0, rowCount());
+    m_rows.clear();
     for (const QString& path : sorted) {
         QList<QStandardItem*> row;
         for (int column = 0; column < ColumnCount; ++column) {
@@ -51,17 +52,14 @@ void MusicListModel::setFiles(const QStringList& paths)
         row[NameColumn]->setText(QFileInfo(path).fileName());
         row[NameColumn]->setToolTip(path);
         row[DurationColumn]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_rows.insert(path, rowCount());
         appendRow(row);
     }
 }
 
 int MusicListModel::rowOf(const QString& path) const
 {
-    for (int row = 0; row < rowCount(); ++row) {
-        if (item(row, NameColumn)->data(PathRole).toString() == path)
-            return row;
-    }
-    return -1;
+    return m_rows.value(path, -1);
 }
 
 void MusicListModel::setTags(const QString& path, const QString& artist, double seconds)

@@ -1,6 +1,7 @@
 #pragma once
 // The audio files of the music list: Name, Artist and Duration columns, dragged out as file URLs in row order.
 // Thread contract: main thread only.
+#include <QHash>
 #include <QStandardItemModel>
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,7 @@ public:
 
     explicit MusicListModel(QObject* parent = nullptr);
 
-    // Replaces the rows with the files, sorted by name.
+    // Replaces the rows with the files, sorted by name (the rows keep that order).
     void setFiles(const QStringList& paths);
     // Fills in a file's tags; an empty artist and a negative duration leave their cells empty.
     void setTags(const QString& path, const QString& artist, double seconds);
@@ -26,6 +27,11 @@ public:
 
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    // Files are only ever copied out of the browser.
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+
+private:
+    QHash<QString, int> m_rows;
 };
 
 } // namespace Kinemora::Platform

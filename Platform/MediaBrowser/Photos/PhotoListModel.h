@@ -35,6 +35,8 @@ public:
     QStringList mimeTypes() const override;
     // The URLs of the files in row order, whatever the order of the indexes.
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    // Files are only ever copied out of the browser.
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
 
 private:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
