@@ -50,8 +50,11 @@ PhotoBrowserView::PhotoBrowserView(Qt::Orientation orientation, QWidget* parent)
     m_list->setWrapping(true);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setMovement(QListView::Static);
-    m_list->setUniformItemSizes(true);
     m_list->setIconSize(QSize(ThumbnailEdge, ThumbnailEdge));
+    // One cell per file whatever its thumbnail's shape; long names are cut in the middle.
+    m_list->setGridSize(QSize(ThumbnailEdge + 16, ThumbnailEdge + 2 * m_list->fontMetrics().height() + 8));
+    m_list->setTextElideMode(Qt::ElideMiddle);
+    m_list->setWordWrap(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setDragEnabled(true);
     m_list->setDragDropMode(QAbstractItemView::DragOnly);
