@@ -1,0 +1,45 @@
+#pragma once
+// The photo browser: a source menu (the Pictures folder, the folders chosen before, "Choose Folder..."), a
+// name filter and the thumbnails of the source's pictures and movies, dragged out as file URLs.
+// Thread contract: main thread only.
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QListView;
+
+namespace Kinemora::Platform {
+
+class PhotoListModel;
+
+class PhotoBrowserView : public QWidget {
+    Q_OBJECT
+public:
+    // Vertical: the thumbnails flow top to bottom; horizontal: left to right.
+    explicit PhotoBrowserView(Qt::Orientation orientation, QWidget* parent = nullptr);
+    ~PhotoBrowserView() override;
+
+    // Shows the folder as a chosen one: it is kept in the settings and offered in the source menu.
+    void chooseFolder(const QString& path);
+    // The folder shown.
+    QString folder() const;
+
+    QComboBox* sourceMenu() const { return m_sources; }
+    QLineEdit* nameFilter() const { return m_nameFilter; }
+    QListView* listView() const { return m_list; }
+    PhotoListModel* model() const { return m_model; }
+
+private:
+    void rebuildSourceMenu(const QString& selected);
+    void sourceActivated(int index);
+    void showFolder(const QString& path);
+
+    QComboBox* m_sources;
+    QLineEdit* m_nameFilter;
+    QListView* m_list;
+    PhotoListModel* m_model;
+    int m_shownSource = 0;
+};
+
+} // namespace Kinemora::Platform
