@@ -12,11 +12,16 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <chrono>
+
 #include "OrbelFoundation/ArchiverNode.h"
 #include "OrbelFoundation/String.h"
 #include "Support/WaitUntil.h"
 
 namespace PressrunTest {
+
+// How long a test waits for the render tool.
+inline constexpr std::chrono::milliseconds RenderWait{240000};
 
 // Root "root" holding the object under the child name, as many times as given.
 inline QString writeArchive(const QString& path, const wchar_t* childName,
@@ -88,16 +93,17 @@ public:
         return m_errors;
     }
 
+    // The 1080p movies take a few seconds on a developer's machine, minutes on a loaded two-core one under
+    // the sanitizers: the waits allow RenderWait, inside the process time-out of tests/CMakeLists.txt.
     ::testing::AssertionResult waitForLine(const QString& line)
     {
-        return Kinemora::Testing::waitUntil([&] { return protocolLines().contains(line); },
-                                            std::chrono::milliseconds(100000));
+        return Kinemora::Testing::waitUntil([&] { return protocolLines().contains(line); }, RenderWait);
     }
 
     // Waits for the end; the exit code, or -1 after a crash or when it did not end.
     int finish()
     {
-        if (!process.waitForFinished(100000))
+        if (!process.waitForFinished(int(RenderWait.count())))
             return -1;
         collect();
         standardOutput += process.readAllStandardOutput();

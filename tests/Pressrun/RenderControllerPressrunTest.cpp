@@ -7,6 +7,7 @@
 
 #include "ExportTestSupport.h"
 #include "PhotoMovieSupport.h"
+#include "PressrunToolSupport.h"
 
 #include "OrbelFoundation/MainThreadQueue.h"
 #include "Platform/Media/MovieProbe.h"
@@ -42,7 +43,7 @@ protected:
         controller->startRendering(movie(folder, 1));
         if (cancel)
             controller->cancelRendering();
-        ASSERT_TRUE(Kinemora::Testing::waitUntil([this] { return finished; }, std::chrono::milliseconds(100000)));
+        ASSERT_TRUE(Kinemora::Testing::waitUntil([this] { return finished; }, PressrunTest::RenderWait));
     }
 
     TemporaryFolder folder;
