@@ -37,4 +37,11 @@ inline bool isDrawableTransform(const QTransform& t)
     return std::isfinite(determinant) && determinant != 0.0;
 }
 
+// A mapping that lands every pixel exactly on a pixel: whole-number moves, mirrored or not, no scaling.
+inline bool isPixelAlignedTransform(const QTransform& t)
+{
+    return t.type() <= QTransform::TxScale && std::abs(t.m11()) == 1.0 && std::abs(t.m22()) == 1.0
+        && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
+}
+
 } // namespace Orbel::Imaging

@@ -80,6 +80,10 @@ void QPainterGraphicsContext::drawImage(const QImage& image, const QRectF& rect,
         m_painter->setTransform(flipped, true);
         target = flipped.mapRect(rect);
     }
+    // Raster smoothing of a mirrored image into a premultiplied target samples a hair off the pixel centres
+    // and mixes in a little of each neighbour; a mapping of pixels onto pixels needs no smoothing at all.
+    if (isPixelAlignedTransform(m_painter->combinedTransform()))
+        m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     m_painter->drawImage(target, image, target);
 }
 

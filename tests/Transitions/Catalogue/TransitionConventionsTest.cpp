@@ -45,7 +45,7 @@ struct EndpointCase {
     bool startsWithFrom; // progress 0 shows "from"
     bool endsWithTo; // progress 1 shows "to"
     // The pictures' neighbouring pixels differ by one level at most: a tolerance of 1 allows the
-    // antialiased rim of a clip along the frame's corners, and a blend placed a pixel off.
+    // antialiased rim of a clip along the frame's corners.
     int tolerance = 0;
 };
 
@@ -78,8 +78,7 @@ std::vector<EndpointCase> endpointCases()
         cases.push_back({L"Wipe", {{L"inputSideDirection", side}}, true, true});
         cases.push_back({L"DoubleSweep", {{L"inputSideDirection", side}}, true, true});
         for (const float overlap : {0.0f, 0.1f, 1.0f})
-            cases.push_back(
-                {L"GradientWipe", {{L"inputSideDirection", side}, {L"inputOverlap", overlap}}, true, true, 1});
+            cases.push_back({L"GradientWipe", {{L"inputSideDirection", side}, {L"inputOverlap", overlap}}, true, true});
     }
     for (int inOut = 1; inOut <= 2; ++inOut) {
         for (int sides = 1; sides <= 2; ++sides)
@@ -91,8 +90,8 @@ std::vector<EndpointCase> endpointCases()
     }
     for (int shape = 1; shape <= 5; ++shape) {
         // The soft edge keeps a trace of the outer picture where the opening fills the frame.
-        cases.push_back({L"SoftIris", {{L"inputInOut", 1}, {L"inputShape", shape}}, true, false, 1});
-        cases.push_back({L"SoftIris", {{L"inputInOut", 2}, {L"inputShape", shape}}, false, true, 1});
+        cases.push_back({L"SoftIris", {{L"inputInOut", 1}, {L"inputShape", shape}}, true, false});
+        cases.push_back({L"SoftIris", {{L"inputInOut", 2}, {L"inputShape", shape}}, false, true});
     }
     for (int rotation = 1; rotation <= 2; ++rotation) {
         cases.push_back({L"PropellerWipe", {{L"inputRotationDirection", rotation}}, true, true});

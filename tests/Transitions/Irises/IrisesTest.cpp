@@ -60,7 +60,7 @@ TEST(SoftIris, TheCircleFadesAcrossAnEdgeBlurredByFortyTimesTheOverlap)
     // The circle's radius is half of half the diagonal of the 408 x 308 canvas.
     const float radius = 0.5f * 0.5f * std::sqrt(408.0f * 408.0f + 308.0f * 308.0f);
     const QImage soft = renderTransition(iris, 0.5f, properties);
-    EXPECT_TRUE(colorNear(pixelAt(soft, 200, 150), toColor(200, 150), 1));
+    EXPECT_TRUE(colorNear(pixelAt(soft, 200, 150), toColor(200, 150), 0));
     EXPECT_EQ(blueAt(soft, radius - 20), 255);
     EXPECT_EQ(blueAt(soft, radius + 20), 0);
     EXPECT_NEAR(blueAt(soft, radius), 128, 40);

@@ -34,12 +34,11 @@ TEST(GradientWipe, TheBandRampsFromToIntoFromAcrossTheOverlap)
 {
     GradientWipeTransition wipe;
     const Properties properties = defaultProperties(wipe); // left to right, overlap 0.1
-    // The blend of the imaging library may place its result a pixel off: neighbours differ by one level.
     const QImage frame = renderTransition(wipe, 0.5f, properties);
-    EXPECT_TRUE(colorNear(pixelAt(frame, 170, 150), toColor(170, 150), 1));
+    EXPECT_TRUE(colorNear(pixelAt(frame, 170, 150), toColor(170, 150), 0));
     EXPECT_TRUE(colorNear(pixelAt(frame, 179, 150), toColor(179, 150), 7));
     EXPECT_TRUE(colorNear(pixelAt(frame, 221, 150), fromColor(221, 150), 7));
-    EXPECT_TRUE(colorNear(pixelAt(frame, 230, 150), fromColor(230, 150), 1));
+    EXPECT_TRUE(colorNear(pixelAt(frame, 230, 150), fromColor(230, 150), 0));
     // Halfway along the ramp the pictures mix half and half; a quarter along, "to" still leads.
     EXPECT_TRUE(colorNear(pixelAt(frame, 200, 150), QColor(100, 75, 124), 5));
     EXPECT_NEAR(pixelAt(frame, 190, 150).blue(), 188, 6);
@@ -48,8 +47,8 @@ TEST(GradientWipe, TheBandRampsFromToIntoFromAcrossTheOverlap)
     Properties hard = properties;
     hard.setPropertyForKey(0.0f, L"inputOverlap");
     const QImage edge = renderTransition(wipe, 0.5f, hard);
-    EXPECT_TRUE(colorNear(pixelAt(edge, 197, 150), toColor(197, 150), 1));
-    EXPECT_TRUE(colorNear(pixelAt(edge, 202, 150), fromColor(202, 150), 1));
+    EXPECT_TRUE(colorNear(pixelAt(edge, 197, 150), toColor(197, 150), 0));
+    EXPECT_TRUE(colorNear(pixelAt(edge, 202, 150), fromColor(202, 150), 0));
 }
 
 TEST(BarnDoor, InToOutOpensTheDoorsOfFromOverTo)
