@@ -1,7 +1,10 @@
 #include "Imaging/Images/Image.h"
 
+#include "Imaging/Images/DecodeBudget.h"
+
 #include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/String.h"
+#include "Platform/PhotoMetadata/RegularFile.h"
 
 #include <boost/make_shared.hpp>
 
@@ -40,6 +43,13 @@ boost::shared_ptr<Image> decode(QImageReader& reader)
     reader.setAutoTransform(false);
     if (!reader.canRead())
         return {};
+    // The size the header declares is checked before any pixel memory is taken. A format that cannot tell
+    // its size without decoding is decoded as it comes.
+    if (reader.supportsOption(QImageIOHandler::Size)) {
+        const QSize size = reader.size();
+        if (!fitsDecodeBudget(size.width(), size.height()))
+            return {};
+    }
     QImage image = reader.read();
     if (image.isNull())
         return {};
@@ -124,7 +134,10 @@ boost::shared_ptr<Image> Image::readImage(const Data& bytes)
 
 boost::shared_ptr<Image> Image::readImage(const String& path)
 {
-    QImageReader reader(Foundation::getQString(path));
+    const QString file = Foundation::getQString(path);
+    if (!Kinemora::Platform::isRegularFile(file))
+        return {};
+    QImageReader reader(file);
     return decode(reader);
 }
 

@@ -44,7 +44,8 @@ public:
     static boost::shared_ptr<Image> imageFromImageModel(const boost::shared_ptr<ImageModel>& model);
 
     // Decoded in the format the file holds (no conversion to 32 bits, no orientation applied);
-    // null when the bytes or the file cannot be decoded.
+    // null when the bytes or the file cannot be decoded, when the path is no regular file (a FIFO, a device),
+    // and when the header declares more pixels than the decode budget (DecodeBudget.h).
     static boost::shared_ptr<Image> readImage(const Foundation::Data& bytes);
     static boost::shared_ptr<Image> readImage(const Foundation::String& path);
 

@@ -1,9 +1,12 @@
 #include "Imaging/Loading/ImageSourceProperties.h"
 
+#include "Imaging/Images/DecodeBudget.h"
+
 #include "OrbelFoundation/DateTime.h"
 #include "OrbelFoundation/FileInfo.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
 #include "Platform/PhotoMetadata/PhotoMetadata.h"
+#include "Platform/PhotoMetadata/RegularFile.h"
 
 #include <boost/make_shared.hpp>
 
@@ -14,11 +17,17 @@ namespace Orbel::Imaging {
 
 struct ImageSourceProperties::PrivateData {
     explicit PrivateData(const QString& path)
-        : reader(path)
+        : regularFile(Kinemora::Platform::isRegularFile(path))
+        , reader(path)
     {
     }
 
+    // The reader opens the file lazily; it is never asked about anything else (a FIFO would block it).
+    bool regularFile;
     QImageReader reader;
+
+    // The size the header declares; invalid when it cannot be told.
+    QSize declaredSize() { return regularFile ? reader.size() : QSize(); }
 };
 
 ImageSourceProperties::ImageSourceProperties(const Foundation::String& path)
@@ -30,12 +39,17 @@ ImageSourceProperties::ImageSourceProperties(const Foundation::String& path)
 
 bool ImageSourceProperties::valid() const
 {
-    return m_data->reader.canRead();
+    if (!m_data->regularFile || !m_data->reader.canRead())
+        return false;
+    const QSize size = m_data->declaredSize();
+    return fitsDecodeBudget(size.width(), size.height());
 }
 
 geometry::Size ImageSourceProperties::naturalSize() const
 {
-    const QSize size = m_data->reader.size();
+    const QSize size = m_data->declaredSize();
+    if (size.width() <= 0 || size.height() <= 0)
+        return geometry::Size(0, 0);
     return geometry::Size(static_cast<float>(size.width()), static_cast<float>(size.height()));
 }
 

@@ -20,9 +20,10 @@ public:
     // The file is not read yet.
     explicit ImageSourceProperties(const Foundation::String& path);
 
-    // The file exists and a reader for its format is present.
+    // The file is a regular file, a reader for its format is present, and its declared size is known and
+    // within the decode budget.
     bool valid() const;
-    // The stored (unrotated) pixel size; -1 by -1 when it cannot be told.
+    // The stored (unrotated) pixel size; 0 by 0 when it cannot be told.
     geometry::Size naturalSize() const;
     // The EXIF orientation 1 to 8 (1 is upright; also for a file without one); read once, then cached.
     int orientation() const;

@@ -4,6 +4,10 @@ namespace Kinemora::Platform {
 
 namespace {
 
+// The years a photo can have been taken in: photography is younger than 1826, and the text holds four digits.
+constexpr int EarliestYear = 1826;
+constexpr int LatestYear = 9999;
+
 // The number written by the digits of text[from, from + count), or -1 when one of them is no digit.
 int digitsAt(const QString& text, int from, int count)
 {
@@ -32,8 +36,19 @@ QDateTime parseExifDateTime(const QString& text)
         || trimmed.at(16) != QLatin1Char(':'))
         return {};
 
-    const QDate date(digitsAt(trimmed, 0, 4), digitsAt(trimmed, 5, 2), digitsAt(trimmed, 8, 2));
-    const QTime time(digitsAt(trimmed, 11, 2), digitsAt(trimmed, 14, 2), digitsAt(trimmed, 17, 2));
+    const int year = digitsAt(trimmed, 0, 4);
+    if (year < EarliestYear || year > LatestYear)
+        return {};
+    const int month = digitsAt(trimmed, 5, 2);
+    const int day = digitsAt(trimmed, 8, 2);
+    const int hour = digitsAt(trimmed, 11, 2);
+    const int minute = digitsAt(trimmed, 14, 2);
+    const int second = digitsAt(trimmed, 17, 2);
+    // A field that is no number would otherwise reach QDate and QTime as -1.
+    if (month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0)
+        return {};
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
         return {};
     const QDateTime local(date, time, Qt::LocalTime);

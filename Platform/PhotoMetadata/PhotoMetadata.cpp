@@ -2,6 +2,7 @@
 
 #include "Platform/PhotoMetadata/ExifDateTime.h"
 #include "Platform/PhotoMetadata/Exiv2Guard.h"
+#include "Platform/PhotoMetadata/RegularFile.h"
 
 #include <QFile>
 
@@ -89,6 +90,9 @@ PhotoMetadata failure(PhotoMetadataStatus status, const char* message)
 
 PhotoMetadata readPhotoMetadata(const QString& path)
 {
+    // Checked before taking the process-wide Exiv2 lock: a FIFO would block every other reader too.
+    if (!isRegularFile(path))
+        return failure(PhotoMetadataStatus::Unreadable, "not a regular file");
     try {
         Exiv2Guard guard;
         // A plain file: ImageFactory::open(path) would also read "-" from standard input and fetch URLs.

@@ -9,7 +9,7 @@ namespace Kinemora::Platform {
 enum class PhotoMetadataStatus {
     Read, // the file is an image whose metadata was read (it may hold no tags at all)
     NotAnImage, // the file's content is no image format the metadata reader knows
-    Unreadable, // the file could not be opened, or its metadata is damaged
+    Unreadable, // the file could not be opened, is no regular file (a FIFO, a device), or its metadata is damaged
 };
 
 struct PhotoMetadata {

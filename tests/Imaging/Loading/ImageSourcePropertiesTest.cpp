@@ -71,7 +71,7 @@ TEST(ImageSourcePropertiesTest, FilesThatAreNoImages)
         const ImageSourceProperties properties = propertiesOf(path);
         EXPECT_FALSE(properties.valid()) << path.toStdString();
         EXPECT_EQ(1, properties.orientation());
-        EXPECT_EQ(Orbel::geometry::Size(-1, -1), properties.naturalSize());
+        EXPECT_EQ(Orbel::geometry::Size(0, 0), properties.naturalSize());
     }
 }
 
@@ -85,7 +85,7 @@ TEST(ImageSourcePropertiesTest, DateTakenIsLocalTimeElseTheModificationDate)
     const DateCase cases[] = {
         {"taken", std::string("2019:07:04 15:30:45"), true},  {"absent", std::nullopt, false},
         {"blank", std::string("                   "), false}, {"zeros", std::string("0000:00:00 00:00:00"), false},
-        {"garbage", std::string("yesterday at noon"), false},
+        {"garbage", std::string("yesterday at noon"), false}, {"year -1", std::string("-001:07:04 15:30:45"), false},
     };
     const QDateTime taken(QDate(2019, 7, 4), QTime(15, 30, 45), Qt::LocalTime);
     const QDateTime modified(QDate(2015, 3, 1), QTime(10, 20, 30, 700), Qt::LocalTime);

@@ -2,6 +2,7 @@
 
 #include "Platform/PhotoMetadata/Exiv2Guard.h"
 #include "Platform/PhotoMetadata/PhotoMetadata.h"
+#include "Support/SpecialFiles.h"
 #include "Support/TemporaryFolder.h"
 
 #include <QDir>
@@ -72,6 +73,18 @@ TEST(PhotoMetadata, ReadsTheDateTakenAsLocalTimeAndOnlyWhenUsable)
         {"hour 24", "2019:07:04 24:05:09", {}},
         {"dashes", "2019-07-04 13:05:09", {}},
         {"no time", "2019:07:04", {}},
+        {"year 0", "0000:07:04 13:05:09", {}},
+        {"year -1", "-001:07:04 13:05:09", {}},
+        {"year before photography", "1825:12:31 23:59:59", {}},
+        {"earliest year", "1826:01:01 00:00:00", QDateTime(QDate(1826, 1, 1), QTime(0, 0), Qt::LocalTime)},
+        {"latest year", "9999:12:31 23:59:59", QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::LocalTime)},
+        {"month 0", "2019:00:04 13:05:09", {}},
+        {"day 32", "2019:07:32 13:05:09", {}},
+        {"February 30", "2019:02:30 13:05:09", {}},
+        {"negative month", "2019:-7:04 13:05:09", {}},
+        {"negative second", "2019:07:04 13:05:-9", {}},
+        {"letter in the year", "20l9:07:04 13:05:09", {}},
+        {"plus sign", "+019:07:04 13:05:09", {}},
     };
     TemporaryFolder folder;
     int index = 0;
@@ -170,6 +183,24 @@ TEST(PhotoMetadata, FilesThatCannotBeReadGiveTheDefaultsAndAReason)
         const QString path = c.bytes ? folder.writeFile(name, *c.bytes) : folder.filePath(name);
         const PhotoMetadata metadata = readPhotoMetadata(path);
         EXPECT_EQ(metadata.status, c.status) << metadata.error.toStdString();
+        EXPECT_FALSE(metadata.error.isEmpty());
+        EXPECT_EQ(metadata.orientation, 1);
+        EXPECT_FALSE(metadata.dateTaken.isValid());
+    }
+}
+
+TEST(PhotoMetadata, SpecialFilesAreUnreadableWithoutBeingOpened)
+{
+    TemporaryFolder folder;
+    const QString fifo = folder.filePath("pipe.jpg");
+    ASSERT_TRUE(Testing::makeFifo(fifo));
+    const QString device = folder.filePath("zero.jpg");
+    ASSERT_TRUE(QFile::link("/dev/zero", device));
+    for (const QString& path : {fifo, device, folder.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        PhotoMetadata metadata;
+        EXPECT_TRUE(Testing::endsWithoutBlocking(fifo, [&] { metadata = readPhotoMetadata(path); }));
+        EXPECT_EQ(metadata.status, PhotoMetadataStatus::Unreadable);
         EXPECT_FALSE(metadata.error.isEmpty());
         EXPECT_EQ(metadata.orientation, 1);
         EXPECT_FALSE(metadata.dateTaken.isValid());
