@@ -1,0 +1,119 @@
+// The photo and music browsers in a real window on the X display, as a user sees them: the screen's
+// pixels are grabbed and kept as PNG files in <build>/test-artifacts/media-browser/. The test runs
+// itself again on the X platform when the suite runs offscreen, and is skipped without a display.
+#include "Platform/MediaBrowser/Music/MusicBrowserView.h"
+#include "Platform/MediaBrowser/Photos/PhotoBrowserView.h"
+#include "Platform/MediaBrowser/Photos/PhotoListModel.h"
+#include "Platform/MediaBrowser/Photos/ThumbnailLoader.h"
+
+#include "MediaFixtures.h"
+#include "Support/ChildRun.h"
+#include "Support/TemporaryFolder.h"
+#include "Support/WaitUntil.h"
+#include "UserFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QListView>
+#include <QPixmap>
+#include <QScreen>
+#include <QTabWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace Kinemora::Platform;
+using namespace Kinemora::Testing;
+
+namespace {
+
+const QColor PhotoColours[] = {QColor(220, 40, 40), QColor(40, 170, 60), QColor(40, 80, 220), QColor(230, 190, 30)};
+
+bool showsColour(const QImage& image, const QColor& colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) <= 12 && std::abs(pixel.green() - colour.green()) <= 12
+                && std::abs(pixel.blue() - colour.blue()) <= 12)
+                return true;
+        }
+    return false;
+}
+
+QImage grabbed(QWidget& window)
+{
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+QString keptAs(const QImage& image, const QString& name)
+{
+    const QString folder =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../test-artifacts/media-browser");
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).absoluteFilePath(name);
+    image.save(path);
+    return QDir::cleanPath(path);
+}
+
+TEST(MediaBrowserOnScreen, PhotosAndMusicShowInARealWindow)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X display in this environment";
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QByteArray output;
+        EXPECT_TRUE(passesInChildProcess({{{"QT_QPA_PLATFORM", "xcb"}}, {}}, &output)) << output.toStdString();
+        return;
+    }
+
+    TemporaryFolder pictures;
+    TemporaryFolder music;
+    const QStringList names = {"Beach 01.png", "Harbour at dusk.png", "Market.png", "Old town square.png"};
+    for (int index = 0; index < names.size(); ++index) {
+        QImage photo(320, 240, QImage::Format_RGB32);
+        photo.fill(PhotoColours[index]);
+        ASSERT_TRUE(photo.save(pictures.filePath(names[index])));
+    }
+    music.writeFile(QStringLiteral("Unreadable tune.mp3"), QByteArray(4096, 'x'));
+    if (haveFFmpegTool()) {
+        const QString error =
+            runFFmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-metadata", "artist=The Testers", "-c:a",
+                       "libmp3lame", music.filePath(QStringLiteral("Morning song.mp3"))});
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(setUserFolders(pictures.path(), music.path()));
+
+    QTabWidget window;
+    auto* photos = new PhotoBrowserView(Qt::Vertical);
+    auto* songs = new MusicBrowserView;
+    window.addTab(photos, QStringLiteral("Photos"));
+    window.addTab(songs, QStringLiteral("Music"));
+    window.setWindowTitle(QStringLiteral("Media Browser"));
+    window.resize(320, 480);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+
+    const auto thumbnailsShown = [&] {
+        return photos->model()->rowCount(photos->listView()->rootIndex()) == names.size()
+            && photos->model()->thumbnails().pendingCount() == 0;
+    };
+    ASSERT_TRUE(waitUntil(thumbnailsShown));
+    const QImage photoTab = grabbed(window);
+    const QString photoFile = keptAs(photoTab, QStringLiteral("photos.png"));
+    for (const QColor& colour : PhotoColours)
+        EXPECT_TRUE(showsColour(photoTab, colour))
+            << "no thumbnail of colour " << colour.name().toStdString() << " in " << photoFile.toStdString();
+
+    window.setCurrentWidget(songs);
+    ASSERT_TRUE(waitUntil([&] { return !songs->isReading(); }));
+    const QImage musicTab = grabbed(window);
+    keptAs(musicTab, QStringLiteral("music.png"));
+    EXPECT_NE(musicTab, photoTab);
+}
+
+} // namespace
