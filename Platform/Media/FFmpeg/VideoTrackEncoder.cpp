@@ -82,7 +82,7 @@ VideoTrackEncoder::VideoTrackEncoder(AVFormatContext* movie, const MovieVideoSet
 
 int VideoTrackEncoder::encoderThreads()
 {
-    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
+    return int(std::clamp(std::thread::hardware_concurrency() * 3 / 2, 1u, 64u));
 }
 
 void VideoTrackEncoder::encode(AVFrame* frame)
