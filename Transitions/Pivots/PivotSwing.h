@@ -18,7 +18,8 @@ namespace Orbel::Transitions {
 boost::shared_ptr<Imaging::ImageModel> swungAboutCorner(boost::shared_ptr<Imaging::ImageModel> model, double angle,
                                                         int corner, const geometry::Size& size);
 
-// 90 degrees, or -90 for rotation direction 2 (counter-clockwise).
+// The quarter turn of the pivots: 90 degrees, or -90 for rotation direction 2. A leaving picture turns by
+// its negative, so direction 1 swings it clockwise.
 float quarterTurn(int rotationDirection);
 
 } // namespace Orbel::Transitions
