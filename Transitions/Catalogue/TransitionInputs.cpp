@@ -3,6 +3,7 @@
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
 #include "OrbelFoundation/Properties.h"
+#include "OrbelFoundation/String.h"
 
 #include <QString>
 
@@ -15,6 +16,11 @@ using Foundation::Properties;
 geometry::Size outputSizeInput(const Properties& properties)
 {
     return boost::any_cast<geometry::Size>(properties.propertyForKey(L"inputOutputSize"));
+}
+
+Foundation::String outputModeInput(const Properties& properties)
+{
+    return boost::any_cast<Foundation::String>(properties.propertyForKey(L"inputMode"));
 }
 
 namespace detail {

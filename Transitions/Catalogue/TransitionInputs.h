@@ -2,14 +2,16 @@
 // The reads every transition makes of its properties. A needed input that is absent is a failed check
 // "ASSERT FAILED properties.containsPropertyForKey(L"<key>")" from the calling transition's source and
 // line (the macros pass them); a value of another type fails the check of its loose cast. The frame
-// size is a typed read without a presence check: absent or of another type, it throws boost's bad cast.
+// size and the mode are typed reads without a presence check: absent or of another type, they throw
+// boost's bad cast.
 #include <string_view>
 
 #include "OrbelFoundation/Exception.h"
 
 namespace Orbel::Foundation {
 class Properties;
-}
+class String;
+} // namespace Orbel::Foundation
 
 namespace Orbel::geometry {
 struct Size;
@@ -23,6 +25,9 @@ namespace Orbel::Transitions {
 
 // "inputOutputSize": the frame in pixels; both pictures cover (0, 0, width, height).
 geometry::Size outputSizeInput(const Foundation::Properties& properties);
+
+// "inputMode": "export" when a movie is rendered, else "preview"; a typed read like the frame size.
+Foundation::String outputModeInput(const Foundation::Properties& properties);
 
 namespace detail {
 int requiredIntInput(const Foundation::Properties& properties, const wchar_t* key, std::string_view source, int line);

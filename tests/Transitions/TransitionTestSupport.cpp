@@ -4,9 +4,16 @@
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Painter/CompositionMode.h"
 #include "Imaging/PlugIns/TransitionPlugIn.h"
+#include "Imaging/PlugIns/TransitionPlugInManager.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
+#include "Transitions/Irises/Iris.h"
+#include "Transitions/Slides/Push.h"
+#include "Transitions/Slides/Slide.h"
+#include "Transitions/Wipes/Wipe.h"
 
 #include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
 
 #include <cstdlib>
 
@@ -84,6 +91,28 @@ Foundation::Properties defaultProperties(const Imaging::TransitionPlugIn& transi
 QImage renderTransition(Imaging::TransitionPlugIn& transition, float progress, const Foundation::Properties& properties)
 {
     return renderFrame(transition.imageModelWithProperties(fromPicture(), toPicture(), progress, properties));
+}
+
+namespace {
+
+std::vector<boost::shared_ptr<Imaging::TransitionPlugIn>> cellTransitions()
+{
+    return {boost::make_shared<Transitions::IrisTransition>(), boost::make_shared<Transitions::WipeTransition>(),
+            boost::make_shared<Transitions::PushTransition>(), boost::make_shared<Transitions::SlideTransition>()};
+}
+
+} // namespace
+
+RegisteredCellTransitions::RegisteredCellTransitions()
+{
+    for (const auto& transition : cellTransitions())
+        Imaging::TransitionPlugInManager::instance()->registerTransitionPlugIn(transition->identifier(), transition);
+}
+
+RegisteredCellTransitions::~RegisteredCellTransitions()
+{
+    for (const auto& transition : cellTransitions())
+        Imaging::TransitionPlugInManager::instance()->unregisterTransitionPlugIn(transition->identifier());
 }
 
 ::testing::AssertionResult colorNear(const QColor& actual, const QColor& expected, int tolerance)

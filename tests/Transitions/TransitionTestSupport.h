@@ -1,7 +1,7 @@
 #pragma once
 // Shared helpers of the transition tests: two 400 x 300 pictures whose pixels tell which picture and which
-// place they come from, a frame renderer, the defaults of a transition as properties, and probes in the
-// transitions' y-up coordinates.
+// place they come from, a frame renderer, the defaults of a transition as properties, the cell transitions
+// of the grids registered, and probes in the transitions' y-up coordinates.
 #include "Imaging/Models/ImageModelFactory.h"
 #include "OrbelFoundation/Properties.h"
 
@@ -43,6 +43,16 @@ Orbel::Foundation::Properties defaultProperties(const Orbel::Imaging::Transition
 // The transition's picture of the pictures above at the progress, drawn.
 QImage renderTransition(Orbel::Imaging::TransitionPlugIn& transition, float progress,
                         const Orbel::Foundation::Properties& properties);
+
+// The transitions the grid transitions run in their cells (Iris, Wipe, Push and Slide), registered with
+// the manager for the object's life.
+class RegisteredCellTransitions {
+public:
+    RegisteredCellTransitions();
+    ~RegisteredCellTransitions();
+    RegisteredCellTransitions(const RegisteredCellTransitions&) = delete;
+    RegisteredCellTransitions& operator=(const RegisteredCellTransitions&) = delete;
+};
 
 // Channels within the tolerance (alpha included).
 ::testing::AssertionResult colorNear(const QColor& actual, const QColor& expected, int tolerance = 2);

@@ -1,7 +1,7 @@
 // What every built transition shares: at progress 0 the frame is exactly "from" and at 1 exactly "to"
-// (for the settings under which each Part promises it), a missing input is the failed check naming the
-// transition's source and the key, and a registered transition is what the factory and the motion
-// model's transition draw.
+// (for the settings under which each transition promises it), a missing input is the failed check naming the
+// source that reads it (the transition's own, a grid's base or the transition in its cells) and the key,
+// and a registered transition is what the factory and the motion model's transition draw.
 #include "BuiltTransitions.h"
 #include "TransitionTestSupport.h"
 
@@ -71,6 +71,13 @@ std::string describe(const EndpointCase& c)
     return text;
 }
 
+struct StripFamily {
+    const wchar_t* orderKey;
+    const wchar_t* push;
+    const wchar_t* slide;
+    const wchar_t* wipe;
+};
+
 std::vector<EndpointCase> endpointCases()
 {
     std::vector<EndpointCase> cases;
@@ -114,11 +121,85 @@ std::vector<EndpointCase> endpointCases()
     for (const float balance : {0.0f, 1.0f})
         cases.push_back({L"Cut", {{L"inputBalance", balance}}, true, true});
     cases.push_back({L"Cut", {{L"inputBalance", -1.0f}}, false, true});
+
+    for (int corner = 1; corner <= 4; ++corner) {
+        for (int tileSize = 1; tileSize <= 3; ++tileSize) {
+            cases.push_back(
+                {L"CheckerboardIris", {{L"inputCorner", corner}, {L"inputTileSize", tileSize}}, true, true});
+            cases.push_back({L"CheckerboardWipe",
+                             {{L"inputCorner", corner}, {L"inputTileSize", tileSize}, {L"inputSideDirection", corner}},
+                             true,
+                             true});
+        }
+    }
+    for (int inOut = 1; inOut <= 2; ++inOut) {
+        cases.push_back({L"CheckerboardIris", {{L"inputInOut", inOut}, {L"inputShape", 2}}, true, true, 1});
+        cases.push_back({L"CheckerboardIris", {{L"inputInOut", inOut}, {L"inputMotionConcurrency", 0.0f}}, true, true});
+    }
+    const StripFamily families[] = {{L"inputColumnOrder", L"ColumnPush", L"ColumnSlide", L"ColumnWipe"},
+                                    {L"inputRowOrder", L"RowPush", L"RowSlide", L"RowWipe"}};
+    for (const StripFamily& family : families) {
+        for (int order = 1; order <= 3; ++order) {
+            for (int side = 1; side <= 4; ++side) {
+                const std::vector<Setting> settings = {{family.orderKey, order}, {L"inputSideDirection", side}};
+                cases.push_back({family.push, settings, true, true});
+                cases.push_back({family.wipe, settings, true, true});
+                for (int inOut = 1; inOut <= 2; ++inOut) {
+                    std::vector<Setting> slide = settings;
+                    slide.push_back({L"inputInOut", inOut});
+                    cases.push_back({family.slide, slide, true, true});
+                }
+            }
+        }
+    }
+
+    for (int side = 1; side <= 4; ++side) {
+        cases.push_back({L"Push", {{L"inputSideDirection", side}}, true, true});
+        cases.push_back({L"SlideChanger", {{L"inputSideDirection", side}, {L"inputColor", red}}, true, true});
+        for (int inOut = 1; inOut <= 2; ++inOut) {
+            cases.push_back({L"Slide", {{L"inputInOut", inOut}, {L"inputSideDirection", side}}, true, true});
+            cases.push_back(
+                {L"DiagonalSlide", {{L"inputInOut", inOut}, {L"inputDiagonalDirection", side}}, true, true});
+        }
+    }
+    for (int inOut = 1; inOut <= 2; ++inOut) {
+        for (const float angle : {0.0f, 30.0f, 135.0f, 270.0f})
+            cases.push_back({L"OmniSlide", {{L"inputInOut", inOut}, {L"inputAngle", angle}}, true, true});
+        cases.push_back({L"Zoom", {{L"inputInOut", inOut}}, true, true});
+        for (int rotation = 1; rotation <= 2; ++rotation) {
+            cases.push_back({L"Spin", {{L"inputInOut", inOut}, {L"inputRotationDirection", rotation}}, true, true});
+            cases.push_back(
+                {L"OverlayZoom", {{L"inputInOut", inOut}, {L"inputRotationDirection", rotation}}, true, true});
+            for (int corner = 1; corner <= 4; ++corner) {
+                cases.push_back(
+                    {L"PivotSlide",
+                     {{L"inputInOut", inOut}, {L"inputRotationDirection", rotation}, {L"inputCorner", corner}},
+                     true,
+                     true});
+            }
+        }
+        for (const int direction : {3, 4}) {
+            for (const float concurrency : {0.0f, 0.25f, 1.0f}) {
+                cases.push_back({L"FallingTiles",
+                                 {{L"inputInOut", inOut},
+                                  {L"inputVerticalDirection", direction},
+                                  {L"inputMotionConcurrency", concurrency}},
+                                 true,
+                                 true});
+            }
+        }
+    }
+    for (int rotation = 1; rotation <= 2; ++rotation) {
+        for (int corner = 1; corner <= 4; ++corner)
+            cases.push_back(
+                {L"PivotPush", {{L"inputRotationDirection", rotation}, {L"inputCorner", corner}}, true, true});
+    }
     return cases;
 }
 
 TEST(TransitionConventions, ProgressZeroShowsFromAndOneShowsToExactly)
 {
+    const RegisteredCellTransitions cells;
     const QImage from = renderFrame(fromPicture());
     const QImage to = renderFrame(toPicture());
     for (const EndpointCase& c : endpointCases()) {
@@ -137,25 +218,60 @@ TEST(TransitionConventions, ProgressZeroShowsFromAndOneShowsToExactly)
     }
 }
 
-TEST(TransitionConventions, AMissingInputFailsInTheTransitionsSourceNamingTheKey)
+// The source that checks an input, where it is not the transition's own: the grid engine, a grid's base
+// or the transition that runs in the cells (or, for Slide Changer, the push it runs).
+std::string checkingSource(const String& transition, const String& key)
 {
+    const std::wstring name = transition.wstring();
+    const std::wstring input = key.wstring();
+    const auto startsWith = [&name](const wchar_t* prefix) { return name.rfind(prefix, 0) == 0; };
+    const auto endsWith = [&name](const std::wstring& suffix) {
+        return name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
+    const bool grid = startsWith(L"Checkerboard") || startsWith(L"Column") || startsWith(L"Row");
+    if (grid && input == L"inputMotionConcurrency")
+        return "GridBaseTransition";
+    if (input == L"inputCorner" && startsWith(L"Checkerboard"))
+        return "CheckerboardBaseTransition";
+    if (input == L"inputTileSize")
+        return "CheckerboardBaseTransition";
+    if (input == L"inputColumnOrder")
+        return "ColumnBaseTransition";
+    if (input == L"inputRowOrder")
+        return "RowBaseTransition";
+    if (grid) {
+        for (const wchar_t* cell : {L"Iris", L"Wipe", L"Push", L"Slide"}) {
+            if (endsWith(cell))
+                return getQString(String(cell)).toStdString();
+        }
+    }
+    if (name == L"SlideChanger" && input == L"inputSideDirection")
+        return "Push";
+    return getQString(transition).toStdString();
+}
+
+TEST(TransitionConventions, AMissingInputFailsInTheSourceThatReadsItNamingTheKey)
+{
+    const RegisteredCellTransitions cells;
     int checked = 0;
     for (const auto& entry : builtTransitions()) {
         const auto transition = entry.make();
+        // Halfway, Slide Changer shows the colour alone and reads nothing more.
+        const float progress = String(entry.name) == String(L"SlideChanger") ? 0.25f : 0.5f;
         for (const Properties& description : transition->parameterDescriptions()) {
             const String key = boost::any_cast<String>(description.propertyForKey(Imaging::TRANSITION_DESCRIPTION_KEY));
             Properties properties = defaultProperties(*transition);
             properties.removePropertyForKey(key);
             const std::string text = failedCheckText(
-                [&] { transition->imageModelWithProperties(fromPicture(), toPicture(), 0.5f, properties); });
+                [&] { transition->imageModelWithProperties(fromPicture(), toPicture(), progress, properties); });
             EXPECT_EQ(withoutLine(text),
-                      "Transitions/" + getQString(String(entry.name)).toStdString()
+                      "Transitions/" + checkingSource(String(entry.name), key)
                           + ": ASSERT FAILED properties.containsPropertyForKey(L\"" + getQString(key).toStdString()
                           + "\")");
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 24);
+    EXPECT_EQ(checked, 77);
 
     Properties withoutDirection = defaultProperties(Transitions::WipeTransition());
     withoutDirection.removePropertyForKey(L"inputSideDirection");

@@ -1,0 +1,22 @@
+#include "Transitions/Checkerboards/CheckerboardWipe.h"
+
+#include "OrbelFoundation/String.h"
+#include "Transitions/Catalogue/TransitionCatalogue.h"
+
+namespace Orbel::Transitions {
+
+CheckerboardWipeTransition::CheckerboardWipeTransition()
+    : CheckerboardBaseTransition(L"CheckerboardWipe")
+{
+}
+
+boost::shared_ptr<Imaging::ImageModel>
+CheckerboardWipeTransition::imageModelWithProperties(boost::shared_ptr<Imaging::ImageModel> from,
+                                                     boost::shared_ptr<Imaging::ImageModel> to, float progress,
+                                                     const Foundation::Properties& properties)
+{
+    static const Foundation::String wipeIdentifier(transitionCatalogueEntry(L"Wipe").identifier);
+    return imageModelWithProperties3(from, to, progress, properties, wipeIdentifier);
+}
+
+} // namespace Orbel::Transitions

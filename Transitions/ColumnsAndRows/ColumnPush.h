@@ -1,0 +1,18 @@
+#pragma once
+// Twelve columns push the new picture in one after another.
+// Thread contract: holds nothing that changes; any thread may call it.
+#include "Transitions/ColumnsAndRows/ColumnBaseTransition.h"
+
+namespace Orbel::Transitions {
+
+class ColumnPushTransition : public ColumnBaseTransition {
+public:
+    ColumnPushTransition();
+
+    boost::shared_ptr<Imaging::ImageModel> imageModelWithProperties(boost::shared_ptr<Imaging::ImageModel> from,
+                                                                    boost::shared_ptr<Imaging::ImageModel> to,
+                                                                    float progress,
+                                                                    const Foundation::Properties& properties) override;
+};
+
+} // namespace Orbel::Transitions
