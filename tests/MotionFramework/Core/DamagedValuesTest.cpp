@@ -14,6 +14,7 @@
 #include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
+#include "MotionFramework/Video/VideoClip.h"
 
 namespace {
 
@@ -112,6 +113,23 @@ TEST(DamagedValues, AudioCutAndMarkerTimesAreRepaired)
         EXPECT_TRUE(isRepaired(MediaTime(group->durationSeconds())));
         EXPECT_TRUE(group->start() >= 0 && group->start() <= group->end() && group->end() <= 1)
             << group->start() << " to " << group->end();
+    }
+}
+
+TEST(DamagedValues, VideoClipTimesRatiosAndVolumesAreRepaired)
+{
+    for (const auto& row : secondsCases) {
+        SCOPED_TRACE(row.text);
+        const QByteArray value = QByteArray(" type=\"float\">") + row.text;
+        const auto clip = std::dynamic_pointer_cast<VideoClip>(NewClip::unarchiveClip(
+            parseRoot("<clip type=\"video-clip\"><video-source type=\"test-video-source\"/><aspect-ratio" + value
+                      + "</aspect-ratio><volume" + value + "</volume><in-time" + value + "</in-time><out-time" + value
+                      + "</out-time></clip>")));
+        ASSERT_TRUE(clip);
+        EXPECT_TRUE(isRepaired(clip->inTime()));
+        EXPECT_TRUE(isRepaired(clip->outTime()));
+        EXPECT_TRUE(std::isfinite(clip->aspectRatio()) && clip->aspectRatio() > 0) << clip->aspectRatio();
+        EXPECT_TRUE(clip->volume() >= 0 && clip->volume() <= VideoClip::MaximumVolume) << clip->volume();
     }
 }
 
