@@ -80,8 +80,41 @@ QByteArray hostileNumbers(QByteArray bytes, std::mt19937& random)
     return bytes;
 }
 
+// Besides, one element of the document removed or repeated: required parts go missing or come twice.
+QByteArray droppedOrRepeatedElement(QByteArray bytes, std::mt19937& random)
+{
+    const int starts = bytes.count('<');
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        int at = -1;
+        for (int n = int(random() % unsigned(starts)); n >= 0; --n)
+            at = bytes.indexOf('<', at + 1);
+        int end = at + 1;
+        while (end < bytes.size() && bytes[end] != ' ' && bytes[end] != '>' && bytes[end] != '/')
+            ++end;
+        const QByteArray name = bytes.mid(at + 1, end - at - 1);
+        const int tagEnd = bytes.indexOf('>', end);
+        if (name.isEmpty() || name.startsWith('?') || name.startsWith('!') || tagEnd < 0)
+            continue;
+        int stop = tagEnd + 1;
+        if (bytes[tagEnd - 1] != '/') {
+            const int close = bytes.indexOf("</" + name + ">", tagEnd);
+            if (close < 0)
+                continue;
+            stop = close + name.size() + 3;
+        }
+        const QByteArray element = bytes.mid(at, stop - at);
+        if (random() % 2 == 0)
+            bytes.remove(at, element.size());
+        else
+            bytes.insert(stop, element);
+        return bytes;
+    }
+    return bytes;
+}
+
 struct Outcome {
     bool opened = false;
+    bool hadClips = false;
     bool drewAFrame = false;
 };
 
@@ -100,6 +133,7 @@ Outcome openDrawAndSave(const QByteArray& bytes)
     if (!model)
         return outcome;
     outcome.opened = true;
+    outcome.hadClips = model->compositedClip()->clipCount() > 0;
     const float duration = model->compositedClip()->duration().seconds();
     EXPECT_TRUE(std::isfinite(duration) && duration >= 0) << duration;
     const MediaTime t(std::isfinite(duration) ? std::min(duration, 2.5f) : 0.0f);
@@ -117,22 +151,34 @@ TEST(DocumentFuzz, MutatedDocumentsOpenDrawAndSaveOrFailACheck)
     const QByteArray sample = sampleDocument();
     ASSERT_TRUE(openDrawAndSave(sample).drewAFrame);
     std::mt19937 random(20261218);
-    int opened = 0;
-    // A bounded budget: a few hundred documents, some seconds under the sanitizers.
-    for (int i = 0; i < 300; ++i) {
-        const QByteArray bytes =
-            i % 2 == 0 ? hostileNumbers(sample, random) : Kinemora::Testing::mutatedArchive(sample, random);
+    int withClips = 0;
+    int refused = 0;
+    // A bounded budget: 150 documents, some seconds under the sanitizers.
+    for (int i = 0; i < 150; ++i) {
+        QByteArray bytes;
+        switch (i % 3) {
+        case 0:
+            bytes = hostileNumbers(sample, random);
+            break;
+        case 1:
+            bytes = droppedOrRepeatedElement(sample, random);
+            break;
+        default:
+            bytes = Kinemora::Testing::mutatedArchive(sample, random);
+        }
         SCOPED_TRACE(i);
         const Outcome outcome = openDrawAndSave(bytes);
-        if (outcome.opened)
-            ++opened;
+        withClips += outcome.opened && outcome.hadClips ? 1 : 0;
+        refused += outcome.opened ? 0 : 1;
         if (HasFailure()) {
             ADD_FAILURE() << "the document:\n" << bytes.constData();
             return;
         }
     }
-    // Most mutations leave a document that opens, or the model's readers were never exercised.
-    EXPECT_GT(opened, 150);
+    // Enough documents kept their clips to exercise the model's readers and drawing, and some lost a required
+    // part.
+    EXPECT_GT(withClips, 75);
+    EXPECT_GT(refused, 0);
 }
 
 } // namespace
