@@ -4,7 +4,7 @@
 
 #include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/String.h"
-#include "Platform/PhotoMetadata/RegularFile.h"
+#include "Platform/Files/RegularFile.h"
 
 #include <boost/make_shared.hpp>
 

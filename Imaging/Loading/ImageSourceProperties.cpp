@@ -5,8 +5,8 @@
 #include "OrbelFoundation/DateTime.h"
 #include "OrbelFoundation/FileInfo.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
+#include "Platform/Files/RegularFile.h"
 #include "Platform/PhotoMetadata/PhotoMetadata.h"
-#include "Platform/PhotoMetadata/RegularFile.h"
 
 #include <boost/make_shared.hpp>
 

@@ -60,6 +60,18 @@ LayerBounds grownUnionBounds(const geometry::Rectangle& a, const geometry::Recta
     return roundedOutward(grownBy2(a).unionRectangle(grownBy2(b)));
 }
 
+LayerBounds visiblePartOfBounds(const LayerBounds& bounds, const geometry::Rectangle& visible)
+{
+    const LayerBounds shown = roundedOutward(grownBy2(visible));
+    LayerBounds cut;
+    cut.hasOrigin = true;
+    cut.x = std::max(bounds.x, shown.x);
+    cut.y = std::max(bounds.y, shown.y);
+    cut.width = std::max(0, std::min(bounds.x + bounds.width, shown.x + shown.width) - cut.x);
+    cut.height = std::max(0, std::min(bounds.y + bounds.height, shown.y + shown.height) - cut.y);
+    return cut;
+}
+
 PainterLayer::PainterLayer(const LayerBounds& bounds, QImage::Format format, QPainter::RenderHints hints)
     : m_bounds(bounds)
 {

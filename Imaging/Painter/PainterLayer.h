@@ -34,6 +34,9 @@ LayerBounds sizeBounds(const geometry::Rectangle& rectangle);
 LayerBounds extentBounds(const geometry::Rectangle& extent);
 // Both rectangles grown by 2 on every side, united, then as extentBounds.
 LayerBounds grownUnionBounds(const geometry::Rectangle& a, const geometry::Rectangle& b);
+// Bounds with an origin cut to the visible rectangle grown by 2 on every side (room for smoothing at the
+// edges); empty where they do not meet.
+LayerBounds visiblePartOfBounds(const LayerBounds& bounds, const geometry::Rectangle& visible);
 
 class PainterLayer {
 public:

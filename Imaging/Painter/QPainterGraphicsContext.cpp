@@ -117,6 +117,24 @@ LayerBounds QPainterGraphicsContext::drawingRectangleBounds() const
     return sizeBounds(m_drawing_rect);
 }
 
+LayerBounds QPainterGraphicsContext::visibleLayerBounds(const LayerBounds& bounds,
+                                                        const TransformAndClipList& list) const
+{
+    const QPaintDevice* device = m_painter->device();
+    if (!bounds.hasOrigin || !device)
+        return bounds;
+    const QTransform toDevice = getQTransform(placementOfList(list).transform) * m_painter->combinedTransform();
+    // A placement that draws nothing needs no layer at all.
+    if (!isDrawableTransform(toDevice))
+        return LayerBounds{0, 0, 0, 0, true};
+    // Perspective maps the device's corners unreliably: such a layer keeps its bounds.
+    if (toDevice.type() == QTransform::TxProject)
+        return bounds;
+    const QRectF shown = toDevice.inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+    return visiblePartOfBounds(
+        bounds, geometry::Rectangle(float(shown.x()), float(shown.y()), float(shown.width()), float(shown.height())));
+}
+
 boost::shared_ptr<GraphicsContext> makeGraphicsContextForQPainter(QPainter* painter)
 {
     return boost::shared_ptr<GraphicsContext>(new QPainterGraphicsContext(painter));

@@ -101,6 +101,9 @@ private:
     // The whole layer through the list, shifted to the layer's origin when it has one; flip off.
     void placeLayer(const PainterLayer& layer, const TransformAndClipList& list);
     LayerBounds drawingRectangleBounds() const;
+    // The bounds of a layer to be placed through the list, cut to what the painter's device can show of
+    // it: a picture placed far away or scaled up enormously never asks for more than the destination holds.
+    LayerBounds visibleLayerBounds(const LayerBounds& bounds, const TransformAndClipList& list) const;
     // Multiply and add: the foreground's layer with the background's layer drawn onto it in the mode.
     void combineLayers(const ImageModelPtr& foreground, const ImageModelPtr& background, int qtMode,
                        const TransformAndClipList& list);

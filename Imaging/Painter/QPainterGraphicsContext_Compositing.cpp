@@ -93,7 +93,7 @@ void QPainterGraphicsContext::invert(ImageModelPtr model, const TransformAndClip
 void QPainterGraphicsContext::combineLayers(const ImageModelPtr& foreground, const ImageModelPtr& background,
                                             int qtMode, const TransformAndClipList& list)
 {
-    const LayerBounds bounds = grownUnionBounds(foreground->extent(), background->extent());
+    const LayerBounds bounds = visibleLayerBounds(grownUnionBounds(foreground->extent(), background->extent()), list);
     const std::unique_ptr<PainterLayer> backgroundLayer = renderLayer(bounds, kStraight, background);
     const std::unique_ptr<PainterLayer> foregroundLayer = renderLayer(bounds, kPremultiplied, foreground);
     foregroundLayer->drawImage(backgroundLayer->image(), QPainter::CompositionMode(qtMode));
@@ -114,7 +114,7 @@ void QPainterGraphicsContext::add(ImageModelPtr foreground, ImageModelPtr backgr
 void QPainterGraphicsContext::blend(ImageModelPtr foreground, ImageModelPtr background, ImageModelPtr mask,
                                     const TransformAndClipList& list)
 {
-    const LayerBounds bounds = grownUnionBounds(foreground->extent(), background->extent());
+    const LayerBounds bounds = visibleLayerBounds(grownUnionBounds(foreground->extent(), background->extent()), list);
     const std::unique_ptr<PainterLayer> maskLayer = renderLayer(bounds, kStraight, mask);
     const std::unique_ptr<PainterLayer> foregroundLayer = renderLayer(bounds, kPremultiplied, foreground);
     foregroundLayer->drawImage(maskLayer->image(), QPainter::CompositionMode_DestinationIn);
@@ -132,7 +132,7 @@ void QPainterGraphicsContext::composited(ImageModelPtr foreground, ImageModelPtr
         foreground->drawToGraphicsContext(shared_from_this(), list);
         return;
     }
-    const LayerBounds bounds = grownUnionBounds(foreground->extent(), background->extent());
+    const LayerBounds bounds = visibleLayerBounds(grownUnionBounds(foreground->extent(), background->extent()), list);
     const std::unique_ptr<PainterLayer> foregroundLayer = renderLayer(bounds, kPremultiplied, foreground);
     const std::unique_ptr<PainterLayer> backgroundLayer = renderLayer(bounds, kStraight, background);
     // The background is the source, the foreground the destination.
@@ -142,7 +142,8 @@ void QPainterGraphicsContext::composited(ImageModelPtr foreground, ImageModelPtr
 
 void QPainterGraphicsContext::alpha(ImageModelPtr model, float alpha, const TransformAndClipList& list)
 {
-    const std::unique_ptr<PainterLayer> layer = renderLayer(extentBounds(model->extent()), kPremultiplied, model);
+    const std::unique_ptr<PainterLayer> layer =
+        renderLayer(visibleLayerBounds(extentBounds(model->extent()), list), kPremultiplied, model);
     const qreal opacity = m_painter->opacity();
     // Not a number counts as fully transparent.
     m_painter->setOpacity(alpha > 0 ? std::min(alpha, 1.0f) : 0.0);
@@ -158,7 +159,7 @@ void QPainterGraphicsContext::alpha(ImageModelPtr model, float alpha, const Tran
 void QPainterGraphicsContext::drawDissolveTransition(ImageModelPtr from, ImageModelPtr to,
                                                      const TransformAndClipList& list, float weight)
 {
-    const LayerBounds bounds = grownUnionBounds(from->extent(), to->extent());
+    const LayerBounds bounds = visibleLayerBounds(grownUnionBounds(from->extent(), to->extent()), list);
     const std::unique_ptr<PainterLayer> fromLayer = renderLayer(bounds, kStraight, from);
     const std::unique_ptr<PainterLayer> toLayer = renderLayer(bounds, kStraight, to);
 
@@ -215,7 +216,8 @@ void QPainterGraphicsContext::pixelate(ImageModelPtr model, float scale, const T
 void QPainterGraphicsContext::pixelOperation(ImageModelPtr model, PixelOperationFunction operation,
                                              const TransformAndClipList& list)
 {
-    const std::unique_ptr<PainterLayer> layer = renderLayer(extentBounds(model->extent()), kStraight, model);
+    const std::unique_ptr<PainterLayer> layer =
+        renderLayer(visibleLayerBounds(extentBounds(model->extent()), list), kStraight, model);
     if (layer->isNull())
         return;
     layer->finish();

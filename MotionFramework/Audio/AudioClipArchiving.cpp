@@ -5,6 +5,7 @@
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/MediaReference.h"
+#include "MotionFramework/Core/ReadValueRepair.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/FileInfo.h"
 #include "OrbelFoundation/KeyedArchiving.h"
@@ -32,7 +33,7 @@ bool readTime(const boost::shared_ptr<UnarchiverNode>& node, const wchar_t* name
     float seconds = 0;
     if (!node->readChildValue(name, seconds))
         return false;
-    time = MediaTime(seconds);
+    time = ReadValueRepair::repairedSeconds(seconds);
     return true;
 }
 

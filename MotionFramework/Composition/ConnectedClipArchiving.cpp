@@ -4,6 +4,7 @@
 #include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "MotionFramework/Core/ArchiveNames.h"
+#include "MotionFramework/Core/ReadValueRepair.h"
 #include "MotionFramework/Effects/Transition.h"
 #include "OrbelFoundation/Exception.h"
 
@@ -45,6 +46,18 @@ void NewConnectedClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
             appended.push_back(connector);
         }
     }
+    // A transition lasts at most as long as each clip it joins, so that no clip starts before the one
+    // ahead of it and the whole never lasts less than nothing.
+    for (std::size_t i = 0; i < appended.size(); ++i) {
+        const auto& transition = appended[i]->transition();
+        if (!transition)
+            continue;
+        MediaTime longest = appended[i]->clipDuration();
+        if (i + 1 < appended.size())
+            longest = std::min(longest, appended[i + 1]->clipDuration());
+        if (transition->duration() > longest)
+            transition->initialize(std::max(longest, MEDIA_TIME_ZERO), nullptr);
+    }
     refreshTiming();
     // Every connector but the last joins the next one, if only with a cut.
     for (std::size_t i = 0; i + 1 < appended.size(); ++i)
@@ -55,7 +68,7 @@ void NewConnectedClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
                            clip_connector->clip()->clipContainer() == NewClip::shared_from_this(),
                            "clip_connector->clip()->clipContainer() == shared_from_this()");
     if (const auto ratio = element->child(ArchiveNames::ConnectedClipAspectRatio))
-        setAspectRatio(Foundation::unarchive<float>(ratio));
+        setAspectRatio(ReadValueRepair::repairedProportion(Foundation::unarchive<float>(ratio), m_aspect_ratio));
     if (const auto type = element->child(ArchiveNames::ConnectedClipClipType))
         m_clip_type = Foundation::unarchive<unsigned int>(type);
 }

@@ -115,17 +115,23 @@ ImageModelPtr NewConnectedClip::imageModelForTime(const MediaTime& t, const geom
         progress = std::isnan(progress) ? 0.0f : std::clamp(progress, 0.0f, 1.0f);
         if (from.image && to.image)
             result = transition->imageModelFromImageModel(from.image, to.image, size, progress, session);
+        else
+            result = from.image ? from.image : to.image;
         // Backgrounds always cross-dissolve, whatever the clip transition draws.
-        if (from.background && to.image)
+        if (from.background && to.background)
             background = Transition::dissolveImageModel(from.background, to.background, size, progress, session);
+        else
+            background = from.background ? from.background : to.background;
     } else if (from_connector || to_connector) {
         const ConnectorPicture only = render(from_connector ? from_connector : to_connector);
         result = only.image;
         background = only.background;
-    } else {
-        result = factory->nullImageModelWithSize(size);
-        background = factory->nullImageModelWithSize(size);
     }
+    // A clip that draws nothing (a frame of no size) leaves its part of the picture empty.
+    if (!result)
+        result = factory->nullImageModelWithSize(size);
+    if (!background)
+        background = factory->nullImageModelWithSize(size);
     return factory->imageModelCompositedOver(result, background, Imaging::CompositionModeSourceOver);
 }
 

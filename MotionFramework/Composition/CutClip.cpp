@@ -5,6 +5,7 @@
 #include "MotionFramework/Composition/CutClipTimelineState.h"
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "MotionFramework/Core/ArchiveNames.h"
+#include "MotionFramework/Core/ReadValueRepair.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/KeyedArchiving.h"
 
@@ -150,9 +151,9 @@ void NewCutClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
     if (const auto clip = node->child(ArchiveNames::CutClipClip))
         m_clip = NewClip::unarchiveClip(clip);
     if (const auto in_time = node->child(ArchiveNames::CutClipInTime))
-        m_in_time = MediaTime(Foundation::unarchive<float>(in_time));
+        m_in_time = ReadValueRepair::repairedSeconds(Foundation::unarchive<float>(in_time));
     if (const auto out_time = node->child(ArchiveNames::CutClipOutTime))
-        m_out_time = MediaTime(Foundation::unarchive<float>(out_time));
+        m_out_time = ReadValueRepair::repairedSeconds(Foundation::unarchive<float>(out_time));
 }
 
 } // namespace Orbel::MotionFramework

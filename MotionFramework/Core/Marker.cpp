@@ -4,6 +4,7 @@
 #include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/Clip.h"
 #include "MotionFramework/Core/MarkerTimelineState.h"
+#include "MotionFramework/Core/ReadValueRepair.h"
 #include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/KeyedArchiving.h"
@@ -187,7 +188,7 @@ void NewMarker::archive(const boost::shared_ptr<Foundation::ArchiverNode>& node,
 void NewMarker::unarchive(const boost::shared_ptr<Foundation::UnarchiverNode>& node)
 {
     if (const auto time = node->child(ArchiveNames::MarkerTime))
-        m_marker_time = MediaTime(Foundation::unarchive<float>(time));
+        m_marker_time = ReadValueRepair::repairedSeconds(Foundation::unarchive<float>(time));
     if (const auto attributes = node->child(ArchiveNames::MarkerAttributes))
         m_attributes = Foundation::unarchive<Properties>(attributes);
     if (const auto groupNode = node->child(ArchiveNames::MarkerClipEffectGroup)) {

@@ -28,6 +28,19 @@ inline float repairedProportion(float value, float fallback)
     return std::isfinite(value) && value > 0 ? value : fallback;
 }
 
+// A fraction of a whole (where along a clip an effect starts): a non-finite value gives `fallback`; the
+// rest is held to 0 to 1.
+inline float repairedFraction(float value, float fallback)
+{
+    return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : fallback;
+}
+
+// A sound level: a non-finite value gives `fallback`; the rest is held to 0 to `maximum`.
+inline float repairedLevel(float value, float maximum, float fallback)
+{
+    return std::isfinite(value) ? std::clamp(value, 0.0f, maximum) : fallback;
+}
+
 // A frame: finite, with a size of at least 0, otherwise `fallback`.
 inline geometry::Rectangle repairedFrame(const geometry::Rectangle& frame, const geometry::Rectangle& fallback)
 {

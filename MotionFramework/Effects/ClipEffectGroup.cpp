@@ -5,6 +5,7 @@
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/MotionConstants.h"
+#include "MotionFramework/Core/ReadValueRepair.h"
 #include "MotionFramework/Effects/ClipEffectGroupContainer.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/PlugIns/ClipEffectBehavior.h"
@@ -314,13 +315,12 @@ void ClipEffectGroup::unarchive(const boost::shared_ptr<Foundation::UnarchiverNo
         }
     }
     if (const auto start = node->child(ArchiveNames::GroupStart))
-        m_start = Foundation::unarchive<float>(start);
+        m_start = ReadValueRepair::repairedFraction(Foundation::unarchive<float>(start), 0.0f);
     if (const auto end = node->child(ArchiveNames::GroupEnd))
-        m_end = Foundation::unarchive<float>(end);
+        m_end = ReadValueRepair::repairedFraction(Foundation::unarchive<float>(end), 1.0f);
     if (const auto seconds = node->child(ArchiveNames::GroupDurationSeconds))
-        m_duration_seconds = Foundation::unarchive<float>(seconds);
-    m_start = clamp(m_start, 0.0f, 1.0f);
-    m_end = clamp(m_end, 0.0f, 1.0f);
+        m_duration_seconds =
+            ReadValueRepair::repairedSeconds(Foundation::unarchive<float>(seconds), m_duration_seconds).seconds();
     if (m_start > m_end)
         m_start = 0.0f;
 }

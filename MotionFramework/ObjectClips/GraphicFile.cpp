@@ -4,6 +4,7 @@
 #include "Imaging/Painter/SVGDocument.h"
 #include "OrbelFoundation/MainThreadQueue.h"
 #include "OrbelFoundation/String.h"
+#include "Platform/Files/RegularFile.h"
 
 #include <boost/thread/thread.hpp>
 
@@ -11,15 +12,18 @@
 #include <QByteArray>
 #include <QImageReader>
 
+#include <optional>
+
 namespace Orbel::MotionFramework {
 
 GraphicFile readGraphicFile(const Foundation::String& path)
 {
     GraphicFile file;
     const QString name = Foundation::getQString(path);
-    file.bytes = Foundation::Data(path);
-    if (file.bytes.isEmpty())
+    const std::optional<QByteArray> read = Kinemora::Platform::readRegularFile(name, MaximumGraphicFileBytes);
+    if (!read || read->isEmpty())
         return file;
+    file.bytes = Foundation::makeData(*read);
     file.isSVG = name.endsWith(QLatin1String("svg"), Qt::CaseInsensitive) || Imaging::isSVGDocument(file.bytes);
     if (file.isSVG) {
         file.naturalSize = Imaging::svgDocumentSize(file.bytes);

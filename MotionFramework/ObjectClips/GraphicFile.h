@@ -15,6 +15,9 @@ class String;
 
 namespace Orbel::MotionFramework {
 
+// The largest graphic file read; a longer one (or a device that never ends) is not a graphic.
+inline constexpr long long MaximumGraphicFileBytes = 100LL * 1000 * 1000;
+
 struct GraphicFile {
     Foundation::Data bytes;
     bool isSVG = false;
@@ -27,7 +30,7 @@ struct GraphicFile {
 };
 
 // Reads the file on the calling thread. A document is SVG when its name ends in "svg" or its root is an
-// <svg> element.
+// <svg> element. Only a regular file of at most MaximumGraphicFileBytes is read: a FIFO never blocks.
 GraphicFile readGraphicFile(const Foundation::String& path);
 
 // Reads the file on a one-off thread; the handler then runs on the main thread, from the main-thread

@@ -3,6 +3,7 @@
 #include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/MalformedData.h"
 #include "MotionFramework/Core/MediaReference.h"
+#include "MotionFramework/Core/ReadValueRepair.h"
 #include "MotionFramework/Video/AVVideoSource.h"
 #include "MotionFramework/Video/AVVideoSourcePrivateData.h"
 #include "OrbelFoundation/Exception.h"
@@ -73,7 +74,7 @@ void AVVideoSource::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
     adoptMediaReference(reference_node
                             ? MediaReference::unarchiveMediaReference(reference_node, MediaReference::MEDIA_ROLE_VIDEO)
                             : std::make_shared<MediaReference>(Foundation::URL(), MediaReference::MEDIA_ROLE_VIDEO));
-    m_private_data->setStoredDuration(MediaTime(duration));
+    m_private_data->setStoredDuration(ReadValueRepair::repairedSeconds(duration));
     m_private_data->setStoredSize(size);
     Data thumbnail;
     if (node->readChildValue(Names::FileVideoSourceThumbnail, thumbnail))

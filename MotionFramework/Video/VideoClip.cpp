@@ -17,7 +17,6 @@ namespace {
 
 // The shortest clip the in- and out-time setters leave, unless the in-time empties it.
 const MediaTime MinimumGap(0.5f);
-constexpr float MaximumVolume = 4.0f;
 
 } // namespace
 

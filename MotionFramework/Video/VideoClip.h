@@ -20,6 +20,8 @@ public:
     static constexpr wchar_t InTimeKey[] = L"inTime";
     static constexpr wchar_t OutTimeKey[] = L"outTime";
     static constexpr wchar_t VolumeKey[] = L"volume";
+    // The loudest a clip plays: four times its file's level.
+    static constexpr float MaximumVolume = 4.0f;
 
     // No source, aspect ratio 1; used by the clip reader and by copy.
     VideoClip();

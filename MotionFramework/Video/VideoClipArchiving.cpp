@@ -2,6 +2,7 @@
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/MalformedData.h"
+#include "MotionFramework/Core/ReadValueRepair.h"
 #include "MotionFramework/Video/VideoClip.h"
 #include "MotionFramework/Video/VideoClipTimelineState.h"
 #include "MotionFramework/Video/VideoSource.h"
@@ -55,15 +56,18 @@ void VideoClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
     const auto source = VideoSource::unarchiveVideoSource(source_node);
 
     NewClip::unarchive(node);
-    m_aspect_ratio = aspect_ratio;
+    m_aspect_ratio = ReadValueRepair::repairedProportion(aspect_ratio, m_aspect_ratio);
     m_zoom = false;
     node->readChildValue(Names::VideoClipZoom, m_zoom);
     m_volume = 1.0f;
-    node->readChildValue(Names::VideoClipVolume, m_volume);
+    if (node->readChildValue(Names::VideoClipVolume, m_volume))
+        m_volume = ReadValueRepair::repairedLevel(m_volume, MaximumVolume, 1.0f);
     setVideoSource(source);
     float seconds = 0;
-    m_in_time = node->readChildValue(Names::VideoClipInTime, seconds) ? MediaTime(seconds) : MEDIA_TIME_ZERO;
-    m_out_time = node->readChildValue(Names::VideoClipOutTime, seconds) ? MediaTime(seconds) : maxDuration();
+    m_in_time = node->readChildValue(Names::VideoClipInTime, seconds) ? ReadValueRepair::repairedSeconds(seconds)
+                                                                      : MEDIA_TIME_ZERO;
+    m_out_time = node->readChildValue(Names::VideoClipOutTime, seconds) ? ReadValueRepair::repairedSeconds(seconds)
+                                                                        : maxDuration();
 }
 
 std::shared_ptr<NewClip> VideoClip::copy(bool keepIdentity) const

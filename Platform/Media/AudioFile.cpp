@@ -99,13 +99,18 @@ std::vector<std::int16_t> AudioFile::decode(double start, double length) const
 
 namespace {
 
-// AudioFile::decodeStream's work; throws the FFmpeg errors that it reports.
-bool decodeAudioStream(const std::string& path, int index, int sampleRate, const AudioFile::FrameSink& sink)
+// AudioFile::decodeStream's work, handing over at most maximumFrames; throws the FFmpeg errors that it
+// reports.
+bool decodeAudioStream(const std::string& path, int index, int sampleRate, std::int64_t maximumFrames,
+                       const AudioFile::FrameSink& sink)
 {
     const FFmpeg::InputFormatPtr format = FFmpeg::openInput(path);
     if (index < 0 || index >= static_cast<int>(format->nb_streams))
         return false;
     const FFmpeg::CodecContextPtr decoder = FFmpeg::openDecoder(format->streams[index], path);
+    if (decoder->sample_rate < MediaAsset::MinimumSampleRate || decoder->sample_rate > MediaAsset::MaximumSampleRate)
+        throw FFmpeg::Error("reading the sound of " + path + " at " + std::to_string(decoder->sample_rate) + " Hz",
+                            AVERROR_INVALIDDATA);
 
     AVChannelLayout inLayout;
     if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || decoder->ch_layout.nb_channels <= 0)
@@ -126,6 +131,8 @@ bool decodeAudioStream(const std::string& path, int index, int sampleRate, const
     FFmpeg::check(swr_init(resampler.get()), resamplerWhat.c_str());
 
     bool going = true;
+    bool stopped = false; // by the sink
+    std::int64_t handedOver = 0;
     std::vector<std::int16_t> buffer;
     std::vector<std::int16_t> stereo;
     const auto convert = [&](const AVFrame* frame) {
@@ -147,7 +154,12 @@ bool decodeAudioStream(const std::string& path, int index, int sampleRate, const
                 stereo[2 * i] = stereo[2 * i + 1] = buffer[i];
             chunk = stereo.data();
         }
-        going = sink(chunk, frames);
+        // Damaged packets can decode to more sound than the file lasts; what lies past that is dropped.
+        const int kept = static_cast<int>(std::min<std::int64_t>(frames, maximumFrames - handedOver));
+        handedOver += kept;
+        if (kept > 0 && !sink(chunk, kept))
+            stopped = true;
+        going = !stopped && handedOver < maximumFrames;
         return frames;
     };
 
@@ -174,7 +186,7 @@ bool decodeAudioStream(const std::string& path, int index, int sampleRate, const
         receiveFrames();
         while (going && convert(nullptr) > 0) {}
     }
-    return going;
+    return !stopped;
 }
 
 } // namespace
@@ -184,8 +196,10 @@ bool AudioFile::decodeStream(int sampleRate, const FrameSink& sink) const
     const MediaAsset::Track* track = m_asset->firstTrack(MediaAsset::TrackType::Audio);
     if (sampleRate <= 0 || !track)
         return false;
+    // The asset's duration is what its packets hold; a second more leaves room for a decoder's padding.
+    const std::int64_t maximumFrames = std::llround((m_asset->duration() + 1.0) * sampleRate);
     try {
-        return decodeAudioStream(m_asset->path(), track->stream, sampleRate, sink);
+        return decodeAudioStream(m_asset->path(), track->stream, sampleRate, maximumFrames, sink);
     } catch (const FFmpeg::Error& error) {
         FFmpeg::report(error.what());
         return false;

@@ -24,9 +24,17 @@ std::string tag(const AVDictionary* dictionary, const char* key)
 
 bool isTrack(const AVStream* stream)
 {
-    const AVMediaType type = stream->codecpar->codec_type;
-    return (type == AVMEDIA_TYPE_AUDIO || type == AVMEDIA_TYPE_VIDEO)
-        && !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC);
+    if (stream->disposition & AV_DISPOSITION_ATTACHED_PIC)
+        return false;
+    switch (stream->codecpar->codec_type) {
+    case AVMEDIA_TYPE_VIDEO:
+        return true;
+    case AVMEDIA_TYPE_AUDIO:
+        return stream->codecpar->sample_rate >= MediaAsset::MinimumSampleRate
+            && stream->codecpar->sample_rate <= MediaAsset::MaximumSampleRate;
+    default:
+        return false;
+    }
 }
 
 // Stream seconds of the first and past the last packet of every stream.
@@ -125,13 +133,26 @@ std::shared_ptr<const MediaAsset> MediaAsset::open(const std::string& path)
         count = count || !stated[i];
         asset->m_tracks.push_back(track);
     }
-    if (count && !asset->m_tracks.empty()) {
+    // A duration the file's bytes cannot hold is not believed: only the packets there count, and a track
+    // without any lasts nothing.
+    const std::int64_t fileBytes = format->pb ? avio_size(format->pb) : -1;
+    double longest = 0;
+    for (const Track& track : asset->m_tracks) {
+        const Extent& extent = extents[static_cast<std::size_t>(track.stream)];
+        longest = std::max(longest, extent.end - extent.start);
+    }
+    const bool unbelievable = fileBytes >= 0 && longest * MinimumBytesPerSecond > double(fileBytes);
+    if ((count || unbelievable) && !asset->m_tracks.empty()) {
         const std::vector<Extent> counted = countPackets(format.get());
         for (Track& track : asset->m_tracks) {
             const Extent& found = counted[static_cast<std::size_t>(track.stream)];
-            if (!found.seen())
+            Extent& extent = extents[static_cast<std::size_t>(track.stream)];
+            if (!found.seen()) {
+                if (unbelievable)
+                    extent.end = extent.start;
                 continue;
-            extents[static_cast<std::size_t>(track.stream)] = found;
+            }
+            extent = found;
             // The mean rate of what is there, rather than the rate of the first packets.
             if (track.type == TrackType::Audio && found.end > found.start)
                 track.bitRate = static_cast<std::int64_t>(double(found.bytes) * 8 / (found.end - found.start));

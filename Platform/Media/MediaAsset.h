@@ -15,6 +15,14 @@ class MediaAsset {
 public:
     enum class TrackType { Audio, Video };
 
+    // The sample rates a sound may have; a stream at another rate is no track. Resampled to the rates
+    // the system plays, a rate of 1 would turn each sample into a second of sound.
+    static constexpr int MinimumSampleRate = 1000;
+    static constexpr int MaximumSampleRate = 768000;
+    // The fewest bytes of file a second of stated duration takes; a file stating a duration its size cannot
+    // hold (a damaged header claiming years) is timed by its packets instead.
+    static constexpr double MinimumBytesPerSecond = 64;
+
     struct Track {
         TrackType type = TrackType::Audio;
         // The stream's number in the file.
@@ -37,7 +45,7 @@ public:
     // A decoder exists for at least one audio or video track.
     bool isReadable() const { return m_readable; }
     // From the start of the earliest track to the end of the latest, counted from the packets when the
-    // container only estimates it.
+    // container only estimates it or states more than the file can hold.
     double duration() const { return m_duration; }
     // The stream time (seconds) of asset time 0.
     double origin() const { return m_origin; }

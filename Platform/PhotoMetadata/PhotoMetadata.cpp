@@ -1,8 +1,8 @@
 #include "Platform/PhotoMetadata/PhotoMetadata.h"
 
+#include "Platform/Files/RegularFile.h"
 #include "Platform/PhotoMetadata/ExifDateTime.h"
 #include "Platform/PhotoMetadata/Exiv2Guard.h"
-#include "Platform/PhotoMetadata/RegularFile.h"
 
 #include <QFile>
 

@@ -50,6 +50,20 @@ boost::shared_ptr<Orbel::Foundation::UnarchiverNode> archivedChild(const QString
     return unarchiver.root()->child(name);
 }
 
+// The document's model; null when the document cannot be read (a required part missing, repeated or out
+// of range fails a check of its reader), which is said on standard error.
+std::shared_ptr<Orbel::MotionFramework::NewMotionModel>
+readModel(const QString& path, const boost::shared_ptr<Orbel::Foundation::UnarchiverNode>& node)
+{
+    try {
+        return Orbel::MotionFramework::NewMotionModel::unarchiveMotionModel(node);
+    } catch (const std::exception& failure) {
+        std::fputs(("The document " + path.toUtf8() + " cannot be read: " + failure.what() + '\n').constData(), stderr);
+        std::fflush(stderr);
+        return nullptr;
+    }
+}
+
 } // namespace
 
 void addPlugInFolder(const QString& folder)
@@ -107,7 +121,9 @@ int RenderApplication::runJob()
         const auto modelNode = archivedChild(*line.inPath, L"model");
         if (!modelNode)
             return configurationError("No model");
-        const auto model = Orbel::MotionFramework::NewMotionModel::unarchiveMotionModel(modelNode);
+        const auto model = readModel(*line.inPath, modelNode);
+        if (!model)
+            return configurationError("No model");
 
         if (line.settingsType && line.settingsIdentifier)
             return configurationError("Unrecognized settings-type (" + line.settingsType->toUtf8() + ").");

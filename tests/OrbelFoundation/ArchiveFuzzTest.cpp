@@ -7,6 +7,7 @@
 #include "OrbelFoundation/Properties.h"
 #include "OrbelFoundation/PropertiesManager.h"
 #include "OrbelFoundation/URL.h"
+#include "Support/ArchiveMutation.h"
 
 #include <gtest/gtest.h>
 
@@ -89,66 +90,6 @@ void readEverything(const boost::shared_ptr<UnarchiverNode>& root)
     }
 }
 
-QByteArray mutated(const QByteArray& sample, std::mt19937& random)
-{
-    static const QByteArray tokens[] = {"<",
-                                        ">",
-                                        "</",
-                                        "/>",
-                                        "&amp;",
-                                        "&#0;",
-                                        "&#x1F600;",
-                                        "&#xD800;",
-                                        "&bogus;",
-                                        "<!--",
-                                        "-->",
-                                        "<![CDATA[",
-                                        "]]>",
-                                        "<?pi?>",
-                                        "\"",
-                                        "'",
-                                        "=",
-                                        "<!DOCTYPE r>",
-                                        "\xff",
-                                        "\xc3",
-                                        QByteArray("\0", 1),
-                                        "\x01",
-                                        "<a>",
-                                        "<a b=\"1\" b=\"2\">",
-                                        "xmlns:x=\"u\"",
-                                        "<x:y>"};
-    QByteArray bytes = sample;
-    const int edits = 1 + int(random() % 8);
-    for (int e = 0; e < edits; ++e) {
-        const int size = bytes.size();
-        const int at = size > 0 ? int(random() % unsigned(size + 1)) : 0;
-        switch (random() % 6) {
-        case 0:
-            if (at < size)
-                bytes[at] = char(random() & 0xff);
-            break;
-        case 1:
-            bytes.insert(at, char(random() & 0xff));
-            break;
-        case 2:
-            bytes.remove(at, int(random() % 32));
-            break;
-        case 3:
-            bytes.insert(at, tokens[random() % (sizeof tokens / sizeof tokens[0])]);
-            break;
-        case 4: {
-            const int length = int(random() % 64);
-            bytes.insert(at, bytes.mid(int(random() % unsigned(size + 1)), length));
-            break;
-        }
-        default:
-            if (at < size)
-                bytes[at] = char(bytes[at] ^ (1 << (random() % 8)));
-        }
-    }
-    return bytes;
-}
-
 TEST(ArchiveFuzz, MutatedArchivesGiveATreeOrAParseError)
 {
     QuietDebugChannel quiet;
@@ -157,7 +98,7 @@ TEST(ArchiveFuzz, MutatedArchivesGiveATreeOrAParseError)
     std::mt19937 random(20240517);
     int parsed = 0;
     for (int i = 0; i < 3000; ++i) {
-        const auto root = parseRoot(mutated(sample, random));
+        const auto root = parseRoot(mutatedArchive(sample, random));
         ASSERT_TRUE(root);
         if (!root->name().isEmpty())
             ++parsed;

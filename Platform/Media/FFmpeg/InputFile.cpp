@@ -1,13 +1,21 @@
 #include "Platform/Media/FFmpeg/InputFile.h"
 
+#include "Platform/Files/RegularFile.h"
 #include "Platform/Media/FFmpeg/FFmpegError.h"
 #include "Platform/Media/FFmpeg/FFmpegLog.h"
+
+#include <QFileInfo>
 
 namespace Kinemora::Platform::FFmpeg {
 
 InputFormatPtr openInput(const std::string& path, const std::function<void(const AVFormatContext*)>& demuxerDurations)
 {
     installLog();
+    // A FIFO would block here until another process writes to it, and a device never ends. A missing
+    // file is left to FFmpeg, which says so.
+    const QString name = QString::fromStdString(path);
+    if (QFileInfo::exists(name) && !isRegularFile(name))
+        throw Error("opening " + path + ", which is not a regular file", AVERROR(EINVAL));
     AVFormatContext* opened = nullptr;
     check(avformat_open_input(&opened, path.c_str(), nullptr, nullptr), ("opening " + path).c_str());
     InputFormatPtr format(opened);

@@ -324,3 +324,48 @@ TEST(QPainterGraphicsContextPixels, ColourOperationsApplyTheirOperators)
         EXPECT_TRUE(pixelNear(canvas.finish(), 1, 1, expected, 1));
     }
 }
+
+namespace {
+
+// A picture reaching 100 million pixels every way that records the largest layer it is drawn into.
+ModelPtr hugeSolid(const QColor& color, QSize& largestLayer)
+{
+    const Rectangle extent(-1e8f, -1e8f, 2e8f, 2e8f);
+    return makeModel(extent, [extent, color, &largestLayer](auto context, const TransformAndClipList& list) {
+        const QPaintDevice* device = Orbel::Imaging::getQPainter(context)->device();
+        largestLayer = largestLayer.expandedTo(QSize(device->width(), device->height()));
+        fill(context, BezierPath::fromRectangle(extent), color, list);
+    });
+}
+
+} // namespace
+
+TEST(QPainterGraphicsContextLayers, LayersAreCutToWhatTheCanvasCanShow)
+{
+    using Operation = std::function<void(GraphicsContext&, const ModelPtr&, const ModelPtr&)>;
+    const struct {
+        const char* name;
+        Operation draw;
+        QColor expected;
+    } cases[] = {
+        {"dissolve", [](auto& c, auto& red, auto& blue) { c.drawDissolveTransition(red, blue, {}, 1.0f); }, Qt::blue},
+        {"alpha", [](auto& c, auto& red, auto&) { c.alpha(red, 1.0f, {}); }, Qt::red},
+        {"multiply", [](auto& c, auto& red, auto& blue) { c.multiply(red, blue, {}); }, Qt::red},
+        {"pixels",
+         [](auto& c, auto& red, auto&) {
+             c.pixelOperation(red, Orbel::Imaging::ColorMultipliedOperation{0.0f, 1.0f, 1.0f, 1.0f}, {});
+         },
+         Qt::black},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSize largestLayer;
+        Canvas canvas(20, 10);
+        c.draw(*canvas.context, hugeSolid(Qt::red, largestLayer), hugeSolid(Qt::blue, largestLayer));
+        EXPECT_TRUE(pixelNear(canvas.finish(), 10, 5, c.expected, 3));
+        // The canvas and a margin of two pixels on every side.
+        EXPECT_FALSE(largestLayer.isEmpty());
+        EXPECT_LE(largestLayer.width(), 20 + 4 + 1);
+        EXPECT_LE(largestLayer.height(), 10 + 4 + 1);
+    }
+}

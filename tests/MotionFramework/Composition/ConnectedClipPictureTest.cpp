@@ -31,6 +31,9 @@ public:
     }
     ImageModelPtr imageModelForTime(const MediaTime&, const Size& size, const MotionSessionPtr& session) override
     {
+        // Like a photo in a frame of no size, nothing to draw.
+        if (blank)
+            return {};
         offsets.push_back(session->pointValueForKey(L"layoutOffset", Point(-1, -1)));
         masterSizes.push_back(session->sizeValueForKey(L"layoutMasterSize", Size()));
         return Orbel::Imaging::ImageModelFactory::instance()->imageModelWithColor(
@@ -38,6 +41,7 @@ public:
     }
     std::vector<Point> offsets;
     std::vector<Size> masterSizes;
+    bool blank = false;
 
 private:
     Color m_colour;
@@ -83,6 +87,24 @@ TEST_F(GroupPicture, ADissolveBlendsAtItsMiddleAndEachPhotoShowsAloneOutsideIt)
     EXPECT_TRUE(pixelNear(render(3.5f), 100, 50, QColor(128, 0, 128), 4));
     EXPECT_TRUE(pixelNear(render(4.0f), 100, 50, QColor(0, 0, 255)));
     EXPECT_TRUE(pixelNear(render(9.0f), 10, 10, QColor(0, 0, 255)));
+}
+
+TEST_F(GroupPicture, AClipThatDrawsNothingLeavesItsPartOfTheGroupEmpty)
+{
+    // Red 0-4 s, the blank clip 3-6 s, blue 5-7 s, joined by 1 s dissolves.
+    add(4.0f, Color(1, 0, 0, 1), 1.0f);
+    add(3.0f, Color(0, 1, 0, 1), 1.0f)->blank = true;
+    add(2.0f, Color(0, 0, 1, 1));
+    const struct {
+        float t;
+        QColor expected;
+    } cases[] = {{3.5f, QColor(255, 0, 0)}, {4.5f, QColor(0, 0, 0, 0)}, {5.5f, QColor(0, 0, 255)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t);
+        const QImage image = render(c.t);
+        ASSERT_EQ(image.size(), QSize(200, 100));
+        EXPECT_TRUE(pixelNear(image, 100, 50, c.expected));
+    }
 }
 
 TEST_F(GroupPicture, AGridOfTwoByTwoPlacesFourPhotosInTheirCells)

@@ -6,10 +6,15 @@
 #include "../MotionModelSupport.h"
 #include "../MotionTestSupport.h"
 
+#include "MotionFramework/Audio/AudioClip.h"
 #include "MotionFramework/Composition/ClipCompositor.h"
+#include "MotionFramework/Composition/CutClip.h"
+#include "MotionFramework/Core/Marker.h"
 #include "MotionFramework/Core/ReadValueRepair.h"
+#include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
+#include "MotionFramework/Video/VideoClip.h"
 
 namespace {
 
@@ -66,6 +71,80 @@ TEST(DamagedValues, KeyFrameTimesTitleTimesAndLayerStartsAreRepaired)
         const float start = layer->startTime().seconds();
         EXPECT_TRUE(std::isfinite(start) && start >= 0 && start <= MaximumSeconds);
     }
+}
+
+// Finite, not negative and at most the longest time a document holds.
+::testing::AssertionResult isRepaired(const MediaTime& time)
+{
+    const float seconds = time.seconds();
+    if (std::isfinite(seconds) && seconds >= 0 && seconds <= MaximumSeconds)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << seconds << " stored";
+}
+
+TEST(DamagedValues, AudioCutAndMarkerTimesAreRepaired)
+{
+    for (const auto& row : secondsCases) {
+        SCOPED_TRACE(row.text);
+        const QByteArray value = QByteArray(" type=\"float\">") + row.text;
+        QByteArray audio("<clip type=\"audio-clip\">");
+        for (const char* name :
+             {"duration", "in-time", "out-time", "fade-in-time", "fade-out-time", "trim-in-time", "trim-duration"})
+            audio += QByteArray("<") + name + value + "</" + name + ">";
+        const auto clip = std::dynamic_pointer_cast<NewAudioClip>(NewClip::unarchiveClip(parseRoot(audio + "</clip>")));
+        ASSERT_TRUE(clip);
+        for (const MediaTime& time : {clip->sourceDuration(), clip->inTime(), clip->outTime(), clip->fadeInTime(),
+                                      clip->fadeOutTime(), clip->trimInTime(), clip->trimDuration(), clip->duration()})
+            EXPECT_TRUE(isRepaired(time));
+
+        const auto cut = std::dynamic_pointer_cast<NewCutClip>(NewClip::unarchiveClip(parseRoot(
+            "<clip type=\"cut-clip\"><in-time" + value + "</in-time><out-time" + value + "</out-time></clip>")));
+        ASSERT_TRUE(cut);
+        EXPECT_TRUE(isRepaired(cut->inTime()));
+        EXPECT_TRUE(isRepaired(cut->outTime()));
+
+        const auto marker = std::make_shared<NewMarker>(MediaTime(1.0f));
+        marker->unarchive(parseRoot("<marker type=\"marker\"><marker-time" + value + "</marker-time></marker>"));
+        EXPECT_TRUE(isRepaired(marker->markerTime()));
+
+        const auto group = std::make_shared<ClipEffectGroup>();
+        group->unarchive(parseRoot("<group type=\"clip-effect\"><start" + value + "</start><end" + value
+                                   + "</end><durationSeconds" + value + "</durationSeconds></group>"));
+        EXPECT_TRUE(isRepaired(MediaTime(group->durationSeconds())));
+        EXPECT_TRUE(group->start() >= 0 && group->start() <= group->end() && group->end() <= 1)
+            << group->start() << " to " << group->end();
+    }
+}
+
+TEST(DamagedValues, VideoClipTimesRatiosAndVolumesAreRepaired)
+{
+    for (const auto& row : secondsCases) {
+        SCOPED_TRACE(row.text);
+        const QByteArray value = QByteArray(" type=\"float\">") + row.text;
+        const auto clip = std::dynamic_pointer_cast<VideoClip>(NewClip::unarchiveClip(
+            parseRoot("<clip type=\"video-clip\"><video-source type=\"test-video-source\"/><aspect-ratio" + value
+                      + "</aspect-ratio><volume" + value + "</volume><in-time" + value + "</in-time><out-time" + value
+                      + "</out-time></clip>")));
+        ASSERT_TRUE(clip);
+        EXPECT_TRUE(isRepaired(clip->inTime()));
+        EXPECT_TRUE(isRepaired(clip->outTime()));
+        EXPECT_TRUE(std::isfinite(clip->aspectRatio()) && clip->aspectRatio() > 0) << clip->aspectRatio();
+        EXPECT_TRUE(clip->volume() >= 0 && clip->volume() <= VideoClip::MaximumVolume) << clip->volume();
+    }
+}
+
+TEST(DamagedValues, OverlongTransitionsAreCutToTheClipsTheyJoin)
+{
+    const SmallMovie movie = smallMovie();
+    QByteArray bytes = documentBytes(movie.model);
+    const QByteArray oneSecond = "<duration type=\"float\">1</duration>";
+    ASSERT_EQ(bytes.count(oneSecond), 2);
+    bytes.replace(oneSecond, "<duration type=\"float\">1e9</duration>");
+
+    const auto read = readDocument(bytes);
+    ASSERT_TRUE(read);
+    // The 4 s and 3 s photos overlap by 3 s: 4 s; that group and the 5 s photo overlap by 4 s: 5 s.
+    EXPECT_EQ(read->compositedClip()->duration().seconds(), 5.0f);
 }
 
 TEST(DamagedValues, ProportionsAndFramesKeepTheirDefaultsWhenDamaged)

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 
 #include "Imaging/Models/ImageModel.h"
 #include "MotionFramework/ObjectClips/GraphicFile.h"
 #include "OrbelFoundation/MainThreadQueue.h"
 #include "OrbelFoundation/String.h"
+#include "Support/SpecialFiles.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
 
@@ -70,6 +72,26 @@ TEST(GraphicFile, KindAndNaturalSize)
         }
     }
     EXPECT_FALSE(Orbel::MotionFramework::readGraphicFile(pathString(folder.filePath("missing.png"))).readable());
+}
+
+TEST(GraphicFile, SpecialAndOverlongFilesAreUnreadableAndNeverBlock)
+{
+    Kinemora::Testing::TemporaryFolder folder;
+    const QString fifo = folder.filePath("pipe.svg");
+    ASSERT_TRUE(Kinemora::Testing::makeFifo(fifo));
+    const QString device = folder.filePath("zero.png");
+    ASSERT_TRUE(QFile::link("/dev/zero", device));
+    // A valid picture followed by a hole up to one byte past the cap (sparse: it takes no disk).
+    const QString overlong = folder.writeFile("overlong.png", pngBytes(6, 4));
+    ASSERT_TRUE(QFile::resize(overlong, Orbel::MotionFramework::MaximumGraphicFileBytes + 1));
+    for (const QString& path : {fifo, device, overlong, folder.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_TRUE(Kinemora::Testing::endsWithoutBlocking(fifo, [&] {
+            const GraphicFile file = Orbel::MotionFramework::readGraphicFile(pathString(path));
+            EXPECT_FALSE(file.readable());
+            EXPECT_TRUE(file.bytes.isEmpty());
+        }));
+    }
 }
 
 TEST(GraphicFile, BackgroundReadArrivesThroughTheMainThreadQueue)

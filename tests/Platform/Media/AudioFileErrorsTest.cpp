@@ -5,11 +5,14 @@
 #include <QFile>
 
 #include "Platform/Media/AudioFile.h"
+#include "Support/SpecialFiles.h"
 #include "Support/TemporaryFolder.h"
 
 namespace Kinemora::Platform {
 namespace {
 
+using Testing::endsWithoutBlocking;
+using Testing::makeFifo;
 using Testing::TemporaryFolder;
 
 QByteArray shortWav()
@@ -61,6 +64,53 @@ TEST(AudioFileErrors, ASoundGoneAfterOpeningFailsToDecodeWithTheReason)
     EXPECT_FALSE(file->decodeStream(AudioFile::SampleRate, [](const std::int16_t*, int) { return true; }));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Media: opening " + path.toStdString() + ": No such file or directory\n");
+}
+
+TEST(AudioFileErrors, SpecialFilesNamedLikeSoundAreRefusedWithoutBlocking)
+{
+    TemporaryFolder folder;
+    const QString fifo = folder.filePath("pipe.mp3");
+    ASSERT_TRUE(makeFifo(fifo));
+    const QString device = folder.filePath("zero.mp3");
+    ASSERT_TRUE(QFile::link("/dev/zero", device));
+    for (const QString& path : {fifo, device, folder.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(endsWithoutBlocking(fifo, [&] { EXPECT_EQ(AudioFile::open(path.toStdString()), nullptr); }));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Media: opening " + path.toStdString() + ", which is not a regular file: Invalid argument\n");
+    }
+}
+
+TEST(AudioFileErrors, SoundAtARateTheResamplerCannotTakeIsNoSound)
+{
+    // Half a second of 44100 Hz bytes; declared at 1 Hz they would last six hours.
+    const std::vector<std::int16_t> samples(2 * 22050, 1000);
+    const struct {
+        int rate;
+        bool sound;
+    } cases[] = {
+        {1, false}, {999, false}, {1000, true}, {44100, true}, {768000, true}, {768001, false}, {100000000, false},
+    };
+    TemporaryFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        const std::vector<std::uint8_t> bytes = wavFileBytes(samples, c.rate, 2);
+        const QString path = folder.writeFile(
+            "sound.wav", QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size())));
+        testing::internal::CaptureStderr();
+        const std::unique_ptr<AudioFile> file = AudioFile::open(path.toStdString());
+        testing::internal::GetCapturedStderr();
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(file->hasAudio(), c.sound);
+        if (!c.sound) {
+            EXPECT_EQ(file->duration(), 0.0);
+            EXPECT_TRUE(file->decode(0, -1).empty());
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(file->duration(), 22050.0 / c.rate);
+        EXPECT_NEAR(double(file->decode(0, -1).size() / 2), 22050.0 / c.rate * AudioFile::SampleRate, 2);
+    }
 }
 
 } // namespace

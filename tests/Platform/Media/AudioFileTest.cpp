@@ -145,6 +145,22 @@ TEST_F(AudioFiles, DamagedInputGivesNoOrPartialSound)
     EXPECT_TRUE(movie->asset().isReadable());
 }
 
+TEST_F(AudioFiles, ADurationTheFileCannotHoldIsTimedByItsPackets)
+{
+    // The header of a constant-rate MP3 counts its frames; damaged, it claims nearly three years.
+    make("second.mp3", {"-f", "lavfi", "-i", "sine=duration=1", "-c:a", "libmp3lame", "-b:a", "64k"});
+    QByteArray bytes = folder.readFile("second.mp3");
+    const int header = bytes.indexOf("Info");
+    ASSERT_GE(header, 0);
+    bytes.replace(header + 8, 4, QByteArray::fromHex("d0000000"));
+    const QString damaged = folder.writeFile("damaged.mp3", bytes);
+
+    const auto file = AudioFile::open(damaged.toStdString());
+    ASSERT_NE(file, nullptr);
+    EXPECT_NEAR(file->duration(), 1.0, 0.1);
+    EXPECT_NEAR(double(framesOf(file->decode(0, -1))), double(AudioFile::SampleRate), 0.1 * AudioFile::SampleRate);
+}
+
 TEST_F(AudioFiles, EverySampleFormatArrivesAsStereoAt44100AtItsLevel)
 {
     const struct {

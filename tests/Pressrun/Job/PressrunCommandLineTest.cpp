@@ -12,6 +12,7 @@
 #include "ExportTestSupport.h"
 #include "PressrunToolSupport.h"
 
+#include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "OrbelFoundation/Color.h"
@@ -57,6 +58,17 @@ TEST(PressrunCommandLine, ChecksInTheirOrderAndStopsAtTheFirstFailure)
         writeArchive(folder.filePath("two.xml"), L"model", Orbel::MotionFramework::archivableHandle(model), 2);
     const QString formatFile = writeArchive(folder.filePath("format.xml"), L"format", ExportTest::smallFormat());
     const QString notAFormat = writeArchive(folder.filePath("other.xml"), L"other", ExportTest::smallFormat());
+    // A track whose frame lost its required origin: the model's reader fails a check.
+    const auto damagedModel =
+        Orbel::MotionFramework::NewMotionModel::newMotionModel(16.0f / 9, Orbel::Graphics::Color::black());
+    damagedModel->compositedClip()->addClip(std::make_shared<Orbel::MotionFramework::NewCompositedClip>(16.0f / 9),
+                                            Orbel::geometry::Rectangle(0, 0, 1, 1),
+                                            Orbel::MotionFramework::MediaTime(0.0f));
+    writeArchive(folder.filePath("damaged.xml"), L"model", Orbel::MotionFramework::archivableHandle(damagedModel));
+    QByteArray damagedBytes = folder.readFile("damaged.xml");
+    ASSERT_TRUE(damagedBytes.contains("<origin"));
+    damagedBytes.replace("<origin", "<elsewhere").replace("</origin>", "</elsewhere>");
+    const QString damagedFile = folder.writeFile("damaged.xml", damagedBytes);
     const QString missing = folder.filePath("missing.xml");
     const QString out = folder.filePath("movie.mov");
     const QString plugIns = folder.path();
@@ -85,6 +97,12 @@ TEST(PressrunCommandLine, ChecksInTheirOrderAndStopsAtTheFirstFailure)
          "Exception RenderApplication::serve / "},
         {"unreadable model", {"render", "--in", missing, "--out", out, "--format", formatFile}, "No model\n", 1},
         {"two models", {"render", "--in", twoModels, "--out", out, "--format", formatFile}, "No model\n", 1},
+        {"damaged model",
+         {"render", "--in", damagedFile, "--out", out, "--format", formatFile},
+         "No model\n",
+         1,
+         {},
+         {"The document " + damagedFile + " cannot be read: "}},
         {"no format", {"render", "--in", modelFile, "--out", out}, noFormat, 1},
         {"root without format", {"render", "--in", modelFile, "--out", out, "--format", notAFormat}, noFormat, 1},
         {"settings type and identifier",
