@@ -11,10 +11,12 @@
 #include "Support/WaitUntil.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSettings>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -170,14 +172,19 @@ TEST_F(ActionManager, ApplicationActionsReachTheApplicationAndCloseReachesTheWin
         box->done(QMessageBox::Ok);
     });
     manager().action("about")->trigger();
+    // The Open dialog starts in the remembered folder; cancelling it remembers nothing new.
+    QSettings().setValue("paths/last_open", folder.path());
     QFileDialog* openDialog = application().openDialog();
-    QTimer::singleShot(0, openDialog, [this, openDialog] {
+    QTimer::singleShot(0, openDialog, [this, openDialog, &folder] {
         EXPECT_TRUE(openDialog->isVisible());
         EXPECT_EQ(openDialog->windowTitle(), "Open Document");
         EXPECT_EQ(openDialog->nameFilters(), QStringList{application().documentNameFilter()});
+        EXPECT_EQ(openDialog->directory().absolutePath(), QDir(folder.path()).absolutePath());
+        openDialog->setDirectory(QDir::rootPath());
         openDialog->reject();
     });
     manager().action("open")->trigger();
+    EXPECT_EQ(QSettings().value("paths/last_open").toString(), folder.path());
 
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
