@@ -73,7 +73,7 @@ public:
     BaseDocumentWindow* commandBaseDocumentWindow() const;
     bool isQuitting() const;
 
-    // Opening (OpeningDocuments.cpp).
+    // Opening documents (BaseApplicationOpening.cpp).
     QString documentNameFilter() const;
     void setDocumentNameFilter(const QString& filter);
     QStringList documentExtensions() const;
