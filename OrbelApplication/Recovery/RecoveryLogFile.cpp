@@ -1,10 +1,10 @@
 #include "OrbelApplication/Recovery/RecoveryLogFile.h"
 
 #include "OrbelApplication/Recovery/RecoveryLogProblems.h"
+#include "OrbelApplication/Storage/FileWrites.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <utility>
@@ -14,38 +14,6 @@
 #include <unistd.h>
 
 namespace Orbel::Application {
-
-namespace {
-
-// 0 when every byte was written, else the error number.
-int writeAll(int descriptor, const char* bytes, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(descriptor, bytes, static_cast<size_t>(size));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        bytes += written;
-        size -= written;
-    }
-    return 0;
-}
-
-// Makes a rename in the folder durable; a failure here leaves the file itself intact.
-int syncFolderOf(const QByteArray& path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
-    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return errno;
-    const int result = ::fsync(descriptor) == 0 ? 0 : errno;
-    ::close(descriptor);
-    return result;
-}
-
-} // namespace
 
 std::unique_ptr<RecoveryLogFile> RecoveryLogFile::create(const QString& path, const QByteArray& header,
                                                          const std::shared_ptr<RecoveryLogProblems>& problems)

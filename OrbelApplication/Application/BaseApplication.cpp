@@ -1,0 +1,307 @@
+#include "OrbelApplication/Application/BaseApplication.h"
+
+#include "OrbelApplication/Actions/BaseActionManager.h"
+#include "OrbelApplication/Application/BaseApplicationExceptionHandler.h"
+#include "OrbelApplication/Metrics/MetricKeys.h"
+#include "OrbelApplication/Metrics/Metrics.h"
+#include "OrbelApplication/Resources/ApplicationResources.h"
+#include "OrbelApplication/Storage/DataLocation.h"
+#include "OrbelApplication/Windows/BaseDocumentWindow.h"
+
+#include "OrbelFoundation/ExceptionManager.h"
+#include "OrbelFoundation/MainThreadQueue.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileOpenEvent>
+#include <QImageReader>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// QApplication keeps a reference to its argument count for its whole life.
+int& qtArgumentCount()
+{
+    static int count = 1;
+    return count;
+}
+
+} // namespace
+
+BaseApplication::BaseApplication(int, char** argv)
+    : QApplication(qtArgumentCount(), argv)
+{
+    initializeApplicationResources();
+    setQuitOnLastWindowClosed(false);
+    // Loads the image plug-ins once, before the first document needs them.
+    QImageReader::supportedImageFormats();
+    m_exception_handler = boost::shared_ptr<BaseApplicationExceptionHandler>(new BaseApplicationExceptionHandler(this));
+    Orbel::Foundation::ExceptionManager::instance().handlers.push_back(m_exception_handler);
+    m_idle_timer = new QTimer(this);
+    connect(m_idle_timer, &QTimer::timeout, this, &BaseApplication::idle);
+    m_idle_timer->start(16);
+    connect(this, &QGuiApplication::lastWindowClosed, this, &BaseApplication::continueQuit);
+    m_open_dialog = new QFileDialog(nullptr, tr("Open Document"), QDir::homePath(), QString());
+    // Qt's own dialog reports the chosen files before its result on every desktop.
+    m_open_dialog->setOption(QFileDialog::DontUseNativeDialog);
+}
+
+BaseApplication::~BaseApplication()
+{
+    m_idle_timer->stop();
+    m_exception_handler->detach();
+    delete m_open_dialog;
+}
+
+bool BaseApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        Orbel::Foundation::ExceptionManager::instance().logStandardException("Application::notify");
+        return false;
+    }
+}
+
+bool BaseApplication::event(QEvent* event)
+{
+    // Never sent on this platform; kept for desktops that hand files to a running program this way.
+    if (event->type() == QEvent::FileOpen) {
+        openFile(static_cast<QFileOpenEvent*>(event)->file());
+        return true;
+    }
+    return QApplication::event(event);
+}
+
+void BaseApplication::initialize() {}
+
+bool BaseApplication::validateApplication(const std::shared_ptr<Orbel::Application::Updater>& updater,
+                                          const std::shared_ptr<Orbel::Application::CrashReporter>& crash_reporter,
+                                          const std::shared_ptr<Orbel::Application::Metrics>& metrics)
+{
+    setUpdater(updater);
+    m_crash_reporter = crash_reporter;
+    m_metrics = metrics;
+    if (m_metrics)
+        m_metrics->increaseMetric(Orbel::Application::MetricKeys::LaunchCount);
+    // The crash check, the automatic update check and the recovery check run here once those services
+    // exist; until then the application starts as without them.
+    return true;
+}
+
+void BaseApplication::attachActionManager(BaseActionManager* manager)
+{
+    m_action_manager = manager;
+    if (!manager)
+        return;
+    manager->createSystemMenu();
+    connect(manager, qOverload<QMenu*>(&BaseActionManager::aboutToShowMenu), this, &BaseApplication::aboutToShowMenu);
+}
+
+BaseActionManager* BaseApplication::actionManager() const
+{
+    return m_action_manager;
+}
+
+void BaseApplication::setUpdater(const std::shared_ptr<Orbel::Application::Updater>& updater)
+{
+    m_updater = updater;
+}
+
+bool BaseApplication::updateCheckEnabled() const
+{
+    return false;
+}
+
+void BaseApplication::setUpdateCheckEnabled(bool) {}
+
+QString BaseApplication::applicationFullName() const
+{
+    return m_full_name.isEmpty() ? applicationName() : m_full_name;
+}
+
+void BaseApplication::setApplicationFullName(const QString& name)
+{
+    m_full_name = name;
+}
+
+QString BaseApplication::dataLocation()
+{
+    return Orbel::Application::dataLocation();
+}
+
+QList<BaseDocumentWindow*> BaseApplication::baseDocumentWindows() const
+{
+    QList<BaseDocumentWindow*> windows;
+    for (QWidget* widget : topLevelWidgets()) {
+        auto* window = qobject_cast<BaseDocumentWindow*>(widget);
+        if (window && window->isVisible() && !window->testAttribute(Qt::WA_DontShowOnScreen) && !window->parent())
+            windows.append(window);
+    }
+    // Qt keeps its windows in a hash: the order they were made in is the one a person can follow.
+    std::sort(windows.begin(), windows.end(), [](const BaseDocumentWindow* left, const BaseDocumentWindow* right) {
+        return left->openingOrder() < right->openingOrder();
+    });
+    return windows;
+}
+
+BaseDocumentWindow* BaseApplication::frontBaseDocumentWindow() const
+{
+    QWidget* active = activeWindow();
+    if (!active)
+        return nullptr;
+    if (auto* window = qobject_cast<BaseDocumentWindow*>(active))
+        return window;
+    return qobject_cast<BaseDocumentWindow*>(active->parent());
+}
+
+BaseDocumentWindow* BaseApplication::commandBaseDocumentWindow() const
+{
+    QWidget* active = activeWindow();
+    if (auto* window = qobject_cast<BaseDocumentWindow*>(active))
+        return window;
+    if (qobject_cast<QDockWidget*>(active))
+        return qobject_cast<BaseDocumentWindow*>(active->parent());
+    return nullptr;
+}
+
+bool BaseApplication::isQuitting() const
+{
+    return m_quitting;
+}
+
+void BaseApplication::activateWindow()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    const QList<BaseDocumentWindow*> windows = baseDocumentWindows();
+    const int index = action->data().toInt();
+    // The window menu is built from the same list; a window closed meanwhile is simply not there.
+    if (index < 0 || index >= windows.size())
+        return;
+    windows[index]->activateWindow();
+    windows[index]->raise();
+}
+
+void BaseApplication::idle()
+{
+    try {
+        Orbel::Foundation::ExecuteMainThreadFunctions();
+    } catch (...) {
+        Orbel::Foundation::ExceptionManager::instance().logStandardException("BaseApplication::idle");
+    }
+    // The crash reporter's offer of pending exception reports joins this step when it exists.
+}
+
+void BaseApplication::addException(const QString&)
+{
+    // Reports are queued for the crash reporter; without one there is nowhere to send them.
+}
+
+void BaseApplication::aboutToShowMenu(QMenu*)
+{
+    auto* manager = qobject_cast<BaseActionManager*>(sender());
+    if (!manager)
+        return;
+    adjustActions(manager);
+    if (BaseDocumentWindow* window = commandBaseDocumentWindow())
+        window->adjustActions(manager);
+}
+
+void BaseApplication::adjustActions(BaseActionManager* manager)
+{
+    for (const char* name : {"new", "open", "quit", "about", "clearRecentDocuments"})
+        manager->setActionEnabled(name, true);
+    if (m_updater)
+        manager->setActionEnabled("checkForUpdates", true);
+    for (BaseDocumentWindow* window : baseDocumentWindows())
+        if (window->isWindowModified()) {
+            manager->setActionEnabled("saveAll", true);
+            break;
+        }
+}
+
+void BaseApplication::saveAll()
+{
+    const QList<BaseDocumentWindow*> windows = baseDocumentWindows();
+    for (BaseDocumentWindow* window : windows)
+        if (window->isWindowModified())
+            window->save();
+}
+
+void BaseApplication::checkForUpdates()
+{
+    // The updater's explicit check; nothing without an updater.
+}
+
+void BaseApplication::requestRestart()
+{
+    // Only the updater asks for a restart, once an update is installed.
+}
+
+void BaseApplication::tryToQuit()
+{
+    m_quitting = true;
+    if (baseDocumentWindows().isEmpty()) {
+        quitEventLoop();
+        return;
+    }
+    documentCloseAccepted();
+}
+
+void BaseApplication::documentCloseAccepted()
+{
+    if (m_action_manager)
+        m_action_manager->clearWindowMenu();
+    const QList<BaseDocumentWindow*> windows = baseDocumentWindows();
+    if (m_quitting && !windows.isEmpty()) {
+        windows.first()->close();
+        return;
+    }
+    if (!windows.isEmpty())
+        return;
+    // The last window went: a quit ends here. Without a menu bar of its own the program could not be
+    // quit once its last window is gone, so closing that window by hand quits too.
+    if (m_quitting)
+        quitEventLoop();
+    else
+        tryToQuit();
+}
+
+void BaseApplication::documentCloseCanceled()
+{
+    m_quitting = false;
+}
+
+void BaseApplication::continueQuit()
+{
+    if (m_quitting)
+        quitEventLoop();
+}
+
+void BaseApplication::quitEventLoop()
+{
+    quit();
+}
+
+void BaseApplication::aboutApplication()
+{
+    const QString name = applicationFullName();
+    QMessageBox box;
+    box.setWindowTitle(tr("About %1").arg(name));
+    box.setText(name);
+    box.setInformativeText(QStringLiteral("<h1>%1 %2<h1>").arg(name, applicationVersion()));
+    box.setDetailedText(applicationLicenceText());
+    const QPixmap logo(QStringLiteral(":/images/logo.png"));
+    if (!logo.isNull())
+        box.setIconPixmap(logo);
+    box.exec();
+}

@@ -1,0 +1,151 @@
+// The ways BaseApplication opens documents: the command line, the Open dialog, Open Recent.
+#include "OrbelApplication/Application/BaseApplication.h"
+
+#include "OrbelApplication/Documents/BaseDocumentModel.h"
+#include "OrbelApplication/Opening/DocumentSuffixes.h"
+#include "OrbelApplication/Opening/RecentDocuments.h"
+#include "OrbelApplication/Storage/SettingsKeys.h"
+#include "OrbelApplication/Windows/BaseDocumentWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+
+using namespace Orbel::Application;
+
+QString BaseApplication::documentNameFilter() const
+{
+    return m_document_name_filter;
+}
+
+void BaseApplication::setDocumentNameFilter(const QString& filter)
+{
+    m_document_name_filter = filter;
+}
+
+QStringList BaseApplication::documentExtensions() const
+{
+    return documentSuffixesOfFilter(m_document_name_filter);
+}
+
+void BaseApplication::parseOpenFiles(int argc, char** argv)
+{
+    m_parsed_open_files.append(documentPathsOfArguments(argc, argv, documentExtensions()));
+}
+
+QStringList BaseApplication::parsedOpenFiles() const
+{
+    return m_parsed_open_files;
+}
+
+void BaseApplication::openParsedFiles()
+{
+    for (const QString& path : m_parsed_open_files)
+        openFile(path);
+}
+
+QFileDialog* BaseApplication::openDialog() const
+{
+    return m_open_dialog;
+}
+
+void BaseApplication::openDocument()
+{
+    QSettings settings;
+    settings.beginGroup(SettingsKeys::Paths);
+    const QString folder =
+        settings.value(SettingsKeys::LastOpen, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .toString();
+    settings.endGroup();
+    m_open_dialog->setNameFilter(m_document_name_filter);
+    m_open_dialog->setDirectory(folder);
+    m_open_dialog->setOption(QFileDialog::HideNameFilterDetails);
+    m_open_dialog->setFileMode(QFileDialog::ExistingFiles);
+    if (m_open_dialog->exec() == QDialog::Accepted)
+        openFiles(m_open_dialog->selectedFiles());
+}
+
+void BaseApplication::openFiles(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    for (const QString& path : paths)
+        openFile(path);
+    QSettings settings;
+    settings.beginGroup(SettingsKeys::Paths);
+    settings.setValue(SettingsKeys::LastOpen, m_open_dialog->directory().absolutePath());
+    settings.endGroup();
+}
+
+void BaseApplication::openFile(const QString& path)
+{
+    const QList<BaseDocumentWindow*> windows = baseDocumentWindows();
+    QByteArray data;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        data = file.readAll();
+    QString error;
+    bool read = false;
+    try {
+        read = readData(data, path, error);
+    } catch (...) {
+        read = false;
+    }
+    if (!read) {
+        const QString title = tr("Unable to read document recovery document.");
+        QMessageBox::critical(nullptr, title, error.isEmpty() ? title : error, QMessageBox::Ok);
+        return;
+    }
+    noteNewRecentDocument(path);
+    // The opened document takes the place of a lone window nobody has used yet.
+    if (windows.size() == 1) {
+        BaseDocumentWindow* untouched = windows.first();
+        const auto model = untouched->baseDocumentModel();
+        if (model && model->isEmpty()) {
+            untouched->cleanDocument();
+            untouched->close();
+        }
+    }
+}
+
+bool BaseApplication::readData(const QByteArray&, const QString&, QString&)
+{
+    newDocument();
+    return true;
+}
+
+void BaseApplication::didLoadFromPath(const QString&, const QString& path, BaseDocumentWindow* window)
+{
+    window->setFilePath(path);
+    window->cleanDocument();
+}
+
+void BaseApplication::noteNewRecentDocument(const QString& path)
+{
+    RecentDocuments::note(path);
+}
+
+QStringList BaseApplication::recentDocuments() const
+{
+    return RecentDocuments::paths();
+}
+
+void BaseApplication::openRecentDocument()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    const QString path = action->data().toString();
+    if (QFileInfo::exists(path))
+        openFile(path);
+}
+
+void BaseApplication::clearRecentDocuments()
+{
+    RecentDocuments::clear();
+}

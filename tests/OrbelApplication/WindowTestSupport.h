@@ -1,0 +1,49 @@
+#pragma once
+// What the window and application tests share: a fixture that leaves no window, question or quit behind,
+// and the way to find and answer the message boxes the windows show.
+#include "TestBaseApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+
+namespace ApplicationTest {
+
+// Closes every document window without questions, deletes what was closed and resets the application's
+// test switches and quitting state.
+void closeAllWindows();
+
+// Deletes the widgets that asked to be deleted later.
+void deleteClosedWidgets();
+
+// The visible message boxes, oldest first.
+QList<QMessageBox*> visibleMessageBoxes();
+
+// Waits for one visible message box and returns it, or null.
+QMessageBox* waitForMessageBox();
+
+// Clicks the standard button of the box.
+void click(QMessageBox* box, QMessageBox::StandardButton button);
+
+// For a box shown with its own event loop: when the next message box shows, calls answer with it (which
+// should close it). Runs from the event loop, so it also answers a box opened inside the call under test.
+void answerNextMessageBox(const std::function<void(QMessageBox*)>& answer);
+
+// "title|text" of a box.
+QString describe(const QMessageBox* box);
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TestBaseApplication& application() { return testBaseApplication(); }
+};
+
+} // namespace ApplicationTest
