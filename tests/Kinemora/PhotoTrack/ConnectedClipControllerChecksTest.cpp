@@ -15,13 +15,13 @@ using Orbel::MotionFramework::Transition;
 
 namespace {
 
+using Call = std::function<void(ConnectedClipController&, PhotoTrackFixture&)>;
+
 struct Case {
     const char* track;
-    std::function<void(ConnectedClipController&, PhotoTrackFixture&)> call;
+    Call call;
     const char* text;
 };
-
-using Call = std::function<void(ConnectedClipController&, PhotoTrackFixture&)>;
 
 const Call validate = [](ConnectedClipController& controller, PhotoTrackFixture&) { controller.validate(); };
 

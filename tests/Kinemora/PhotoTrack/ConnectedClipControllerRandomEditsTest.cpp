@@ -21,7 +21,7 @@ using Orbel::MotionFramework::Transition;
 
 namespace {
 
-class RandomEdits : public Kinemora::Testing::EmptySettingsTest {
+class ConnectedClipControllerRandomEdits : public Kinemora::Testing::EmptySettingsTest {
 protected:
     void SetUp() override
     {
@@ -141,7 +141,7 @@ protected:
     int made = 0;
 };
 
-TEST_F(RandomEdits, KeepTheTrackValidAndUndoToTheArchiveBefore)
+TEST_F(ConnectedClipControllerRandomEdits, KeepTheTrackValidAndUndoToTheArchiveBefore)
 {
     ConnectedClipController controller(track);
     std::map<std::string, int> counts;
