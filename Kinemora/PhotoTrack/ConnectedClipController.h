@@ -1,0 +1,128 @@
+#pragma once
+// A photo track seen as one flat sequence of clips, each followed by the transition into the next.
+// The track clip holds layout groups, each a connected clip of sequence clips; the last clip of a group is
+// followed by the transition of the group's connector on the track. The controller answers positional and
+// timing questions about the sequence and makes every structural and transition edit through the model
+// objects' own setters, so each change is observed and recorded for undo; the caller brackets an edit in
+// an undo group. It caches nothing: every call reads the two levels afresh. An edit that fails a check
+// stops where it is, and what it already changed stays changed.
+// Indexes are flat positions; absent items give NOT_FOUND, empty connectors or null pointers.
+// Thread contract: main thread only.
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "Kinemora/PhotoTrack/Connector.h"
+
+namespace Orbel::MotionFramework {
+
+class MediaReferences;
+class NewConnectedClip;
+
+class ConnectedClipController {
+public:
+    explicit ConnectedClipController(std::shared_ptr<NewConnectedClip> trackClip);
+
+    // While suspended, validate() does nothing (a run of edits that passes through invalid states).
+    bool validationSuspended() const { return m_validation_suspended; }
+    void setValidationSuspended(bool suspended) { m_validation_suspended = suspended; }
+
+    const std::shared_ptr<NewConnectedClip>& trackClip() const { return m_track_clip; }
+
+    // The sequence.
+    std::vector<Connector> clipConnectors() const;
+    unsigned int clipConnectorCount() const;
+    // Fails with std::out_of_range at or past the count.
+    Connector clipConnectorAtIndex(unsigned int index) const;
+    // By the connector's clip.
+    unsigned int indexOfClipConnector(const Connector& connector) const;
+    Connector firstClipConnector() const;
+    Connector lastClipConnector() const;
+    Connector clipConnectorAfter(const Connector& connector) const;
+    Connector clipConnectorBefore(const Connector& connector) const;
+    Connector clipConnectorForClip(const std::shared_ptr<NewClip>& clip) const;
+    Connector clipConnectorForTransition(const std::shared_ptr<Transition>& transition) const;
+    std::shared_ptr<NewClip> clipForTransition(const std::shared_ptr<Transition>& transition) const;
+    std::shared_ptr<Transition> transitionForClip(const std::shared_ptr<NewClip>& clip) const;
+    // The connector's own transition when it has a clip.
+    std::shared_ptr<Transition> transitionForClipConnector(const Connector& connector) const;
+    std::shared_ptr<NewClip> clipAfter(const std::shared_ptr<NewClip>& clip) const;
+    std::shared_ptr<NewClip> clipBefore(const std::shared_ptr<NewClip>& clip) const;
+    std::shared_ptr<NewClip> firstClip() const;
+    std::shared_ptr<NewClip> lastClip() const;
+    bool containsClip(const std::shared_ptr<NewClip>& clip) const;
+    std::list<std::shared_ptr<NewClip>> sequenceClips() const;
+    // The transitions present, in order, and positions among them.
+    std::list<std::shared_ptr<Transition>> transitions() const;
+    unsigned int absoluteTransitionCount() const;
+    unsigned int absoluteIndexOfTransition(const std::shared_ptr<Transition>& transition) const;
+    std::shared_ptr<Transition> transitionAtAbsoluteIndex(unsigned int index) const;
+
+    // Times in seconds on the track: a clip starts where its group starts plus its start in the group.
+    float startTimeForClipConnector(const Connector& connector) const;
+    float startTimeForClip(const std::shared_ptr<NewClip>& clip) const;
+    float duration() const;
+    // The clips whose span [start, start + duration) holds the time; inside a transition the outgoing
+    // clip comes first.
+    std::list<std::shared_ptr<NewClip>> clipsAtTime(float time) const;
+
+    // The longest the transition after the connector's clip may be: half of each neighbour, except that a
+    // clip at either end of the sequence that does not limit overlaps (a blank slide) gives all of itself.
+    float calculateMaxTransitionDurationFromClipConnector(const Connector& connector) const;
+    float calculateMaxTransitionDurationFromClip(const std::shared_ptr<NewClip>& clip) const;
+    // Where the clip may start: between the end of the clip before it less that transition's limit and
+    // that end; (0, 0) for the first clip or one without a transition before it.
+    void calculateStartTimeRangeForClip(const std::shared_ptr<NewClip>& clip, float& earliest, float& latest) const;
+
+    void buildMediaReferences(const std::shared_ptr<MediaReferences>& references);
+
+    // Transitions. Durations are kept within [0, the limit]; a NaN counts as 0.
+    // Gives the connector's clip the transition (null: none), limited first.
+    void setTransitionForClipConnector(const Connector& connector, const std::shared_ptr<Transition>& transition);
+    // The connector must carry a transition and not be the last.
+    void setTransitionDurationForClipConnector(const Connector& connector, float duration);
+    void setTransitionDurationForClip(const std::shared_ptr<NewClip>& clip, float duration);
+    // Moves the clip's overlap with the clip before it; the first clip does not move.
+    void setStartTimeForClipConnector(const Connector& connector, float time);
+    void setStartTimeForClip(const std::shared_ptr<NewClip>& clip, float time);
+    // Called before the clip takes a new duration: shortens (never lengthens) the transitions on both sides
+    // to what the coming duration allows.
+    void checkTransitionsForClipConnector(const Connector& connector, float comingDuration);
+    void checkTransitionsForClip(const std::shared_ptr<NewClip>& clip, float comingDuration);
+    void adjustTransitionsForVideoClip(const std::shared_ptr<NewClip>& clip, float comingDuration);
+
+    // Structure. startsGroup makes the new clip the first of a new layout group.
+    // The structural step alone: the connector's clip and transition at the flat index (at or past the
+    // count: at the end); leaves the neighbours' transitions to the caller and does not validate.
+    void insertClipConnector(const Connector& connector, unsigned int index, bool startsGroup);
+    // Inserts the clip before `before` with the transition into it, or appends it (empty connector or
+    // one not on the track) with the transition leading into it from the old last clip; validates.
+    void insertClip(const std::shared_ptr<NewClip>& clip, const std::shared_ptr<Transition>& transition,
+                    const Connector& before, bool startsGroup);
+    void insertClip(const std::shared_ptr<NewClip>& clip, const std::shared_ptr<Transition>& transition,
+                    const std::shared_ptr<NewClip>& before, bool startsGroup);
+    // The transition of the clip before survives, limited by its new neighbour. An absent connector fails
+    // with std::out_of_range before anything changes. Validates.
+    void removeClipConnector(const Connector& connector);
+    void removeClip(const std::shared_ptr<NewClip>& clip);
+    // The structural step of a removal; a group that loses its only clip goes.
+    void uninsertClipConnectorAtIndex(unsigned int index);
+    void removeAllClipConnectors();
+    void removeAllClips();
+    // Makes the clips (in sequence order) one new layout group at their place. The track then holds copies
+    // of them with copies of their transitions; the given clips leave it.
+    void groupClips(const std::vector<std::shared_ptr<NewClip>>& clips);
+    // Puts the new clip in the old one's place, keeping the kind of the transition after it and, as far as
+    // the limits allow, its duration.
+    void replaceVideoClip(const std::shared_ptr<NewClip>& oldClip, const std::shared_ptr<NewClip>& newClip);
+
+    // Checks the two levels: every group has clips, every clip is present once, every entry but the last of
+    // the sequence has a transition of its own. The first fault fails its check; nothing is repaired.
+    void validate() const;
+
+private:
+    bool m_validation_suspended = false;
+    std::shared_ptr<NewConnectedClip> m_track_clip;
+};
+
+} // namespace Orbel::MotionFramework

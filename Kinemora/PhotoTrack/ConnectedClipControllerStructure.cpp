@@ -1,0 +1,227 @@
+// The controller's structural edits: inserting and removing sequence clips across the two levels, and the
+// check of the structure.
+#include "Kinemora/PhotoTrack/ConnectedClipController.h"
+
+#include <unordered_set>
+
+#include "Kinemora/PhotoTrack/PhotoTrackChecks.h"
+#include "Kinemora/PhotoTrack/TrackWalk.h"
+#include "MotionFramework/Composition/ClipConnector.h"
+#include "MotionFramework/Composition/ConnectedClip.h"
+#include "MotionFramework/Core/Clip.h"
+#include "MotionFramework/Effects/Transition.h"
+
+namespace Orbel::MotionFramework {
+
+namespace {
+
+// Layout groups have the clip type of photo tracks.
+constexpr unsigned int LayoutGroupClipType = 1;
+
+float halfOf(const std::shared_ptr<NewClip>& clip)
+{
+    return clip->duration().seconds() / 2;
+}
+
+// Shortens the transition to at most the given duration, without the limits of the sequence.
+void shortenTo(const std::shared_ptr<Transition>& transition, float seconds)
+{
+    if (transition && transition->duration().seconds() > seconds)
+        transition->setDuration(MediaTime(seconds));
+}
+
+} // namespace
+
+void ConnectedClipController::insertClipConnector(const Connector& connector, unsigned int flatIndex, bool startsGroup)
+{
+    const auto inserted = std::make_shared<ClipConnector>();
+    inserted->initialize(connector.clip, connector.transition);
+    const auto newLayoutGroup = [this] {
+        const auto group = std::make_shared<NewConnectedClip>(m_track_clip->aspectRatio());
+        group->setClipType(LayoutGroupClipType);
+        return group;
+    };
+
+    const auto positions = walkTrack(*m_track_clip);
+    if (flatIndex < positions.size() && positions[flatIndex].inner->clip()) {
+        const TrackPosition& target = positions[flatIndex];
+        const unsigned int groupStart = flatIndex - target.indexInGroup;
+        const TrackPosition* previous = groupStart > 0 ? &positions[groupStart - 1] : nullptr;
+        if (startsGroup) {
+            const unsigned int index = target.indexInGroup;
+            PhotoTrackChecks::require(index == 0, PhotoTrackChecks::TargetStartsGroup);
+            // The new group goes before the target's; the inserted clip's transition becomes the group's.
+            const auto group = newLayoutGroup();
+            const auto outer = std::make_shared<ClipConnector>();
+            outer->setClip(group);
+            const auto transition = inserted->transition();
+            inserted->setTransition(nullptr);
+            outer->setTransition(transition);
+            m_track_clip->insertClipConnector(outer, target.groupIndex);
+            group->insertClipConnector(inserted, 0);
+        } else if (target.indexInGroup > 0 || !previous) {
+            target.group->insertClipConnector(inserted, target.indexInGroup);
+        } else {
+            // Before the first clip of a group: the clip joins the end of the previous group. The previous
+            // group's last clip keeps the transition it had into the target's group, and the previous
+            // group's own transition becomes the inserted clip's.
+            const auto& groupTransitionOwner = previous->outer;
+            const auto& lastOfGroup = previous->inner;
+            const auto formerGroupTransition = groupTransitionOwner->transition();
+            const auto insertedTransition = inserted->transition();
+            inserted->setTransition(nullptr);
+            groupTransitionOwner->setTransition(insertedTransition);
+            lastOfGroup->setTransition(formerGroupTransition);
+            previous->group->insertClipConnector(inserted, previous->group->clipCount());
+        }
+        return;
+    }
+
+    if (!startsGroup && m_track_clip->clipCount() > 0) {
+        const auto connected_clip =
+            std::dynamic_pointer_cast<NewConnectedClip>(m_track_clip->lastClipConnector()->clip());
+        PhotoTrackChecks::require(connected_clip != NULL, PhotoTrackChecks::LastGroupIsConnected);
+        connected_clip->insertClipConnector(inserted, connected_clip->clipCount());
+        return;
+    }
+    const auto group = newLayoutGroup();
+    group->insertClipConnector(inserted, 0);
+    const auto outer = std::make_shared<ClipConnector>();
+    outer->setClip(group);
+    m_track_clip->insertClipConnector(outer, m_track_clip->clipCount());
+}
+
+void ConnectedClipController::insertClip(const std::shared_ptr<NewClip>& clip,
+                                         const std::shared_ptr<Transition>& transition, const Connector& before,
+                                         bool startsGroup)
+{
+    DoThrowCheck(clip != NULL);
+    const Connector inserted{clip, nullptr};
+    const auto sequence = clipConnectors();
+    const unsigned int index = indexIn(sequence, before);
+    if (sequence.empty()) {
+        insertClipConnector(inserted, 0, startsGroup);
+    } else if (index != NOT_FOUND) {
+        // The transition into the new clip may take half of it; a first clip that stops being first gives
+        // only half of itself.
+        const Connector& target = sequence[index];
+        if (index > 0) {
+            const Connector& previous = sequence[index - 1];
+            if (previous.transition && previous.transition->duration().seconds() > halfOf(clip))
+                setTransitionDurationForClipConnector(previous, halfOf(clip));
+        } else if (index + 1 < sequence.size()) {
+            shortenTo(target.transition, halfOf(target.clip));
+        }
+        insertClipConnector(inserted, index, startsGroup);
+        setTransitionForClipConnector(inserted, transition);
+    } else {
+        // Appending: the old last clip gets a transition on both sides, each at most half of it.
+        const Connector last = sequence.back();
+        if (sequence.size() > 1)
+            shortenTo(sequence[sequence.size() - 2].transition, halfOf(last.clip));
+        insertClipConnector(inserted, static_cast<unsigned int>(sequence.size()), startsGroup);
+        setTransitionForClipConnector(last, transition);
+    }
+    validate();
+}
+
+void ConnectedClipController::insertClip(const std::shared_ptr<NewClip>& clip,
+                                         const std::shared_ptr<Transition>& transition,
+                                         const std::shared_ptr<NewClip>& before, bool startsGroup)
+{
+    insertClip(clip, transition, clipConnectorForClip(before), startsGroup);
+}
+
+void ConnectedClipController::removeClipConnector(const Connector& connector)
+{
+    const auto sequence = clipConnectors();
+    const unsigned int index = indexIn(sequence, connector);
+    // An absent connector fails here, before anything changes.
+    static_cast<void>(sequence.at(index));
+    if (index > 0) {
+        const Connector& previous = sequence[index - 1];
+        if (index + 1 == sequence.size()) {
+            setTransitionForClipConnector(previous, nullptr);
+        } else {
+            const auto& transition = previous.transition;
+            PhotoTrackChecks::require(transition != NULL, PhotoTrackChecks::RemovedClipFollowsTransition);
+            setTransitionDurationForClipConnector(
+                previous, std::min(halfOf(sequence[index + 1].clip), transition->duration().seconds()));
+        }
+    }
+    uninsertClipConnectorAtIndex(index);
+    validate();
+}
+
+void ConnectedClipController::removeClip(const std::shared_ptr<NewClip>& clip)
+{
+    removeClipConnector(clipConnectorForClip(clip));
+}
+
+void ConnectedClipController::uninsertClipConnectorAtIndex(unsigned int index)
+{
+    const auto positions = walkTrack(*m_track_clip);
+    const TrackPosition& position = positions.at(index);
+    const auto& group = position.group;
+    if (group->clipCount() == 1) {
+        m_track_clip->uninsertClipConnectorAtIndex(position.groupIndex);
+    } else if (position.lastInGroup) {
+        // The clip before becomes the group's last: its transition now leads out of the group.
+        const auto before = group->clipConnectorAtIndex(position.indexInGroup - 1);
+        const auto transition = before->transition();
+        before->setTransition(nullptr);
+        position.outer->setTransition(transition);
+        group->uninsertClipConnectorAtIndex(position.indexInGroup);
+    } else {
+        group->uninsertClipConnectorAtIndex(position.indexInGroup);
+    }
+}
+
+void ConnectedClipController::removeAllClipConnectors()
+{
+    while (clipConnectorCount() > 0)
+        removeClipConnector(firstClipConnector());
+}
+
+void ConnectedClipController::removeAllClips()
+{
+    removeAllClipConnectors();
+}
+
+void ConnectedClipController::validate() const
+{
+    using namespace PhotoTrackChecks;
+    if (m_validation_suspended)
+        return;
+    // Sets in place of the linear searches the check texts name: the same answers in linear time.
+    std::unordered_set<const NewClip*> all_clips;
+    std::unordered_set<const Transition*> all_transitions;
+    const auto outers = m_track_clip->clipConnectors();
+    for (std::size_t g = 0; g < outers.size(); ++g) {
+        const auto& clip_connector = outers[g];
+        const auto connected_clip = layoutGroup(*clip_connector);
+        DoThrowCheck(connected_clip != NULL);
+        require(connected_clip->clipCount() > 0, GroupHasClips);
+        const auto inners = connected_clip->clipConnectors();
+        for (std::size_t j = 0; j < inners.size(); ++j) {
+            const auto& more_clip_connector = inners[j];
+            require(more_clip_connector->clip() != NULL, InnerHasClip);
+            require(all_clips.insert(more_clip_connector->clip().get()).second, InnerClipIsUnique);
+            if (j + 1 == inners.size()) {
+                require(more_clip_connector->transition() == NULL, GroupEndHasNoTransition);
+            } else {
+                require(more_clip_connector->transition() != NULL, InnerHasTransition);
+                require(all_transitions.insert(more_clip_connector->transition().get()).second,
+                        InnerTransitionIsUnique);
+            }
+        }
+        if (g + 1 == outers.size()) {
+            require(clip_connector->transition() == NULL, TrackEndHasNoTransition);
+        } else {
+            require(clip_connector->transition() != NULL, OuterHasTransition);
+            require(all_transitions.insert(clip_connector->transition().get()).second, OuterTransitionIsUnique);
+        }
+    }
+}
+
+} // namespace Orbel::MotionFramework

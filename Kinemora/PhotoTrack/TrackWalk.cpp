@@ -1,0 +1,56 @@
+#include "Kinemora/PhotoTrack/TrackWalk.h"
+
+#include "Kinemora/PhotoTrack/PhotoTrackChecks.h"
+#include "MotionFramework/Composition/ClipConnector.h"
+#include "MotionFramework/Composition/ConnectedClip.h"
+#include "MotionFramework/Core/MediaTime.h"
+
+namespace Orbel::MotionFramework {
+
+Connector TrackPosition::connector() const
+{
+    return {inner->clip(), lastInGroup ? outer->transition() : inner->transition()};
+}
+
+std::shared_ptr<NewConnectedClip> layoutGroup(const ClipConnector& outer)
+{
+    return std::dynamic_pointer_cast<NewConnectedClip>(outer.clip());
+}
+
+std::vector<TrackPosition> walkTrack(const NewConnectedClip& track)
+{
+    std::vector<TrackPosition> positions;
+    const auto outers = track.clipConnectors();
+    for (unsigned int g = 0; g < outers.size(); ++g) {
+        const auto group = layoutGroup(*outers[g]);
+        if (!group)
+            continue;
+        const auto more_clip_connectors = group->clipConnectors();
+        PhotoTrackChecks::require(!more_clip_connectors.empty(), PhotoTrackChecks::FlattenedGroupHasClips);
+        const float groupStart = outers[g]->cachedStartTime().seconds();
+        for (unsigned int j = 0; j < more_clip_connectors.size(); ++j) {
+            TrackPosition position;
+            position.outer = outers[g];
+            position.group = group;
+            position.inner = more_clip_connectors[j];
+            position.groupIndex = g;
+            position.indexInGroup = j;
+            position.lastInGroup = j + 1 == more_clip_connectors.size();
+            position.startTime = groupStart + more_clip_connectors[j]->cachedStartTime().seconds();
+            positions.push_back(std::move(position));
+        }
+    }
+    return positions;
+}
+
+unsigned int indexIn(const std::vector<Connector>& sequence, const Connector& connector)
+{
+    if (!connector.clip)
+        return NOT_FOUND;
+    for (std::size_t i = 0; i < sequence.size(); ++i)
+        if (sequence[i].clip == connector.clip)
+            return static_cast<unsigned int>(i);
+    return NOT_FOUND;
+}
+
+} // namespace Orbel::MotionFramework

@@ -1,0 +1,38 @@
+#pragma once
+// The two levels of a photo track walked in sequence order, for the controller's files.
+// Thread contract: main thread only.
+#include <memory>
+#include <vector>
+
+#include "Kinemora/PhotoTrack/Connector.h"
+
+namespace Orbel::MotionFramework {
+
+class ClipConnector;
+class NewConnectedClip;
+
+// One sequence clip with the connectors that place it.
+struct TrackPosition {
+    std::shared_ptr<ClipConnector> outer; // the layout group's connector on the track
+    std::shared_ptr<NewConnectedClip> group;
+    std::shared_ptr<ClipConnector> inner; // the clip's connector in its group
+    unsigned int groupIndex = 0;
+    unsigned int indexInGroup = 0;
+    bool lastInGroup = false;
+    float startTime = 0; // on the track
+
+    // The clip with the transition that follows it: the group's own after its last clip.
+    Connector connector() const;
+};
+
+// The layout group an outer connector holds; null when it holds anything else.
+std::shared_ptr<NewConnectedClip> layoutGroup(const ClipConnector& outer);
+
+// Every sequence clip in order; a group without clips fails the flattening check. An outer connector that
+// holds no layout group adds no clips (validate() reports it).
+std::vector<TrackPosition> walkTrack(const NewConnectedClip& track);
+
+// The position of the first entry whose clip is the connector's clip; NOT_FOUND when absent.
+unsigned int indexIn(const std::vector<Connector>& sequence, const Connector& connector);
+
+} // namespace Orbel::MotionFramework
