@@ -120,7 +120,7 @@ StandardRenderPanel::StandardRenderPanel(const MotionFramework::AspectRatio& asp
     const auto sizePair = [](const QString& text, QLineEdit*& field) {
         auto* pair = new QWidget;
         auto* pairLayout = new QHBoxLayout(pair);
-        pairLayout->setContentsMargins(0, 0, 0, 0);
+        pairLayout->setContentsMargins(0, 0, 16, 0);
         pairLayout->setSpacing(8);
         field = new QLineEdit;
         field->setObjectName("field");
@@ -128,10 +128,12 @@ StandardRenderPanel::StandardRenderPanel(const MotionFramework::AspectRatio& asp
         pairLayout->addWidget(field);
         return pair;
     };
-    grid->addWidget(sizePair(tr("Width"), m_width_field), 0, 0);
-    grid->addWidget(sizePair(tr("Height"), m_height_field), 0, 1);
+    // The two sizes side by side at the left, the button at the right.
+    grid->addWidget(sizePair(tr("Width"), m_width_field), 0, 0, Qt::AlignLeft);
+    grid->addWidget(sizePair(tr("Height"), m_height_field), 0, 1, Qt::AlignLeft);
     m_options_button = new QPushButton(tr("Options..."));
-    grid->addWidget(m_options_button, 0, 2);
+    grid->addWidget(m_options_button, 0, 2, Qt::AlignRight);
+    grid->setColumnStretch(2, 1);
     layout->addWidget(sizeGrid);
 
     m_summary = new QTextEdit;
