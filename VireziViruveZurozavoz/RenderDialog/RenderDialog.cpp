@@ -268,6 +268,12 @@ void RenderDialog::renderPanelFinished(bool success, QString error_string, QStri
 
 void RenderDialog::done(int result)
 {
+    // Closed by the window's close button while a render runs: that is a cancel, and the dialog stays
+    // until the panel has finished.
+    if (m_rendering) {
+        cancelPressed();
+        return;
+    }
     // Closed while the panel waits for the user's file choice: that choice ends with the dialog.
     if (m_waiting && m_current_panel) {
         m_waiting = false;

@@ -5,40 +5,18 @@
 #include <QFile>
 #include <QString>
 
-#include <optional>
-#include <vector>
+#include <memory>
 
 #include "MotionFramework/Composition/MotionModel.h"
 #include "OrbelFoundation/Color.h"
+#include "Support/ScopedVariable.h"
 #include "Support/TemporaryFolder.h"
 #include "VireziViruveZurozavoz/Render/RenderController.h"
 #include "VireziViruveZurozavoz/RenderDialog/MovieSaveDialog.h"
 
 namespace RenderDialogTest {
 
-// Sets an environment variable for the life of the object.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QByteArray& value)
-        : m_name(name)
-        , m_old(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt)
-    {
-        qputenv(name, value);
-    }
-    ~ScopedVariable()
-    {
-        if (m_old)
-            qputenv(m_name, *m_old);
-        else
-            qunsetenv(m_name);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<QByteArray> m_old;
-};
+using Kinemora::Testing::ScopedVariable;
 
 // The stand-in tool playing a part (see fake-render-tool.sh), recording into a fresh folder.
 class FakeRenderTool {

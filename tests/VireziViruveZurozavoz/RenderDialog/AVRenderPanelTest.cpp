@@ -22,6 +22,7 @@
 #include "OrbelFoundation/Properties.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
+#include "VireziViruveZurozavoz/Formats/CodecOptions.h"
 #include "VireziViruveZurozavoz/Formats/MovieFormat.h"
 #include "VireziViruveZurozavoz/Presets/MovieFormatController.h"
 #include "VireziViruveZurozavoz/RenderDialog/AVRenderPanel.h"
@@ -126,6 +127,33 @@ TEST(AVRenderPanel, SizeFieldsKeepTheSizeForTextAndClamp)
     panel->heightField()->setText("0");
     emit panel->heightField()->editingFinished();
     EXPECT_EQ(panel->heightField()->text(), "16");
+}
+
+TEST(AVRenderPanel, OptionsCustomizeTheCurrentFormat)
+{
+    std::optional<CodecOptionsRequest> asked;
+    setCodecOptionsRunner([&](QWidget*, const CodecOptionsRequest& request) -> std::optional<CodecOptionsChoice> {
+        asked = request;
+        CodecOptionsChoice choice;
+        choice.codecName = request.codecNames.at(1);
+        choice.frameDuration = 1;
+        choice.timescale = 15;
+        choice.audioCodecName = request.audioCodecName;
+        choice.audioFormat = request.audioFormat;
+        return choice;
+    });
+    const auto panel = shownPanel({16, 9});
+    panel->optionsButton()->click();
+    setCodecOptionsRunner(nullptr);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->timescale, 30000);
+    EXPECT_EQ(asked->frameDuration, 1001);
+    EXPECT_EQ(panel->settingsPopup()->currentText(), "Most Recent Settings");
+    EXPECT_TRUE(panel->summary()->toPlainText().startsWith("Photo - JPEG, 1280x720, 15fps"))
+        << panel->summary()->toPlainText().toStdString();
+    // The preset itself is unchanged.
+    panel->settingsPopup()->setCurrentText("High Definition (720p)");
+    EXPECT_TRUE(panel->summary()->toPlainText().startsWith("H.264, 1280x720, 29.97fps"));
 }
 
 TEST(AVRenderPanel, RenderSettingsRoundTrip)

@@ -5,15 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -21,6 +17,7 @@
 
 #include "OrbelFoundation/Properties.h"
 #include "Support/ChildRun.h"
+#include "Support/ScreenCapture.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
 #include "VireziViruveZurozavoz/CodecOptions/CodecOptionsDialog.h"
@@ -43,18 +40,12 @@ bool exposed(QWidget& window)
 
 QImage grabbed(QWidget& window)
 {
-    QCoreApplication::processEvents();
-    return window.screen()->grabWindow(window.winId()).toImage();
+    return Kinemora::Testing::grabbedWindow(window);
 }
 
 QString keptAs(const QImage& image, const QString& name)
 {
-    const QString folder =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../test-artifacts/render-dialog");
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).absoluteFilePath(name);
-    image.save(path);
-    return QDir::cleanPath(path);
+    return Kinemora::Testing::keptAsArtifact(image, QStringLiteral("render-dialog"), name);
 }
 
 // Every visible child widget lies inside the window and is not squeezed below its own minimum.

@@ -183,6 +183,59 @@ TEST_F(RenderDialogRun, EscapeWhileChoosingTheFileClosesTheDialog)
     EXPECT_TRUE(handedBack.empty());
 }
 
+TEST_F(RenderDialogRun, ClosingTheWindowWhileRenderingCancels)
+{
+    const FakeRenderTool tool("cancel");
+    show();
+    makeMovieAs("Holiday.mov");
+    dialog->close();
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return !finishes.empty(); }));
+    EXPECT_TRUE(tool.record().contains("read Cancel"));
+    EXPECT_FALSE(finishes[0].success);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(RenderDialogRun, SwitchingTabsIsKeptOnlyAfterASuccess)
+{
+    const FakeRenderTool tool("success");
+    QSettings().remove(RenderSettingsKeys::ExportDirectory);
+    dialog = std::make_unique<RenderDialog>(nullptr, Orbel::MotionFramework::AspectRatio(4, 3),
+                                            Orbel::geometry::Size(640, 480));
+    // Two movie-file tabs: only the selected one holds the model.
+    dialog->registerRenderFormatWithOptions(AVRenderFormat, 0, nullptr);
+    dialog->registerRenderFormatWithOptions(AVRenderFormat, 0, nullptr);
+    QObject::connect(dialog.get(), &RenderDialog::renderDialogDidChangeSettings,
+                     [this](const Properties& changed) { handedBack.push_back(changed); });
+    QObject::connect(
+        dialog.get(), &RenderDialog::renderDialogDidFinish,
+        [this](bool success, const QString& error, const QString& exception, const RenderPostAction& action) {
+            finishes.push_back({success, error, exception, action});
+        });
+    dialog->showDialog(smallModel(), "Holiday", Properties(), nullptr);
+    BaseRenderPanel* first = dialog->renderPanels()[0];
+    BaseRenderPanel* second = dialog->renderPanels()[1];
+    EXPECT_EQ(dialog->currentRenderPanel(), first);
+    EXPECT_NE(first->motionModel(), nullptr);
+
+    dialog->tabWidget()->setCurrentIndex(1);
+    EXPECT_EQ(dialog->currentRenderPanel(), second);
+    EXPECT_EQ(first->motionModel(), nullptr);
+    EXPECT_TRUE(first->documentName().isEmpty());
+    EXPECT_EQ(second->documentName(), "Holiday");
+    EXPECT_EQ(boost::any_cast<String>(dialog->renderSettings().propertyForKey(L"selectedTabIdentifier")),
+              String(L"av"));
+    EXPECT_TRUE(handedBack.empty());
+
+    panel = qobject_cast<AVRenderPanel*>(second);
+    makeMovieAs("Holiday.mov");
+    ASSERT_TRUE(waitUntil([&] { return !finishes.empty(); }));
+    ASSERT_EQ(handedBack.size(), 1u);
+    EXPECT_EQ(boost::any_cast<String>(handedBack[0].propertyForKey(L"selectedTabIdentifier")), String(L"av"));
+    EXPECT_EQ(boost::any_cast<String>(handedBack[0].propertyForKey(L"av-4x3-selected-preset-identifier")),
+              String(L"av-sd"));
+}
+
 TEST_F(RenderDialogRun, ACancelledFileChoiceGivesTheControlsBack)
 {
     show();
