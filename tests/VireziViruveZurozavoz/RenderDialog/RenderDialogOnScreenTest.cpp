@@ -4,10 +4,12 @@
 // runs offscreen, and is skipped without a display.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -106,6 +108,29 @@ TEST(RenderDialogOnScreen, TheDialogAsAUserSeesIt)
     const QImage rendering = grabbed(dialog);
     keptAs(rendering, "render-dialog-rendering.png");
     EXPECT_NE(rendering, idle);
+}
+
+TEST(RenderDialogOnScreen, AStandardMovieWithTheUsersOwnSize)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X display in this environment";
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        runInXChild();
+        return;
+    }
+    RenderDialog dialog(nullptr, {4, 3}, Orbel::geometry::Size(640, 480));
+    dialog.registerRenderFormatWithOptions(AVRenderFormat, 0, nullptr);
+    dialog.showDialog(smallModel(), "Holiday", Orbel::Foundation::Properties(), nullptr);
+    ASSERT_TRUE(exposed(dialog));
+    auto* panel = qobject_cast<AVRenderPanel*>(dialog.currentRenderPanel());
+    ASSERT_NE(panel, nullptr);
+    panel->widthField()->setText("800");
+    emit panel->widthField()->editingFinished();
+    panel->motionBlurBox()->setChecked(true);
+    EXPECT_EQ(panel->settingsPopup()->currentText(), "Most Recent Settings");
+    const QImage custom = grabbed(dialog);
+    const QString file = keptAs(custom, "render-dialog-4x3-custom.png");
+    expectLaidOutInside(dialog, file);
 }
 
 TEST(RenderDialogOnScreen, BothTabsOfTheCodecOptions)
