@@ -70,9 +70,13 @@ QString RenderController::renderToolProgram()
 
 QString RenderController::outputPath() const
 {
-    const QFileInfo chosen(m_render_filename);
-    return QDir(chosen.absolutePath())
-        .filePath(chosen.completeBaseName() + "." + Foundation::getQString(m_movie_format->extension()));
+    return outputPathFor(m_render_filename, Foundation::getQString(m_movie_format->extension()));
+}
+
+QString RenderController::outputPathFor(const QString& chosenFile, const QString& extension)
+{
+    const QFileInfo chosen(chosenFile);
+    return QDir(chosen.absolutePath()).filePath(chosen.completeBaseName() + "." + extension);
 }
 
 void RenderController::startRendering(const std::shared_ptr<MotionFramework::NewMotionModel>& model)

@@ -47,6 +47,8 @@ public:
     // The movie file made: the chosen file's folder and name before its last dot, with the format's
     // extension.
     QString outputPath() const;
+    // The same rule for a chosen file and an extension without its dot.
+    static QString outputPathFor(const QString& chosenFile, const QString& extension);
     // The tool started: the override's program, else "Pressrun" beside the running executable.
     static QString renderToolProgram();
 

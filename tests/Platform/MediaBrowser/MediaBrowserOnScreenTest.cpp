@@ -8,17 +8,14 @@
 
 #include "MediaFixtures.h"
 #include "Support/ChildRun.h"
+#include "Support/ScreenCapture.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
 #include "UserFolders.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QListView>
-#include <QPixmap>
-#include <QScreen>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -47,18 +44,12 @@ bool showsColour(const QImage& image, const QColor& colour)
 
 QImage grabbed(QWidget& window)
 {
-    QCoreApplication::processEvents();
-    return window.screen()->grabWindow(window.winId()).toImage();
+    return grabbedWindow(window);
 }
 
 QString keptAs(const QImage& image, const QString& name)
 {
-    const QString folder =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../test-artifacts/media-browser");
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).absoluteFilePath(name);
-    image.save(path);
-    return QDir::cleanPath(path);
+    return keptAsArtifact(image, QStringLiteral("media-browser"), name);
 }
 
 TEST(MediaBrowserOnScreen, PhotosAndMusicShowInARealWindow)

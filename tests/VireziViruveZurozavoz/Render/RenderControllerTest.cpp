@@ -19,6 +19,7 @@
 
 #include "MotionFramework/Composition/MotionModel.h"
 #include "OrbelFoundation/Color.h"
+#include "Support/ScopedVariable.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
 #include "VireziViruveZurozavoz/Render/RenderController.h"
@@ -27,6 +28,7 @@
 
 namespace {
 
+using Kinemora::Testing::ScopedVariable;
 using Kinemora::Testing::TemporaryFolder;
 using Kinemora::Testing::waitUntil;
 using Orbel::MotionFramework::NewMotionModel;
@@ -34,28 +36,6 @@ using Orbel::Rendering::RenderController;
 using Orbel::Rendering::RenderErrorDescription;
 
 const QString ProblemMessage = "A  problem occurred while making the movie. Please contact the software vendor.";
-
-// Sets an environment variable for the life of the object.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QByteArray& value)
-        : m_name(name)
-        , m_old(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt)
-    {
-        qputenv(name, value);
-    }
-    ~ScopedVariable()
-    {
-        if (m_old)
-            qputenv(m_name, *m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<QByteArray> m_old;
-};
 
 struct Result {
     bool success = false;
