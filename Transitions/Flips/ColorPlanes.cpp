@@ -30,17 +30,10 @@ ColorPlanesTransition::imageModelWithProperties(boost::shared_ptr<Imaging::Image
     const AffineTransform projection = Scene::projection(8);
     const unsigned int side = ORBEL_UNSIGNED_INPUT(properties, L"inputSideDirection");
 
-    // Directions 1 and 4 run the path of 2 and 3 backwards with the pictures exchanged; another
-    // direction draws as the default, 1.
-    const bool reversed = side != 2 && side != 3;
-    const bool vertical = side == 3 || side == 4;
-    const float t = reversed ? 1 - progress : progress;
-    const auto& first = reversed ? to : from;
-    const auto& second = reversed ? from : to;
-    const double axisX = vertical ? 1 : 0;
-    const double axisY = vertical ? 0 : -1;
+    const Scene::TurnOver turn = Scene::turnOver(side, from, to, progress);
+    const float t = turn.t;
 
-    const auto& card = t < 0.5f ? first : second;
+    const auto& card = t < 0.5f ? turn.first : turn.second;
     const float off = 0.001f;
     const boost::shared_ptr<Imaging::ImageModel> planes[] = {
         factory->imageModelColorMultipliedBy(card, 1, off, off, 1),
@@ -51,8 +44,8 @@ ColorPlanesTransition::imageModelWithProperties(boost::shared_ptr<Imaging::Image
     // The planes part furthest and come nearest (depth 4) halfway.
     const double v = std::sin(M_PI * t);
     const double offset = 0.5 * v;
-    const double dx = vertical ? 0 : offset;
-    const double dy = vertical ? offset : 0;
+    const double dx = turn.vertical ? 0 : offset;
+    const double dy = turn.vertical ? offset : 0;
     const double z = v - 5;
     const float angle = t < 0.5f ? 180 * t : (1 - t) * -180;
 
@@ -62,7 +55,7 @@ ColorPlanesTransition::imageModelWithProperties(boost::shared_ptr<Imaging::Image
         AffineTransform modelView;
         modelView.scale(Scene::FillScaleAt5, Scene::FillScaleAt5, 1);
         modelView.translate(shift * dx, shift * dy, z);
-        modelView.rotate(angle, axisX, axisY, 0);
+        modelView.rotate(angle, turn.axisX, turn.axisY, 0);
         const auto model =
             factory->imageModelFromDrawingList({DrawingListEntry(planes[plane], modelView, projection)}, size);
         result = result ? factory->imageModelAddedTo(model, result) : model;

@@ -50,15 +50,8 @@ CarouselTransition::imageModelWithProperties(boost::shared_ptr<Imaging::ImageMod
     const AffineTransform projection = Scene::projection(8);
     const unsigned int side = ORBEL_UNSIGNED_INPUT(properties, L"inputSideDirection");
 
-    // Directions 1 and 4 run the path of 2 and 3 backwards with the pictures exchanged; another
-    // direction draws as the default, 1.
-    const bool reversed = side != 2 && side != 3;
-    const bool vertical = side == 3 || side == 4;
-    const float t = reversed ? 1 - progress : progress;
-    const auto& first = reversed ? to : from;
-    const auto& second = reversed ? from : to;
-    const double axisX = vertical ? 1 : 0;
-    const double axisY = vertical ? 0 : -1;
+    const Scene::TurnOver turn = Scene::turnOver(side, from, to, progress);
+    const float t = turn.t;
 
     std::list<DrawingListEntry> entries;
     for (int card = 0; card < CardCount; ++card) {
@@ -71,9 +64,9 @@ CarouselTransition::imageModelWithProperties(boost::shared_ptr<Imaging::ImageMod
         // A card turned all the way over is drawn unturned: in single precision a turn of 360 degrees
         // tilts the front card, which stands at the near plane, enough to cut half of it off.
         AffineTransform modelView;
-        modelView.translate(vertical ? 0 : across, vertical ? across : 0, depth);
-        modelView.rotate(angle < 360 ? angle : 0, axisX, axisY, 0);
-        entries.emplace_back(angle < 180 ? first : second, modelView, projection);
+        modelView.translate(turn.vertical ? 0 : across, turn.vertical ? across : 0, depth);
+        modelView.rotate(angle < 360 ? angle : 0, turn.axisX, turn.axisY, 0);
+        entries.emplace_back(angle < 180 ? turn.first : turn.second, modelView, projection);
     }
     return factory->imageModelFromDrawingList(entries, size);
 }

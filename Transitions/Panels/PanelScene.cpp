@@ -10,6 +10,20 @@ namespace Orbel::Transitions {
 using geometry::AffineTransform;
 using Imaging::DrawingListEntry;
 
+PanelAxis panelAxis(unsigned int sideDirection)
+{
+    switch (sideDirection) {
+    case 2:
+        return {0, -1};
+    case 3:
+        return {1, 0};
+    case 4:
+        return {-1, 0};
+    default:
+        return {0, 1};
+    }
+}
+
 PanelRoles panelRoles(int inOut, const boost::shared_ptr<Imaging::ImageModel>& from,
                       const boost::shared_ptr<Imaging::ImageModel>& to, float progress)
 {

@@ -22,6 +22,14 @@ struct PanelRoles {
     float t;
 };
 
+// The axis a side direction turns the panel about: 1 y, 2 -y, 3 x, 4 -x; another direction as the
+// default, 1.
+struct PanelAxis {
+    double x, y;
+};
+
+PanelAxis panelAxis(unsigned int sideDirection);
+
 PanelRoles panelRoles(int inOut, const boost::shared_ptr<Imaging::ImageModel>& from,
                       const boost::shared_ptr<Imaging::ImageModel>& to, float progress);
 

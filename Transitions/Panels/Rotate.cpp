@@ -30,26 +30,12 @@ RotateTransition::imageModelWithProperties(boost::shared_ptr<Imaging::ImageModel
 
     // The leaving panel turns away to edge-on; the arriving one turns from edge-on in the same sense.
     const float angle = inOut == 1 ? 90 * progress : -90 * (1 - progress);
-    // Another direction turns as the default, 1.
-    double axisX = 0, axisY = 1;
-    switch (side) {
-    case 2:
-        axisY = -1;
-        break;
-    case 3:
-        axisX = 1, axisY = 0;
-        break;
-    case 4:
-        axisX = -1, axisY = 0;
-        break;
-    default:
-        break;
-    }
+    PanelAxis axis = panelAxis(side);
     // Pushed back by the sine of the turn, so that the nearer edge stays just behind the near plane.
     const double depth = std::sin(roles.t * -1.5707963267948966) - 3.0 - Scene::DepthNudge;
     AffineTransform panel;
     panel.translate(0, 0, depth);
-    panel.rotate(angle, axisX, axisY, 0);
+    panel.rotate(angle, axis.x, axis.y, 0);
     return panelScene(roles, panel, 5, size);
 }
 

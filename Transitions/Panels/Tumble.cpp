@@ -29,30 +29,17 @@ TumbleTransition::imageModelWithProperties(boost::shared_ptr<Imaging::ImageModel
     const PanelRoles roles = panelRoles(inOut, from, to, progress);
     const float t = roles.t;
 
-    // Another direction spins as the default, 1; the arriving panel spins the other way.
-    double axisX = 0, axisY = 1;
-    switch (side) {
-    case 2:
-        axisY = -1;
-        break;
-    case 3:
-        axisX = 1, axisY = 0;
-        break;
-    case 4:
-        axisX = -1, axisY = 0;
-        break;
-    default:
-        break;
-    }
+    // The arriving panel spins the other way.
+    PanelAxis axis = panelAxis(side);
     if (inOut != 1)
-        axisX = -axisX, axisY = -axisY;
+        axis = {-axis.x, -axis.y};
 
     // The first quarter recedes from depth 3 to 4 spinning a quarter turn; the rest spins on at depth 4
     // while the panel shrinks to nothing.
     const double depth = t < 0.25f ? std::sin(t * -6.283185307179586) - 3.0 : -4;
     AffineTransform panel;
     panel.translate(0, 0, depth);
-    panel.rotate(360 * t, axisX, axisY, 0);
+    panel.rotate(360 * t, axis.x, axis.y, 0);
     if (t > 0.25f) {
         const float scale = 4.0f / 3.0f - 4.0f / 3.0f * t;
         panel.scale(scale, scale, 1);

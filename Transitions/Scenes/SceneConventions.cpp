@@ -29,4 +29,13 @@ std::vector<geometry::Rectangle> roundedStrips(const geometry::Size& frame, unsi
     return strips;
 }
 
+TurnOver turnOver(unsigned int sideDirection, const boost::shared_ptr<Imaging::ImageModel>& from,
+                  const boost::shared_ptr<Imaging::ImageModel>& to, float progress)
+{
+    const bool reversed = sideDirection != 2 && sideDirection != 3;
+    const bool vertical = sideDirection == 3 || sideDirection == 4;
+    return {reversed ? to : from, reversed ? from : to, reversed ? 1 - progress : progress, vertical,
+            vertical ? 1.0 : 0.0, vertical ? 0.0 : -1.0};
+}
+
 } // namespace Orbel::Transitions::Scene

@@ -6,12 +6,18 @@
 // Pure functions: thread-safe.
 #include "OrbelFoundation/AffineTransform.h"
 
+#include <boost/shared_ptr.hpp>
+
 #include <vector>
 
 namespace Orbel::geometry {
 struct Rectangle;
 struct Size;
 } // namespace Orbel::geometry
+
+namespace Orbel::Imaging {
+class ImageModel;
+}
 
 namespace Orbel::Transitions::Scene {
 
@@ -30,5 +36,20 @@ geometry::AffineTransform projection(double farPlane);
 // y = 0, each spanning the other dimension. Strip i starts at round(i * length / count), the product in
 // single precision, rounded by adding 0.5 and truncating; the strips leave no gaps.
 std::vector<geometry::Rectangle> roundedStrips(const geometry::Size& frame, unsigned int count, bool vertical);
+
+// The pictures, progress and turning axis of the scenes that turn cards over from a first picture P0 to a
+// second P1 (Colour Planes, Carousel). Directions 2 and 3 turn the outgoing picture into the incoming one
+// about -y (laid out across the width) and x (across the height); 1 and 4 run the same paths backwards
+// with the pictures exchanged. Another direction draws as the default, 1.
+struct TurnOver {
+    boost::shared_ptr<Imaging::ImageModel> first;
+    boost::shared_ptr<Imaging::ImageModel> second;
+    float t;
+    bool vertical; // laid out across the height
+    double axisX, axisY;
+};
+
+TurnOver turnOver(unsigned int sideDirection, const boost::shared_ptr<Imaging::ImageModel>& from,
+                  const boost::shared_ptr<Imaging::ImageModel>& to, float progress);
 
 } // namespace Orbel::Transitions::Scene
