@@ -16,6 +16,8 @@ public:
     void preloadToGraphicsContext(boost::shared_ptr<GraphicsContext> context, float value) override;
     void drawToGraphicsContext(boost::shared_ptr<GraphicsContext> context, const TransformAndClipList& list) override;
 
+    const std::list<DrawingListEntry>& drawingList() const { return m_drawing_list; }
+
 private:
     const std::list<DrawingListEntry> m_drawing_list;
     const geometry::Size m_size;

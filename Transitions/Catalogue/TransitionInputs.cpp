@@ -44,6 +44,11 @@ int requiredIntInput(const Properties& properties, const wchar_t* key, std::stri
     return Foundation::loose_int_cast<int>(requiredInput(properties, key, source, line));
 }
 
+unsigned int requiredUnsignedInput(const Properties& properties, const wchar_t* key, std::string_view source, int line)
+{
+    return Foundation::loose_int_cast<unsigned int>(requiredInput(properties, key, source, line));
+}
+
 float requiredRealInput(const Properties& properties, const wchar_t* key, std::string_view source, int line)
 {
     return Foundation::loose_real_cast<float>(requiredInput(properties, key, source, line));

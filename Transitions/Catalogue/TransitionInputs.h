@@ -31,6 +31,8 @@ Foundation::String outputModeInput(const Foundation::Properties& properties);
 
 namespace detail {
 int requiredIntInput(const Foundation::Properties& properties, const wchar_t* key, std::string_view source, int line);
+unsigned int requiredUnsignedInput(const Foundation::Properties& properties, const wchar_t* key,
+                                   std::string_view source, int line);
 float requiredRealInput(const Foundation::Properties& properties, const wchar_t* key, std::string_view source,
                         int line);
 Graphics::Color requiredColorInput(const Foundation::Properties& properties, const wchar_t* key,
@@ -39,9 +41,11 @@ Graphics::Color requiredColorInput(const Foundation::Properties& properties, con
 
 } // namespace Orbel::Transitions
 
-// An enumeration (integer loose cast), a real (real loose cast) and a colour (typed read).
+// An enumeration (signed or unsigned integer loose cast), a real (real loose cast) and a colour (typed read).
 #define ORBEL_INT_INPUT(properties, key)                                                                               \
     ::Orbel::Transitions::detail::requiredIntInput((properties), (key), ORBEL_SOURCE_NAME, __LINE__)
+#define ORBEL_UNSIGNED_INPUT(properties, key)                                                                          \
+    ::Orbel::Transitions::detail::requiredUnsignedInput((properties), (key), ORBEL_SOURCE_NAME, __LINE__)
 #define ORBEL_REAL_INPUT(properties, key)                                                                              \
     ::Orbel::Transitions::detail::requiredRealInput((properties), (key), ORBEL_SOURCE_NAME, __LINE__)
 #define ORBEL_COLOR_INPUT(properties, key)                                                                             \

@@ -1,0 +1,90 @@
+// The 3-D transitions at progress 0.5 on two 1920 x 1080 photos: the scene built and drawn through OpenGL
+// into a whole frame (surfaceless EGL without a display, Qt's context on X), as the movie renderer draws it.
+#include "Imaging/BenchmarkFrames.h"
+
+#include "Imaging/Images/Image.h"
+#include "Imaging/Models/ImageModelFactory.h"
+#include "Imaging/PlugIns/TransitionPlugIn.h"
+#include "OrbelFoundation/GeometryPrimitives.h"
+#include "OrbelFoundation/Properties.h"
+#include "OrbelFoundation/String.h"
+#include "Transitions/Accordions/AccordianPush.h"
+#include "Transitions/Accordions/AccordianSlide.h"
+#include "Transitions/Flips/ColorPlanes.h"
+#include "Transitions/Flips/Flip.h"
+#include "Transitions/Orbits/Carousel.h"
+#include "Transitions/Orbits/Cube.h"
+#include "Transitions/Panels/Door.h"
+#include "Transitions/Panels/Rotate.h"
+#include "Transitions/Panels/Tumble.h"
+#include "Transitions/Slats/Blinds.h"
+#include "Transitions/Slats/CrossBar.h"
+
+#include <QImage>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using namespace Kinemora::Benchmarks;
+using namespace Orbel;
+using ModelPtr = boost::shared_ptr<Imaging::ImageModel>;
+
+// An opaque photo-like frame; the second is the first with its colours inverted.
+ModelPtr photo(bool inverted)
+{
+    std::vector<std::uint32_t> pixels = makeFrame(kFrameWidth, kFrameHeight);
+    QImage image(kFrameWidth, kFrameHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kFrameHeight; ++y) {
+        std::uint32_t* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < kFrameWidth; ++x) {
+            const std::uint32_t pixel = pixels[std::size_t(y) * kFrameWidth + x];
+            row[x] = 0xff000000u | (inverted ? ~pixel : pixel);
+        }
+    }
+    return Imaging::ImageModelFactory::instance()->imageModelFromImage(Imaging::makeImage(image));
+}
+
+template <typename Transition>
+void SceneTransitionFrame(benchmark::State& state)
+{
+    static const ModelPtr from = photo(false);
+    static const ModelPtr to = photo(true);
+    Transition transition;
+    Foundation::Properties properties;
+    for (const Foundation::Properties& description : transition.parameterDescriptions()) {
+        properties.setPropertyForKey(
+            description.propertyForKey(Imaging::TRANSITION_DESCRIPTION_DEFAULT),
+            boost::any_cast<Foundation::String>(description.propertyForKey(Imaging::TRANSITION_DESCRIPTION_KEY)));
+    }
+    properties.setPropertyForKey(geometry::Size(kFrameWidth, kFrameHeight), L"inputOutputSize");
+    properties.setPropertyForKey(Foundation::String(L"export"), L"inputMode");
+
+    boost::shared_ptr<Imaging::Image> image;
+    for (auto _ : state) {
+        image = Imaging::Image::imageFromImageModel(transition.imageModelWithProperties(from, to, 0.5f, properties));
+        benchmark::DoNotOptimize(image);
+    }
+    // Without OpenGL the scene draws nothing: the figures would measure nothing.
+    const QImage& pixels = Imaging::getQImage(image);
+    if (pixels.isNull() || pixels.width() != kFrameWidth || pixels.height() != kFrameHeight)
+        state.SkipWithError("no frame drawn: OpenGL pixel buffers unavailable");
+}
+
+#define SCENE_BENCHMARK(Transition)                                                                                    \
+    BENCHMARK_TEMPLATE(SceneTransitionFrame, Transitions::Transition)->Unit(benchmark::kMillisecond)->UseRealTime()
+
+SCENE_BENCHMARK(FlipTransition);
+SCENE_BENCHMARK(ColorPlanesTransition);
+SCENE_BENCHMARK(CubeTransition);
+SCENE_BENCHMARK(CarouselTransition);
+SCENE_BENCHMARK(DoorTransition);
+SCENE_BENCHMARK(RotateTransition);
+SCENE_BENCHMARK(TumbleTransition);
+SCENE_BENCHMARK(AccordianPushTransition);
+SCENE_BENCHMARK(AccordianSlideTransition);
+SCENE_BENCHMARK(BlindsTransition);
+SCENE_BENCHMARK(CrossBarTransition);
+
+} // namespace
