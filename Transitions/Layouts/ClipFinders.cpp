@@ -51,6 +51,9 @@ DiscreteClipFinder::DiscreteClipFinder(const std::shared_ptr<NewConnectedClip>& 
     DoThrowCheck(clip != nullptr);
     const auto connectors = clip->clipConnectors();
     const long long number = static_cast<long long>(connectors.size());
+    // Nothing to find, not even an empty current entry.
+    if (number == 0)
+        return;
     long long i = 0;
     for (; i < number; ++i) {
         const auto& candidate = connectors[static_cast<std::size_t>(i)]->clip();
@@ -59,10 +62,8 @@ DiscreteClipFinder::DiscreteClipFinder(const std::shared_ptr<NewConnectedClip>& 
             break;
         }
     }
-    // Null for an index outside the sequence without wrap, and always for an empty sequence.
+    // Null for an index outside the sequence without wrap.
     const auto at = [&](long long k) -> std::shared_ptr<ClipConnector> {
-        if (number == 0)
-            return nullptr;
         if (wrap)
             k = ((k % number) + number) % number;
         if (k < 0 || k >= number)

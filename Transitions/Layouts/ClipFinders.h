@@ -38,7 +38,8 @@ public:
 class DiscreteClipFinder {
 public:
     // count > 0 (a failed check otherwise). The current clip is the first that contains t; when none
-    // does, its index is the number of connectors and an empty entry stands for it in the lists.
+    // does, its index is the number of connectors and an empty entry stands for it in the lists. A group
+    // without clips leaves every list empty.
     DiscreteClipFinder(const std::shared_ptr<MotionFramework::NewConnectedClip>& clip,
                        const MotionFramework::MediaTime& t, unsigned int count, bool wrap);
 

@@ -63,6 +63,34 @@ std::vector<unsigned int> FloatingLayoutPlugIn::shuffledOrder(unsigned int count
     return order;
 }
 
+geometry::AffineTransform FloatingLayoutPlugIn::mainPhotoTransform(float p, float v, float h,
+                                                                   const geometry::Size& frame)
+{
+    const float W = frame.width;
+    const float H = frame.height;
+    geometry::AffineTransform transform;
+    transform.translate(0, (H - MainScale * h) * (v - 0.5f), 0);
+    transform.translate(p * 1.6f * W - 0.8f * W, 0, 0);
+    transform.translate(W / 2, H / 2, 0);
+    transform.scale(MainScale, MainScale, 1);
+    transform.translate(-W / 2, -H / 2, 0);
+    return transform;
+}
+
+geometry::AffineTransform FloatingLayoutPlugIn::processionTransform(float progress, float scale, float verticalPosition,
+                                                                    float h, const geometry::Size& frame)
+{
+    const float W = frame.width;
+    const float H = frame.height;
+    geometry::AffineTransform transform;
+    transform.translate(0, static_cast<float>((H - static_cast<double>(h) * scale) * (verticalPosition - 0.5)), 0);
+    transform.translate(2 * W * progress - W, 0, 0);
+    transform.translate(W / 2, H / 2, 0);
+    transform.scale(scale, scale, 1);
+    transform.translate(-W / 2, -H / 2, 0);
+    return transform;
+}
+
 std::list<Properties> FloatingLayoutPlugIn::parameterDescriptions() const
 {
     return {};
@@ -89,8 +117,6 @@ ImageModelPtr FloatingLayoutPlugIn::imageModelForTime(const std::shared_ptr<Moti
                                                       const MotionFramework::MotionSessionPtr& session) const
 {
     auto* factory = Imaging::ImageModelFactory::instance();
-    const float W = frame.size.width;
-    const float H = frame.size.height;
     ImageModelPtr result = factory->nullImageModelWithSize(frame.size);
     const auto group = std::dynamic_pointer_cast<NewConnectedClip>(decorator);
     if (group) {
@@ -107,13 +133,7 @@ ImageModelPtr FloatingLayoutPlugIn::imageModelForTime(const std::shared_ptr<Moti
             const float v = clipAttributeForDrawing(clip, VerticalPositionKey, 0.5f);
             const float h = photo->extent().size.height;
             const float p = (t - s).seconds() / (e - s).seconds();
-            geometry::AffineTransform transform;
-            transform.translate(0, (H - MainScale * h) * (v - 0.5f), 0);
-            transform.translate(p * 1.6f * W - 0.8f * W, 0, 0);
-            transform.translate(W / 2, H / 2, 0);
-            transform.scale(MainScale, MainScale, 1);
-            transform.translate(-W / 2, -H / 2, 0);
-            photo = factory->imageModelTransformedBy(photo, transform);
+            photo = factory->imageModelTransformedBy(photo, mainPhotoTransform(p, v, h, frame.size));
             result = factory->imageModelCompositedOver(photo, result, Imaging::CompositionModeSourceOver);
         }
     }
@@ -131,8 +151,6 @@ ImageModelPtr FloatingLayoutPlugIn::secondaryTrack(const ImageModelPtr& image,
     if (n == 0)
         return image;
     auto* factory = Imaging::ImageModelFactory::instance();
-    const float W = frame.size.width;
-    const float H = frame.size.height;
     const std::vector<unsigned int> order = shuffledOrder(n, seed);
     const float L = slot.seconds();
     const float period = static_cast<float>(n) * L;
@@ -155,14 +173,8 @@ ImageModelPtr FloatingLayoutPlugIn::secondaryTrack(const ImageModelPtr& image,
                 continue;
             ImageModelPtr photo = soloClipImage(group, T, frame.size, session, order[j]);
             const float h = photo->extent().size.height;
-            geometry::AffineTransform transform;
-            transform.translate(0, static_cast<float>((H - static_cast<double>(h) * scale) * (verticalPosition - 0.5)),
-                                0);
-            transform.translate(2 * W * (T - a) / (b - a) - W, 0, 0);
-            transform.translate(W / 2, H / 2, 0);
-            transform.scale(scale, scale, 1);
-            transform.translate(-W / 2, -H / 2, 0);
-            photo = factory->imageModelTransformedBy(photo, transform);
+            photo = factory->imageModelTransformedBy(
+                photo, processionTransform((T - a) / (b - a), scale, verticalPosition, h, frame.size));
             result = factory->imageModelCompositedOver(photo, result, Imaging::CompositionModeSourceOver);
         }
     }

@@ -11,6 +11,11 @@ namespace Orbel::MotionFramework {
 class NewConnectedClip;
 }
 
+namespace Orbel::geometry {
+class AffineTransform;
+struct Size;
+} // namespace Orbel::geometry
+
 namespace Orbel::Layouts {
 
 inline constexpr wchar_t FloatingLayoutIdentifier[] = L"com.orbelworks.motion.layout.Floating";
@@ -25,6 +30,14 @@ public:
     // The indexes 0 to count - 1 in the order of a procession's seed: for j from 1 on, the element at j
     // is swapped with the one at a uniform index from 0 to j, drawn from an mt19937 seeded with the seed.
     static std::vector<unsigned int> shuffledOrder(unsigned int count, unsigned int seed);
+    // The playing photo's place at progress p through its clip: 60 % size, its centre from 0.3 W left of
+    // the frame (p = 0) to 0.3 W right of it (p = 1), at height v of the free height; h is the height of
+    // the photo's image.
+    static geometry::AffineTransform mainPhotoTransform(float p, float v, float h, const geometry::Size& frame);
+    // A procession photo's place at progress through its window: at the scale, from one frame width left
+    // of its centred place to one frame width right of it, at the vertical position.
+    static geometry::AffineTransform processionTransform(float progress, float scale, float verticalPosition, float h,
+                                                         const geometry::Size& frame);
 
     std::list<Foundation::Properties> parameterDescriptions() const override;
     void initializeProperties(std::list<Foundation::Properties>& clipAttributes) const override;
