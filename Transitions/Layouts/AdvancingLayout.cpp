@@ -5,7 +5,6 @@
 #include "Imaging/Models/ImageModelFactory.h"
 #include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
-#include "MotionFramework/PlugIns/AspectRatioSpecifier.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
 #include "OrbelFoundation/GeometryUtilities.h"
@@ -38,8 +37,7 @@ std::list<Properties> AdvancingLayoutPlugIn::parameterDescriptions() const
 void AdvancingLayoutPlugIn::calculateAspectRatios(const std::shared_ptr<MotionFramework::ConfigurableEffect>&, float,
                                                   std::vector<MotionFramework::AspectRatioSpecifier>& specifiers) const
 {
-    for (auto& specifier : specifiers)
-        specifier.aspectRatioBehavior = 0;
+    keepIntrinsicAspectRatios(specifiers);
 }
 
 ImageModelPtr AdvancingLayoutPlugIn::imageModelForTime(const std::shared_ptr<MotionFramework::DecoratorClip>& decorator,

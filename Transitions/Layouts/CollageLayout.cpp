@@ -6,7 +6,6 @@
 #include "Imaging/PlugIns/TransitionPlugIn.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
-#include "MotionFramework/PlugIns/AspectRatioSpecifier.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
 #include "OrbelFoundation/GeometryUtilities.h"
@@ -78,8 +77,7 @@ void CollageLayoutPlugIn::initializeProperties(std::list<Properties>& clipAttrib
 void CollageLayoutPlugIn::calculateAspectRatios(const std::shared_ptr<MotionFramework::ConfigurableEffect>&, float,
                                                 std::vector<MotionFramework::AspectRatioSpecifier>& specifiers) const
 {
-    for (auto& specifier : specifiers)
-        specifier.aspectRatioBehavior = 0;
+    keepIntrinsicAspectRatios(specifiers);
 }
 
 ImageModelPtr CollageLayoutPlugIn::imageModelForTime(const std::shared_ptr<MotionFramework::DecoratorClip>& decorator,

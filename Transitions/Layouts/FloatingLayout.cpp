@@ -9,7 +9,6 @@
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
-#include "MotionFramework/PlugIns/AspectRatioSpecifier.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
 #include "OrbelFoundation/GeometryUtilities.h"
@@ -108,8 +107,7 @@ void FloatingLayoutPlugIn::initializeProperties(std::list<Properties>& clipAttri
 void FloatingLayoutPlugIn::calculateAspectRatios(const std::shared_ptr<MotionFramework::ConfigurableEffect>&, float,
                                                  std::vector<MotionFramework::AspectRatioSpecifier>& specifiers) const
 {
-    for (auto& specifier : specifiers)
-        specifier.aspectRatioBehavior = 0;
+    keepIntrinsicAspectRatios(specifiers);
 }
 
 ImageModelPtr FloatingLayoutPlugIn::imageModelForTime(const std::shared_ptr<MotionFramework::DecoratorClip>& decorator,

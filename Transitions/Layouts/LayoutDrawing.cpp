@@ -8,6 +8,7 @@
 #include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Core/Clip.h"
+#include "MotionFramework/PlugIns/AspectRatioSpecifier.h"
 #include "OrbelFoundation/MainThreadCheck.h"
 #include "OrbelFoundation/Properties.h"
 #include "Transitions/Resources/TransitionsStrings.h"
@@ -81,6 +82,12 @@ float unitDraw(boost::random::mt19937& generator)
         u = static_cast<float>(generator()) * (1.0f / 4294967296.0f);
     while (!(u < 1.0f));
     return u;
+}
+
+void keepIntrinsicAspectRatios(std::vector<MotionFramework::AspectRatioSpecifier>& specifiers)
+{
+    for (auto& specifier : specifiers)
+        specifier.aspectRatioBehavior = 0;
 }
 
 Foundation::Properties layoutParameterDescription(const wchar_t* key, const boost::any& defaultValue,

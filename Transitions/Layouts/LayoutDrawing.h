@@ -4,6 +4,7 @@
 // place photos.
 // Thread contract: the thread that builds the image model; random01 is thread-safe.
 #include <memory>
+#include <vector>
 
 #include <boost/any.hpp>
 #include <boost/random/mersenne_twister.hpp>
@@ -58,6 +59,9 @@ float random01();
 boost::random::mt19937 placementGenerator();
 // A 32-bit output x 2^-32 in single precision, drawn again while it rounds to 1.
 float unitDraw(boost::random::mt19937& generator);
+
+// Every photo keeps its own (intrinsic) aspect ratio.
+void keepIntrinsicAspectRatios(std::vector<MotionFramework::AspectRatioSpecifier>& specifiers);
 
 // A layout's parameter description.
 Foundation::Properties layoutParameterDescription(const wchar_t* key, const boost::any& defaultValue,
