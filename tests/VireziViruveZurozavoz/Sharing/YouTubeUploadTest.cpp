@@ -1,3 +1,5 @@
+// Runs the upload threads against the local HTTPS server. Not a thread-sanitizer suite: the threads meet
+// through Qt's own locks and event queues, which the sanitizer cannot see in the system's Qt libraries.
 #include "SharingTestSupport.h"
 
 #include "Support/WaitUntil.h"
