@@ -42,12 +42,21 @@ void ShellWindow::documentInfoPressed()
     calls << QStringLiteral("documentInfoPressed()");
 }
 
+bool activate(QWidget* window)
+{
+    return bool(Kinemora::Testing::waitUntil([&] {
+        QCoreApplication::processEvents();
+        if (QApplication::activeWindow() != window)
+            QApplication::setActiveWindow(window);
+        return QApplication::activeWindow() == window;
+    }));
+}
+
 ShellWindow* openActiveWindow()
 {
     auto* window = new ShellWindow;
     window->show();
-    QApplication::setActiveWindow(window);
-    Kinemora::Testing::waitUntil([&] { return window->isActiveWindow(); });
+    activate(window);
     return window;
 }
 

@@ -10,6 +10,7 @@
 class ActionManager;
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace ShellTest {
 
@@ -32,6 +33,9 @@ public slots:
     void addGraphic(const QString& path);
     void documentInfoPressed();
 };
+
+// Makes the window the active one, once the activations still queued have run; false if it never is.
+bool activate(QWidget* window);
 
 // Opens a shown, active ShellWindow.
 ShellWindow* openActiveWindow();
