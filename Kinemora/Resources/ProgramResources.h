@@ -1,0 +1,6 @@
+#pragma once
+// The program's compiled-in resource set "resources": the tool-bar icons under ":/images/".
+// Thread contract: main thread.
+
+// Registers the set; a second call does nothing.
+void initializeProgramResources();

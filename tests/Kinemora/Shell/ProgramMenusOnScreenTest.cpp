@@ -1,0 +1,130 @@
+// The program's menus as a person sees them on the X display: the window's own menu bar, Edit with its
+// Align submenu, Title with its Baseline submenu, Photo and View opened with the mouse, and the
+// tool-bar icons under a bar of buttons. The screen's pixels are kept as PNG files in
+// <build>/test-artifacts/program-menus/. The test runs itself again on the X platform when the suite
+// runs offscreen, and is skipped without a display.
+#include "Kinemora/Shell/ActionManager.h"
+
+#include "ShellTestSupport.h"
+#include "WindowTestSupport.h"
+
+#include "Support/ChildRun.h"
+#include "Support/WaitUntil.h"
+
+#include <QAction>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+#include <QToolBar>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+using namespace ShellTest;
+using namespace Kinemora::Testing;
+
+namespace {
+
+QImage grabbedScreen()
+{
+    QCoreApplication::processEvents();
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+QString keptAs(const QImage& image, const QString& name)
+{
+    const QString folder =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../test-artifacts/program-menus");
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).absoluteFilePath(name);
+    image.save(path);
+    return QDir::cleanPath(path);
+}
+
+// Distinct colours inside the widget's screen area: a drawn menu has text and edges, an empty area one.
+int coloursOn(const QImage& image, const QWidget* widget)
+{
+    QSet<QRgb> colours;
+    const QRect inside = QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+using ProgramMenusOnScreen = ApplicationTest::WindowTest;
+
+TEST_F(ProgramMenusOnScreen, MenusSubmenusAndIconsShowInARealWindow)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X display in this environment";
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QByteArray output;
+        EXPECT_TRUE(passesInChildProcess({{{"QT_QPA_PLATFORM", "xcb"}}, {}}, &output)) << output.toStdString();
+        return;
+    }
+
+    ActionManager& manager = programActions();
+    ShellWindow* window = openActiveWindow();
+    auto* tools = new QToolBar(window);
+    tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const char* name : {"documentInfo", "makeMovie", "addTitle", "addGraphic", "play", "playFullScreen",
+                             "singleKeyFrameView", "multipleKeyFrameView", "help"})
+        tools->addAction(manager.action(name));
+    window->addToolBar(tools);
+    window->setCentralWidget(new QLabel(QStringLiteral("Photos and titles of the holiday")));
+    window->setGeometry(200, 150, 900, 500);
+    window->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
+    QMenuBar* bar = window->menuBar();
+    ASSERT_TRUE(bar->isVisible());
+
+    struct Shot {
+        const char* menu;
+        const char* submenu;
+        const char* file;
+    };
+    const Shot shots[] = {{"edit", "alignSubmenu", "edit-align.png"},
+                          {"title", "baselineSubmenu", "title-baseline.png"},
+                          {"photo", nullptr, "photo.png"},
+                          {"view", nullptr, "view.png"}};
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.file);
+        QMenu* menu = manager.menu(shot.menu);
+        const int adjustments = window->adjustments;
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(waitUntil([&] { return menu->isVisible(); }));
+        // The opening ran the enabling pass with this window in front.
+        EXPECT_EQ(window->adjustments, adjustments + 1);
+        EXPECT_TRUE(manager.action("addGraphic")->isEnabled());
+        EXPECT_FALSE(manager.action("moveLeft")->isEnabled());
+        QMenu* submenu = shot.submenu ? manager.menu(shot.submenu) : nullptr;
+        if (submenu) {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(submenu->menuAction()).center());
+            ASSERT_TRUE(waitUntil([&] { return submenu->isVisible(); }));
+            EXPECT_EQ(window->adjustments, adjustments + 2);
+        }
+        const QImage screen = grabbedScreen();
+        const QString file = keptAs(screen, shot.file);
+        EXPECT_GT(coloursOn(screen, menu), 8) << "nothing drawn where the menu is in " << file.toStdString();
+        if (submenu) {
+            EXPECT_GT(coloursOn(screen, submenu), 8) << file.toStdString();
+        }
+        EXPECT_GT(coloursOn(screen, tools), 8) << file.toStdString();
+        if (submenu)
+            submenu->hide();
+        menu->hide();
+        ASSERT_TRUE(waitUntil([&] { return !menu->isVisible(); }));
+        ASSERT_TRUE(activate(window));
+    }
+}
+
+} // namespace
