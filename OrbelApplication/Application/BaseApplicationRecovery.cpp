@@ -65,17 +65,23 @@ int recordIndex(const QDomElement& record)
     return childText(record, QStringLiteral("index")).toInt();
 }
 
-// Undo registration stays off while the source document loads, also when the load throws.
-class UndoDisabled {
+// While the source document loads, undo registration is off and the model's graph is not observed;
+// afterwards the observer follows the loaded graph. Also when the load throws.
+class SourceLoading {
 public:
-    explicit UndoDisabled(BaseDocumentModel& model)
+    explicit SourceLoading(BaseDocumentModel& model)
         : m_model(model)
     {
         m_model.disableUndo();
+        m_model.endObserving();
     }
-    ~UndoDisabled() { m_model.enableUndo(); }
-    UndoDisabled(const UndoDisabled&) = delete;
-    UndoDisabled& operator=(const UndoDisabled&) = delete;
+    ~SourceLoading()
+    {
+        m_model.beginObserving();
+        m_model.enableUndo();
+    }
+    SourceLoading(const SourceLoading&) = delete;
+    SourceLoading& operator=(const SourceLoading&) = delete;
 
 private:
     BaseDocumentModel& m_model;
@@ -146,7 +152,7 @@ bool BaseApplication::replayFile(const QByteArray& data, BaseDocumentWindow* win
                 bytes = file.readAll();
             const Orbel::Foundation::Unarchiver unarchiver(Orbel::Foundation::makeData(bytes));
             {
-                const UndoDisabled loading(*model);
+                const SourceLoading loading(*model);
                 model->unarchive(unarchiver.root());
             }
             didLoadFromPath(path, path, window);
