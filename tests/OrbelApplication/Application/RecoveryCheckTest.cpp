@@ -5,6 +5,7 @@
 #include "WindowTestSupport.h"
 
 #include "OrbelApplication/Recovery/RecoverFilesDialog.h"
+#include "OrbelApplication/Recovery/RecoveryLogElements.h"
 
 #include "OrbelFoundation/ArchiverNode.h"
 
@@ -23,7 +24,11 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <QProcess>
+
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -53,6 +58,39 @@ QString archiveText(Orbel::Application::BaseDocumentModel& document)
     document.archive(root, type);
     return getQString(root->string());
 }
+
+// Edit number n of a document: titles, parts inserted and removed, a cover set and cleared.
+void makeEdit(TestDocument& document, unsigned int n)
+{
+    switch (n % 5) {
+    case 0:
+        document.setTitle(QStringLiteral("edit %1").arg(n));
+        break;
+    case 1:
+        document.insertPart(std::make_shared<TestPart>(QStringLiteral("part %1").arg(n), n % 4), 0);
+        break;
+    case 2:
+        document.setCover(n % 2 ? nullptr : std::make_shared<TestPart>(QStringLiteral("cover %1").arg(n), 1));
+        break;
+    case 3:
+        if (document.partCount() > 1)
+            document.removePart(document.partCount() - 1);
+        break;
+    default:
+        document.setTitle(QStringLiteral("title %1 & <more>").arg(n));
+        break;
+    }
+}
+
+// Straight to the pipe, unbuffered: what was printed is out of the process when it dies.
+void printLine(const QByteArray& line)
+{
+    const QByteArray text = line + '\n';
+    ASSERT_EQ(::write(STDOUT_FILENO, text.constData(), static_cast<size_t>(text.size())), text.size());
+}
+
+const QString editLoopRole("recovered-edit-loop");
+const char sourceVariable[] = "KINEMORA_TEST_SOURCE_DOCUMENT";
 
 QStringList logsInDataFolder()
 {
@@ -329,6 +367,56 @@ TEST_F(Replay, GivesTheDocumentAsItWasAtTheLastRecordAndKeepsTheLoadOutOfUndo)
     EXPECT_EQ(window->documentContent(), saved);
 }
 
+// A log cut at every byte length, as a crash inside a write leaves it, replays exactly the records that
+// lie wholly inside the cut.
+TEST_F(Replay, ALogCutAnywhereReplaysTheWholeRecordsInsideTheCut)
+{
+    KinemoraApplicationName name;
+    QByteArray log;
+    std::vector<int> sizeAfter;
+    QStringList archiveAfter;
+    {
+        TestDocumentOwner document;
+        for (unsigned int n = 0; n <= 5; ++n) {
+            if (n > 0)
+                makeEdit(*document, n);
+            sizeAfter.push_back(readLog(document->recoveryLogPath()).size());
+            archiveAfter.append(archiveText(*document));
+        }
+        log = readLog(document->recoveryLogPath());
+    }
+    // Every cut keeps the whole records (the element reading, which the check and the replay share); the
+    // replay itself is run at the cuts around each record's end and inside each record.
+    std::vector<int> replayedCuts;
+    for (size_t record = 1; record < sizeAfter.size(); ++record) {
+        const int end = sizeAfter[record];
+        for (const int length : {(sizeAfter[record - 1] + end) / 2, end - 3, end - 2, end - 1, end})
+            replayedCuts.push_back(length);
+    }
+    for (int length = 0; length <= log.size(); ++length) {
+        // The records end in a line break, which may be cut off without harm.
+        int whole = 0;
+        while (whole + 1 < static_cast<int>(sizeAfter.size())
+               && sizeAfter[static_cast<size_t>(whole) + 1] - 1 <= length)
+            ++whole;
+        // An edit that changed nothing wrote no record.
+        int records = 0;
+        for (int edit = 1; edit <= whole; ++edit)
+            records += sizeAfter[static_cast<size_t>(edit)] > sizeAfter[static_cast<size_t>(edit) - 1] ? 1 : 0;
+        const int elements = Orbel::Application::readRecoveryLogElements(log.left(length)).elements.size();
+        ASSERT_EQ(elements, length < logHeader.size() ? 0 : records + 1) << "cut after " << length << " bytes";
+        if (std::find(replayedCuts.begin(), replayedCuts.end(), length) == replayedCuts.end())
+            continue;
+        bool replayed = false;
+        QString error;
+        TestDocumentWindow* window = replay(log.left(length), &replayed, &error);
+        ASSERT_TRUE(replayed) << length;
+        ASSERT_EQ(window->documentContent(), archiveAfter[whole]) << "cut after " << length << " bytes";
+        window->cleanDocument();
+        delete window;
+    }
+}
+
 TEST_F(Replay, OnlyAValueWithoutATypeMeansNoObject)
 {
     const QByteArray cover("<change>\n"
@@ -371,6 +459,91 @@ TEST_F(Replay, ALogNamesTheFileADocumentWasReadFromUnderAnotherSuffix)
     application().didLoadFromPath(older, m_folder.filePath("Trip.knm53"), window);
     EXPECT_EQ(window->filePath(), m_folder.filePath("Trip.knm53"));
     EXPECT_EQ(readLog(window->document().recoveryLogPath()), logHeader + fileElement(older));
+}
+
+TEST_F(RecoveryCheck, EditsUntilKilled)
+{
+    if (childRole() != editLoopRole)
+        GTEST_SKIP() << "the edits of the child that AKilledEditorsDocumentComesBackAtTheNextStart kills";
+    const QString source = qEnvironmentVariable(sourceVariable);
+    TestDocumentOwner document;
+    document->setTitle("saved");
+    document->insertPart(std::make_shared<TestPart>("saved part", 2), 0);
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(archiveText(*document).toUtf8());
+    file.close();
+    document->resetHasDocumentChanged(source);
+    printLine("ready");
+    for (unsigned int n = 1;; ++n) {
+        makeEdit(*document, n);
+        printLine("edit " + QByteArray::number(n));
+    }
+}
+
+// A child editing a saved document is killed at random moments; at the next start its log is offered
+// and replays to the document after the last edit it reported, or after the one it was making.
+TEST_F(RecoveryCheck, AKilledEditorsDocumentComesBackAtTheNextStart)
+{
+    const unsigned int seed = std::random_device()();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    ChildRun run = childRun("RecoveryCheck.EditsUntilKilled", editLoopRole);
+    const QString source = m_folder.filePath("Killed.knm53");
+    run.environment.insert(sourceVariable, source);
+    registerTestPart();
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const unsigned int target = std::uniform_int_distribution<unsigned int>(1, 60)(random);
+        SCOPED_TRACE("killed after edit " + std::to_string(target));
+        QProcess child;
+        child.setProcessEnvironment(run.environment);
+        child.start(run.program, run.arguments);
+        unsigned int reported = 0;
+        auto readLines = [&] {
+            while (child.canReadLine()) {
+                const QByteArray line = child.readLine().trimmed();
+                if (line.startsWith("edit "))
+                    reported = line.mid(5).toUInt();
+            }
+        };
+        while (reported < target && child.state() != QProcess::NotRunning) {
+            if (!child.waitForReadyRead(60000))
+                break;
+            readLines();
+        }
+        ASSERT_GE(reported, target) << child.readAllStandardError().toStdString();
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(60000));
+        readLines();
+
+        QStringList expected;
+        {
+            KinemoraApplicationName name;
+            TestDocumentOwner document;
+            document->setTitle("saved");
+            document->insertPart(std::make_shared<TestPart>("saved part", 2), 0);
+            for (unsigned int n = 1; n <= reported + 1; ++n) {
+                makeEdit(*document, n);
+                if (n >= reported)
+                    expected.append(archiveText(*document));
+            }
+        }
+        ASSERT_EQ(logsInDataFolder().size(), 1);
+        int offered = 0;
+        answerRecoverFilesDialog([&](RecoverFilesDialog* dialog) {
+            offered = dialog->selectedFiles().size();
+            clickDialogButton(dialog, QDialogButtonBox::Open);
+        });
+        check();
+        EXPECT_EQ(offered, 1);
+        const QList<BaseDocumentWindow*> windows = testBaseApplication().baseDocumentWindows();
+        ASSERT_EQ(windows.size(), 1);
+        EXPECT_TRUE(expected.contains(windows.first()->documentContent()))
+            << windows.first()->documentContent().toStdString();
+        EXPECT_EQ(windows.first()->filePath(), source);
+        closeAllWindows();
+        EXPECT_TRUE(logsInDataFolder().isEmpty()) << logsInDataFolder().join(' ').toStdString();
+    }
 }
 
 } // namespace
