@@ -91,8 +91,9 @@ bool BaseApplication::validateApplication(const std::shared_ptr<Orbel::Applicati
     m_metrics = metrics;
     if (m_metrics)
         m_metrics->increaseMetric(Orbel::Application::MetricKeys::LaunchCount);
-    // The crash check, the automatic update check and the recovery check run here once those services
-    // exist; until then the application starts as without them.
+    // The crash check and the automatic update check run here once those services exist; until then the
+    // application starts as without them. The recovery check comes last.
+    checkForRecoveryFiles(1, applicationName());
     return true;
 }
 

@@ -45,8 +45,8 @@ public:
     // Enables new, open, quit, about, clearRecentDocuments, checkForUpdates with an updater, saveAll
     // with a modified window.
     virtual void adjustActions(BaseActionManager* manager);
-    // Reads the whole file and hands it to readData; see the .cpp.
-    virtual void openFile(const QString& path);
+    // Reads the whole file and hands it to readData; see the .cpp. True when it was read.
+    virtual bool openFile(const QString& path);
     // Turns a file's bytes into an open document; false with an error text when it cannot. Here: a new
     // document, the bytes ignored.
     virtual bool readData(const QByteArray& data, const QString& path, QString& error);
@@ -64,6 +64,15 @@ public:
     void setApplicationFullName(const QString& name);
     // The per-user data folder (Storage/DataLocation.h); created.
     static QString dataLocation();
+
+    // Recovery after a crash (BaseApplicationRecovery.cpp). The start-up check: offers the usable
+    // recovery logs that belong to no open document and no running program, opens the chosen ones and
+    // deletes the unusable ones; see the .cpp.
+    void checkForRecoveryFiles(int version, const QString& application_name);
+    // Loads the log's source document into the window and applies the log's whole records to it. False
+    // with an error text, the window deleted, when the log is of another version or application or its
+    // source document is gone; a record that names no object throws, the records before it applied.
+    bool replayFile(const QByteArray& data, BaseDocumentWindow* window, QString& error);
 
     // The visible, parentless document windows that Qt may show, in the order they were made.
     QList<BaseDocumentWindow*> baseDocumentWindows() const;

@@ -82,7 +82,7 @@ void BaseApplication::openFiles(const QStringList& paths)
     settings.endGroup();
 }
 
-void BaseApplication::openFile(const QString& path)
+bool BaseApplication::openFile(const QString& path)
 {
     const QList<BaseDocumentWindow*> windows = baseDocumentWindows();
     QByteArray data;
@@ -99,7 +99,7 @@ void BaseApplication::openFile(const QString& path)
     if (!read) {
         const QString title = tr("Unable to read document recovery document.");
         QMessageBox::critical(nullptr, title, error.isEmpty() ? title : error, QMessageBox::Ok);
-        return;
+        return false;
     }
     noteNewRecentDocument(path);
     // The opened document takes the place of a lone window nobody has used yet.
@@ -111,6 +111,7 @@ void BaseApplication::openFile(const QString& path)
             untouched->close();
         }
     }
+    return true;
 }
 
 bool BaseApplication::readData(const QByteArray&, const QString&, QString&)
@@ -119,10 +120,15 @@ bool BaseApplication::readData(const QByteArray&, const QString&, QString&)
     return true;
 }
 
-void BaseApplication::didLoadFromPath(const QString&, const QString& path, BaseDocumentWindow* window)
+void BaseApplication::didLoadFromPath(const QString& source_path, const QString& path, BaseDocumentWindow* window)
 {
     window->setFilePath(path);
     window->cleanDocument();
+    // The recovery log names the file that holds the starting state, which is not the window's path when
+    // the document was read from a file of an older suffix.
+    const auto model = window->baseDocumentModel();
+    if (model && source_path != path)
+        model->resetHasDocumentChanged(source_path);
 }
 
 void BaseApplication::noteNewRecentDocument(const QString& path)

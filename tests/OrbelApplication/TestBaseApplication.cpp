@@ -2,6 +2,8 @@
 
 #include "OrbelApplication/Actions/BaseActionManager.h"
 
+#include <QFileInfo>
+
 #include <stdexcept>
 
 namespace ApplicationTest {
@@ -34,9 +36,13 @@ TestBaseApplication::TestBaseApplication(int& argc, char** argv)
     attachActionManager(new BaseActionManager(this));
 }
 
-bool TestBaseApplication::readData(const QByteArray&, const QString& path, QString& error)
+bool TestBaseApplication::readData(const QByteArray& data, const QString& path, QString& error)
 {
     readPaths.append(path);
+    if (QFileInfo(path).suffix() == QLatin1String("rlf")) {
+        registerTestPart();
+        return replayFile(data, openWindow(), error);
+    }
     if (!readSucceeds) {
         error = readError;
         return false;

@@ -33,7 +33,8 @@ class TestBaseApplication : public BaseApplication {
 public:
     TestBaseApplication(int& argc, char** argv);
 
-    // How readData answers: a new window holding the path, or false with this error text.
+    // How readData answers: a new window holding the path, or false with this error text. A recovery log
+    // ("rlf") is replayed into a new window instead, as the program does.
     bool readSucceeds = true;
     QString readError;
     QStringList readPaths;

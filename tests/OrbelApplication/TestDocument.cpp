@@ -2,6 +2,9 @@
 
 #include "OrbelFoundation/ArchiverNode.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
+#include "OrbelFoundation/UnarchiverManager.h"
+
+#include <mutex>
 
 using Orbel::Foundation::ArchiverNode;
 using Orbel::Foundation::Observable;
@@ -14,6 +17,22 @@ namespace {
 const String titleKey(L"title");
 const String coverKey(L"cover");
 const String partsKey(L"parts");
+
+const String nameKey(L"name");
+const String pointKey(L"point");
+const String partType(L"part");
+
+// A node-owned handle on a part, for the archive writer.
+boost::shared_ptr<Orbel::Foundation::Archivable> archivable(const std::shared_ptr<TestPart>& part)
+{
+    return boost::shared_ptr<Orbel::Foundation::Archivable>(part.get(), [part](Orbel::Foundation::Archivable*) {});
+}
+
+std::shared_ptr<TestPart> unarchivedPart(const boost::shared_ptr<Orbel::Foundation::UnarchiverNode>& node)
+{
+    return Orbel::Foundation::stdOwner<TestPart>(
+        Orbel::Foundation::UnarchiverManager::instance().unarchiveObject(node));
+}
 
 class DocumentSpecifier : public Orbel::Foundation::ObjectSpecifier {
 public:
@@ -29,12 +48,20 @@ TestPart::TestPart(QString name, unsigned int point_count)
         m_points.push_back(static_cast<float>(index) + 0.5f);
 }
 
+void TestPart::unarchive(const boost::shared_ptr<Orbel::Foundation::UnarchiverNode>& node)
+{
+    m_name = getQString(node->childValue<String>(nameKey));
+    m_points.clear();
+    for (const auto& point : node->children(pointKey))
+        m_points.push_back(Orbel::Foundation::unarchive<float>(point));
+}
+
 void TestPart::archive(const boost::shared_ptr<ArchiverNode>& node, String& typeName)
 {
-    typeName = L"part";
-    node->addChildValue<String>(L"name", Orbel::Foundation::makeString(m_name));
+    typeName = partType;
+    node->addChildValue<String>(nameKey, Orbel::Foundation::makeString(m_name));
     for (const float point : m_points)
-        node->addChildValue<float>(L"point", point);
+        node->addChildValue<float>(pointKey, point);
 }
 
 std::shared_ptr<Orbel::Foundation::ObjectSpecifier> TestPart::objectSpecifier() const
@@ -85,12 +112,26 @@ void TestDocument::removePart(unsigned int index)
     didRemoveObjectForKey(partsKey, index, removed);
 }
 
-void TestDocument::unarchive(const boost::shared_ptr<Orbel::Foundation::UnarchiverNode>&) {}
+void TestDocument::unarchive(const boost::shared_ptr<Orbel::Foundation::UnarchiverNode>& node)
+{
+    String title;
+    node->readChildValue<String>(titleKey, title);
+    m_title = getQString(title);
+    const auto cover = node->child(coverKey);
+    m_cover = cover ? unarchivedPart(cover) : nullptr;
+    m_parts.clear();
+    for (const auto& part : node->children(partType))
+        m_parts.push_back(unarchivedPart(part));
+}
 
 void TestDocument::archive(const boost::shared_ptr<ArchiverNode>& node, String& typeName)
 {
     typeName = L"test-document";
     node->addChildValue<String>(titleKey, Orbel::Foundation::makeString(m_title));
+    if (m_cover)
+        node->addChild(coverKey, archivable(m_cover));
+    for (const auto& part : m_parts)
+        node->addChild(partType, archivable(part));
 }
 
 std::shared_ptr<Orbel::Foundation::ObjectSpecifier> TestDocument::objectSpecifier() const
@@ -155,6 +196,13 @@ void TestDocument::removeObjectAtIndex(unsigned int index, const String& key)
 {
     if (key == partsKey)
         removePart(index);
+}
+
+void registerTestPart()
+{
+    static std::once_flag registered;
+    std::call_once(registered,
+                   [] { Orbel::Foundation::UnarchiverManager::instance().registerHandler<TestPart>(partType); });
 }
 
 TestDocumentOwner::TestDocumentOwner()

@@ -1,7 +1,8 @@
 #pragma once
 // A small document model for the document and recovery-log tests: a text attribute "title", a to-one
 // key "cover" and a to-many key "parts", whose elements are archivable parts (type "part": a "name" and
-// any number of "point" values). Setters follow the notification protocol.
+// any number of "point" values). Setters follow the notification protocol. The document archives and
+// unarchives all three; a part is recreated from its archive once its type is registered (registerTestPart).
 #include <memory>
 #include <vector>
 
@@ -11,10 +12,14 @@
 
 namespace ApplicationTest {
 
-class TestPart : public Orbel::Foundation::Observable, public Orbel::Foundation::Archivable {
+class TestPart : public Orbel::Foundation::Observable,
+                 public Orbel::Foundation::Archivable,
+                 public Orbel::Foundation::Unarchivable {
 public:
+    TestPart() = default;
     explicit TestPart(QString name, unsigned int point_count = 0);
 
+    void unarchive(const boost::shared_ptr<Orbel::Foundation::UnarchiverNode>& node) override;
     void archive(const boost::shared_ptr<Orbel::Foundation::ArchiverNode>& node,
                  Orbel::Foundation::String& typeName) override;
     // Parts are never changed themselves, so nothing asks where they are.
@@ -61,6 +66,9 @@ private:
     std::shared_ptr<TestPart> m_cover;
     std::vector<std::shared_ptr<TestPart>> m_parts;
 };
+
+// Registers the type "part" with the unarchiver's type registry; a second call does nothing.
+void registerTestPart();
 
 // Owns an observed test document and detaches it before it is destroyed, as a document window does.
 class TestDocumentOwner {
