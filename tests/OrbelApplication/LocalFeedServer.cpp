@@ -1,26 +1,78 @@
 #include "LocalFeedServer.h"
 
 #include <QHostAddress>
+#include <QSslSocket>
 #include <QTcpServer>
-#include <QTcpSocket>
+
+#include <functional>
 
 namespace ApplicationTest {
+
+namespace {
+
+// Hands each accepted connection to `accept` at once, before any byte is read.
+class AcceptingServer : public QTcpServer {
+public:
+    AcceptingServer(std::function<QTcpSocket*(qintptr)> make_socket, QObject* parent)
+        : QTcpServer(parent)
+        , m_make_socket(std::move(make_socket))
+    {
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override { addPendingConnection(m_make_socket(descriptor)); }
+
+private:
+    std::function<QTcpSocket*(qintptr)> m_make_socket;
+};
+
+} // namespace
 
 LocalFeedServer::LocalFeedServer()
     : m_server(new QTcpServer(this))
 {
+    startListening();
+}
+
+LocalFeedServer::LocalFeedServer(const QSslCertificate& certificate, const QSslKey& key)
+    : m_tls(true)
+{
+    m_server = new AcceptingServer(
+        [this, certificate, key](qintptr descriptor) -> QTcpSocket* {
+            auto* socket = new QSslSocket(this);
+            socket->setSocketDescriptor(descriptor);
+            socket->setLocalCertificate(certificate);
+            socket->setPrivateKey(key);
+            socket->startServerEncryption();
+            return socket;
+        },
+        this);
+    startListening();
+}
+
+void LocalFeedServer::startListening()
+{
     m_server->listen(QHostAddress::LocalHost);
     connect(m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = m_server->nextPendingConnection())
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
+            accept(socket);
     });
+}
+
+void LocalFeedServer::accept(QTcpSocket* socket)
+{
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
 }
 
 LocalFeedServer::~LocalFeedServer() = default;
 
 QString LocalFeedServer::address(const QString& path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server->serverPort()).arg(path);
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(m_server->serverPort())
+        .arg(path);
 }
 
 void LocalFeedServer::answerWith(const QByteArray& body)

@@ -1,10 +1,13 @@
 #pragma once
 // A small HTTP server on the loopback interface for the update check: it records each request and
-// answers with the body, redirect or silence the test chose. Main thread; one request per connection.
+// answers with the body, redirect or silence the test chose. With a certificate and key it speaks TLS
+// (https). Main thread; one request per connection.
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QString>
 
 class QTcpServer;
@@ -25,9 +28,10 @@ class LocalFeedServer : public QObject {
 
 public:
     LocalFeedServer();
+    LocalFeedServer(const QSslCertificate& certificate, const QSslKey& key);
     ~LocalFeedServer() override;
 
-    // "http://127.0.0.1:<port>" followed by path.
+    // "http://127.0.0.1:<port>" (https with TLS) followed by path.
     QString address(const QString& path = QStringLiteral("/feed.xml")) const;
     const QList<RecordedRequest>& requests() const { return m_requests; }
 
@@ -41,7 +45,11 @@ public:
 private:
     void readFrom(QTcpSocket* socket);
 
+    void startListening();
+    void accept(QTcpSocket* socket);
+
     QTcpServer* m_server = nullptr;
+    bool m_tls = false;
     QList<RecordedRequest> m_requests;
     QByteArray m_body;
     QString m_location;

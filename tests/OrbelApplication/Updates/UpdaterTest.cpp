@@ -5,7 +5,9 @@
 #include "OrbelApplication/Updates/UpdaterSettingsKeys.h"
 
 #include "LocalFeedServer.h"
+#include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
+#include "TestCertificate.h"
 #include "TextViewFactory.h"
 #include "WindowTestSupport.h"
 
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSslSocket>
 #include <QSysInfo>
 #include <QTimer>
 #include <QUrlQuery>
@@ -466,4 +469,65 @@ TEST_F(UpdaterTest, FeedAddressIsTheProgramsUnlessSettingsNameAnother)
     EXPECT_TRUE(Orbel::Application::updateFeedAddress().startsWith(QLatin1String("https://")));
     setSetting(Keys::FeedAddress, m_server.address());
     EXPECT_EQ(Orbel::Application::updateFeedAddress(), m_server.address());
+}
+
+namespace {
+
+// The feed over TLS, with a certificate made for this test and trusted only while it runs.
+class SecureUpdaterTest : public UpdaterTest {
+protected:
+    void SetUp() override
+    {
+        UpdaterTest::SetUp();
+        if (!QSslSocket::supportsSsl())
+            GTEST_SKIP() << "no TLS library";
+        m_made = makeTestCertificate(m_folder.path());
+        if (!m_made)
+            GTEST_SKIP() << "the openssl tool cannot make a certificate here";
+        m_secure_server = std::make_unique<LocalFeedServer>(m_made->certificate, m_made->key);
+        m_secure_server->answerWith(feed(item("Mon, 01 Jun 2026 10:00:00 GMT", "5.4")));
+    }
+
+    void TearDown() override
+    {
+        m_secure_server.reset();
+        UpdaterTest::TearDown();
+    }
+
+    Kinemora::Testing::TemporaryFolder m_folder;
+    std::optional<TestCertificate> m_made;
+    std::unique_ptr<LocalFeedServer> m_secure_server;
+};
+
+} // namespace
+
+TEST_F(SecureUpdaterTest, TrustedHttpsFeedAndRedirectToItAreRead)
+{
+    TrustedCertificate trusted(m_made->certificate);
+    const QString feed_address = m_secure_server->address();
+    const QString redirecting = m_server.address();
+    m_server.redirectTo(feed_address);
+    for (const QString& address : {feed_address, redirecting}) {
+        SCOPED_TRACE(address.toStdString());
+        makeUpdater();
+        m_updater->setUpdateUrl(address);
+        BoxAnswerer answerer;
+        m_updater->checkForUpdates();
+        ASSERT_TRUE(checkFinished());
+        EXPECT_TRUE(answerer.seen.isEmpty()) << answerer.seen.join('\n').toStdString();
+        EXPECT_NE(visibleDialog(), nullptr);
+        EXPECT_EQ(m_factory->shownHtml, QStringLiteral("notes 5.4"));
+    }
+    EXPECT_EQ(m_secure_server->requests().size(), 2);
+}
+
+TEST_F(SecureUpdaterTest, UntrustedCertificateIsAFailedCheck)
+{
+    m_updater->setUpdateUrl(m_secure_server->address());
+    BoxAnswerer answerer;
+    m_updater->checkForUpdates();
+    ASSERT_TRUE(checkFinished());
+    EXPECT_EQ(answerer.seen, QStringList{RetrievalFailure});
+    EXPECT_EQ(visibleDialog(), nullptr);
+    EXPECT_TRUE(m_secure_server->requests().isEmpty()) << "nothing is sent to an unknown server";
 }
