@@ -72,11 +72,8 @@ Updater::Updater(const std::shared_ptr<WebViewFactory>& web_view_factory, QObjec
     connect(m_network_access_manager, &QNetworkAccessManager::finished, this, &Updater::responseReceived);
 }
 
-Updater::~Updater()
-{
-    if (m_network_reply)
-        m_network_reply->abort();
-}
+// A check still in flight goes with the network manager, without reaching responseReceived.
+Updater::~Updater() = default;
 
 void Updater::setUpdateUrl(const QString& url)
 {
@@ -193,6 +190,7 @@ void Updater::beginUpdateCheckOnNetwork()
     writeCheckedToday();
 }
 
+// A redirect may lead only to https: a feed is never moved to plain http.
 void Updater::followRedirect(const QUrl& target)
 {
     auto* reply = qobject_cast<QNetworkReply*>(sender());

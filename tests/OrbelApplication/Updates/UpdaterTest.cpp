@@ -531,3 +531,15 @@ TEST_F(SecureUpdaterTest, UntrustedCertificateIsAFailedCheck)
     EXPECT_EQ(visibleDialog(), nullptr);
     EXPECT_TRUE(m_secure_server->requests().isEmpty()) << "nothing is sent to an unknown server";
 }
+
+TEST_F(UpdaterTest, UpdaterGoneWithACheckInFlightReportsNothing)
+{
+    m_server.neverAnswer();
+    BoxAnswerer answerer;
+    m_updater->checkForUpdates();
+    ASSERT_TRUE(waitUntil([this] { return m_server.requests().size() == 1; }));
+    m_spy.reset();
+    m_updater.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answerer.seen.isEmpty());
+}
