@@ -6,6 +6,7 @@
 #include "OrbelApplication/Metrics/Metrics.h"
 #include "OrbelApplication/Resources/ApplicationResources.h"
 #include "OrbelApplication/Storage/DataLocation.h"
+#include "OrbelApplication/Updates/Updater.h"
 #include "OrbelApplication/Windows/BaseDocumentWindow.h"
 
 #include "OrbelFoundation/ExceptionManager.h"
@@ -91,8 +92,9 @@ bool BaseApplication::validateApplication(const std::shared_ptr<Orbel::Applicati
     m_metrics = metrics;
     if (m_metrics)
         m_metrics->increaseMetric(Orbel::Application::MetricKeys::LaunchCount);
-    // The crash check and the automatic update check run here once those services exist; until then the
-    // application starts as without them. The recovery check comes last.
+    // The crash check runs here once the crash reporter exists. The recovery check comes last.
+    if (m_updater)
+        m_updater->autoCheckForUpdates();
     checkForRecoveryFiles(1, applicationName());
     return true;
 }
@@ -113,15 +115,23 @@ BaseActionManager* BaseApplication::actionManager() const
 
 void BaseApplication::setUpdater(const std::shared_ptr<Orbel::Application::Updater>& updater)
 {
+    if (m_updater)
+        disconnect(m_updater.get(), nullptr, this, nullptr);
     m_updater = updater;
+    if (m_updater)
+        connect(m_updater.get(), &Orbel::Application::Updater::requestRestart, this, &BaseApplication::requestRestart);
 }
 
 bool BaseApplication::updateCheckEnabled() const
 {
-    return false;
+    return m_updater && m_updater->updateCheckEnabled();
 }
 
-void BaseApplication::setUpdateCheckEnabled(bool) {}
+void BaseApplication::setUpdateCheckEnabled(bool enabled)
+{
+    if (m_updater)
+        m_updater->setUpdateCheckEnabled(enabled);
+}
 
 QString BaseApplication::applicationFullName() const
 {
@@ -240,7 +250,8 @@ void BaseApplication::saveAll()
 
 void BaseApplication::checkForUpdates()
 {
-    // The updater's explicit check; nothing without an updater.
+    if (m_updater)
+        m_updater->checkForUpdates();
 }
 
 void BaseApplication::requestRestart()
@@ -251,6 +262,8 @@ void BaseApplication::requestRestart()
 void BaseApplication::tryToQuit()
 {
     m_quitting = true;
+    if (m_updater)
+        m_updater->closeDialog();
     if (baseDocumentWindows().isEmpty()) {
         quitEventLoop();
         return;

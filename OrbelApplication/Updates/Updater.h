@@ -1,0 +1,82 @@
+#pragma once
+// Looks for newer versions of the program on its update feed: once a day from the third launch when
+// the user agreed on the second, and whenever the user asks. Posts the program's name, version and
+// system to the feed address, reads the RSS answer and offers the newest version in the update dialog.
+// One check is in flight at a time. Main thread only.
+#include <QDomDocument>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QNetworkAccessManager;
+class QTimer;
+
+namespace Orbel::Application {
+
+class UpdaterDialog;
+class WebViewFactory;
+
+// The program's update feed; the "FeedAddress" setting replaces it (a test or staging server).
+inline constexpr char DefaultUpdateFeedAddress[] =
+    "https://updates.kinemora.example/appcast/kinemora/macos_version52.xml";
+// The "FeedAddress" setting, or DefaultUpdateFeedAddress when none is set.
+QString updateFeedAddress();
+
+class Updater : public QObject {
+    Q_OBJECT
+
+public:
+    Updater(const std::shared_ptr<WebViewFactory>& web_view_factory, QObject* parent);
+    ~Updater() override;
+
+    // https, or plain http to a loopback host; any other address, an empty one included, sends nothing.
+    void setUpdateUrl(const QString& url);
+    // Once per launch, after the launch count was increased.
+    void autoCheckForUpdates();
+    // The user's check: offers a skipped version again and reports every failure.
+    void checkForUpdates();
+    bool updateCheckEnabled() const;
+    void setUpdateCheckEnabled(bool enabled);
+    void beginUpdateCheckOnNetwork();
+    void reportError(const QString& text);
+    void closeDialog();
+    // How long a check may take before it is aborted (10 s unless changed).
+    void setCheckTimeLimit(int milliseconds);
+
+signals:
+    void requestRestart();
+    // A check asked for by autoCheckForUpdates or checkForUpdates has come to its end.
+    void autoCheckForUpdatesFinished();
+
+public slots:
+    void handleError(QNetworkReply::NetworkError err);
+    void responseReceived(QNetworkReply* reply);
+    void abortNetworkReply();
+    void downloadUpdateRequested();
+    void askUserToEnableUpdateCheck();
+
+private:
+    void finishCheck(const QString& failure);
+    void handleFeed(const QByteArray& body, bool user_initiated);
+    void followRedirect(const QUrl& target);
+    void limitReplySize(qint64 received);
+
+    std::unique_ptr<UpdaterDialog> m_dialog;
+    QNetworkAccessManager* m_network_access_manager = nullptr;
+    QPointer<QNetworkReply> m_network_reply;
+    QTimer* m_timer = nullptr;
+    bool m_user_initiated = false;
+    bool m_reply_too_large = false;
+    int m_time_limit_ms = 10000;
+    QString m_update_url;
+    QDomDocument m_document;
+    QString m_md5sum;
+    QString m_version;
+    QUrl m_download_url;
+};
+
+} // namespace Orbel::Application
