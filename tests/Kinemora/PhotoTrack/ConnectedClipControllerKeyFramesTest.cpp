@@ -3,16 +3,13 @@
 #include "Kinemora/PhotoTrack/ConnectedClipController.h"
 #include "MotionFramework/Core/Segment.h"
 #include "MotionFramework/PhotoClips/Path.h"
-#include "MotionFramework/Video/TestVideoSource.h"
-#include "MotionFramework/Video/VideoClip.h"
-#include "PhotoTrackSupport.h"
+#include "PhotoTimingSupport.h"
 #include "SettingsTestSupport.h"
 #include "Support/FailedCheck.h"
 
 using Kinemora::Testing::keyFrame;
 using Kinemora::Testing::PhotoTrackFixture;
 using Orbel::MotionFramework::ConnectedClipController;
-using Orbel::MotionFramework::KeyFrame;
 using Orbel::MotionFramework::NewMotionPath;
 using Orbel::MotionFramework::NOT_FOUND;
 using Orbel::MotionFramework::Path;
@@ -20,30 +17,15 @@ using Orbel::MotionFramework::Segment;
 
 namespace {
 
-// Endpoints as (hold, travel) pairs; a negative hold marks a pass-through key frame.
-std::vector<std::shared_ptr<KeyFrame>> frames(std::initializer_list<std::pair<float, float>> timing)
-{
-    std::vector<std::shared_ptr<KeyFrame>> made;
-    for (const auto& [hold, travel] : timing)
-        made.push_back(keyFrame(hold >= 0, hold >= 0 ? hold : 0, travel));
-    return made;
-}
-
 class ConnectedClipControllerKeyFramesTest : public Kinemora::Testing::EmptySettingsTest {
 protected:
-    std::shared_ptr<NewMotionPath> photo(const std::string& name, std::initializer_list<std::pair<float, float>> timing)
+    std::shared_ptr<NewMotionPath> photo(const std::string& name, Kinemora::Testing::Timing timing)
     {
-        return fixture.adopt(name,
-                             Kinemora::Testing::motionPathOfPhotoFile(
-                                 QString::fromStdString("/nowhere/" + name + ".jpg"), Orbel::geometry::Size(1600, 900),
-                                 frames(timing), PhotoTrackFixture::AspectRatio));
+        return Kinemora::Testing::timedPhoto(fixture, name, timing);
     }
     std::shared_ptr<Orbel::MotionFramework::NewClip> video(const std::string& name)
     {
-        return fixture.adopt(
-            name,
-            std::shared_ptr<Orbel::MotionFramework::NewClip>(Orbel::MotionFramework::VideoClip::newVideoClip(
-                std::make_shared<Orbel::MotionFramework::TestVideoSource>(), PhotoTrackFixture::AspectRatio)));
+        return Kinemora::Testing::videoClip(fixture, name);
     }
     ConnectedClipController controllerOf(const std::string& text)
     {
