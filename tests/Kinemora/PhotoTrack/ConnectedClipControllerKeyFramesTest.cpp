@@ -156,10 +156,10 @@ TEST_F(ConnectedClipControllerKeyFramesTest, SegmentLookupsFailOnAnEntryWithoutC
         {[](auto& controller) { controller.segmentAtIndex(5); }, "1121"},
         {[](auto& controller) { controller.segmentCount(); }, "1136"},
     };
-    for (const auto& [call, line] : cases) {
+    for (const auto& test : cases) {
         auto controller = controllerOf("(A4 1 null)");
-        EXPECT_EQ(Kinemora::Testing::failedCheckText([&] { call(controller); }),
-                  std::string("Kinemora/PhotoDocumentTrack:") + line + ": ASSERT FAILED sequence_clip != NULL");
+        EXPECT_EQ(Kinemora::Testing::failedCheckText([&] { test.first(controller); }),
+                  std::string("Kinemora/PhotoDocumentTrack:") + test.second + ": ASSERT FAILED sequence_clip != NULL");
     }
 }
 

@@ -22,10 +22,7 @@
 using Kinemora::Testing::PhotoTrackFixture;
 using Kinemora::Testing::Timing;
 using Orbel::MotionFramework::ConnectedClipController;
-using Orbel::MotionFramework::MediaTime;
-using Orbel::MotionFramework::NewClip;
 using Orbel::MotionFramework::NewMotionPath;
-using Orbel::MotionFramework::Path;
 using Orbel::MotionFramework::Transition;
 
 namespace {
