@@ -18,6 +18,10 @@ namespace Orbel::Graphics {
 class Color;
 }
 
+namespace Orbel::MotionFramework::PhotoTrackChecks {
+struct Check;
+}
+
 namespace Orbel::MotionFramework {
 
 class BlankImageSource;
@@ -179,6 +183,9 @@ public:
     void validate() const;
 
 private:
+    // The segments of the first clip at the time (none without a clip there); an unset clip fails the check.
+    std::list<std::shared_ptr<Segment>> segmentsOfFirstClipAt(float time, const PhotoTrackChecks::Check& check) const;
+
     bool m_validation_suspended = false;
     std::shared_ptr<NewConnectedClip> m_track_clip;
 };

@@ -135,12 +135,7 @@ float ConnectedClipController::startTimeForSegment(const std::shared_ptr<Segment
 
 std::shared_ptr<Segment> ConnectedClipController::firstSegmentAtTime(float time) const
 {
-    const auto clips = clipsAtTime(time);
-    if (clips.empty())
-        return nullptr;
-    const auto& sequence_clip = clips.front();
-    PhotoTrackChecks::require(sequence_clip != NULL, PhotoTrackChecks::FirstSegmentClip);
-    const auto own = sequence_clip->segments();
+    const auto own = segmentsOfFirstClipAt(time, PhotoTrackChecks::FirstSegmentClip);
     if (own.empty())
         return nullptr;
     auto candidate = own.back();
@@ -154,12 +149,7 @@ std::shared_ptr<Segment> ConnectedClipController::firstSegmentAtTime(float time)
 
 std::shared_ptr<Segment> ConnectedClipController::lastSegmentAtTime(float time) const
 {
-    const auto clips = clipsAtTime(time);
-    if (clips.empty())
-        return nullptr;
-    const auto& sequence_clip = clips.front();
-    PhotoTrackChecks::require(sequence_clip != NULL, PhotoTrackChecks::LastSegmentClip);
-    const auto own = sequence_clip->segments();
+    const auto own = segmentsOfFirstClipAt(time, PhotoTrackChecks::LastSegmentClip);
     if (own.empty())
         return nullptr;
     auto candidate = own.front();
@@ -169,6 +159,17 @@ std::shared_ptr<Segment> ConnectedClipController::lastSegmentAtTime(float time) 
         candidate = segment;
     }
     return nullptr;
+}
+
+std::list<std::shared_ptr<Segment>>
+ConnectedClipController::segmentsOfFirstClipAt(float time, const PhotoTrackChecks::Check& check) const
+{
+    const auto clips = clipsAtTime(time);
+    if (clips.empty())
+        return {};
+    const auto& sequence_clip = clips.front();
+    PhotoTrackChecks::require(sequence_clip != NULL, check);
+    return sequence_clip->segments();
 }
 
 void ConnectedClipController::setMotionDurationForMotionPath(const std::shared_ptr<NewMotionPath>& motionPath,
