@@ -14,10 +14,23 @@
 
 #include "Kinemora/PhotoTrack/Connector.h"
 
+namespace Orbel::Graphics {
+class Color;
+}
+
+namespace Orbel::MotionFramework::PhotoTrackChecks {
+struct Check;
+}
+
 namespace Orbel::MotionFramework {
 
+class BlankImageSource;
+class KeyFrame;
 class MediaReferences;
 class NewConnectedClip;
+class NewMotionPath;
+class Path;
+class Segment;
 
 class ConnectedClipController {
 public:
@@ -116,11 +129,63 @@ public:
     // the limits allow, its duration.
     void replaceVideoClip(const std::shared_ptr<NewClip>& oldClip, const std::shared_ptr<NewClip>& newClip);
 
+    // Key frames and segments, numbered across the sequence: each clip adds its own in order (a clip that is
+    // not a motion path adds no key frames and one segment). Lookups of absent items give NOT_FOUND or null.
+    unsigned int absoluteKeyFrameCount() const;
+    unsigned int absoluteIndexOfKeyFrame(const std::shared_ptr<KeyFrame>& keyFrame) const;
+    std::shared_ptr<KeyFrame> keyFrameAtAbsoluteIndex(unsigned int index) const;
+    // The start of the key frame's motion path plus its time in the path (0 for a pass-through key frame).
+    float keyFrameAbsoluteTime(const std::shared_ptr<KeyFrame>& keyFrame) const;
+    std::list<std::shared_ptr<Segment>> segments() const;
+    unsigned int segmentCount() const;
+    unsigned int indexOfSegment(const std::shared_ptr<Segment>& segment) const;
+    std::shared_ptr<Segment> segmentAtIndex(unsigned int index) const;
+    float startTimeForSegment(const std::shared_ptr<Segment>& segment) const;
+    // The last segment of the first clip at the time, and the first segment of that clip ending after it;
+    // null when no clip is there.
+    std::shared_ptr<Segment> firstSegmentAtTime(float time) const;
+    std::shared_ptr<Segment> lastSegmentAtTime(float time) const;
+
+    // Key-frame timing: the transitions around the path are shortened first for its coming duration, and
+    // the other value of the key frame is kept. The first and last key frames stay endpoints.
+    void setMotionDurationForMotionPath(const std::shared_ptr<NewMotionPath>& motionPath,
+                                        const std::shared_ptr<KeyFrame>& keyFrame, float duration);
+    void setHoldDurationForMotionPath(const std::shared_ptr<NewMotionPath>& motionPath,
+                                      const std::shared_ptr<KeyFrame>& keyFrame, float duration);
+    void setIsMotionEndpointForMotionPath(const std::shared_ptr<NewMotionPath>& motionPath,
+                                          const std::shared_ptr<KeyFrame>& keyFrame, bool value);
+
+    // Motion-path edits that keep the transitions around the changed clips within their limits.
+    // A path left with one key frame holds at least 1 s when its hold was 0.
+    void removeKeyFrameForMotionPath(const std::shared_ptr<KeyFrame>& keyFrame,
+                                     const std::shared_ptr<NewMotionPath>& motionPath);
+    // The only segment of a clip removes the clip.
+    void removeSegment(const std::shared_ptr<Segment>& segment);
+    // Scales the paths (consecutive, in sequence order) so that their total changes by `change` seconds; the
+    // transitions between their clips scale with them. A total that is not positive and finite changes
+    // nothing.
+    void stretchPaths(const std::vector<std::shared_ptr<Path>>& paths, float change);
+    // The key frames from the endpoint on become a new clip right after the path, met with a 0 s transition;
+    // at the first or last key frame nothing happens.
+    void splitMotionPath(const std::shared_ptr<NewMotionPath>& motionPath, const std::shared_ptr<KeyFrame>& keyFrame,
+                         float aspectRatio, const std::shared_ptr<Transition>& transition);
+    // Neighbouring paths of one picture become the earlier one; otherwise nothing happens.
+    void joinMotionPaths(const std::shared_ptr<NewMotionPath>& first, const std::shared_ptr<NewMotionPath>& second);
+    void joinOrderedMotionPaths(const std::shared_ptr<NewMotionPath>& first,
+                                const std::shared_ptr<NewMotionPath>& second);
+    // Position 1 puts the slide before the clip, any other after it; the hold is at least 0.1 s.
+    void insertBlankImageRelativeToSequenceClip(const std::shared_ptr<NewClip>& clip, int position,
+                                                const Graphics::Color& color, float aspectRatio, float holdDuration,
+                                                const std::shared_ptr<Transition>& transition);
+
     // Checks the two levels: every group has clips, every clip is present once, every entry but the last of
     // the sequence has a transition of its own. The first fault fails its check; nothing is repaired.
     void validate() const;
 
 private:
+    // The segments of the first clip at the time (none without a clip there); an unset clip fails the check.
+    std::list<std::shared_ptr<Segment>> segmentsOfFirstClipAt(float time, const PhotoTrackChecks::Check& check) const;
+
     bool m_validation_suspended = false;
     std::shared_ptr<NewConnectedClip> m_track_clip;
 };

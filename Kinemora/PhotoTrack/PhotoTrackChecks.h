@@ -31,6 +31,21 @@ inline constexpr Check TrackEndHasNoTransition{917, "clip_connector->transition(
 inline constexpr Check OuterHasTransition{921, "clip_connector->transition() != NULL"};
 inline constexpr Check OuterTransitionIsUnique{922, "std::find(all_transitions.begin(), all_transitions.end(), clip_connector->transition()) == all_transitions.end()"};
 inline constexpr Check SequenceHasClip{934, "sequence_clip != NULL"};
+inline constexpr Check FirstKeyFrameStaysEndpoint{1007, "value || key_frame != motion_path->firstKeyFrame()"};
+inline constexpr Check LastKeyFrameStaysEndpoint{1008, "value || key_frame != motion_path->lastKeyFrame()"};
+inline constexpr Check SegmentsHaveClip{1088, "sequence_clip != NULL"};
+inline constexpr Check SegmentIndexHasClip{1101, "sequence_clip != NULL"};
+inline constexpr Check SegmentAtIndexHasClip{1121, "sequence_clip != NULL"};
+inline constexpr Check SegmentCountHasClip{1136, "sequence_clip != NULL"};
+inline constexpr Check FirstSegmentClip{1206, "sequence_clip != NULL"};
+inline constexpr Check LastSegmentClip{1230, "sequence_clip != NULL"};
+inline constexpr Check EarlierSegmentIsPath{1258, "path != NULL"};
+inline constexpr Check SegmentIsInClip{1261, "false"};
+inline constexpr Check RemovedKeyFrameLeavesOne{1267, "motion_path->keyFrameCount() > 1"};
+inline constexpr Check SegmentClipIsMotionPath{1362, "motion_path != NULL"};
+inline constexpr Check RemovedSegmentIsPath{1365, "path != NULL"};
+inline constexpr Check SplitAtEndpoint{1501, "ref_key_frame->isMotionEndpoint()"};
+inline constexpr Check SplitPathMade{1512, "split_motion_path != NULL"};
 // clang-format on
 
 inline void require(bool condition, const Check& check)

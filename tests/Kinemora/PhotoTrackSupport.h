@@ -145,6 +145,14 @@ public:
         return made;
     }
 
+    // A clip made by the test under a name the track text then uses without its seconds: "(A 1 V)".
+    template <typename ClipType>
+    std::shared_ptr<ClipType> adopt(const std::string& name, const std::shared_ptr<ClipType>& made)
+    {
+        m_clips[name] = made;
+        return made;
+    }
+
     static std::string number(float value)
     {
         char text[32];
