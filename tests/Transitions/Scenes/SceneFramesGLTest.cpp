@@ -67,14 +67,10 @@ std::vector<EndpointCase> endpointCases()
             cases.push_back({L"Tumble", {{L"inputInOut", inOut}, {L"inputSideDirection", side}}});
         }
     }
-    // Bars are cut on fractions of a pixel where the frame does not divide evenly (all but 12 and 4
-    // horizontal bars here): the two bars sharing a pixel row or column leave it half transparent.
+    // Bars are cut on whole pixels even where the frame does not divide evenly: no pixel may differ.
     for (int orientation = 1; orientation <= 2; ++orientation) {
-        for (int tileSize = 1; tileSize <= 3; ++tileSize) {
-            const bool even = orientation == 1 && tileSize != 2;
-            cases.push_back(
-                {L"CrossBar", {{L"inputOrientation", orientation}, {L"inputTileSize", tileSize}}, even ? 0.01 : 0.03});
-        }
+        for (int tileSize = 1; tileSize <= 3; ++tileSize)
+            cases.push_back({L"CrossBar", {{L"inputOrientation", orientation}, {L"inputTileSize", tileSize}}, 0});
     }
     return cases;
 }
