@@ -19,6 +19,7 @@
 #include "Transitions/Panels/Tumble.h"
 #include "Transitions/Slats/Blinds.h"
 #include "Transitions/Slats/CrossBar.h"
+#include "Transitions/Tiles/Mosaic.h"
 
 #include <QImage>
 
@@ -86,5 +87,6 @@ SCENE_BENCHMARK(AccordianPushTransition);
 SCENE_BENCHMARK(AccordianSlideTransition);
 SCENE_BENCHMARK(BlindsTransition);
 SCENE_BENCHMARK(CrossBarTransition);
+SCENE_BENCHMARK(MosaicTransition);
 
 } // namespace

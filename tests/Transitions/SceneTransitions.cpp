@@ -12,6 +12,7 @@
 #include "Transitions/Panels/Tumble.h"
 #include "Transitions/Slats/Blinds.h"
 #include "Transitions/Slats/CrossBar.h"
+#include "Transitions/Tiles/Mosaic.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ const std::vector<BuiltTransition>& sceneTransitions()
         built<AccordianSlideTransition>(L"AccordianSlide"),
         built<BlindsTransition>(L"Blinds"),
         built<CrossBarTransition>(L"CrossBar"),
+        built<MosaicTransition>(L"Mosaic"),
     };
     return all;
 }

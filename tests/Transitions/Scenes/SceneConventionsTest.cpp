@@ -95,6 +95,7 @@ const std::vector<CheckOrder>& checkOrders()
         {L"AccordianSlide", {L"inputMotion", L"inputSideDirection", L"inputLighting"}},
         {L"Blinds", {L"inputSideDirection", L"inputTileSize", L"inputMotionConcurrency"}},
         {L"CrossBar", {L"inputOrientation", L"inputTileSize"}},
+        {L"Mosaic", {L"inputCorner", L"inputSideDirection", L"inputTileSize", L"inputMotionConcurrency"}},
     };
     return orders;
 }

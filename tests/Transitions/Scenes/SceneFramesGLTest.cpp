@@ -66,6 +66,13 @@ std::vector<EndpointCase> endpointCases()
             cases.push_back({L"Rotate", {{L"inputInOut", inOut}, {L"inputSideDirection", side}}});
             cases.push_back({L"Tumble", {{L"inputInOut", inOut}, {L"inputSideDirection", side}}});
         }
+        // Each side direction with each corner, the tile size running through its three values.
+        for (int corner = 1; corner <= 4; ++corner) {
+            cases.push_back({L"Mosaic",
+                             {{L"inputSideDirection", side},
+                              {L"inputCorner", corner},
+                              {L"inputTileSize", 1 + (side + corner) % 3}}});
+        }
     }
     // Bars are cut on whole pixels even where the frame does not divide evenly: no pixel may differ.
     for (int orientation = 1; orientation <= 2; ++orientation) {
