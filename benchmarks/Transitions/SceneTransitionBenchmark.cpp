@@ -10,6 +10,9 @@
 #include "OrbelFoundation/String.h"
 #include "Transitions/Accordions/AccordianPush.h"
 #include "Transitions/Accordions/AccordianSlide.h"
+#include "Transitions/Doors/Reflection.h"
+#include "Transitions/Doors/RevolvingDoor.h"
+#include "Transitions/Doors/SwingDoor.h"
 #include "Transitions/Flips/ColorPlanes.h"
 #include "Transitions/Flips/Flip.h"
 #include "Transitions/Orbits/Carousel.h"
@@ -88,5 +91,8 @@ SCENE_BENCHMARK(AccordianSlideTransition);
 SCENE_BENCHMARK(BlindsTransition);
 SCENE_BENCHMARK(CrossBarTransition);
 SCENE_BENCHMARK(MosaicTransition);
+SCENE_BENCHMARK(ReflectionTransition);
+SCENE_BENCHMARK(RevolvingDoorTransition);
+SCENE_BENCHMARK(SwingDoorTransition);
 
 } // namespace

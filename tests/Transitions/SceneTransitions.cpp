@@ -3,6 +3,9 @@
 #include "Imaging/Models/DrawingListImageModel.h"
 #include "Transitions/Accordions/AccordianPush.h"
 #include "Transitions/Accordions/AccordianSlide.h"
+#include "Transitions/Doors/Reflection.h"
+#include "Transitions/Doors/RevolvingDoor.h"
+#include "Transitions/Doors/SwingDoor.h"
 #include "Transitions/Flips/ColorPlanes.h"
 #include "Transitions/Flips/Flip.h"
 #include "Transitions/Orbits/Carousel.h"
@@ -64,6 +67,9 @@ const std::vector<BuiltTransition>& sceneTransitions()
         built<BlindsTransition>(L"Blinds"),
         built<CrossBarTransition>(L"CrossBar"),
         built<MosaicTransition>(L"Mosaic"),
+        built<ReflectionTransition>(L"Reflection"),
+        built<RevolvingDoorTransition>(L"RevolvingDoor"),
+        built<SwingDoorTransition>(L"SwingDoor"),
     };
     return all;
 }

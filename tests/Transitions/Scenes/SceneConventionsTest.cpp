@@ -96,6 +96,9 @@ const std::vector<CheckOrder>& checkOrders()
         {L"Blinds", {L"inputSideDirection", L"inputTileSize", L"inputMotionConcurrency"}},
         {L"CrossBar", {L"inputOrientation", L"inputTileSize"}},
         {L"Mosaic", {L"inputCorner", L"inputSideDirection", L"inputTileSize", L"inputMotionConcurrency"}},
+        {L"Reflection", {L"inputHorizontalDirection"}},
+        {L"RevolvingDoor", {L"inputInOut", L"inputEdge"}},
+        {L"SwingDoor", {L"inputInOut", L"inputTwoSides"}},
     };
     return orders;
 }

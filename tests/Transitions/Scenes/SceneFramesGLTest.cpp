@@ -66,6 +66,13 @@ std::vector<EndpointCase> endpointCases()
             cases.push_back({L"Rotate", {{L"inputInOut", inOut}, {L"inputSideDirection", side}}});
             cases.push_back({L"Tumble", {{L"inputInOut", inOut}, {L"inputSideDirection", side}}});
         }
+        for (int inOut = 1; inOut <= 2; ++inOut) {
+            cases.push_back({L"RevolvingDoor", {{L"inputInOut", inOut}, {L"inputEdge", side}}});
+            if (side <= 2)
+                cases.push_back({L"SwingDoor", {{L"inputInOut", inOut}, {L"inputTwoSides", side}}});
+        }
+        if (side <= 2)
+            cases.push_back({L"Reflection", {{L"inputHorizontalDirection", side}}});
         // Each side direction with each corner, the tile size running through its three values.
         for (int corner = 1; corner <= 4; ++corner) {
             cases.push_back({L"Mosaic",
