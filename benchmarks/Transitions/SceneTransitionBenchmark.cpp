@@ -10,6 +10,10 @@
 #include "OrbelFoundation/String.h"
 #include "Transitions/Accordions/AccordianPush.h"
 #include "Transitions/Accordions/AccordianSlide.h"
+#include "Transitions/Blades/Shutter.h"
+#include "Transitions/Cards/SlideAway.h"
+#include "Transitions/Cards/Swoosh.h"
+#include "Transitions/Cards/ZoomFly.h"
 #include "Transitions/Doors/Reflection.h"
 #include "Transitions/Doors/RevolvingDoor.h"
 #include "Transitions/Doors/SwingDoor.h"
@@ -94,5 +98,9 @@ SCENE_BENCHMARK(MosaicTransition);
 SCENE_BENCHMARK(ReflectionTransition);
 SCENE_BENCHMARK(RevolvingDoorTransition);
 SCENE_BENCHMARK(SwingDoorTransition);
+SCENE_BENCHMARK(SlideAwayTransition);
+SCENE_BENCHMARK(ZoomFlyTransition);
+SCENE_BENCHMARK(SwooshTransition);
+SCENE_BENCHMARK(ShutterTransition);
 
 } // namespace

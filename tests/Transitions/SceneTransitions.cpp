@@ -3,6 +3,10 @@
 #include "Imaging/Models/DrawingListImageModel.h"
 #include "Transitions/Accordions/AccordianPush.h"
 #include "Transitions/Accordions/AccordianSlide.h"
+#include "Transitions/Blades/Shutter.h"
+#include "Transitions/Cards/SlideAway.h"
+#include "Transitions/Cards/Swoosh.h"
+#include "Transitions/Cards/ZoomFly.h"
 #include "Transitions/Doors/Reflection.h"
 #include "Transitions/Doors/RevolvingDoor.h"
 #include "Transitions/Doors/SwingDoor.h"
@@ -70,6 +74,10 @@ const std::vector<BuiltTransition>& sceneTransitions()
         built<ReflectionTransition>(L"Reflection"),
         built<RevolvingDoorTransition>(L"RevolvingDoor"),
         built<SwingDoorTransition>(L"SwingDoor"),
+        built<SlideAwayTransition>(L"SlideAway"),
+        built<ZoomFlyTransition>(L"ZoomFly"),
+        built<SwooshTransition>(L"Swoosh"),
+        built<ShutterTransition>(L"Shutter"),
     };
     return all;
 }

@@ -99,6 +99,10 @@ const std::vector<CheckOrder>& checkOrders()
         {L"Reflection", {L"inputHorizontalDirection"}},
         {L"RevolvingDoor", {L"inputInOut", L"inputEdge"}},
         {L"SwingDoor", {L"inputInOut", L"inputTwoSides"}},
+        {L"SlideAway", {L"inputSideDirection"}},
+        {L"ZoomFly", {L"inputSideDirection"}},
+        {L"Swoosh", {L"inputCorner"}},
+        {L"Shutter", {}},
     };
     return orders;
 }

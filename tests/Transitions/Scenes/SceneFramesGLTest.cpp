@@ -73,6 +73,9 @@ std::vector<EndpointCase> endpointCases()
         }
         if (side <= 2)
             cases.push_back({L"Reflection", {{L"inputHorizontalDirection", side}}});
+        cases.push_back({L"SlideAway", {{L"inputSideDirection", side}}});
+        cases.push_back({L"ZoomFly", {{L"inputSideDirection", side}}});
+        cases.push_back({L"Swoosh", {{L"inputCorner", side}}});
         // Each side direction with each corner, the tile size running through its three values.
         for (int corner = 1; corner <= 4; ++corner) {
             cases.push_back({L"Mosaic",
@@ -86,6 +89,7 @@ std::vector<EndpointCase> endpointCases()
         for (int tileSize = 1; tileSize <= 3; ++tileSize)
             cases.push_back({L"CrossBar", {{L"inputOrientation", orientation}, {L"inputTileSize", tileSize}}, 0});
     }
+    cases.push_back({L"Shutter", {}});
     return cases;
 }
 
