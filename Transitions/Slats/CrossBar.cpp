@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <list>
+#include <vector>
 
 namespace Orbel::Transitions {
 
@@ -48,12 +49,11 @@ CrossBarTransition::imageModelWithProperties(boost::shared_ptr<Imaging::ImageMod
     // The nearer end of a turning bar comes forward by the sine of its angle.
     const double depth = -3 - std::sin(M_PI * progress) - Scene::DepthNudge;
 
+    // Bars cut on whole pixels, bar 0 at the left or bottom edge, so neighbours share no pixel row.
+    const std::vector<Rectangle> bars = Scene::roundedStrips(size, n, verticalBars);
     std::list<DrawingListEntry> entries;
     for (unsigned int i = 0; i < n; ++i) {
-        // Unrounded bars, bar 0 at the left or bottom edge.
-        const Rectangle bar = verticalBars
-            ? Rectangle(float(i) * size.width / float(n), 0, size.width / float(n), size.height)
-            : Rectangle(0, float(i) * size.height / float(n), size.width, size.height / float(n));
+        const Rectangle& bar = bars[i];
         const float turn = (i % 2 == 0 ? 180 * progress : -180 * progress) + base;
         AffineTransform modelView;
         modelView.translate(0, 0, depth);

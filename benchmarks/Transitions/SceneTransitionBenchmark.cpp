@@ -10,6 +10,13 @@
 #include "OrbelFoundation/String.h"
 #include "Transitions/Accordions/AccordianPush.h"
 #include "Transitions/Accordions/AccordianSlide.h"
+#include "Transitions/Blades/Shutter.h"
+#include "Transitions/Cards/SlideAway.h"
+#include "Transitions/Cards/Swoosh.h"
+#include "Transitions/Cards/ZoomFly.h"
+#include "Transitions/Doors/Reflection.h"
+#include "Transitions/Doors/RevolvingDoor.h"
+#include "Transitions/Doors/SwingDoor.h"
 #include "Transitions/Flips/ColorPlanes.h"
 #include "Transitions/Flips/Flip.h"
 #include "Transitions/Orbits/Carousel.h"
@@ -19,6 +26,7 @@
 #include "Transitions/Panels/Tumble.h"
 #include "Transitions/Slats/Blinds.h"
 #include "Transitions/Slats/CrossBar.h"
+#include "Transitions/Tiles/Mosaic.h"
 
 #include <QImage>
 
@@ -86,5 +94,13 @@ SCENE_BENCHMARK(AccordianPushTransition);
 SCENE_BENCHMARK(AccordianSlideTransition);
 SCENE_BENCHMARK(BlindsTransition);
 SCENE_BENCHMARK(CrossBarTransition);
+SCENE_BENCHMARK(MosaicTransition);
+SCENE_BENCHMARK(ReflectionTransition);
+SCENE_BENCHMARK(RevolvingDoorTransition);
+SCENE_BENCHMARK(SwingDoorTransition);
+SCENE_BENCHMARK(SlideAwayTransition);
+SCENE_BENCHMARK(ZoomFlyTransition);
+SCENE_BENCHMARK(SwooshTransition);
+SCENE_BENCHMARK(ShutterTransition);
 
 } // namespace

@@ -3,6 +3,13 @@
 #include "Imaging/Models/DrawingListImageModel.h"
 #include "Transitions/Accordions/AccordianPush.h"
 #include "Transitions/Accordions/AccordianSlide.h"
+#include "Transitions/Blades/Shutter.h"
+#include "Transitions/Cards/SlideAway.h"
+#include "Transitions/Cards/Swoosh.h"
+#include "Transitions/Cards/ZoomFly.h"
+#include "Transitions/Doors/Reflection.h"
+#include "Transitions/Doors/RevolvingDoor.h"
+#include "Transitions/Doors/SwingDoor.h"
 #include "Transitions/Flips/ColorPlanes.h"
 #include "Transitions/Flips/Flip.h"
 #include "Transitions/Orbits/Carousel.h"
@@ -12,6 +19,7 @@
 #include "Transitions/Panels/Tumble.h"
 #include "Transitions/Slats/Blinds.h"
 #include "Transitions/Slats/CrossBar.h"
+#include "Transitions/Tiles/Mosaic.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +70,14 @@ const std::vector<BuiltTransition>& sceneTransitions()
         built<AccordianSlideTransition>(L"AccordianSlide"),
         built<BlindsTransition>(L"Blinds"),
         built<CrossBarTransition>(L"CrossBar"),
+        built<MosaicTransition>(L"Mosaic"),
+        built<ReflectionTransition>(L"Reflection"),
+        built<RevolvingDoorTransition>(L"RevolvingDoor"),
+        built<SwingDoorTransition>(L"SwingDoor"),
+        built<SlideAwayTransition>(L"SlideAway"),
+        built<ZoomFlyTransition>(L"ZoomFly"),
+        built<SwooshTransition>(L"Swoosh"),
+        built<ShutterTransition>(L"Shutter"),
     };
     return all;
 }

@@ -1,7 +1,8 @@
-// The first lookups of the string and resource tables, made by several threads at once, fill each table
+// The first lookups of the string, resource and tile-order tables, made by several threads at once, fill each table
 // once and give every thread the same answers. Needs a process whose tables are still empty.
 #include "Transitions/Resources/TransitionResources.h"
 #include "Transitions/Resources/TransitionsStrings.h"
+#include "Transitions/Tiles/MosaicGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ TEST(TransitionTablesThreads, ConcurrentFirstLookupsAgree)
     std::atomic<int> waiting{Threads};
     std::vector<String> names(Threads);
     std::vector<String> paths(Threads);
+    std::vector<std::vector<unsigned int>> orders(Threads);
     std::vector<std::thread> threads;
     for (int i = 0; i < Threads; ++i) {
         threads.emplace_back([&, i] {
@@ -27,6 +29,7 @@ TEST(TransitionTablesThreads, ConcurrentFirstLookupsAgree)
                 std::this_thread::yield();
             names[i] = Orbel::Transitions::lookupTransitionsString(L"Gradient Wipe");
             paths[i] = Orbel::Transitions::lookupTransitionResourcePath(L"tile-brick");
+            orders[i] = *Orbel::Transitions::mosaicGrid(3).order;
         });
     }
     for (auto& thread : threads)
@@ -34,6 +37,7 @@ TEST(TransitionTablesThreads, ConcurrentFirstLookupsAgree)
     for (int i = 0; i < Threads; ++i) {
         EXPECT_EQ(names[i], String(L"Gradient Wipe"));
         EXPECT_EQ(paths[i], String(L":/effectimages/BrickTile.png"));
+        EXPECT_EQ(orders[i], (std::vector<unsigned int>{0, 4, 1, 8, 5, 2, 9, 6, 3, 10, 7, 11}));
     }
 }
 

@@ -95,6 +95,14 @@ const std::vector<CheckOrder>& checkOrders()
         {L"AccordianSlide", {L"inputMotion", L"inputSideDirection", L"inputLighting"}},
         {L"Blinds", {L"inputSideDirection", L"inputTileSize", L"inputMotionConcurrency"}},
         {L"CrossBar", {L"inputOrientation", L"inputTileSize"}},
+        {L"Mosaic", {L"inputCorner", L"inputSideDirection", L"inputTileSize", L"inputMotionConcurrency"}},
+        {L"Reflection", {L"inputHorizontalDirection"}},
+        {L"RevolvingDoor", {L"inputInOut", L"inputEdge"}},
+        {L"SwingDoor", {L"inputInOut", L"inputTwoSides"}},
+        {L"SlideAway", {L"inputSideDirection"}},
+        {L"ZoomFly", {L"inputSideDirection"}},
+        {L"Swoosh", {L"inputCorner"}},
+        {L"Shutter", {}},
     };
     return orders;
 }

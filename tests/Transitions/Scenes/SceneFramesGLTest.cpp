@@ -66,16 +66,30 @@ std::vector<EndpointCase> endpointCases()
             cases.push_back({L"Rotate", {{L"inputInOut", inOut}, {L"inputSideDirection", side}}});
             cases.push_back({L"Tumble", {{L"inputInOut", inOut}, {L"inputSideDirection", side}}});
         }
-    }
-    // Bars are cut on fractions of a pixel where the frame does not divide evenly (all but 12 and 4
-    // horizontal bars here): the two bars sharing a pixel row or column leave it half transparent.
-    for (int orientation = 1; orientation <= 2; ++orientation) {
-        for (int tileSize = 1; tileSize <= 3; ++tileSize) {
-            const bool even = orientation == 1 && tileSize != 2;
-            cases.push_back(
-                {L"CrossBar", {{L"inputOrientation", orientation}, {L"inputTileSize", tileSize}}, even ? 0.01 : 0.03});
+        for (int inOut = 1; inOut <= 2; ++inOut) {
+            cases.push_back({L"RevolvingDoor", {{L"inputInOut", inOut}, {L"inputEdge", side}}});
+            if (side <= 2)
+                cases.push_back({L"SwingDoor", {{L"inputInOut", inOut}, {L"inputTwoSides", side}}});
+        }
+        if (side <= 2)
+            cases.push_back({L"Reflection", {{L"inputHorizontalDirection", side}}});
+        cases.push_back({L"SlideAway", {{L"inputSideDirection", side}}});
+        cases.push_back({L"ZoomFly", {{L"inputSideDirection", side}}});
+        cases.push_back({L"Swoosh", {{L"inputCorner", side}}});
+        // Each side direction with each corner, the tile size running through its three values.
+        for (int corner = 1; corner <= 4; ++corner) {
+            cases.push_back({L"Mosaic",
+                             {{L"inputSideDirection", side},
+                              {L"inputCorner", corner},
+                              {L"inputTileSize", 1 + (side + corner) % 3}}});
         }
     }
+    // Bars are cut on whole pixels even where the frame does not divide evenly: no pixel may differ.
+    for (int orientation = 1; orientation <= 2; ++orientation) {
+        for (int tileSize = 1; tileSize <= 3; ++tileSize)
+            cases.push_back({L"CrossBar", {{L"inputOrientation", orientation}, {L"inputTileSize", tileSize}}, 0});
+    }
+    cases.push_back({L"Shutter", {}});
     return cases;
 }
 

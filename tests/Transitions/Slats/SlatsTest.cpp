@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using namespace TransitionTest;
@@ -82,8 +83,10 @@ TEST(CrossBar, NeighbouringBarsSpinInOppositeSensesAndStandEdgeOnHalfway)
         const bool vertical = c.orientation == 2;
         for (std::size_t bar = 0; bar < c.count; ++bar) {
             const DrawingListEntry& entry = entryAt(entries, bar);
-            EXPECT_EQ(entry.m_image_model->extent().origin.x(), vertical ? float(bar) * Width / c.count : 0.0f);
-            EXPECT_EQ(entry.m_image_model->extent().origin.y(), vertical ? 0.0f : float(bar) * Height / c.count);
+            // Bars start on whole pixels.
+            const float start = std::floor(float(bar) * (vertical ? Width : Height) / c.count + 0.5f);
+            EXPECT_EQ(entry.m_image_model->extent().origin.x(), vertical ? start : 0.0f);
+            EXPECT_EQ(entry.m_image_model->extent().origin.y(), vertical ? 0.0f : start);
             // Vertical bars turn about -x.
             const double turn = vertical ? -turnAboutX(entry) : turnAboutY(entry);
             EXPECT_NEAR(angleBetween(turn, bar % 2 == 0 ? c.even : c.odd), 0, 1e-3)
