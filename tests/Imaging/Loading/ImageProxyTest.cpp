@@ -8,10 +8,12 @@
 #include "ProxyTestSupport.h"
 #include "Support/FailedCheck.h"
 #include "Support/TemporaryFolder.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
+#include <boost/weak_ptr.hpp>
 
 #include <stdexcept>
 
@@ -171,9 +173,14 @@ TEST_F(ImageProxyTest, BytesBackedProxiesShareTheirBytesUntilTheyAreDestroyed)
     // A later proxy of the same URL: its bytes win, and destroying the earlier one keeps them.
     auto second = boost::make_shared<FileImageProxy>(makeData(encodedImage(quadrantImage(16, 16), "png")), url,
                                                      Rectangle(0, 0, 16, 16));
+    // A loader task may hold a proxy for a moment: its bytes go when the proxy is really gone.
+    const boost::weak_ptr<FileImageProxy> firstProxy = first;
     first.reset();
+    ASSERT_TRUE(Kinemora::Testing::waitUntil([&] { return firstProxy.expired(); }));
     EXPECT_EQ(16, loadedWidth(copy->copy()));
+    const boost::weak_ptr<FileImageProxy> secondProxy = second;
     second.reset();
+    ASSERT_TRUE(Kinemora::Testing::waitUntil([&] { return secondProxy.expired(); }));
     EXPECT_FALSE(copy->copy()->isMediaLoaded());
     EXPECT_EQ(10, loadedWidth(copy->copy()));
 }
