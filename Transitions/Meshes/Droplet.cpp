@@ -15,7 +15,6 @@
 
 namespace Orbel::Transitions {
 
-using geometry::AffineTransform;
 using Imaging::DrawingListEntry;
 using Imaging::DrawingListTexturePoint;
 using Imaging::ImageModelFactory;
@@ -59,13 +58,8 @@ std::list<DrawingListEntry> dropletRipple(const boost::shared_ptr<Imaging::Image
     const auto picture = factory->imageModelCompositedOver(from, factory->nullImageModelWithSize(size),
                                                            Imaging::CompositionModeSourceOver);
 
-    // The flat mesh at depth 4 fills the frame.
-    AffineTransform modelView;
-    modelView.scale(4.0 / 3.0, 4.0 / 3.0, 1);
-    modelView.translate(0, 0, -4);
-
     std::list<DrawingListEntry> entries;
-    DrawingListEntry& entry = entries.emplace_back(picture, modelView, Scene::projection(5));
+    DrawingListEntry& entry = entries.emplace_back(picture, flatMeshModelView(), Scene::projection(5));
     const unsigned int cells = outputModeInput(properties) == Foundation::String(L"preview") ? 96 : 256;
     // The mesh keeps its shape; only the sampled picture is displaced.
     entry.m_texture_points = meshGrid(cells, true, [&](float px, float py) {

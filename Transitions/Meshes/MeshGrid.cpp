@@ -22,6 +22,14 @@ bool TriangleLess::operator()(const Triangle& a, const Triangle& b) const
     return std::isnan(db) || da < db;
 }
 
+geometry::AffineTransform flatMeshModelView()
+{
+    geometry::AffineTransform modelView;
+    modelView.scale(4.0 / 3.0, 4.0 / 3.0, 1);
+    modelView.translate(0, 0, -4);
+    return modelView;
+}
+
 MeshVertex PointTo3D(float px, float py)
 {
     return {float(2.0 * px - 1), float(2.0 * py - 1), 0};

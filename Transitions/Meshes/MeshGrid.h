@@ -27,6 +27,10 @@ struct TriangleLess {
     bool operator()(const Triangle& a, const Triangle& b) const;
 };
 
+// The model-view that puts a flat mesh of the frame square at depth 4 so that it fills the frame:
+// S(4/3, 4/3, 1) T(0, 0, -4), with 4/3 in double precision.
+geometry::AffineTransform flatMeshModelView();
+
 // The unit-square point (px, py) in the frame square: (2 px - 1, 2 py - 1, 0).
 MeshVertex PointTo3D(float px, float py);
 

@@ -93,11 +93,7 @@ PageCurlTransition::imageModelWithProperties(boost::shared_ptr<Imaging::ImageMod
     const float inputRadius = Foundation::loose_real_cast<float>(properties.propertyForKey(L"inputRadius"));
     const AffineTransform projection = Scene::projection(5);
 
-    // The flat page at depth 4 fills the frame.
-    AffineTransform pageView;
-    pageView.scale(4.0 / 3.0, 4.0 / 3.0, 1);
-    pageView.translate(0, 0, -4);
-    DrawingListEntry page(from, pageView, projection);
+    DrawingListEntry page(from, flatMeshModelView(), projection);
 
     const unsigned int cells = outputModeInput(properties) == Foundation::String(L"preview") ? 18 : 72;
     const float aspect = size.width / size.height;
