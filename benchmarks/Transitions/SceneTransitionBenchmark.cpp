@@ -46,14 +46,14 @@ using namespace Orbel;
 using ModelPtr = boost::shared_ptr<Imaging::ImageModel>;
 
 // An opaque photo-like frame; the second is the first with its colours inverted.
-ModelPtr photo(bool inverted)
+ModelPtr photo(bool inverted, int width = kFrameWidth, int height = kFrameHeight)
 {
-    std::vector<std::uint32_t> pixels = makeFrame(kFrameWidth, kFrameHeight);
-    QImage image(kFrameWidth, kFrameHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kFrameHeight; ++y) {
+    std::vector<std::uint32_t> pixels = makeFrame(width, height);
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
         std::uint32_t* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < kFrameWidth; ++x) {
-            const std::uint32_t pixel = pixels[std::size_t(y) * kFrameWidth + x];
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t pixel = pixels[std::size_t(y) * width + x];
             row[x] = 0xff000000u | (inverted ? ~pixel : pixel);
         }
     }
@@ -99,11 +99,13 @@ void PreviewSceneTransitionFrame(benchmark::State& state)
 }
 
 // The ripple's export mesh alone (393 216 points) drawn into a whole frame: what the renderer's handling
-// of mesh points costs, without the hole cut and the incoming picture composited in software.
+// of mesh points costs, without the hole cut and the incoming picture composited in software. The frame
+// is 1920 pixels wide, or 192, where the points outweigh the pixels.
 void DropletMeshFrame(benchmark::State& state)
 {
-    static const ModelPtr from = photo(false);
-    const geometry::Size size(kFrameWidth, kFrameHeight);
+    const int width = int(state.range(0)), height = width * 9 / 16;
+    const ModelPtr from = photo(false, width, height);
+    const geometry::Size size(width, height);
     Foundation::Properties properties;
     properties.setPropertyForKey(size, L"inputOutputSize");
     properties.setPropertyForKey(Foundation::String(L"export"), L"inputMode");
@@ -116,10 +118,10 @@ void DropletMeshFrame(benchmark::State& state)
         benchmark::DoNotOptimize(image);
     }
     const QImage& pixels = Imaging::getQImage(image);
-    if (pixels.isNull() || pixels.width() != kFrameWidth || pixels.height() != kFrameHeight)
+    if (pixels.isNull() || pixels.width() != width || pixels.height() != height)
         state.SkipWithError("no frame drawn: OpenGL pixel buffers unavailable");
 }
-BENCHMARK(DropletMeshFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DropletMeshFrame)->Arg(kFrameWidth)->Arg(kFrameWidth / 10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #define SCENE_BENCHMARK(Transition)                                                                                    \
     BENCHMARK_TEMPLATE(SceneTransitionFrame, Transitions::Transition)->Unit(benchmark::kMillisecond)->UseRealTime()
