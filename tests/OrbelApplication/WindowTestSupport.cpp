@@ -3,8 +3,10 @@
 #include "Support/WaitUntil.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -81,6 +83,14 @@ void answerNextMessageBox(const std::function<void(QMessageBox*)>& answer)
 QString describe(const QMessageBox* box)
 {
     return box ? box->windowTitle() + QLatin1Char('|') + box->text() : QStringLiteral("no box");
+}
+
+QStringList entries(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
 }
 
 void WindowTest::SetUp()
