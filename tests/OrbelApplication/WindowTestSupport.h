@@ -8,6 +8,8 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
@@ -37,6 +39,16 @@ void answerNextMessageBox(const std::function<void(QMessageBox*)>& answer);
 
 // "title|text" of a box.
 QString describe(const QMessageBox* box);
+
+// Answers every message box that shows while it lives with the given button, recording "title|text".
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    QStringList seen;
+
+private:
+    QTimer m_timer;
+};
 
 class WindowTest : public ::testing::Test {
 protected:
