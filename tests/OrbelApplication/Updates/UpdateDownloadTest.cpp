@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QWindow>
 
 #include <unistd.h>
@@ -428,8 +429,18 @@ TEST_F(UpdateDownloadTest, FailedReplacementPutsTheOldFolderBack)
 
 TEST_F(UpdateDownloadTest, ReadOnlyProgramFolderIsNotReplaced)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind the superuser";
+    // Permissions do not bind the superuser: the test then runs again as the unprivileged "nobody".
+    if (geteuid() == 0) {
+        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            GTEST_SKIP() << "running as the superuser, and setpriv is missing";
+        QByteArray output;
+        EXPECT_TRUE(Kinemora::Testing::passesInChildProcess(
+            {{{"TMPDIR", "/tmp"}},
+             {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--inh-caps=-all", "--"}},
+            &output))
+            << output.toStdString();
+        return;
+    }
     QFile::setPermissions(programsFolder(), QFile::ReadOwner | QFile::ExeOwner);
     BoxAnswerer answerer;
     ASSERT_TRUE(offered(goodOffer()));
@@ -439,6 +450,7 @@ TEST_F(UpdateDownloadTest, ReadOnlyProgramFolderIsNotReplaced)
     EXPECT_EQ(answerer.seen, QStringList{installFailure(" (version) ")});
     EXPECT_EQ(folderContents(target()), m_before);
     EXPECT_EQ(programsFolderNames(), QStringList{m_full_name});
+    EXPECT_EQ(m_restarts->count(), 0);
 }
 
 TEST_F(UpdateDownloadTest, RestartQuestionStartsTheRelaunchToolOnlyOnYes)
