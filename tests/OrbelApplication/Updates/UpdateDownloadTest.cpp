@@ -143,7 +143,7 @@ protected:
     {
         m_offer = offer;
         m_updater->checkForUpdates();
-        if (!waitUntil([this] { return visibleDialog() != nullptr; }))
+        if (!waitUntil([] { return visibleDialog() != nullptr; }))
             return ::testing::AssertionFailure() << "no offer shown";
         return ::testing::AssertionSuccess();
     }
