@@ -68,7 +68,8 @@ QList<ArchiveEntry> programFolderEntries(const QString& folder_name, const QStri
                               .arg(folder_name, version);
     const QString program = QStringLiteral("#!/bin/sh\necho '%1' > '%2'\n").arg(version, marker_path);
     const QString relaunch =
-        QStringLiteral("#!/bin/sh\nfor argument in \"$@\"; do echo \"$argument\"; done > '%1.relaunch'\n")
+        QStringLiteral("#!/bin/sh\nfor argument in \"$@\"; do echo \"$argument\"; done > '%1.part'\n"
+                       "mv '%1.part' '%1.relaunch'\n")
             .arg(marker_path);
     const QString top = folder_name + QLatin1Char('/');
     return {{top, {}, ArchiveEntry::Folder, 0755},

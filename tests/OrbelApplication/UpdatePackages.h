@@ -21,7 +21,7 @@ QByteArray tarGz(const QList<ArchiveEntry>& entries);
 
 // A program folder under folder_name: "Info.plist" with the version, an executable "program" that writes
 // "<version>" into marker_path when run, and a "relaunch" that writes its arguments, one a line, into
-// "<marker_path>.relaunch".
+// "<marker_path>.relaunch" (renamed into place once whole).
 QList<ArchiveEntry> programFolderEntries(const QString& folder_name, const QString& version,
                                          const QString& marker_path);
 // The same entries written under parent (the folder named as in the entries).

@@ -485,7 +485,6 @@ TEST_F(UpdateDownloadTest, RestartQuestionStartsTheRelaunchToolOnlyOnYes)
         // The relaunch copy (the old folder's) got the program and this process's id, each whole.
         ASSERT_TRUE(waitUntil([&] { return QFile::exists(relaunch_record); }));
         QFile record(relaunch_record);
-        ASSERT_TRUE(waitUntil([&] { return record.size() > 0; }));
         ASSERT_TRUE(record.open(QIODevice::ReadOnly));
         EXPECT_EQ(QString::fromUtf8(record.readAll()),
                   installation().programPath + QLatin1Char('\n') + QString::number(QCoreApplication::applicationPid())
