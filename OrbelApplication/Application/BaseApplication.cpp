@@ -256,7 +256,9 @@ void BaseApplication::checkForUpdates()
 
 void BaseApplication::requestRestart()
 {
-    // Only the updater asks for a restart, once an update is installed.
+    // The updater asks once an update is installed; the quit asks about modified documents as ever.
+    if (m_updater && m_updater->finishUpdate())
+        tryToQuit();
 }
 
 void BaseApplication::tryToQuit()

@@ -103,4 +103,19 @@ void WindowTest::TearDown()
     closeAllWindows();
 }
 
+BoxAnswerer::BoxAnswerer(QMessageBox::StandardButton answer)
+{
+    m_timer.setInterval(0);
+    QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
+        for (QMessageBox* box : visibleMessageBoxes()) {
+            seen.append(describe(box));
+            if (QAbstractButton* button = box->button(answer))
+                button->click();
+            else
+                box->done(answer);
+        }
+    });
+    m_timer.start();
+}
+
 } // namespace ApplicationTest

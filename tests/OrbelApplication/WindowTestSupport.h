@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
@@ -42,6 +43,16 @@ QString describe(const QMessageBox* box);
 
 // The menu's entries, "-" for a separator and the title for a submenu.
 QStringList entries(const QMenu* menu);
+
+// Answers every message box that shows while it lives with the given button, recording "title|text".
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    QStringList seen;
+
+private:
+    QTimer m_timer;
+};
 
 class WindowTest : public ::testing::Test {
 protected:
