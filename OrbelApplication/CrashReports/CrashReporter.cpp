@@ -15,7 +15,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -60,9 +59,7 @@ QString crashReportAddress()
 CrashReporter::CrashReporter(const QString& endpoint, QObject* parent)
     : QObject(parent)
     , m_endpoint(endpoint)
-    , m_network_access_manager(new QNetworkAccessManager(this))
 {
-    connect(m_network_access_manager, &QNetworkAccessManager::finished, this, &CrashReporter::replyReceived);
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
     m_clock = [timer] { return timer->elapsed(); };
@@ -132,26 +129,26 @@ void CrashReporter::showDialog(CrashReporterDialog::Reason reason)
     dialog->exec();
     m_do_not_ask = dialog->doNotAskAgain();
     if (reason == CrashReporterDialog::Exception) {
-        const QMutexLocker lock(&m_exception_mutex);
+        const std::lock_guard<std::mutex> lock(m_exception_mutex);
         m_exception_texts.clear();
     }
 }
 
 void CrashReporter::addException(const QString& text)
 {
-    const QMutexLocker lock(&m_exception_mutex);
+    const std::lock_guard<std::mutex> lock(m_exception_mutex);
     m_exception_texts.append(text);
 }
 
 bool CrashReporter::hasExceptions() const
 {
-    const QMutexLocker lock(&m_exception_mutex);
+    const std::lock_guard<std::mutex> lock(m_exception_mutex);
     return !m_exception_texts.isEmpty();
 }
 
 QStringList CrashReporter::exceptionTexts() const
 {
-    const QMutexLocker lock(&m_exception_mutex);
+    const std::lock_guard<std::mutex> lock(m_exception_mutex);
     return m_exception_texts;
 }
 
@@ -192,6 +189,10 @@ void CrashReporter::sendReport()
     if (!Services::isSafeServiceAddress(url)) {
         m_dialog->setState(CrashReporterDialog::Failed);
         return;
+    }
+    if (!m_network_access_manager) {
+        m_network_access_manager = new QNetworkAccessManager(this);
+        connect(m_network_access_manager, &QNetworkAccessManager::finished, this, &CrashReporter::replyReceived);
     }
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));

@@ -8,13 +8,13 @@
 #include "OrbelApplication/CrashReports/CrashReporterDialog.h"
 
 #include <QFileInfo>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <mutex>
 
 class BaseDocumentWindow;
 class QNetworkAccessManager;
@@ -47,6 +47,8 @@ public:
     // Collects the text of a caught exception for the next exception report. Any thread.
     void addException(const QString& text);
     bool hasExceptions() const;
+    // The texts collected since the last exception dialog closed, in order. Any thread.
+    QStringList exceptionTexts() const;
 
     // Milliseconds of a monotonic clock (QElapsedTimer unless a test sets its own).
     void setClock(std::function<qint64()> clock);
@@ -60,17 +62,18 @@ public slots:
 
 private:
     QString reportText() const;
-    QStringList exceptionTexts() const;
 
     QPointer<CrashReporterDialog> m_dialog;
     QString m_endpoint;
+    // Made for the first report sent.
     QNetworkAccessManager* m_network_access_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     QFileInfo m_crash_log;
     QFileInfo m_recovery_log;
     // The clock's reading when the last exception dialog closed; negative before.
     qint64 m_last_exception_dialog = -1;
-    mutable QMutex m_exception_mutex;
+    // A standard mutex, so the thread sanitizer sees the lock.
+    mutable std::mutex m_exception_mutex;
     QStringList m_exception_texts;
     bool m_do_not_ask = false;
     std::function<qint64()> m_clock;
