@@ -2,6 +2,7 @@
 
 #include "OrbelApplication/Metrics/MetricKeys.h"
 #include "OrbelApplication/Metrics/Metrics.h"
+#include "OrbelApplication/Services/ServiceAddress.h"
 #include "OrbelApplication/Updates/UpdateFeed.h"
 #include "OrbelApplication/Updates/UpdateInstallation.h"
 #include "OrbelApplication/Updates/UpdaterDialog.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -39,25 +39,6 @@ void writeCheckedToday()
 {
     writeUpdaterSetting(UpdaterSettingsKeys::LastCheckedDate,
                         QDate::currentDate().toString(QString::fromLatin1(UpdaterSettingsKeys::DateFormat)));
-}
-
-bool isLoopbackHost(const QString& host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-// The feed decides what is downloaded, so it comes only over TLS; plain http reaches the local machine
-// alone.
-bool isSafeFeedAddress(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    return url.scheme() == QLatin1String("http") && isLoopbackHost(url.host());
 }
 
 QString tryAgainText()
@@ -206,7 +187,8 @@ void Updater::beginUpdateCheckOnNetwork()
     if (m_network_reply)
         return;
     const QUrl url(m_update_url, QUrl::TolerantMode);
-    if (!isSafeFeedAddress(url)) {
+    // The feed decides what is downloaded, so it comes only over TLS (plain http to this machine alone).
+    if (!Services::isSafeServiceAddress(url)) {
         const bool user_initiated = m_user_initiated;
         m_user_initiated = false;
         finishCheck(user_initiated ? retrievalFailureText() : QString());
@@ -361,7 +343,7 @@ void Updater::downloadUpdateRequested()
     if (m_download_reply)
         return;
     // The download is code: it comes over TLS, or from the local machine alone.
-    if (!isSafeFeedAddress(m_download_url)) {
+    if (!Services::isSafeServiceAddress(m_download_url)) {
         reportError(retrievalFailureText());
         return;
     }

@@ -4,7 +4,7 @@
 #include "OrbelApplication/Updates/UpdaterDialog.h"
 #include "OrbelApplication/Updates/UpdaterSettingsKeys.h"
 
-#include "Support/LocalHttpsServer.h"
+#include "ScriptedServer.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/TestCertificates.h"
 #include "Support/WaitUntil.h"
@@ -20,9 +20,7 @@
 #include <QUrlQuery>
 
 using namespace ApplicationTest;
-using Kinemora::Testing::LocalHttpsServer;
 using Kinemora::Testing::RecordedRequest;
-using Kinemora::Testing::ScriptedReply;
 using Kinemora::Testing::waitUntil;
 using Orbel::Application::Updater;
 using Orbel::Application::UpdaterDialog;
@@ -53,39 +51,6 @@ QByteArray feed(const QByteArray& items)
            "sparkle\"><channel><title>Updates</title>"
         + items + "</channel></rss>";
 }
-
-// A feed server on the loopback interface: plain http, or https with certificates; every request gets the
-// answer the test set last (an empty feed unless it set one).
-class FeedServer {
-public:
-    explicit FeedServer(const QSslCertificate& certificate = QSslCertificate(), const QSslKey& key = QSslKey())
-        : m_server(
-            certificate, key, [this](const RecordedRequest&) { return m_reply; }, 64)
-    {
-        m_server.start();
-    }
-
-    QString address(const QString& path = QStringLiteral("/feed.xml")) const { return m_server.url(path); }
-    QList<RecordedRequest> requests() const { return m_server.completeRequests(); }
-
-    void answerWith(const QByteArray& body)
-    {
-        m_reply = ScriptedReply();
-        m_reply.contentType = "application/rss+xml";
-        m_reply.body = body;
-    }
-    void redirectTo(const QString& location)
-    {
-        m_reply = ScriptedReply();
-        m_reply.status = 302;
-        m_reply.headers = {{"Location", location.toUtf8()}};
-    }
-    void neverAnswer() { m_reply.held = true; }
-
-private:
-    ScriptedReply m_reply;
-    LocalHttpsServer m_server;
-};
 
 class UpdaterTest : public WindowTest {
 protected:
@@ -176,7 +141,7 @@ protected:
         return nullptr;
     }
 
-    FeedServer m_server;
+    ScriptedServer m_server;
     std::shared_ptr<TextViewFactory> m_factory;
     std::shared_ptr<Updater> m_updater;
     std::unique_ptr<QSignalSpy> m_spy;
