@@ -461,7 +461,7 @@ protected:
         m_certificates = Kinemora::Testing::makeTestCertificates(m_folder.path(), &failure);
         if (m_certificates.isNull())
             GTEST_SKIP() << failure.toStdString();
-        m_secure_server = std::make_unique<FeedServer>(m_certificates.serverCertificate, m_certificates.serverKey);
+        m_secure_server = std::make_unique<ScriptedServer>(m_certificates.serverCertificate, m_certificates.serverKey);
         m_secure_server->answerWith(feed(item("Mon, 01 Jun 2026 10:00:00 GMT", "5.4")));
     }
 
@@ -473,7 +473,7 @@ protected:
 
     Kinemora::Testing::TemporaryFolder m_folder;
     Kinemora::Testing::TestCertificates m_certificates;
-    std::unique_ptr<FeedServer> m_secure_server;
+    std::unique_ptr<ScriptedServer> m_secure_server;
 };
 
 } // namespace

@@ -154,7 +154,8 @@ TEST(IDVDHandOff, TheControllerReportsTheOutcome)
         EXPECT_EQ(statuses, QList<int>{c.status});
         EXPECT_EQ(controller.outcome(), c.outcome);
         EXPECT_EQ(script.sleeps, c.ready || !c.fake ? 0 : 30);
-        if (c.fake && c.ready)
+        if (c.fake && c.ready) {
             EXPECT_EQ(script.commands.last(), "addMovie /Movies/Trip.mov|Trip");
+        }
     }
 }
