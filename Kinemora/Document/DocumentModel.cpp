@@ -111,14 +111,7 @@ void DocumentModel::setRenderSettings(const Properties& settings)
 
 void DocumentModel::setAspectRatio(float aspectRatio)
 {
-    beginUndoGroup();
-    try {
-        m_motion_model->setAspectRatio(aspectRatio);
-    } catch (...) {
-        endUndoGroup();
-        throw;
-    }
-    endUndoGroup();
+    inUndoGroup([&] { m_motion_model->setAspectRatio(aspectRatio); });
 }
 
 std::shared_ptr<Orbel::MotionFramework::TimelineState> DocumentModel::getTimelineState() const
@@ -128,14 +121,7 @@ std::shared_ptr<Orbel::MotionFramework::TimelineState> DocumentModel::getTimelin
 
 void DocumentModel::setTimelineState(const std::shared_ptr<Orbel::MotionFramework::TimelineState>& state)
 {
-    beginUndoGroup();
-    try {
-        m_motion_model->setTimelineState(state);
-    } catch (...) {
-        endUndoGroup();
-        throw;
-    }
-    endUndoGroup();
+    inUndoGroup([&] { m_motion_model->setTimelineState(state); });
 }
 
 std::shared_ptr<KeyFrame> DocumentModel::emptyKeyFrameWithDuration(float duration, float aspectRatio)
@@ -211,8 +197,7 @@ void DocumentModel::unarchive(const boost::shared_ptr<Orbel::Foundation::Unarchi
     const auto rateNode = node->requiredChild(Names::FrameRate);
     const auto settingsNode = node->requiredChild(Names::ExportSettings);
 
-    beginUndoGroup();
-    try {
+    inUndoGroup([&] {
         m_motion_model->unarchive(modelNode);
         Orbel::geometry::Size size = Orbel::Foundation::unarchive<Orbel::geometry::Size>(sizeNode);
         if (repairedProportion(size.height, 0) == 0)
@@ -222,11 +207,7 @@ void DocumentModel::unarchive(const boost::shared_ptr<Orbel::Foundation::Unarchi
             repairedProportion(Orbel::Foundation::unarchive<float>(rateNode), Preferences::instance()->frameRate()));
         setRenderSettings(Orbel::Foundation::unarchive<Properties>(settingsNode));
         configureTracks();
-    } catch (...) {
-        endUndoGroup();
-        throw;
-    }
-    endUndoGroup();
+    });
 }
 
 void DocumentModel::tracksChanged()

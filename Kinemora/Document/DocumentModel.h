@@ -136,6 +136,19 @@ public:
     void unarchive(const boost::shared_ptr<Orbel::Foundation::UnarchiverNode>& node) override;
 
 private:
+    // Runs the body inside one undo group of the model, closed also when the body throws.
+    template <typename Body>
+    void inUndoGroup(Body body)
+    {
+        beginUndoGroup();
+        try {
+            body();
+        } catch (...) {
+            endUndoGroup();
+            throw;
+        }
+        endUndoGroup();
+    }
     void tracksChanged();
     void clipImageSourceChanged(const Clip& clip, bool flag);
 

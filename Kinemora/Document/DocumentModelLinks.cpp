@@ -58,15 +58,10 @@ void DocumentModel::clipTimingChanged(const Clip& clip)
             }
             if (!span)
                 return;
-            beginUndoGroup();
-            try {
+            inUndoGroup([&] {
                 objectClip->setObjectClipStartTime(span->start);
                 objectClip->setObjectClipEndTime(span->end);
-            } catch (...) {
-                endUndoGroup();
-                throw;
-            }
-            endUndoGroup();
+            });
         }
     }
 }
