@@ -134,6 +134,16 @@ bool BaseDocumentModel::canRedo() const
     return m_observer->canRedo();
 }
 
+bool BaseDocumentModel::isUndoing() const
+{
+    return m_observer->isUndoing();
+}
+
+bool BaseDocumentModel::isRedoing() const
+{
+    return m_observer->isRedoing();
+}
+
 void BaseDocumentModel::beginObserving()
 {
     m_observer->beginObserving(shared_from_this());

@@ -60,6 +60,9 @@ public:
     void redo();
     bool canUndo() const;
     bool canRedo() const;
+    // Whether the undo stack is performing an undo or a redo now.
+    bool isUndoing() const;
+    bool isRedoing() const;
 
     // The observer follows the model and everything reachable through its to-one and to-many keys.
     void beginObserving();

@@ -1,0 +1,93 @@
+#include "Kinemora/Document/DocumentModel.h"
+
+#include <optional>
+
+#include "Kinemora/Tracks/AudioDocumentTrack.h"
+#include "Kinemora/Tracks/ObjectDocumentTrack.h"
+#include "Kinemora/Tracks/PhotoDocumentTrack.h"
+#include "MotionFramework/Audio/AudioClip.h"
+#include "MotionFramework/ObjectClips/ObjectClip.h"
+#include "MotionFramework/PhotoClips/MotionPath.h"
+#include "OrbelFoundation/Uuid.h"
+
+using Orbel::Foundation::String;
+using Orbel::Foundation::Uuid;
+using Orbel::MotionFramework::MediaTime;
+
+namespace {
+
+// The uuid an object clip is linked to; null without a link or with text that is no uuid. An unlinked clip
+// is only asked, so that reading leaves no empty attribute behind.
+Uuid linkedUuid(Orbel::MotionFramework::NewObjectClip& objectClip)
+{
+    if (!objectClip.containsValueForClipAttribute(DocumentModel::SyncTimingClipAttribute))
+        return Uuid();
+    const boost::any value = objectClip.valueForClipAttribute(DocumentModel::SyncTimingClipAttribute, boost::any());
+    if (const auto* text = boost::any_cast<String>(&value))
+        return Uuid(*text);
+    return Uuid();
+}
+
+struct Span {
+    MediaTime start;
+    MediaTime end;
+};
+
+} // namespace
+
+void DocumentModel::clipTimingChanged(const Clip& clip)
+{
+    if (!clip)
+        return;
+    const Uuid id = clip->uuid();
+    // Looked up at the first linked object clip; empty when the clip is on no photo track.
+    bool lookedUp = false;
+    std::optional<Span> span;
+    for (const auto& track : allObjectTracks()) {
+        for (const auto& objectClip : track->objectClips()) {
+            const Uuid linked = linkedUuid(*objectClip);
+            if (linked.isNull() || linked != id)
+                continue;
+            if (!lookedUp) {
+                lookedUp = true;
+                const auto photoTrack = photoTrackForSequenceClip(clip);
+                if (photoTrack && photoTrack->containsSequenceClip(clip)) {
+                    const MediaTime start(photoTrack->startTimeForSequenceClip(clip));
+                    span = Span{start, start + clip->duration()};
+                }
+            }
+            if (!span)
+                return;
+            inUndoGroup([&] {
+                objectClip->setObjectClipStartTime(span->start);
+                objectClip->setObjectClipEndTime(span->end);
+            });
+        }
+    }
+}
+
+void DocumentModel::slipMedia(const MediaTime& shift, const MediaTime& from)
+{
+    if (isUndoing() || isRedoing())
+        return;
+    for (const auto& track : allAudioTracks())
+        for (const auto& audioClip : track->audioClips())
+            if (const MediaTime start = audioClip->audioClipStartTime(); from <= start)
+                audioClip->setAudioClipStartTime(start + shift);
+    for (const auto& track : allObjectTracks())
+        for (const auto& objectClip : track->objectClips())
+            if (const MediaTime start = objectClip->objectClipStartTime(); from <= start)
+                objectClip->setObjectClipStartTime(start + shift);
+}
+
+std::shared_ptr<Orbel::MotionFramework::NewMotionPath> DocumentModel::findNearestMotionPath(float time) const
+{
+    for (const auto& track : allPhotoTracks()) {
+        const auto clips = track->sequenceClipsAtTime(time);
+        if (clips.empty())
+            continue;
+        if (auto path = std::dynamic_pointer_cast<Orbel::MotionFramework::NewMotionPath>(clips.front()))
+            return path;
+    }
+    return nullptr;
+}

@@ -1,0 +1,164 @@
+// Titles linked to a photo cover the photo's span on its track and follow it within the edit that moves
+// it; audio and objects after a time move with the media shifted there; the motion path shown at a time.
+#include "DocumentSupport.h"
+#include "Kinemora/Tracks/AudioDocumentTrack.h"
+#include "Kinemora/Tracks/ObjectDocumentTrack.h"
+#include "Kinemora/Tracks/PhotoDocumentTrack.h"
+#include "MotionFramework/Audio/AudioClip.h"
+#include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Composition/MotionModel.h"
+#include "MotionFramework/ObjectClips/ShapeClip.h"
+#include "MotionFramework/PhotoClips/KeyFrame.h"
+#include "PhotoTimingSupport.h"
+#include "SettingsTestSupport.h"
+
+using Kinemora::Testing::newDocument;
+using Kinemora::Testing::PhotoTrackFixture;
+using Orbel::MotionFramework::MediaTime;
+using Orbel::MotionFramework::NewAudioClip;
+using Orbel::MotionFramework::NewShapeClip;
+
+namespace {
+
+const Orbel::geometry::Rectangle Unit(0, 0, 1, 1);
+
+class TitleLinksTest : public Kinemora::Testing::EmptySettingsTest {
+protected:
+    void SetUp() override
+    {
+        EmptySettingsTest::SetUp();
+        // The second photo starts at 6 s (7 s photos joined by a 1 s transition) and lasts 7 s.
+        model->insertTrack(fixture.track("(A7 1 B7)"), Unit, 0, nullptr);
+        objects = model->addObjectTrack();
+    }
+
+    // A title from 1 s to 3 s, linked to the clip when there is one.
+    std::shared_ptr<NewShapeClip> title(const std::shared_ptr<Orbel::MotionFramework::NewClip>& linked)
+    {
+        const auto made = std::make_shared<NewShapeClip>();
+        objects->compositedClip()->addClip(made, Unit, MediaTime(1));
+        made->setObjectClipEndTime(MediaTime(3));
+        if (linked)
+            made->setValueForClipAttribute(linked->uuid().toString(), DocumentModel::SyncTimingClipAttribute);
+        return made;
+    }
+
+    static std::pair<float, float> span(const std::shared_ptr<NewShapeClip>& clip)
+    {
+        return {clip->objectClipStartTime().seconds(), clip->objectClipEndTime().seconds()};
+    }
+
+    const std::shared_ptr<DocumentModel> model = newDocument();
+    PhotoTrackFixture fixture;
+    boost::shared_ptr<ObjectDocumentTrack> objects;
+};
+
+using Span = std::pair<float, float>;
+
+TEST_F(TitleLinksTest, LinkedTitlesCoverTheirPhotoAndFollowItInTheSameEdit)
+{
+    const auto first = title(fixture["B"]);
+    const auto second = title(fixture["B"]);
+    const auto toOther = title(fixture["A"]);
+    const auto unlinked = title(nullptr);
+    const auto notAUuid = title(nullptr);
+    notAUuid->setValueForClipAttribute(Orbel::Foundation::String(L"photo B"), DocumentModel::SyncTimingClipAttribute);
+
+    model->clipTimingChanged(fixture["B"]);
+    EXPECT_EQ(span(first), Span(6, 13));
+    EXPECT_EQ(span(second), Span(6, 13));
+    EXPECT_EQ(span(toOther), Span(1, 3));
+    EXPECT_EQ(span(unlinked), Span(1, 3));
+    EXPECT_EQ(span(notAUuid), Span(1, 3));
+    EXPECT_FALSE(unlinked->containsValueForClipAttribute(DocumentModel::SyncTimingClipAttribute));
+
+    // Lengthening the photo re-times the titles through the movie's notification, inside the edit's own
+    // undo group: one undo puts photo and titles back.
+    model->beginObserving();
+    const auto photo = std::dynamic_pointer_cast<Orbel::MotionFramework::NewMotionPath>(fixture["B"]);
+    model->beginUndoGroup();
+    model->firstPhotoTrack()->setHoldDurationForMotionPath(photo, photo->keyFrames().front(), 9);
+    model->endUndoGroup();
+    EXPECT_EQ(fixture["B"]->duration(), MediaTime(9));
+    EXPECT_EQ(span(first), Span(6, 15));
+    EXPECT_EQ(span(second), Span(6, 15));
+    EXPECT_EQ(span(toOther), Span(1, 3));
+    model->undo();
+    EXPECT_EQ(span(first), Span(6, 13));
+    EXPECT_EQ(span(second), Span(6, 13));
+    model->endObserving();
+}
+
+TEST_F(TitleLinksTest, ALinkTakesTheTrackOfItsPhotoAndALinkToNoTrackIsSkipped)
+{
+    const auto gone = PhotoTrackFixture::photo("X", 4);
+    const auto toGone = title(gone);
+    // With one photo track, a clip that is not on it leaves the title where it is.
+    model->clipTimingChanged(gone);
+    EXPECT_EQ(span(toGone), Span(1, 3));
+
+    // The photo on the second photo track: 3 s then 5 s joined by 1 s.
+    model->insertTrack(fixture.track("(C3 1 D5)"), Unit, 0, nullptr);
+    const auto toD = title(fixture["D"]);
+    model->clipTimingChanged(fixture["D"]);
+    EXPECT_EQ(span(toD), Span(2, 7));
+    model->clipTimingChanged(gone);
+    EXPECT_EQ(span(toGone), Span(1, 3));
+    model->clipTimingChanged(nullptr);
+}
+
+TEST_F(TitleLinksTest, MediaShiftedAfterATimeMovesTheAudioAndObjectsFromThatTime)
+{
+    const auto sounds = model->addAudioTrack();
+    const auto addSound = [&](float start) {
+        const auto sound = std::make_shared<NewAudioClip>();
+        sounds->compositedClip()->addClip(sound, Unit, MediaTime(start));
+        return sound;
+    };
+    const auto atTen = addSound(10);
+    const auto justBefore = addSound(9.99f);
+    const auto late = title(nullptr);
+    late->setObjectClipStartTime(MediaTime(15));
+    const auto early = title(nullptr);
+
+    // The movie reports the shift in its own time: the audio track starts at 0.
+    model->beginObserving();
+    const auto master = model->motionModel()->compositedClip();
+    master->containedClipSlipMedia(sounds->compositedClip(), MediaTime(2), MediaTime(10));
+    EXPECT_EQ(atTen->audioClipStartTime(), MediaTime(12));
+    EXPECT_EQ(justBefore->audioClipStartTime(), MediaTime(9.99f));
+    EXPECT_EQ(late->objectClipStartTime(), MediaTime(17));
+    EXPECT_EQ(early->objectClipStartTime(), MediaTime(1));
+
+    // While the document undoes or redoes, a shift changes nothing: the undo items restore the times.
+    model->addPhotoTrack();
+    int shiftsDuringUndo = 0;
+    const boost::signals2::scoped_connection duringUndo =
+        master->clipCompositorsChangedSignal().connect([&](const auto&) {
+            model->slipMedia(MediaTime(2), MediaTime(0));
+            ++shiftsDuringUndo;
+        });
+    model->undo();
+    model->redo();
+    EXPECT_EQ(shiftsDuringUndo, 2);
+    EXPECT_EQ(atTen->audioClipStartTime(), MediaTime(12));
+    EXPECT_EQ(justBefore->audioClipStartTime(), MediaTime(9.99f));
+    EXPECT_EQ(late->objectClipStartTime(), MediaTime(17));
+    model->endObserving();
+}
+
+TEST_F(TitleLinksTest, TheNearestMotionPathIsTheFirstPathShownOnAnyPhotoTrack)
+{
+    model->removeAllTracks();
+    const auto video = Kinemora::Testing::videoClip(fixture, "V");
+    const float insideVideo = video->duration().seconds() / 2;
+    model->insertTrack(fixture.track("(V 1 E30)"), Unit, 0, nullptr);
+    EXPECT_EQ(model->findNearestMotionPath(insideVideo), nullptr);
+    EXPECT_EQ(model->findNearestMotionPath(video->duration().seconds() + 5), fixture["E"]);
+
+    model->insertTrack(fixture.track("(F2 1 G40)"), Unit, 0, nullptr);
+    EXPECT_EQ(model->findNearestMotionPath(insideVideo), fixture[insideVideo < 1.5f ? "F" : "G"]);
+    EXPECT_EQ(model->findNearestMotionPath(100), nullptr);
+}
+
+} // namespace
