@@ -4,6 +4,8 @@
 // a process of its own (KINEMORA_ISOLATED_TESTS in tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <set>
 #include <string>
 
