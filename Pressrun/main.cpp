@@ -8,6 +8,7 @@
 #include "Imaging/InitializeSharedCore.h"
 #include "OrbelFoundation/AutoMemoryPool.h"
 #include "OrbelFoundation/ExceptionManager.h"
+#include "Platform/CrashLog/CrashLogWriter.h"
 #include "Platform/Display/HeadlessPlatform.h"
 #include "Pressrun/Job/RenderApplication.h"
 #include "Pressrun/Protocol/DiagnosticLog.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv)
 {
+    Kinemora::Platform::installCrashLogWriter("Pressrun");
     int exitCode = 1;
     {
         Orbel::Foundation::AutoMemoryPool pool;

@@ -14,17 +14,28 @@ function(kinemora_precompile_headers target)
     endif()
 endfunction()
 
-# kinemora_add_layer(NAME [DEPENDS targets...] [PRECOMPILE headers...])
+# kinemora_add_layer(NAME [DEPENDS targets...] [PRECOMPILE headers...] [EXCLUDE subfolders...])
 # One static library per folder, made of every .cpp below the folder (resource files are added by the
 # folder itself, with Q_INIT_RESOURCE where the library is linked). Includes are written from the
 # project root ("OrbelFoundation/String.h"). A folder without sources yet makes no target. PRECOMPILE
-# names the system headers most of its files include (see kinemora_precompile_headers).
+# names the system headers most of its files include (see kinemora_precompile_headers). EXCLUDE names
+# subfolders that are libraries of their own.
 function(kinemora_add_layer name)
-    cmake_parse_arguments(ARG "" "" "DEPENDS;PRECOMPILE" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPENDS;PRECOMPILE;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    foreach(subfolder IN LISTS ARG_EXCLUDE)
+        set(kept "")
+        foreach(s IN LISTS sources)
+            string(FIND "${s}" "${CMAKE_CURRENT_SOURCE_DIR}/${subfolder}/" at)
+            if(NOT at EQUAL 0)
+                list(APPEND kept ${s})
+            endif()
+        endforeach()
+        set(sources ${kept})
+    endforeach()
     set(has_cpp FALSE)
     foreach(s IN LISTS sources)
         if(s MATCHES "\\.cpp$")

@@ -74,41 +74,46 @@ void setDrawingState(const PixelBuffer& buffer)
         blendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ZERO);
 }
 
-// Texture coordinates count texels from the image's bottom row (the model's lowest y); the image starts
-// at the extent's origin rounded down.
-void drawTriangles(const PixelBuffer& buffer, const DrawingListEntry& entry, const geometry::Rectangle& e)
+// The entry's plain rectangle as a mesh: its extent in the buffer's device coordinates.
+std::vector<DrawingListTexturePoint> extentMesh(const PixelBuffer& buffer, const geometry::Rectangle& e)
 {
-    const float fx = e.origin.x() - std::floor(e.origin.x());
-    const float fy = e.origin.y() - std::floor(e.origin.y());
-    const float width = e.size.width;
-    const float height = e.size.height;
+    // Canvas units to the buffer's device coordinates.
+    const auto deviceX = [&](double x) { return float(x * 2 / buffer.width() - 1); };
+    const auto deviceY = [&](double y) { return float(y * 2 / buffer.height() - 1); };
+    const float x0 = deviceX(e.origin.x());
+    const float y0 = deviceY(e.origin.y());
+    const float x1 = deviceX(double(e.origin.x()) + e.size.width);
+    const float y1 = deviceY(double(e.origin.y()) + e.size.height);
+    return {
+        {0, 0, x0, y0, 0}, {1, 1, x1, y1, 0}, {0, 1, x0, y1, 0},
+        {0, 0, x0, y0, 0}, {1, 0, x1, y0, 0}, {1, 1, x1, y1, 0},
+    };
+}
 
-    glBegin(GL_TRIANGLES);
-    if (entry.m_texture_points.empty()) {
-        // Canvas units to the buffer's device coordinates.
-        const auto deviceX = [&](double x) { return float(x * 2 / buffer.width() - 1); };
-        const auto deviceY = [&](double y) { return float(y * 2 / buffer.height() - 1); };
-        const float x0 = deviceX(e.origin.x());
-        const float y0 = deviceY(e.origin.y());
-        const float x1 = deviceX(double(e.origin.x()) + width);
-        const float y1 = deviceY(double(e.origin.y()) + height);
-        const struct {
-            float s, t, x, y;
-        } corners[] = {
-            {fx, fy, x0, y0}, {fx + width, fy + height, x1, y1}, {fx, fy + height, x0, y1},
-            {fx, fy, x0, y0}, {fx + width, fy, x1, y0},          {fx + width, fy + height, x1, y1},
-        };
-        for (const auto& corner : corners) {
-            glTexCoord2f(corner.s, corner.t);
-            glVertex3f(corner.x, corner.y, 0);
-        }
-    } else {
-        for (const DrawingListTexturePoint& point : entry.m_texture_points) {
-            glTexCoord2f(point.u * width + fx, point.v * height + fy);
-            glVertex3f(point.x, point.y, point.z);
-        }
-    }
-    glEnd();
+// The points go to OpenGL as vertex arrays straight from the entry, in one call: a mesh may hold hundreds
+// of thousands. The texture matrix turns their fractions into texels, counted from the image's bottom row
+// (the model's lowest y); the image starts at the extent's origin rounded down.
+void drawTriangles(const std::vector<DrawingListTexturePoint>& points, const geometry::Rectangle& e)
+{
+    if (points.empty())
+        return;
+    glMatrixMode(GL_TEXTURE);
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(e.origin.x() - std::floor(e.origin.x()), e.origin.y() - std::floor(e.origin.y()), 0);
+    glScalef(e.size.width, e.size.height, 1);
+
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    constexpr GLsizei stride = sizeof(DrawingListTexturePoint);
+    glTexCoordPointer(2, GL_FLOAT, stride, &points.front().u);
+    glVertexPointer(3, GL_FLOAT, stride, &points.front().x);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(points.size() - points.size() % 3));
+    glPopClientAttrib();
+
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
 }
 
 void drawEntry(PixelBuffer& buffer, const EntryTexture& texture)
@@ -125,7 +130,10 @@ void drawEntry(PixelBuffer& buffer, const EntryTexture& texture)
     const unsigned int name = buffer.bindTexture(getQImage(texture.image));
     if (name != 0) {
         glEnable(GL_TEXTURE_RECTANGLE_ARB);
-        drawTriangles(buffer, entry, texture.extent);
+        if (entry.m_texture_points.empty())
+            drawTriangles(extentMesh(buffer, texture.extent), texture.extent);
+        else
+            drawTriangles(entry.m_texture_points, texture.extent);
         buffer.deleteTexture(name);
         glDisable(GL_TEXTURE_RECTANGLE_ARB);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Renders a 3-D drawing list with immediate-mode OpenGL into a pixel buffer. Every buffer pixel is one
+// Renders a 3-D drawing list with OpenGL's fixed pipeline into a pixel buffer. Every buffer pixel is one
 // canvas unit with the origin at the bottom left; each entry is its model's image as a texture, over the
 // model's extent or on the entry's mesh, through the entry's own model-view and projection matrices.
 // Depth test (less) and blending by source alpha: where two entries cover a pixel at one depth, the

@@ -2,6 +2,7 @@
 
 #include "OrbelApplication/Actions/BaseActionManager.h"
 #include "OrbelApplication/Application/BaseApplicationExceptionHandler.h"
+#include "OrbelApplication/CrashReports/CrashReporter.h"
 #include "OrbelApplication/Metrics/MetricKeys.h"
 #include "OrbelApplication/Metrics/Metrics.h"
 #include "OrbelApplication/Resources/ApplicationResources.h"
@@ -88,11 +89,14 @@ bool BaseApplication::validateApplication(const std::shared_ptr<Orbel::Applicati
                                           const std::shared_ptr<Orbel::Application::Metrics>& metrics)
 {
     setUpdater(updater);
-    m_crash_reporter = crash_reporter;
+    // Read by addException on any thread.
+    std::atomic_store(&m_crash_reporter, crash_reporter);
     m_metrics = metrics;
     if (m_metrics)
         m_metrics->increaseMetric(Orbel::Application::MetricKeys::LaunchCount);
-    // The crash check runs here once the crash reporter exists. The recovery check comes last.
+    if (m_crash_reporter)
+        m_crash_reporter->checkForCrash(baseDocumentWindows());
+    // The recovery check comes last.
     if (m_updater)
         m_updater->autoCheckForUpdates();
     checkForRecoveryFiles(1, applicationName());
@@ -209,12 +213,16 @@ void BaseApplication::idle()
     } catch (...) {
         Orbel::Foundation::ExceptionManager::instance().logStandardException("BaseApplication::idle");
     }
-    // The crash reporter's offer of pending exception reports joins this step when it exists.
+    // The timer does not fire again while the exception dialog opened here is up: dialogs never stack.
+    if (m_crash_reporter && m_crash_reporter->hasExceptions())
+        m_crash_reporter->checkForException();
 }
 
-void BaseApplication::addException(const QString&)
+void BaseApplication::addException(const QString& text)
 {
-    // Reports are queued for the crash reporter; without one there is nowhere to send them.
+    // Without a crash reporter there is nowhere to send the report.
+    if (const auto reporter = std::atomic_load(&m_crash_reporter))
+        reporter->addException(text);
 }
 
 void BaseApplication::aboutToShowMenu(QMenu*)
@@ -256,7 +264,9 @@ void BaseApplication::checkForUpdates()
 
 void BaseApplication::requestRestart()
 {
-    // Only the updater asks for a restart, once an update is installed.
+    // The updater asks once an update is installed; the quit asks about modified documents as ever.
+    if (m_updater && m_updater->finishUpdate())
+        tryToQuit();
 }
 
 void BaseApplication::tryToQuit()

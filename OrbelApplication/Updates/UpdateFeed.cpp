@@ -43,6 +43,7 @@ FeedOffer readUpdateFeed(const QString& text, QDomDocument& document)
     if (!offer.url.isValid() || offer.url.isEmpty())
         return offer;
     offer.md5sum = enclosure.attribute(QStringLiteral("sparkle:md5Hash"));
+    offer.signature = enclosure.attribute(QStringLiteral("sparkle:edSignature"));
     offer.version = enclosure.attribute(QStringLiteral("sparkle:version"));
     offer.releaseNotes = firstChildText(newest, QStringLiteral("description"));
     offer.readable = true;

@@ -12,6 +12,8 @@ struct FeedOffer {
     // False when the text is not XML, has no item, the newest item has no enclosure or no valid "url".
     bool readable = false;
     QString md5sum;
+    // The base64 Ed25519 signature of the whole download ("sparkle:edSignature"), empty when missing.
+    QString signature;
     QString version;
     QUrl url;
     QString releaseNotes;

@@ -2,18 +2,29 @@
 
 #include "OrbelApplication/Metrics/MetricKeys.h"
 #include "OrbelApplication/Metrics/Metrics.h"
+#include "OrbelApplication/Services/ServiceAddress.h"
 #include "OrbelApplication/Updates/UpdateFeed.h"
+#include "OrbelApplication/Updates/UpdateInstallation.h"
 #include "OrbelApplication/Updates/UpdaterDialog.h"
 #include "OrbelApplication/Updates/UpdaterSettingsKeys.h"
 #include "OrbelApplication/Updates/UpdaterShared.h"
 #include "OrbelApplication/Updates/VersionText.h"
+#include "Platform/Installation/ArchiveUnpacking.h"
+#include "Platform/Installation/Signature.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDate>
-#include <QHostAddress>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -30,29 +41,47 @@ void writeCheckedToday()
                         QDate::currentDate().toString(QString::fromLatin1(UpdaterSettingsKeys::DateFormat)));
 }
 
-bool isLoopbackHost(const QString& host)
+QString tryAgainText()
 {
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-// The feed decides what is downloaded, so it comes only over TLS; plain http reaches the local machine
-// alone.
-bool isSafeFeedAddress(const QUrl& url)
-{
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    return url.scheme() == QLatin1String("http") && isLoopbackHost(url.host());
+    return Updater::tr("Please try again later or visit the website and download the update directly.");
 }
 
 QString retrievalFailureText()
 {
-    return QObject::tr("An error occurred in retrieving update information.") + QLatin1Char(' ')
-        + Updater::tr("Please try again later or visit the website and download the update directly.");
+    return QObject::tr("An error occurred in retrieving update information.") + QLatin1Char(' ') + tryAgainText();
+}
+
+// The markers between the two sentences are not translated.
+QString downloadFailureText(const char* marker)
+{
+    return Updater::tr("An error occurred while downloading the update.") + QLatin1String(marker) + tryAgainText();
+}
+
+QString installFailureText(const char* marker)
+{
+    return Updater::tr("An error occurred while installing the update.") + QLatin1String(marker) + tryAgainText();
+}
+
+QNetworkRequest updateRequest(const QUrl& url)
+{
+    QString os_name;
+    QString os_release;
+    getOsVersion(os_name, os_release);
+    QNetworkRequest request(url);
+    request.setRawHeader(
+        "user-agent",
+        QStringLiteral("%1 (%2 %3)/%4")
+            .arg(applicationFullNameForUpdates(), os_name, os_release, QCoreApplication::applicationVersion())
+            .toUtf8());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    return request;
+}
+
+bool isWritableFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink() && info.isWritable();
 }
 
 } // namespace
@@ -67,13 +96,18 @@ Updater::Updater(const std::shared_ptr<WebViewFactory>& web_view_factory, QObjec
     : QObject(parent)
     , m_dialog(std::make_unique<UpdaterDialog>(web_view_factory, nullptr))
     , m_network_access_manager(new QNetworkAccessManager(this))
+    , m_installation(std::make_unique<UpdateInstallation>(runningProgramInstallation()))
 {
     connect(m_dialog.get(), &UpdaterDialog::downloadUpdate, this, &Updater::downloadUpdateRequested);
     connect(m_network_access_manager, &QNetworkAccessManager::finished, this, &Updater::responseReceived);
 }
 
-// A check still in flight goes with the network manager, without reaching responseReceived.
-Updater::~Updater() = default;
+// A check still in flight goes with the network manager, without reaching responseReceived. A relaunch
+// copy that was never started goes too.
+Updater::~Updater()
+{
+    removeRelaunchCopy();
+}
 
 void Updater::setUpdateUrl(const QString& url)
 {
@@ -83,6 +117,11 @@ void Updater::setUpdateUrl(const QString& url)
 void Updater::setCheckTimeLimit(int milliseconds)
 {
     m_time_limit_ms = milliseconds;
+}
+
+void Updater::setInstallation(const UpdateInstallation& installation)
+{
+    *m_installation = installation;
 }
 
 void Updater::autoCheckForUpdates()
@@ -148,7 +187,8 @@ void Updater::beginUpdateCheckOnNetwork()
     if (m_network_reply)
         return;
     const QUrl url(m_update_url, QUrl::TolerantMode);
-    if (!isSafeFeedAddress(url)) {
+    // The feed decides what is downloaded, so it comes only over TLS (plain http to this machine alone).
+    if (!Services::isSafeServiceAddress(url)) {
         const bool user_initiated = m_user_initiated;
         m_user_initiated = false;
         finishCheck(user_initiated ? retrievalFailureText() : QString());
@@ -166,14 +206,7 @@ void Updater::beginUpdateCheckOnNetwork()
     if (!os_release.isEmpty())
         query.addQueryItem(QStringLiteral("osVersion"), os_release);
 
-    QNetworkRequest request(url);
-    request.setRawHeader(
-        "user-agent",
-        QStringLiteral("%1 (%2 %3)/%4")
-            .arg(applicationFullNameForUpdates(), os_name, os_release, QCoreApplication::applicationVersion())
-            .toUtf8());
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    const QNetworkRequest request = updateRequest(url);
 
     m_reply_too_large = false;
     m_network_reply = m_network_access_manager->post(request, query.toString(QUrl::FullyEncoded).toUtf8());
@@ -222,6 +255,10 @@ void Updater::abortNetworkReply()
 
 void Updater::responseReceived(QNetworkReply* reply)
 {
+    if (reply == m_download_reply) {
+        finishDownload(reply);
+        return;
+    }
     reply->deleteLater();
     if (reply != m_network_reply)
         return;
@@ -263,6 +300,7 @@ void Updater::handleFeed(const QByteArray& body, bool user_initiated)
     const QString current = QCoreApplication::applicationVersion();
     if (compareVersions(current, offer.version) == -1) {
         m_md5sum = offer.md5sum;
+        m_signature = offer.signature;
         m_version = offer.version;
         m_download_url = offer.url;
         m_dialog->show(current, offer.version, offer.releaseNotes);
@@ -302,7 +340,179 @@ void Updater::closeDialog()
 
 void Updater::downloadUpdateRequested()
 {
-    // Downloading the offered version is not built yet; the dialog stays open.
+    if (m_download_reply)
+        return;
+    // The download is code: it comes over TLS, or from the local machine alone.
+    if (!Services::isSafeServiceAddress(m_download_url)) {
+        reportError(retrievalFailureText());
+        return;
+    }
+    m_download_canceled = false;
+    m_download_reply = m_network_access_manager->get(updateRequest(m_download_url));
+    connect(m_download_reply, &QNetworkReply::downloadProgress, this, &Updater::updateDownloadProgress);
+    connect(m_download_reply, &QNetworkReply::redirected, this, &Updater::followRedirect);
+    showProgressSheet();
+}
+
+void Updater::showProgressSheet()
+{
+    if (!m_progress_dialog) {
+        m_progress_dialog =
+            new QProgressDialog(tr("Downloading update..."), tr("Cancel Download"), 0, 1000, m_dialog.get());
+        m_progress_dialog->setMinimumWidth(320);
+        m_progress_dialog->setAutoClose(false);
+        m_progress_dialog->setAutoReset(false);
+        connect(m_progress_dialog, &QProgressDialog::canceled, this, &Updater::downloadCanceled);
+    }
+    m_progress_dialog->setWindowModality(Qt::WindowModal);
+    m_progress_dialog->reset();
+    m_progress_dialog->show();
+}
+
+void Updater::updateDownloadProgress(qint64 received, qint64 total)
+{
+    // A server that does not state the length leaves the bar where it is.
+    if (!m_progress_dialog || total <= 0)
+        return;
+    const double value = static_cast<double>(received) / static_cast<double>(total) * 1000.0;
+    if (value < 0.0 || value > 1000.0)
+        return;
+    m_progress_dialog->setValue(static_cast<int>(value));
+}
+
+void Updater::downloadCanceled()
+{
+    if (!m_download_reply)
+        return;
+    m_download_canceled = true;
+    m_download_reply->abort();
+}
+
+void Updater::finishDownload(QNetworkReply* reply)
+{
+    QString message = retrievalFailureText();
+    const bool saved = reply->error() == QNetworkReply::NoError && saveDownloadedFile(reply, message);
+    reply->deleteLater();
+    disconnect(reply, &QNetworkReply::downloadProgress, this, &Updater::updateDownloadProgress);
+    m_download_reply = nullptr;
+    if (m_progress_dialog)
+        m_progress_dialog->hide();
+    // Only the user's cancel passes in silence; a redirect refused also aborts the reply.
+    if (!saved && !m_download_canceled)
+        reportError(message);
+    m_download_canceled = false;
+}
+
+bool Updater::saveDownloadedFile(QNetworkReply* reply, QString& message)
+{
+    if (m_progress_dialog) {
+        m_progress_dialog->hide();
+        m_progress_dialog->deleteLater();
+        m_progress_dialog = nullptr;
+    }
+    // A private file of a name of our own (mode 0600, made exclusively), removed when it is done with.
+    QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("update-XXXXXX.tar.gz")));
+    const QByteArray body = reply->readAll();
+    if (!file.open() || file.write(body) != body.size() || !file.flush()) {
+        message = downloadFailureText(" (rw) ");
+        return false;
+    }
+    file.close();
+    const QString sum = QString::fromLatin1(QCryptographicHash::hash(body, QCryptographicHash::Md5).toHex());
+    if (m_md5sum.isEmpty() || sum.compare(m_md5sum.trimmed(), Qt::CaseInsensitive) != 0) {
+        message = downloadFailureText(" (md5) ");
+        return false;
+    }
+    // The sum only shows the file arrived whole; the signature shows who made it.
+    const QByteArray signature = QByteArray::fromBase64(m_signature.trimmed().toLatin1());
+    if (!Kinemora::Platform::isSignedBy(body, signature, m_installation->publisherKey)) {
+        message = downloadFailureText(" (signature) ");
+        return false;
+    }
+    if (!installUpdate(file.fileName(), message))
+        return false;
+    m_dialog->accept();
+    emit requestRestart();
+    return true;
+}
+
+bool Updater::installUpdate(const QString& archive_path, QString& message)
+{
+    const QString target = QDir::cleanPath(m_installation->programFolder);
+    const QString parent = QFileInfo(target).absolutePath();
+    // The running program's own folder only, never with raised rights.
+    if (!isWritableFolder(target) || !isWritableFolder(parent)) {
+        message = installFailureText(" (version) ");
+        return false;
+    }
+    copyRelaunchTool();
+    // A fresh staging folder beside the target, so the new folder is renamed in on the same file system.
+    QTemporaryDir staging(QDir(parent).filePath(QStringLiteral(".%1-update-XXXXXX").arg(QFileInfo(target).fileName())));
+    if (!staging.isValid()) {
+        removeRelaunchCopy();
+        return false;
+    }
+    QString failure;
+    if (!Kinemora::Platform::unpackArchive(archive_path, staging.path(), &failure)) {
+        qWarning("The update archive was refused: %s", qUtf8Printable(failure));
+        message = installFailureText(" (mount) ");
+        removeRelaunchCopy();
+        return false;
+    }
+    const QString unpacked = QDir(staging.path()).filePath(applicationFullNameForUpdates());
+    const QFileInfo unpacked_info(unpacked);
+    const bool installed = unpacked_info.isDir() && !unpacked_info.isSymLink()
+        && compareVersions(programFolderVersion(unpacked), m_version) == 0
+        && Kinemora::Platform::replaceFolder(target, unpacked, sideNameForProgramFolder(target),
+                                             m_installation->rename);
+    if (!installed) {
+        message = installFailureText(" (version) ");
+        removeRelaunchCopy();
+    }
+    return installed;
+}
+
+// The relaunch tool is copied before the folder holding it is replaced, into a folder only this user can
+// enter, under a name nobody else chose.
+bool Updater::copyRelaunchTool()
+{
+    removeRelaunchCopy();
+    QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("relaunch-XXXXXX")));
+    if (!folder.isValid())
+        return false;
+    folder.setAutoRemove(false);
+    m_relaunch_folder = folder.path();
+    m_relaunch_path = QDir(folder.path()).filePath(QStringLiteral("relaunch"));
+    return QFile::copy(QDir(m_installation->programFolder).filePath(QStringLiteral("relaunch")), m_relaunch_path);
+}
+
+void Updater::removeRelaunchCopy()
+{
+    if (!m_relaunch_folder.isEmpty())
+        QDir(m_relaunch_folder).removeRecursively();
+    m_relaunch_folder.clear();
+    m_relaunch_path.clear();
+}
+
+bool Updater::finishUpdate()
+{
+    const QString text = tr("A new version of %1 has been installed. You need to save your documents and relaunch.")
+                             .arg(applicationFullNameForUpdates())
+        + QStringLiteral("\n\n") + tr("Do you want to restart now?");
+    const QMessageBox::StandardButton answer =
+        QMessageBox::information(nullptr, tr("Restart Application"), text, QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes || m_relaunch_path.isEmpty()) {
+        removeRelaunchCopy();
+        return false;
+    }
+    // The arguments go to the tool as they are: no shell splits them. Once started, the copy is the tool's.
+    const bool started = QProcess::startDetached(
+        m_relaunch_path, {m_installation->programPath, QString::number(QCoreApplication::applicationPid())});
+    if (started) {
+        m_relaunch_folder.clear();
+        m_relaunch_path.clear();
+    }
+    return started;
 }
 
 } // namespace Orbel::Application

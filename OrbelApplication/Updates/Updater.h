@@ -2,7 +2,9 @@
 // Looks for newer versions of the program on its update feed: once a day from the third launch when
 // the user agreed on the second, and whenever the user asks. Posts the program's name, version and
 // system to the feed address, reads the RSS answer and offers the newest version in the update dialog.
-// One check is in flight at a time. Main thread only.
+// One check is in flight at a time. Download Update fetches the offered archive with a progress sheet that
+// can cancel it, checks its sum and its publisher's signature, unpacks it beside the program folder and
+// puts it in that folder's place; the restart question then starts the relaunch tool. Main thread only.
 #include <QDomDocument>
 #include <QNetworkReply>
 #include <QObject>
@@ -13,12 +15,14 @@
 #include <memory>
 
 class QNetworkAccessManager;
+class QProgressDialog;
 class QTimer;
 
 namespace Orbel::Application {
 
 class UpdaterDialog;
 class WebViewFactory;
+struct UpdateInstallation;
 
 // The program's update feed; the "FeedAddress" setting replaces it (a test or staging server).
 inline constexpr char DefaultUpdateFeedAddress[] =
@@ -46,6 +50,17 @@ public:
     void closeDialog();
     // How long a check may take before it is aborted (10 s unless changed).
     void setCheckTimeLimit(int milliseconds);
+    // Where updates go and the key they are checked against (runningProgramInstallation unless changed).
+    void setInstallation(const UpdateInstallation& installation);
+
+    // Saves the finished download to a private temporary file, checks it and installs it; on success closes
+    // the update dialog and emits requestRestart. False with the text to show in message.
+    bool saveDownloadedFile(QNetworkReply* reply, QString& message);
+    // Unpacks the archive beside the program folder and puts it in that folder's place. False with the
+    // text to show in message (left as it is when no staging folder can be made).
+    bool installUpdate(const QString& archive_path, QString& message);
+    // The restart question; true when the relaunch tool was started.
+    bool finishUpdate();
 
 signals:
     void requestRestart();
@@ -57,6 +72,8 @@ public slots:
     void responseReceived(QNetworkReply* reply);
     void abortNetworkReply();
     void downloadUpdateRequested();
+    void updateDownloadProgress(qint64 received, qint64 total);
+    void downloadCanceled();
     void askUserToEnableUpdateCheck();
 
 private:
@@ -64,6 +81,10 @@ private:
     void handleFeed(const QByteArray& body, bool user_initiated);
     void followRedirect(const QUrl& target);
     void limitReplySize(qint64 received);
+    void finishDownload(QNetworkReply* reply);
+    void showProgressSheet();
+    bool copyRelaunchTool();
+    void removeRelaunchCopy();
 
     std::unique_ptr<UpdaterDialog> m_dialog;
     QNetworkAccessManager* m_network_access_manager = nullptr;
@@ -75,8 +96,16 @@ private:
     QString m_update_url;
     QDomDocument m_document;
     QString m_md5sum;
+    QString m_signature;
     QString m_version;
     QUrl m_download_url;
+    QPointer<QNetworkReply> m_download_reply;
+    QPointer<QProgressDialog> m_progress_dialog;
+    bool m_download_canceled = false;
+    std::unique_ptr<UpdateInstallation> m_installation;
+    // The private copy of the relaunch tool, and the folder made for it.
+    QString m_relaunch_path;
+    QString m_relaunch_folder;
 };
 
 } // namespace Orbel::Application

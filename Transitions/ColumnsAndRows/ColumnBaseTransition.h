@@ -1,37 +1,17 @@
 #pragma once
-// The frame cut into twelve columns (strip 0 the leftmost) that start one after another in the chosen order, each playing the strip
-// transition. Thread contract: the order tables are filled by the constructor and only read; any thread
-// may call it.
-#include "Transitions/Grids/GridBaseTransition.h"
-
-#include <array>
-#include <vector>
-
-namespace Orbel::geometry {
-struct Size;
-}
+// The frame cut into twelve columns (strip 0 the leftmost), started in the order of "inputColumnOrder".
+// Thread contract: as its base; any thread may call it.
+#include "Transitions/ColumnsAndRows/StripBaseTransition.h"
 
 namespace Orbel::Transitions {
 
-class ColumnBaseTransition : public GridBaseTransition {
-public:
-    // The strips of the frame, widened by half a pixel on each side, in the starting order of the order
-    // value (1 to 3); none for another value.
-    std::vector<geometry::Rectangle> cells(const geometry::Size& size, int order) const;
-
+class ColumnBaseTransition : public StripBaseTransition {
 protected:
     explicit ColumnBaseTransition(const wchar_t* name);
     ~ColumnBaseTransition() override = default;
 
-    // Reads the order and draws the strips with the strip transition.
-    boost::shared_ptr<Imaging::ImageModel> imageModelWithProperties3(boost::shared_ptr<Imaging::ImageModel> from,
-                                                                     boost::shared_ptr<Imaging::ImageModel> to,
-                                                                     float progress,
-                                                                     const Foundation::Properties& properties,
-                                                                     const Foundation::String& stripTransition);
-
 private:
-    const std::array<std::vector<int>, 3> m_orders;
+    int orderInput(const Foundation::Properties& properties) const override;
 };
 
 } // namespace Orbel::Transitions

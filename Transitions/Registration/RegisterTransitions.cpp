@@ -56,6 +56,8 @@
 #include "Transitions/Layouts/CollageLayout.h"
 #include "Transitions/Layouts/FloatingLayout.h"
 #include "Transitions/Layouts/ScrollingLayout.h"
+#include "Transitions/Meshes/Droplet.h"
+#include "Transitions/Meshes/PageCurl.h"
 #include "Transitions/Orbits/Carousel.h"
 #include "Transitions/Orbits/Cube.h"
 #include "Transitions/Panels/Door.h"

@@ -14,7 +14,10 @@
 #include "OrbelFoundation/Exception.h"
 #include "VireziViruveZurozavoz/RenderDialog/AVRenderPanel.h"
 #include "VireziViruveZurozavoz/RenderDialog/BaseRenderPanel.h"
+#include "VireziViruveZurozavoz/RenderDialog/FacebookRenderPanel.h"
+#include "VireziViruveZurozavoz/RenderDialog/IDVDRenderPanel.h"
 #include "VireziViruveZurozavoz/RenderDialog/RenderSettingsKeys.h"
+#include "VireziViruveZurozavoz/RenderDialog/YouTubeRenderPanel.h"
 
 namespace Orbel::Rendering {
 
@@ -43,11 +46,18 @@ RenderDialog::RenderDialog(QWidget* parent, const MotionFramework::AspectRatio& 
 
 RenderDialog::~RenderDialog() = default;
 
-void RenderDialog::registerRenderFormatWithOptions(RenderFormatEnum format, int option, void*)
+void RenderDialog::registerRenderFormatWithOptions(RenderFormatEnum format, int option, void* options)
 {
     BaseRenderPanel* render_panel = nullptr;
     if (format == AVRenderFormat)
         render_panel = new AVRenderPanel(option, m_aspect_ratio, m_movie_size);
+    else if (format == IDVDRenderFormat)
+        render_panel = new IDVDRenderPanel(m_aspect_ratio, m_movie_size);
+    else if (format == YouTubeRenderFormat)
+        render_panel = new YouTubeRenderPanel(m_aspect_ratio, m_movie_size);
+    else if (format == FacebookRenderFormat)
+        render_panel =
+            new FacebookRenderPanel(static_cast<FacebookWebViewFactory*>(options), m_aspect_ratio, m_movie_size);
     // clang-format off
     DoThrowCheck(render_panel != NULL);
     // clang-format on

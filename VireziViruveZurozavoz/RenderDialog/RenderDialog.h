@@ -37,7 +37,8 @@ public:
     RenderDialog(QWidget* parent, const MotionFramework::AspectRatio& aspectRatio, const geometry::Size& movieSize);
     ~RenderDialog() override;
 
-    // Adds the panel of that kind; a kind without a panel is a failed check.
+    // Adds the panel of that kind; a kind without a panel is a failed check. The social network's panel
+    // takes the options as its log-in's web view factory (a FacebookWebViewFactory, not null).
     void registerRenderFormatWithOptions(RenderFormatEnum format, int option, void* options);
     // Once: lays the dialog out, loads the settings into every panel, selects the stored tab and shows
     // the dialog (not modal). Without panels it warns and reports an unsuccessful end instead.

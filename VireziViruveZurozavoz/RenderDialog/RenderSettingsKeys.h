@@ -22,6 +22,12 @@ inline constexpr char MotionBlurEnabled[] = "MotionBlurEnabled-%1";
 inline constexpr char CustomAfterAction[] = "CustomAfterAction-%1";
 inline constexpr char MovieFormatIdentifier[] = "FORMAT-%1";
 
+// Written and read by the sharing panels (also MotionBlurEnabled): %1 the panel's identifier, the index of
+// the video format box (int) and the video site's trimmed user name (a String). Passwords, titles and
+// project names are never stored.
+inline constexpr char VideoFormat[] = "VideoFormat-%1";
+inline constexpr char Username[] = "Username-%1";
+
 // Application setting (QSettings), the folder the last movie was saved into: written and read by the
 // render panels.
 inline constexpr char ExportDirectory[] = "export directory";

@@ -33,6 +33,7 @@ SharingSettings SharingSettings::read(const QSettings& settings)
     readText(settings, SharingSettingsKeys::FacebookApplicationId, result.facebookApplicationId);
     readText(settings, SharingSettingsKeys::YouTubeAccountHost, result.youTubeAccountHost);
     readText(settings, SharingSettingsKeys::YouTubeUploadHost, result.youTubeUploadHost);
+    readText(settings, SharingSettingsKeys::YouTubeWebHost, result.youTubeWebHost);
     readText(settings, SharingSettingsKeys::YouTubeSchemaHost, result.youTubeSchemaHost);
     readText(settings, SharingSettingsKeys::YouTubeDeveloperKey, result.youTubeDeveloperKey);
     bool ok = false;

@@ -19,6 +19,7 @@ struct SharingSettings {
     QString facebookApplicationId = QStringLiteral("908213572084630");
     QString youTubeAccountHost = QStringLiteral("www.google.com");
     QString youTubeUploadHost = QStringLiteral("uploads.gdata.youtube.com");
+    QString youTubeWebHost = QStringLiteral("www.youtube.com");
     QString youTubeSchemaHost = QStringLiteral("gdata.youtube.com");
     QString youTubeDeveloperKey = QStringLiteral(
         "Qw7eRt5yUpLk3jHg8fDsZx2cVb6nMaPq9oWi4eUrTy1tGh0jKlMn5bVc7xZsDg3fHj8kLpOi2uYt6rEwQa9sDf4gHjKl1zXc5v");

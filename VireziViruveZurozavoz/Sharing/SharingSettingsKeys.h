@@ -9,6 +9,8 @@ inline constexpr char FacebookWebHost[] = "Sharing/FacebookWebHost";
 inline constexpr char FacebookUploadHost[] = "Sharing/FacebookUploadHost";
 inline constexpr char YouTubeAccountHost[] = "Sharing/YouTubeAccountHost";
 inline constexpr char YouTubeUploadHost[] = "Sharing/YouTubeUploadHost";
+// The host of the page of an uploaded video.
+inline constexpr char YouTubeWebHost[] = "Sharing/YouTubeWebHost";
 // The host of the service's schema namespaces in the upload's Atom entry (a name, never fetched).
 inline constexpr char YouTubeSchemaHost[] = "Sharing/YouTubeSchemaHost";
 

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -98,14 +97,6 @@ QString dispatchOf(QAction* action, ShellWindow* window)
         return warnings.first();
     const QString receiver = match.captured(1) == QLatin1String("ShellTest::ShellWindow") ? "window" : "application";
     return receiver + QLatin1Char(' ') + match.captured(2);
-}
-
-QStringList entries(const QMenu* menu)
-{
-    QStringList texts;
-    for (const QAction* action : menu->actions())
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    return texts;
 }
 
 } // namespace ShellTest

@@ -1,15 +1,14 @@
 #pragma once
 // What the tests of the program's actions and menus share: a document window that records the
-// program's slots it runs, the record of where a triggered action was dispatched, and menu entries as
-// text.
+// program's slots it runs and the record of where a triggered action was dispatched.
 #include "TestBaseApplication.h"
+#include "WindowTestSupport.h"
 
 #include <QString>
 #include <QStringList>
 
 class ActionManager;
 class QAction;
-class QMenu;
 class QWidget;
 
 namespace ShellTest {
@@ -48,7 +47,7 @@ ActionManager& programActions();
 // A missing slot is seen in the toolkit's warning about it.
 QString dispatchOf(QAction* action, ShellWindow* window);
 
-// The menu's entries, "-" for a separator and the title for a submenu.
-QStringList entries(const QMenu* menu);
+// The menu's entries as text, as the framework's window tests read them.
+using ApplicationTest::entries;
 
 } // namespace ShellTest

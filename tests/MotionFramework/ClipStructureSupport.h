@@ -76,7 +76,7 @@ public:
     // A top-level track: "track".
     std::shared_ptr<Orbel::Foundation::ObjectSpecifier> objectSpecifier() const override
     {
-        return specifierName.isEmpty() ? nullptr : std::make_shared<TopSpecifier>(specifierName);
+        return specifierName.isEmpty() ? nullptr : std::make_shared<Kinemora::Testing::NamedSpecifier>(specifierName);
     }
 
     struct DurationChange {
@@ -86,19 +86,6 @@ public:
     };
     std::vector<DurationChange> durationChanges;
     String specifierName = L"track";
-
-private:
-    class TopSpecifier : public Orbel::Foundation::ObjectSpecifier {
-    public:
-        explicit TopSpecifier(const String& name)
-            : m_name(name)
-        {
-        }
-        String description() const override { return m_name; }
-
-    private:
-        String m_name;
-    };
 };
 
 // Owns connectors like a connected clip; records the transition reports.

@@ -10,6 +10,7 @@
 #include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/URL.h"
 
+#include "OrbelFoundation/NamedSpecifier.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
 #include <QString>
 
@@ -50,12 +51,6 @@ inline std::shared_ptr<NewMotionPath> motionPathOfPhotoFile(const QString& path,
     return NewMotionPath::newMotionPath(keyFrames, entry, aspectRatio);
 }
 
-// The root of the test's object specifiers.
-class DocumentSpecifier : public Orbel::Foundation::ObjectSpecifier {
-public:
-    Orbel::Foundation::String description() const override { return L"document"; }
-};
-
 // Holds one clip at time 0 and gives it the specifier "document.clip".
 class RecordingClipContainer : public Orbel::MotionFramework::NewClipContainer {
 public:
@@ -78,7 +73,8 @@ public:
     std::shared_ptr<Orbel::Foundation::ObjectSpecifier>
     objectSpecifierForClip(const std::shared_ptr<Clip>&) const override
     {
-        return std::make_shared<Orbel::Foundation::PropertySpecifier>(std::make_shared<DocumentSpecifier>(), L"clip");
+        return std::make_shared<Orbel::Foundation::PropertySpecifier>(
+            std::make_shared<Kinemora::Testing::NamedSpecifier>(L"document"), L"clip");
     }
     void containedClipDurationChanged(const std::shared_ptr<Clip>&, const Time& oldDuration,
                                       const Time& newDuration) override

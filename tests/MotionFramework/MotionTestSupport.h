@@ -12,6 +12,7 @@
 #include "MotionFramework/PlugIns/ClipEffectPlugIn.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"
 #include "OrbelFoundation/Exception.h"
+#include "OrbelFoundation/NamedSpecifier.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
 #include "Support/FailedCheck.h"
 
@@ -79,8 +80,8 @@ public:
     std::shared_ptr<Orbel::Foundation::ObjectSpecifier>
     objectSpecifierForClip(const std::shared_ptr<NewClip>& clip) const override
     {
-        return std::make_shared<Orbel::Foundation::IndexSpecifier>(std::make_shared<NameSpecifier>(m_name), L"clips",
-                                                                   indexOfClip(clip));
+        return std::make_shared<Orbel::Foundation::IndexSpecifier>(
+            std::make_shared<Kinemora::Testing::NamedSpecifier>(m_name), L"clips", indexOfClip(clip));
     }
     void containedClipDurationChanged(const std::shared_ptr<NewClip>&, const MediaTime&, const MediaTime&) override {}
     MediaTime startTimeForClip(const std::shared_ptr<NewClip>& clip) const override
@@ -107,18 +108,6 @@ public:
     int audioChanges = 0;
 
 private:
-    class NameSpecifier : public Orbel::Foundation::ObjectSpecifier {
-    public:
-        explicit NameSpecifier(const String& name)
-            : m_name(name)
-        {
-        }
-        String description() const override { return m_name; }
-
-    private:
-        String m_name;
-    };
-
     String m_name;
     std::vector<std::shared_ptr<NewClip>> m_clips;
     std::map<const NewClip*, float> m_starts;

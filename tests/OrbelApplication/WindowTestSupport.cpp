@@ -3,8 +3,10 @@
 #include "Support/WaitUntil.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -83,6 +85,14 @@ QString describe(const QMessageBox* box)
     return box ? box->windowTitle() + QLatin1Char('|') + box->text() : QStringLiteral("no box");
 }
 
+QStringList entries(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
 void WindowTest::SetUp()
 {
     closeAllWindows();
@@ -91,6 +101,21 @@ void WindowTest::SetUp()
 void WindowTest::TearDown()
 {
     closeAllWindows();
+}
+
+BoxAnswerer::BoxAnswerer(QMessageBox::StandardButton answer)
+{
+    m_timer.setInterval(0);
+    QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
+        for (QMessageBox* box : visibleMessageBoxes()) {
+            seen.append(describe(box));
+            if (QAbstractButton* button = box->button(answer))
+                button->click();
+            else
+                box->done(answer);
+        }
+    });
+    m_timer.start();
 }
 
 } // namespace ApplicationTest

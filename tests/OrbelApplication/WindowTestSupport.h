@@ -1,6 +1,6 @@
 #pragma once
 // What the window and application tests share: a fixture that leaves no window, question or quit behind,
-// and the way to find and answer the message boxes the windows show.
+// the way to find and answer the message boxes the windows show, and menus' entries as text.
 #include "TestBaseApplication.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +8,13 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 #include <functional>
 
 class QAbstractButton;
+class QMenu;
 
 namespace ApplicationTest {
 
@@ -37,6 +40,19 @@ void answerNextMessageBox(const std::function<void(QMessageBox*)>& answer);
 
 // "title|text" of a box.
 QString describe(const QMessageBox* box);
+
+// The menu's entries, "-" for a separator and the title for a submenu.
+QStringList entries(const QMenu* menu);
+
+// Answers every message box that shows while it lives with the given button, recording "title|text".
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    QStringList seen;
+
+private:
+    QTimer m_timer;
+};
 
 class WindowTest : public ::testing::Test {
 protected:

@@ -40,6 +40,15 @@ public:
         return reports;
     }
 
+    // The contexts of the reports since the last call, emptying the log.
+    std::vector<std::string> takeContexts()
+    {
+        std::vector<std::string> contexts;
+        for (const Report& report : take())
+            contexts.push_back(report.first);
+        return contexts;
+    }
+
 private:
     std::mutex m_mutex;
     std::vector<Report> m_reports;

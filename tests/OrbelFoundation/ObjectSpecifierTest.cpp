@@ -6,23 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "OrbelFoundation/FloatNumberValue.h"
+#include "OrbelFoundation/NamedSpecifier.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
 
 using namespace Orbel::Foundation;
 
 namespace {
-
-class NamedSpecifier : public ObjectSpecifier {
-public:
-    explicit NamedSpecifier(const wchar_t* name)
-        : m_name(name)
-    {
-    }
-    String description() const override { return m_name; }
-
-private:
-    String m_name;
-};
 
 std::string text(const ObjectSpecifier& specifier)
 {
@@ -32,7 +21,7 @@ std::string text(const ObjectSpecifier& specifier)
 
 TEST(ObjectSpecifier, DescriptionsNameThePathFromTheRoot)
 {
-    const auto document = std::make_shared<NamedSpecifier>(L"document");
+    const auto document = std::make_shared<Kinemora::Testing::NamedSpecifier>(L"document");
     const auto model = std::make_shared<PropertySpecifier>(document, L"motionModel");
     const auto track = std::make_shared<IndexSpecifier>(model, L"tracks", 2);
     const struct {

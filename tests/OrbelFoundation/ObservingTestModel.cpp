@@ -2,6 +2,7 @@
 
 #include <boost/signals2/signal.hpp>
 
+#include "OrbelFoundation/NamedSpecifier.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
 
 namespace ObservingTest {
@@ -23,11 +24,6 @@ std::string keyText(const String& key)
     std::wstring wide = key.wstring();
     return std::string(wide.begin(), wide.end());
 }
-
-class RootSpecifier : public Orbel::Foundation::ObjectSpecifier {
-public:
-    String description() const override { return String(L"document"); }
-};
 
 } // namespace
 
@@ -141,7 +137,7 @@ void Node::removeObjectAtIndex(unsigned int index, const String& key)
 
 std::shared_ptr<Orbel::Foundation::ObjectSpecifier> Node::objectSpecifier() const
 {
-    return std::make_shared<RootSpecifier>();
+    return std::make_shared<Kinemora::Testing::NamedSpecifier>(L"document");
 }
 
 void TextRecorder::attributeChanged(const std::shared_ptr<Observable>& object, const String& key,

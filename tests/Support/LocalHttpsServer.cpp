@@ -70,6 +70,11 @@ QString LocalHttpsServer::hostAndPort() const
     return QStringLiteral("127.0.0.1:%1").arg(serverPort());
 }
 
+QString LocalHttpsServer::url(const QString& path) const
+{
+    return (m_certificate.isNull() ? QStringLiteral("http://") : QStringLiteral("https://")) + hostAndPort() + path;
+}
+
 int LocalHttpsServer::completeRequestCount(const QByteArray& pathPrefix) const
 {
     int count = 0;
@@ -109,10 +114,12 @@ void LocalHttpsServer::incomingConnection(qintptr descriptor)
     m_connections.append(connection);
     // A bounded buffer: a body left unread stays in the network and stalls the sender.
     socket->setReadBufferSize(64 * 1024);
-    socket->setLocalCertificate(m_certificate);
-    socket->setPrivateKey(m_key);
     connect(socket, &QSslSocket::readyRead, this, [this, connection] { readFrom(*connection); });
     connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    if (m_certificate.isNull())
+        return;
+    socket->setLocalCertificate(m_certificate);
+    socket->setPrivateKey(m_key);
     socket->startServerEncryption();
 }
 
@@ -161,7 +168,10 @@ void LocalHttpsServer::answer(Connection& connection)
     const ScriptedReply& reply = connection.reply;
     QByteArray text = "HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\n";
     text += "Content-Type: " + reply.contentType + "\r\n";
-    text += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (reply.statesLength)
+        text += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    for (const auto& header : reply.headers)
+        text += header.first + ": " + header.second + "\r\n";
     text += "Connection: close\r\n\r\n";
     text += reply.body;
     connection.socket->write(text);

@@ -1,6 +1,6 @@
 #pragma once
 // A scripted HTTPS server on 127.0.0.1 for the network clients' tests (no test reaches the internet). It
-// listens on a free port with the given certificate, accepts at most `maximumConnections` connections and
+// listens on a free port with the given certificate (with a null one it speaks plain http), accepts at most `maximumConnections` connections and
 // closes itself after `lifetime`. Each request's line, headers and body are recorded and the script answers
 // the whole request: a status and body, or an answer held back until `releaseHeldReplies`. The body of a
 // request to a path of `setBodyUnread` is never read (a server that reads slowly), so a large upload
@@ -35,7 +35,11 @@ struct ScriptedReply {
     int status = 200;
     QByteArray contentType = "text/plain";
     QByteArray body;
-    // Answer only when the test releases it.
+    // Further headers ("Location" of a redirect).
+    QList<QPair<QByteArray, QByteArray>> headers;
+    // Without a "Content-Length" the body ends when the connection closes.
+    bool statesLength = true;
+    // Answer only when the test releases it (never, unless it does).
     bool held = false;
 };
 
@@ -53,6 +57,8 @@ public:
     bool start();
     // "127.0.0.1:<port>".
     QString hostAndPort() const;
+    // "https://127.0.0.1:<port>" (http without a certificate) followed by path.
+    QString url(const QString& path) const;
     // Requests whose target starts with the prefix are answered never, their bodies left unread.
     void setBodyUnread(const QByteArray& targetPrefix) { m_unread_prefix = targetPrefix; }
 

@@ -61,4 +61,16 @@ QImage solidImage(int width, int height, const QColor& color)
     return image;
 }
 
+::testing::AssertionResult transparentIn(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return ::testing::AssertionFailure()
+                    << "pixel (" << x << ", " << y << ") has alpha " << qAlpha(image.pixel(x, y));
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace Kinemora::Testing

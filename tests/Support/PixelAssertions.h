@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 
 namespace Kinemora::Testing {
 
@@ -12,6 +13,9 @@ namespace Kinemora::Testing {
 
 // Both images have one size and every pixel is within `tolerance` per channel.
 ::testing::AssertionResult imagesNear(const QImage& actual, const QImage& expected, int tolerance = 2);
+
+// No pixel of the area, top row first, has any alpha.
+::testing::AssertionResult transparentIn(const QImage& image, const QRect& area);
 
 // An image of the given size filled with one colour (ARGB32, straight alpha).
 QImage solidImage(int width, int height, const QColor& color);

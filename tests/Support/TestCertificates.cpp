@@ -82,4 +82,17 @@ TestCertificates makeTestCertificates(const QString& folder, QString* failure)
     return certificates;
 }
 
+TrustedAuthority::TrustedAuthority(const QString& authorityFile)
+    : m_previous(QSslConfiguration::defaultConfiguration())
+{
+    QSslConfiguration trusting = m_previous;
+    trusting.addCaCertificates(QSslCertificate::fromPath(authorityFile));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+}
+
+TrustedAuthority::~TrustedAuthority()
+{
+    QSslConfiguration::setDefaultConfiguration(m_previous);
+}
+
 } // namespace Kinemora::Testing

@@ -12,6 +12,8 @@
 #include "Transitions/Doors/SwingDoor.h"
 #include "Transitions/Flips/ColorPlanes.h"
 #include "Transitions/Flips/Flip.h"
+#include "Transitions/Meshes/Droplet.h"
+#include "Transitions/Meshes/PageCurl.h"
 #include "Transitions/Orbits/Carousel.h"
 #include "Transitions/Orbits/Cube.h"
 #include "Transitions/Panels/Door.h"
@@ -78,6 +80,8 @@ const std::vector<BuiltTransition>& sceneTransitions()
         built<ZoomFlyTransition>(L"ZoomFly"),
         built<SwooshTransition>(L"Swoosh"),
         built<ShutterTransition>(L"Shutter"),
+        built<DropletTransition>(L"Droplet"),
+        built<PageCurlTransition>(L"PageCurl"),
     };
     return all;
 }

@@ -12,19 +12,6 @@ using Orbel::Imaging::DrawingListTexturePoint;
 
 class DrawingListDrawingTest : public GLTest {};
 
-// No pixel of the area (top row first) has any alpha.
-::testing::AssertionResult transparentIn(const QImage& image, const QRect& area)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 0)
-                return ::testing::AssertionFailure()
-                    << "pixel (" << x << ", " << y << ") has alpha " << qAlpha(image.pixel(x, y));
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
 TEST_F(DrawingListDrawingTest, IdentityEntryReproducesOpaqueImageExactly)
 {
     const QImage source = asymmetricImage(720, 480);

@@ -4,9 +4,7 @@
 #include "ShellTestSupport.h"
 #include "WindowTestSupport.h"
 
-#include "OrbelFoundation/ExceptionManager.h"
-
-#include <boost/make_shared.hpp>
+#include "OrbelFoundation/ExceptionReportLog.h"
 
 #include <QAction>
 #include <QIcon>
@@ -154,28 +152,6 @@ QImage argb(const QImage& image)
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// Keeps the exception reports made while it records (the manager's handlers stay for the process).
-class RecordingHandler : public Orbel::Foundation::ExceptionManager::Handler {
-public:
-    bool recording = false;
-    QStringList contexts;
-    void handleException(const std::string& where, const std::string&) override
-    {
-        if (recording)
-            contexts << QString::fromStdString(where);
-    }
-};
-
-RecordingHandler& recordingHandler()
-{
-    static const auto handler = [] {
-        auto made = boost::make_shared<RecordingHandler>();
-        Orbel::Foundation::ExceptionManager::instance().handlers.push_back(made);
-        return made;
-    }();
-    return *handler;
-}
-
 using ProgramActions = ApplicationTest::WindowTest;
 
 TEST_F(ProgramActions, EightyNineActionsBesideTheFrameworksSeventySixOfThemForTheDocumentWindow)
@@ -276,13 +252,11 @@ TEST_F(ProgramActions, AThrowingSlotIsReportedAndTheActionStaysUsable)
     ShellWindow* window = openActiveWindow();
     QAction* info = programActions().action("documentInfo");
     info->setEnabled(true);
-    RecordingHandler& handler = recordingHandler();
-    handler.contexts.clear();
-    handler.recording = true;
+    ExceptionReportLog& log = ExceptionReportLog::instance();
+    log.take();
     window->throwOnInfo = true;
     info->trigger();
-    handler.recording = false;
-    EXPECT_EQ(handler.contexts, QStringList{"dispatchDocumentAction: 1documentInfoPressed()"});
+    EXPECT_EQ(log.takeContexts(), std::vector<std::string>{"dispatchDocumentAction: 1documentInfoPressed()"});
     EXPECT_TRUE(window->calls.isEmpty());
 
     window->throwOnInfo = false;

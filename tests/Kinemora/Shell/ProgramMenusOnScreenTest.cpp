@@ -8,18 +8,14 @@
 #include "ShellTestSupport.h"
 #include "WindowTestSupport.h"
 
-#include "Support/ChildRun.h"
+#include "Support/ScreenCapture.h"
 #include "Support/WaitUntil.h"
 
 #include <QAction>
-#include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
-#include <QSet>
 #include <QTest>
 #include <QToolBar>
 #include <QWindow>
@@ -31,44 +27,23 @@ using namespace Kinemora::Testing;
 
 namespace {
 
-QImage grabbedScreen()
-{
-    QCoreApplication::processEvents();
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
-
 QString keptAs(const QImage& image, const QString& name)
 {
-    const QString folder =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../test-artifacts/program-menus");
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).absoluteFilePath(name);
-    image.save(path);
-    return QDir::cleanPath(path);
+    return keptAsArtifact(image, QStringLiteral("program-menus"), name);
 }
 
 // Distinct colours inside the widget's screen area: a drawn menu has text and edges, an empty area one.
 int coloursOn(const QImage& image, const QWidget* widget)
 {
-    QSet<QRgb> colours;
-    const QRect inside = QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            colours.insert(image.pixel(x, y));
-    return colours.size();
+    return coloursIn(image, screenArea(*widget));
 }
 
 using ProgramMenusOnScreen = ApplicationTest::WindowTest;
 
 TEST_F(ProgramMenusOnScreen, MenusSubmenusAndIconsShowInARealWindow)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "no X display in this environment";
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        QByteArray output;
-        EXPECT_TRUE(passesInChildProcess({{{"QT_QPA_PLATFORM", "xcb"}}, {}}, &output)) << output.toStdString();
+    if (!runsOnXDisplay())
         return;
-    }
 
     ActionManager& manager = programActions();
     ShellWindow* window = openActiveWindow();

@@ -7,6 +7,7 @@
 #include "MotionFramework/Core/TrackRole.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/PlugIns/TextEffectBehavior.h"
+#include "OrbelFoundation/NamedSpecifier.h"
 #include "Support/FailedCheck.h"
 
 #include <gtest/gtest.h>
@@ -48,14 +49,8 @@ public:
     std::shared_ptr<Orbel::Foundation::ObjectSpecifier>
     objectSpecifierForClip(const std::shared_ptr<NewClip>&) const override
     {
-        return std::make_shared<Name>();
+        return std::make_shared<Kinemora::Testing::NamedSpecifier>(L"track");
     }
-
-private:
-    class Name : public Orbel::Foundation::ObjectSpecifier {
-    public:
-        Orbel::Foundation::String description() const override { return L"track"; }
-    };
 };
 
 Point centreOf(const Rectangle& r)

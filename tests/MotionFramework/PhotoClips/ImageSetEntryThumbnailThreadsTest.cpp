@@ -39,11 +39,7 @@ QImage pixels(const ImageModelPtr& model)
 
 QByteArray archiveBytes(const std::shared_ptr<ImageSource>& source)
 {
-    const auto archiver = Kinemora::Testing::makeArchiver(L"image-source");
-    String typeName;
-    source->archive(archiver, typeName);
-    archiver->attributes[L"type"] = typeName;
-    return Kinemora::Testing::archiveBytes(archiver);
+    return Kinemora::Testing::archiveBytesOf(source, L"image-source");
 }
 
 class ImageSetEntryThumbnailTest : public ::testing::Test {

@@ -46,11 +46,7 @@ public:
 
 QByteArray archiveBytes(const std::shared_ptr<KeyFrame>& keyFrame)
 {
-    const auto archiver = Kinemora::Testing::makeArchiver(L"key-frame");
-    String typeName;
-    keyFrame->archive(archiver, typeName);
-    archiver->attributes[L"type"] = typeName;
-    return Kinemora::Testing::archiveBytes(archiver);
+    return Kinemora::Testing::archiveBytesOf(keyFrame, L"key-frame");
 }
 
 std::shared_ptr<KeyFrame> readKeyFrame(const QByteArray& bytes)

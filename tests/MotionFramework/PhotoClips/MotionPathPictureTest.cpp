@@ -54,11 +54,7 @@ std::shared_ptr<NewMotionPath> pathOnPhoto(const Size& photo, const std::vector<
 
 QByteArray archiveBytes(const std::shared_ptr<NewClip>& clip)
 {
-    const auto archiver = makeArchiver(L"clip");
-    String typeName;
-    clip->archive(archiver, typeName);
-    archiver->attributes[L"type"] = typeName;
-    return Kinemora::Testing::archiveBytes(archiver);
+    return Kinemora::Testing::archiveBytesOf(clip, L"clip");
 }
 
 } // namespace

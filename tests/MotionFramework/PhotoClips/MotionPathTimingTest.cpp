@@ -38,11 +38,7 @@ std::shared_ptr<NewMotionPath> pathWith(const std::vector<KeyFrameTiming>& timin
 
 QByteArray archiveBytes(const std::shared_ptr<NewClip>& clip)
 {
-    const auto archiver = makeArchiver(L"clip");
-    String typeName;
-    clip->archive(archiver, typeName);
-    archiver->attributes[L"type"] = typeName;
-    return Kinemora::Testing::archiveBytes(archiver);
+    return Kinemora::Testing::archiveBytesOf(clip, L"clip");
 }
 
 } // namespace

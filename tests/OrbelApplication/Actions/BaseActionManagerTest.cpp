@@ -5,7 +5,7 @@
 #include "TestBaseApplication.h"
 #include "WindowTestSupport.h"
 
-#include "OrbelFoundation/ExceptionManager.h"
+#include "OrbelFoundation/ExceptionReportLog.h"
 
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
@@ -20,8 +20,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <boost/make_shared.hpp>
 
 using namespace ApplicationTest;
 using Kinemora::Testing::TemporaryFolder;
@@ -48,36 +46,6 @@ public:
     void zoomWindow() override { calls << "zoomWindow"; }
     void minimizeWindow() override { calls << "minimizeWindow"; }
 };
-
-// Keeps the exception reports made while it is installed (the manager's handlers stay for the process).
-class RecordingHandler : public Orbel::Foundation::ExceptionManager::Handler {
-public:
-    bool recording = false;
-    QStringList contexts;
-    void handleException(const std::string& where, const std::string&) override
-    {
-        if (recording)
-            contexts << QString::fromStdString(where);
-    }
-};
-
-RecordingHandler& recordingHandler()
-{
-    static const auto handler = [] {
-        auto made = boost::make_shared<RecordingHandler>();
-        Orbel::Foundation::ExceptionManager::instance().handlers.push_back(made);
-        return made;
-    }();
-    return *handler;
-}
-
-QStringList entries(const QMenu* menu)
-{
-    QStringList texts;
-    for (const QAction* action : menu->actions())
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    return texts;
-}
 
 class ActionManager : public WindowTest {
 protected:
@@ -207,13 +175,11 @@ TEST_F(ActionManager, DocumentActionsWithoutACommandWindowAndThrowingSlotsChange
     manager().action("save")->trigger();
     EXPECT_TRUE(window->calls.isEmpty());
 
-    RecordingHandler& handler = recordingHandler();
-    handler.contexts.clear();
-    handler.recording = true;
+    ExceptionReportLog& log = ExceptionReportLog::instance();
+    log.take();
     application().newDocumentThrows = true;
     manager().action("new")->trigger();
-    handler.recording = false;
-    EXPECT_EQ(handler.contexts, QStringList{"dispatchApplicationAction: 1newDocument()"});
+    EXPECT_EQ(log.takeContexts(), std::vector<std::string>{"dispatchApplicationAction: 1newDocument()"});
     // The connection went with the exception: the next dispatch reaches its slot once.
     application().newDocumentThrows = false;
     manager().action("new")->trigger();

@@ -4,21 +4,17 @@
 // offscreen, and is skipped without a display.
 #include "OrbelApplication/Recovery/RecoverFilesDialog.h"
 
-#include "Support/ChildRun.h"
+#include "Support/ScreenCapture.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
 
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
-#include <QSet>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -29,33 +25,13 @@ namespace {
 
 QString keptAs(const QImage& image, const QString& name)
 {
-    const QString folder =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../test-artifacts/recovery");
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).absoluteFilePath(name);
-    image.save(path);
-    return QDir::cleanPath(path);
-}
-
-int coloursIn(const QImage& image, const QRect& rectangle)
-{
-    QSet<QRgb> colours;
-    const QRect inside = rectangle.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            colours.insert(image.pixel(x, y));
-    return colours.size();
+    return keptAsArtifact(image, QStringLiteral("recovery"), name);
 }
 
 TEST(RecoverFilesDialogOnScreen, OffersEachLogByTheTimeItWasWritten)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "no X display in this environment";
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        QByteArray output;
-        EXPECT_TRUE(passesInChildProcess({{{"QT_QPA_PLATFORM", "xcb"}}, {}}, &output)) << output.toStdString();
+    if (!runsOnXDisplay())
         return;
-    }
 
     const TemporaryFolder folder;
     const QStringList logs = {folder.writeFile("a.rlf", "<set/>"), folder.writeFile("b.rlf", "<set/>")};
@@ -76,10 +52,9 @@ TEST(RecoverFilesDialogOnScreen, OffersEachLogByTheTimeItWasWritten)
         EXPECT_EQ(box->text(), QLocale().toString(written, QLocale::LongFormat));
     }
     EXPECT_GE(dialog.width(), 320);
-    QCoreApplication::processEvents();
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QImage shot = grabbedScreen();
     const QString file = keptAs(shot, QStringLiteral("recover-files.png"));
-    EXPECT_GT(coloursIn(shot, QRect(dialog.mapToGlobal(QPoint(0, 0)), dialog.size())), 8) << file.toStdString();
+    EXPECT_GT(coloursIn(shot, screenArea(dialog)), 8) << file.toStdString();
     dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }

@@ -4,17 +4,13 @@
 // display.
 #include "OrbelApplication/Updates/UpdaterDialog.h"
 
-#include "Support/ChildRun.h"
+#include "Support/ScreenCapture.h"
 #include "Support/WaitUntil.h"
 #include "TextViewFactory.h"
 #include "WindowTestSupport.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
-#include <QScreen>
-#include <QSet>
 #include <QTextBrowser>
 #include <QWindow>
 
@@ -25,35 +21,15 @@ namespace {
 
 QString keptAs(const QImage& image, const QString& name)
 {
-    const QString folder =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../test-artifacts/update-dialog");
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).absoluteFilePath(name);
-    image.save(path);
-    return QDir::cleanPath(path);
-}
-
-int coloursIn(const QImage& image, const QRect& rectangle)
-{
-    QSet<QRgb> colours;
-    const QRect inside = rectangle.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            colours.insert(image.pixel(x, y));
-    return colours.size();
+    return keptAsArtifact(image, QStringLiteral("update-dialog"), name);
 }
 
 using UpdaterDialogOnScreen = WindowTest;
 
 TEST_F(UpdaterDialogOnScreen, OfferShowsVersionsNotesAndButtonsInARealWindow)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "no X display in this environment";
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        QByteArray output;
-        EXPECT_TRUE(passesInChildProcess({{{"QT_QPA_PLATFORM", "xcb"}}, {}}, &output)) << output.toStdString();
+    if (!runsOnXDisplay())
         return;
-    }
 
     Orbel::Application::UpdaterDialog dialog(std::make_shared<TextViewFactory>(), nullptr);
     dialog.move(300, 200);
@@ -68,13 +44,11 @@ TEST_F(UpdaterDialogOnScreen, OfferShowsVersionsNotesAndButtonsInARealWindow)
     for (QPushButton* button : dialog.findChildren<QPushButton*>())
         EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
 
-    QCoreApplication::processEvents();
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QImage screen = grabbedScreen();
     const QString path = keptAs(screen, QStringLiteral("offer.png"));
     const QRect frame = dialog.frameGeometry();
     EXPECT_GT(coloursIn(screen, frame), 20) << "nothing drawn in the dialog; see " << path.toStdString();
-    EXPECT_GT(coloursIn(screen, QRect(notes->mapToGlobal(QPoint(0, 0)), notes->size())), 5)
-        << "the notes are not drawn; see " << path.toStdString();
+    EXPECT_GT(coloursIn(screen, screenArea(*notes)), 5) << "the notes are not drawn; see " << path.toStdString();
 }
 
 } // namespace

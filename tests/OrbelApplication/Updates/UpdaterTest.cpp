@@ -4,24 +4,23 @@
 #include "OrbelApplication/Updates/UpdaterDialog.h"
 #include "OrbelApplication/Updates/UpdaterSettingsKeys.h"
 
-#include "LocalFeedServer.h"
+#include "ScriptedServer.h"
 #include "Support/TemporaryFolder.h"
+#include "Support/TestCertificates.h"
 #include "Support/WaitUntil.h"
-#include "TestCertificate.h"
 #include "TextViewFactory.h"
 #include "WindowTestSupport.h"
 
-#include <QAbstractButton>
 #include <QDate>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QSysInfo>
-#include <QTimer>
 #include <QUrlQuery>
 
 using namespace ApplicationTest;
+using Kinemora::Testing::RecordedRequest;
 using Kinemora::Testing::waitUntil;
 using Orbel::Application::Updater;
 using Orbel::Application::UpdaterDialog;
@@ -52,29 +51,6 @@ QByteArray feed(const QByteArray& items)
            "sparkle\"><channel><title>Updates</title>"
         + items + "</channel></rss>";
 }
-
-// Answers every message box that shows while it lives with the given button, recording "title|text".
-class BoxAnswerer {
-public:
-    explicit BoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok)
-    {
-        m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
-            for (QMessageBox* box : visibleMessageBoxes()) {
-                seen.append(describe(box));
-                if (QAbstractButton* button = box->button(answer))
-                    button->click();
-                else
-                    box->done(answer);
-            }
-        });
-        m_timer.start();
-    }
-    QStringList seen;
-
-private:
-    QTimer m_timer;
-};
 
 class UpdaterTest : public WindowTest {
 protected:
@@ -165,7 +141,7 @@ protected:
         return nullptr;
     }
 
-    LocalFeedServer m_server;
+    ScriptedServer m_server;
     std::shared_ptr<TextViewFactory> m_factory;
     std::shared_ptr<Updater> m_updater;
     std::unique_ptr<QSignalSpy> m_spy;
@@ -253,14 +229,14 @@ TEST_F(UpdaterTest, QueryNamesTheProgramAndTheSystem)
     m_updater->autoCheckForUpdates();
     ASSERT_TRUE(checkFinished());
     ASSERT_EQ(m_server.requests().size(), 1);
-    const RecordedRequest& request = m_server.requests().first();
+    const RecordedRequest request = m_server.requests().first();
     EXPECT_EQ(request.method, QByteArray("POST"));
-    EXPECT_EQ(request.path, QByteArray("/feed.xml"));
-    EXPECT_EQ(request.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
+    EXPECT_EQ(request.target, QByteArray("/feed.xml"));
+    EXPECT_EQ(request.header("content-type"), QByteArray("application/x-www-form-urlencoded"));
 
     const QString release =
         QSysInfo::productVersion() == QLatin1String("unknown") ? QString() : QSysInfo::productVersion();
-    EXPECT_EQ(QString::fromUtf8(request.headers.value("user-agent")),
+    EXPECT_EQ(QString::fromUtf8(request.header("user-agent")),
               QStringLiteral("%1 (Linux %2)/5.2.1.3").arg(application().applicationFullName(), release));
     const QUrlQuery query(QString::fromUtf8(request.body));
     QStringList names;
@@ -400,7 +376,7 @@ TEST_F(UpdaterTest, RedirectToPlainHttpIsNotFollowed)
     m_updater->checkForUpdates();
     ASSERT_TRUE(checkFinished());
     ASSERT_EQ(m_server.requests().size(), 1);
-    EXPECT_EQ(m_server.requests().first().path, QByteArray("/feed.xml"));
+    EXPECT_EQ(m_server.requests().first().target, QByteArray("/feed.xml"));
     EXPECT_EQ(answerer.seen, QStringList{RetrievalFailure});
 }
 
@@ -481,10 +457,11 @@ protected:
         UpdaterTest::SetUp();
         if (!QSslSocket::supportsSsl())
             GTEST_SKIP() << "no TLS library";
-        m_made = makeTestCertificate(m_folder.path());
-        if (!m_made)
-            GTEST_SKIP() << "the openssl tool cannot make a certificate here";
-        m_secure_server = std::make_unique<LocalFeedServer>(m_made->certificate, m_made->key);
+        QString failure;
+        m_certificates = Kinemora::Testing::makeTestCertificates(m_folder.path(), &failure);
+        if (m_certificates.isNull())
+            GTEST_SKIP() << failure.toStdString();
+        m_secure_server = std::make_unique<FeedServer>(m_certificates.serverCertificate, m_certificates.serverKey);
         m_secure_server->answerWith(feed(item("Mon, 01 Jun 2026 10:00:00 GMT", "5.4")));
     }
 
@@ -495,15 +472,15 @@ protected:
     }
 
     Kinemora::Testing::TemporaryFolder m_folder;
-    std::optional<TestCertificate> m_made;
-    std::unique_ptr<LocalFeedServer> m_secure_server;
+    Kinemora::Testing::TestCertificates m_certificates;
+    std::unique_ptr<FeedServer> m_secure_server;
 };
 
 } // namespace
 
 TEST_F(SecureUpdaterTest, TrustedHttpsFeedAndRedirectToItAreRead)
 {
-    TrustedCertificate trusted(m_made->certificate);
+    Kinemora::Testing::TrustedAuthority trusted(m_certificates.authorityFile);
     const QString feed_address = m_secure_server->address();
     const QString redirecting = m_server.address();
     m_server.redirectTo(feed_address);

@@ -8,17 +8,14 @@
 #include "TestBaseApplication.h"
 #include "WindowTestSupport.h"
 
-#include "Support/ChildRun.h"
+#include "Support/ScreenCapture.h"
 #include "Support/WaitUntil.h"
 
 #include <QAction>
-#include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -29,44 +26,17 @@ using namespace Kinemora::Testing;
 
 namespace {
 
-QImage grabbedScreen()
-{
-    QCoreApplication::processEvents();
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
-
 QString keptAs(const QImage& image, const QString& name)
 {
-    const QString folder =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../test-artifacts/document-window");
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).absoluteFilePath(name);
-    image.save(path);
-    return QDir::cleanPath(path);
-}
-
-// Distinct colours inside the rectangle: a drawn menu or box has text and edges, an empty area has one.
-int coloursIn(const QImage& image, const QRect& rectangle)
-{
-    QSet<QRgb> colours;
-    const QRect inside = rectangle.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            colours.insert(image.pixel(x, y));
-    return colours.size();
+    return keptAsArtifact(image, QStringLiteral("document-window"), name);
 }
 
 using DocumentWindowOnScreen = WindowTest;
 
 TEST_F(DocumentWindowOnScreen, MenusAndTheSaveQuestionShowInARealWindow)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "no X display in this environment";
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        QByteArray output;
-        EXPECT_TRUE(passesInChildProcess({{{"QT_QPA_PLATFORM", "xcb"}}, {}}, &output)) << output.toStdString();
+    if (!runsOnXDisplay())
         return;
-    }
 
     TestDocumentWindow* window = application().openWindow();
     window->setCentralWidget(new QLabel(QStringLiteral("Photos and titles of the holiday")));
@@ -92,9 +62,9 @@ TEST_F(DocumentWindowOnScreen, MenusAndTheSaveQuestionShowInARealWindow)
         EXPECT_FALSE(manager.action(name)->isEnabled()) << name;
     const QImage menuShot = grabbedScreen();
     const QString menuFile = keptAs(menuShot, QStringLiteral("file-menu.png"));
-    const QRect menuArea(file->mapToGlobal(QPoint(0, 0)), file->size());
+    const QRect menuArea = screenArea(*file);
     EXPECT_GT(coloursIn(menuShot, menuArea), 8) << "nothing drawn where the menu is in " << menuFile.toStdString();
-    EXPECT_GT(coloursIn(menuShot, QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())), 8) << menuFile.toStdString();
+    EXPECT_GT(coloursIn(menuShot, screenArea(*bar)), 8) << menuFile.toStdString();
     file->hide();
 
     // The save question, as a sheet of the window.
@@ -104,8 +74,7 @@ TEST_F(DocumentWindowOnScreen, MenusAndTheSaveQuestionShowInARealWindow)
     ASSERT_TRUE(waitUntil([&] { return question->windowHandle() && question->windowHandle()->isExposed(); }));
     const QImage questionShot = grabbedScreen();
     const QString questionFile = keptAs(questionShot, QStringLiteral("save-question.png"));
-    EXPECT_GT(coloursIn(questionShot, QRect(question->mapToGlobal(QPoint(0, 0)), question->size())), 8)
-        << questionFile.toStdString();
+    EXPECT_GT(coloursIn(questionShot, screenArea(*question)), 8) << questionFile.toStdString();
     click(question, QMessageBox::Cancel);
     EXPECT_TRUE(window->isVisible());
 }

@@ -12,19 +12,6 @@ using Platform::PixelBuffer;
 
 class PixelBufferDrawingTest : public GLTest {};
 
-// Where in the top-row-first read-back no pixel has any alpha.
-::testing::AssertionResult transparentIn(const QImage& image, const QRect& area)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 0)
-                return ::testing::AssertionFailure()
-                    << "pixel (" << x << ", " << y << ") has alpha " << qAlpha(image.pixel(x, y));
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
 TEST_F(PixelBufferDrawingTest, ClearedBufferReadsBackTransparentTopRowFirst)
 {
     PixelBuffer buffer(33, 17);

@@ -7,21 +7,17 @@
 #include "Platform/MediaBrowser/Photos/ThumbnailLoader.h"
 
 #include "MediaFixtures.h"
-#include "Support/ChildRun.h"
 #include "Support/ScreenCapture.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
 #include "UserFolders.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QListView>
 #include <QTabWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 using namespace Kinemora::Platform;
 using namespace Kinemora::Testing;
@@ -30,23 +26,6 @@ namespace {
 
 const QColor PhotoColours[] = {QColor(220, 40, 40), QColor(40, 170, 60), QColor(40, 80, 220), QColor(230, 190, 30)};
 
-bool showsColour(const QImage& image, const QColor& colour)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) <= 12 && std::abs(pixel.green() - colour.green()) <= 12
-                && std::abs(pixel.blue() - colour.blue()) <= 12)
-                return true;
-        }
-    return false;
-}
-
-QImage grabbed(QWidget& window)
-{
-    return grabbedWindow(window);
-}
-
 QString keptAs(const QImage& image, const QString& name)
 {
     return keptAsArtifact(image, QStringLiteral("media-browser"), name);
@@ -54,13 +33,8 @@ QString keptAs(const QImage& image, const QString& name)
 
 TEST(MediaBrowserOnScreen, PhotosAndMusicShowInARealWindow)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "no X display in this environment";
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        QByteArray output;
-        EXPECT_TRUE(passesInChildProcess({{{"QT_QPA_PLATFORM", "xcb"}}, {}}, &output)) << output.toStdString();
+    if (!runsOnXDisplay())
         return;
-    }
 
     TemporaryFolder pictures;
     TemporaryFolder music;
@@ -94,7 +68,7 @@ TEST(MediaBrowserOnScreen, PhotosAndMusicShowInARealWindow)
             && photos->model()->thumbnails().pendingCount() == 0;
     };
     ASSERT_TRUE(waitUntil(thumbnailsShown));
-    const QImage photoTab = grabbed(window);
+    const QImage photoTab = grabbedWindow(window);
     const QString photoFile = keptAs(photoTab, QStringLiteral("photos.png"));
     for (const QColor& colour : PhotoColours)
         EXPECT_TRUE(showsColour(photoTab, colour))
@@ -102,7 +76,7 @@ TEST(MediaBrowserOnScreen, PhotosAndMusicShowInARealWindow)
 
     window.setCurrentWidget(songs);
     ASSERT_TRUE(waitUntil([&] { return !songs->isReading(); }));
-    const QImage musicTab = grabbed(window);
+    const QImage musicTab = grabbedWindow(window);
     keptAs(musicTab, QStringLiteral("music.png"));
     EXPECT_NE(musicTab, photoTab);
 }

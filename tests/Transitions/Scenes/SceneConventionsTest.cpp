@@ -79,6 +79,8 @@ TEST(SceneConventions, RoundedStripsCoverTheFrameWithoutGaps)
 struct CheckOrder {
     const wchar_t* name;
     std::vector<const wchar_t*> keys; // in the order the transition checks them
+    // Read without a presence check: a missing input fails the loose cast instead.
+    bool unchecked = false;
 };
 
 const std::vector<CheckOrder>& checkOrders()
@@ -103,6 +105,8 @@ const std::vector<CheckOrder>& checkOrders()
         {L"ZoomFly", {L"inputSideDirection"}},
         {L"Swoosh", {L"inputCorner"}},
         {L"Shutter", {}},
+        {L"Droplet", {}},
+        {L"PageCurl", {L"inputAngle", L"inputRadius"}, true},
     };
     return orders;
 }
@@ -125,7 +129,8 @@ TEST(SceneTransitionInputs, TheFirstMissingInputInCheckOrderIsTheOneReported)
             properties.removePropertyForKey(*key);
             EXPECT_EQ(withoutLine(failedCheckText(
                           [&] { transition->imageModelWithProperties(fromPicture(), toPicture(), 0.5f, properties); })),
-                      expectedCheck(order.name, *key));
+                      order.unchecked ? "OrbelFoundation/Properties: ASSERT FAILED false"
+                                      : expectedCheck(order.name, *key));
         }
         // The frame size is read before any input, without a check.
         properties.removePropertyForKey(L"inputOutputSize");

@@ -90,6 +90,12 @@ std::vector<EndpointCase> endpointCases()
             cases.push_back({L"CrossBar", {{L"inputOrientation", orientation}, {L"inputTileSize", tileSize}}, 0});
     }
     cases.push_back({L"Shutter", {}});
+    cases.push_back({L"Droplet", {}});
+    // The fold line at every slant, with a wide curl, the default and none at all.
+    for (float angle : {135.0f, 0.0f, 60.0f, 90.0f, 200.0f, 315.0f}) {
+        for (float radius : {100.0f, 0.0f, 300.0f})
+            cases.push_back({L"PageCurl", {{L"inputAngle", angle}, {L"inputRadius", radius}}});
+    }
     return cases;
 }
 

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +17,6 @@
 #include "RenderDialogTestSupport.h"
 
 #include "OrbelFoundation/Properties.h"
-#include "Support/ChildRun.h"
 #include "Support/ScreenCapture.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
@@ -29,7 +27,6 @@
 
 namespace {
 
-using Kinemora::Testing::passesInChildProcess;
 using Kinemora::Testing::TemporaryFolder;
 using Kinemora::Testing::waitUntil;
 using namespace Orbel::Rendering;
@@ -68,22 +65,10 @@ void expectLaidOutInside(QWidget& window, const QString& shot)
     }
 }
 
-bool runInXChild()
-{
-    QByteArray output;
-    const bool passed = passesInChildProcess({{{"QT_QPA_PLATFORM", "xcb"}}, {}}, &output);
-    EXPECT_TRUE(passed) << output.toStdString();
-    return passed;
-}
-
 TEST(RenderDialogOnScreen, TheDialogAsAUserSeesIt)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "no X display in this environment";
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        runInXChild();
+    if (!Kinemora::Testing::runsOnXDisplay())
         return;
-    }
     const FakeRenderTool tool("hang");
     TemporaryFolder folder;
     RenderDialog dialog(nullptr, {16, 9}, Orbel::geometry::Size(1280, 720));
@@ -112,12 +97,8 @@ TEST(RenderDialogOnScreen, TheDialogAsAUserSeesIt)
 
 TEST(RenderDialogOnScreen, AStandardMovieWithTheUsersOwnSize)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "no X display in this environment";
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        runInXChild();
+    if (!Kinemora::Testing::runsOnXDisplay())
         return;
-    }
     RenderDialog dialog(nullptr, {4, 3}, Orbel::geometry::Size(640, 480));
     dialog.registerRenderFormatWithOptions(AVRenderFormat, 0, nullptr);
     dialog.showDialog(smallModel(), "Holiday", Orbel::Foundation::Properties(), nullptr);
@@ -135,12 +116,8 @@ TEST(RenderDialogOnScreen, AStandardMovieWithTheUsersOwnSize)
 
 TEST(RenderDialogOnScreen, BothTabsOfTheCodecOptions)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "no X display in this environment";
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        runInXChild();
+    if (!Kinemora::Testing::runsOnXDisplay())
         return;
-    }
     const QMap<QString, AudioFormats> table = GetAVAudioFormats();
     CodecOptionsDialog dialog(nullptr, {"H.264", "Photo - JPEG", "Uncompressed 4:2:2"}, "H.264", {1001, 30000}, table,
                               "AAC", table["AAC"].preferred);

@@ -260,9 +260,9 @@ TEST_F(RenderDialogRun, ShowingTwiceOrWithoutPanelsOrAnUnknownKind)
                  Orbel::Foundation::foundation_assert_exception);
 
     RenderDialog empty(nullptr, {4, 3}, Orbel::geometry::Size(640, 480));
-    EXPECT_EQ(
-        Kinemora::Testing::failedCheck([&] { empty.registerRenderFormatWithOptions(IDVDRenderFormat, 0, nullptr); }),
-        "ASSERT FAILED render_panel != NULL");
+    EXPECT_EQ(Kinemora::Testing::failedCheck(
+                  [&] { empty.registerRenderFormatWithOptions(RenderFormatEnum(99), 0, nullptr); }),
+              "ASSERT FAILED render_panel != NULL");
     std::optional<Finish> finish;
     QObject::connect(&empty, &RenderDialog::renderDialogDidFinish,
                      [&](bool success, const QString& error, const QString& exception, const RenderPostAction& action) {

@@ -4,7 +4,7 @@
 #include "Support/ChildRun.h"
 #include "Support/WaitUntil.h"
 #include "VireziViruveZurozavoz/Sharing/FacebookLoginDialog.h"
-#include "VireziViruveZurozavoz/Sharing/FacebookQWebViewFactory.h"
+#include "VireziViruveZurozavoz/WebView/FacebookQWebViewFactory.h"
 
 #include <gtest/gtest.h>
 

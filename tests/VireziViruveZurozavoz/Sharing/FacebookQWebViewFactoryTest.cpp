@@ -1,4 +1,4 @@
-#include "VireziViruveZurozavoz/Sharing/FacebookQWebViewFactory.h"
+#include "VireziViruveZurozavoz/WebView/FacebookQWebViewFactory.h"
 #include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>

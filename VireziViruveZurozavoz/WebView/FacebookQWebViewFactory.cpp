@@ -1,4 +1,4 @@
-#include "VireziViruveZurozavoz/Sharing/FacebookQWebViewFactory.h"
+#include "VireziViruveZurozavoz/WebView/FacebookQWebViewFactory.h"
 
 #include <QUrl>
 #include <QWebPage>

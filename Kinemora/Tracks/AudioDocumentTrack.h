@@ -1,0 +1,30 @@
+#pragma once
+// The handle on the sound clips of an audio track: the layers of a composited track clip, bottom first.
+// Thread contract: main thread only.
+#include <vector>
+
+#include "Kinemora/Tracks/DocumentTrack.h"
+
+namespace Orbel::MotionFramework {
+class NewAudioClip;
+class NewCompositedClip;
+} // namespace Orbel::MotionFramework
+
+class AudioDocumentTrack : public DocumentTrack {
+public:
+    // The clip must not be null.
+    explicit AudioDocumentTrack(const std::shared_ptr<Orbel::MotionFramework::NewCompositedClip>& compositedClip);
+
+    const std::shared_ptr<Orbel::MotionFramework::NewCompositedClip>& compositedClip() const
+    {
+        return m_composited_clip;
+    }
+    // Every clip of the track; a clip of another class fails "ASSERT FAILED audio_clip != NULL".
+    std::vector<std::shared_ptr<Orbel::MotionFramework::NewAudioClip>> audioClips() const;
+
+    // True for the clips the track holds itself (by identity), not for the track clip or other tracks' clips.
+    bool containsClip(const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip) const override;
+
+private:
+    const std::shared_ptr<Orbel::MotionFramework::NewCompositedClip> m_composited_clip;
+};

@@ -1,0 +1,82 @@
+#pragma once
+// Offers reports of what went wrong to the report service: at start-up, a crash of an earlier run told by
+// a crash log of one of our programs or a recovery log no open document owns; during the run, the
+// exceptions the application's exception handler collected, at most one dialog a minute. A report goes
+// out only when the user presses "Send Report", as a form posted to the endpoint, which must be https
+// (plain http only to this machine); with any other endpoint nothing is posted and the dialog shows the
+// failure. Main thread only, except addException (any thread).
+#include "OrbelApplication/CrashReports/CrashReporterDialog.h"
+
+#include <QFileInfo>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <mutex>
+
+class BaseDocumentWindow;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace Orbel::Application {
+
+// The report service's address; the "ReportAddress" setting of the group "CrashReport" replaces it.
+inline constexpr char DefaultCrashReportAddress[] = "https://reports.kinemora.example/crashreport/kinemora/version52";
+QString crashReportAddress();
+
+class CrashReporter : public QObject {
+    Q_OBJECT
+
+public:
+    CrashReporter(const QString& endpoint, QObject* parent = nullptr);
+    ~CrashReporter() override;
+
+    // Further programs whose crash logs count, besides the application itself; the creator fills it.
+    QStringList m_program_names;
+
+    // Shows the crash dialog when a crash log or orphaned recovery log newer than the last one reported
+    // exists and this is not the first launch; true when it did (the dialog has closed again).
+    bool checkForCrash(const QList<BaseDocumentWindow*>& windows);
+    // Shows the exception dialog when texts were collected, the user did not decline further ones and
+    // a minute has passed since the last; true when it did.
+    bool checkForException();
+    void showDialog(CrashReporterDialog::Reason reason);
+
+    // Collects the text of a caught exception for the next exception report. Any thread.
+    void addException(const QString& text);
+    bool hasExceptions() const;
+    // The texts collected since the last exception dialog closed, in order. Any thread.
+    QStringList exceptionTexts() const;
+
+    // Milliseconds of a monotonic clock (QElapsedTimer unless a test sets its own).
+    void setClock(std::function<qint64()> clock);
+    // The dialog now shown, or null.
+    CrashReporterDialog* dialog() const;
+
+public slots:
+    void sendReport();
+    void cancelSend();
+    void replyReceived(QNetworkReply* reply);
+
+private:
+    QString reportText() const;
+
+    QPointer<CrashReporterDialog> m_dialog;
+    QString m_endpoint;
+    // Made for the first report sent.
+    QNetworkAccessManager* m_network_access_manager = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QFileInfo m_crash_log;
+    QFileInfo m_recovery_log;
+    // The clock's reading when the last exception dialog closed; negative before.
+    qint64 m_last_exception_dialog = -1;
+    // A standard mutex, so the thread sanitizer sees the lock.
+    mutable std::mutex m_exception_mutex;
+    QStringList m_exception_texts;
+    bool m_do_not_ask = false;
+    std::function<qint64()> m_clock;
+};
+
+} // namespace Orbel::Application

@@ -1,0 +1,20 @@
+#pragma once
+// Putting a new program folder in the place of the running one, by renames within one file system: the
+// old folder moves to a side name, the new one is renamed in, the old one is removed. Any failed step
+// puts the old folder back. Thread contract: thread-safe (distinct folders).
+#include <QString>
+
+#include <functional>
+
+namespace Kinemora::Platform {
+
+// Renames a folder; true on success. The default is the file system's rename.
+using RenameFolder = std::function<bool(const QString& from, const QString& to)>;
+
+// Replaces target by replacement, parking target at sideName (which must not exist) meanwhile. On
+// failure target is back as it was and replacement is where it was. A side folder that cannot be removed
+// afterwards stays; the result is still true.
+bool replaceFolder(const QString& target, const QString& replacement, const QString& sideName,
+                   const RenameFolder& rename = {});
+
+} // namespace Kinemora::Platform

@@ -1,0 +1,88 @@
+#pragma once
+// The "Facebook" tab: once the user has authorised uploads in the service's log-in dialog, renders the
+// movie (shorter than 20 minutes) in one of three formats and uploads it with a title and a description;
+// a failed upload can be retried, and on success the dialog is handed the video's page on the configured
+// web host.
+// Thread contract: main thread only.
+#include "VireziViruveZurozavoz/RenderDialog/UploadRenderPanel.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace Orbel::Rendering {
+
+class FacebookWebViewFactory;
+
+class FacebookRenderPanel : public UploadRenderPanel {
+    Q_OBJECT
+
+public:
+    // Movies of this length or longer cannot be made on the panel.
+    static constexpr float LengthLimitSeconds = 1200.0f;
+
+    // Takes the factory of the log-in's web view (not null).
+    FacebookRenderPanel(FacebookWebViewFactory* factory, const MotionFramework::AspectRatio& aspectRatio,
+                        const geometry::Size& movieSize);
+    ~FacebookRenderPanel() override;
+
+    QString identifier() const override { return QStringLiteral("facebook"); }
+    QString displayTitle() const override { return m_display_title; }
+    // Also needs an accepted log-in.
+    bool canStart() const override;
+    // The video's page once uploaded, else nothing to do with the movie.
+    RenderPostAction renderPostAction() const override;
+    void enableUserInterface() override;
+    void disableUserInterface() override;
+    void loadFromRenderSettings(const Foundation::Properties& settings) override;
+    void saveToRenderSettings(Foundation::Properties& settings) override;
+    void viewWillBeSwappedIn() override;
+
+    // The trimmed title, or "Untitled".
+    QString title() const override;
+    void setTitle(const QString& title);
+    // The plain text, trimmed.
+    QString description() const;
+    void setDescription(const QString& description);
+    int videoFormat() const;
+    // An index outside the three choices is ignored.
+    void setVideoFormat(int index);
+    bool motionBlur() const override;
+    void setMotionBlur(bool enabled);
+    QString accessToken() const { return m_access_token; }
+    boost::shared_ptr<MovieFormat> movieFormat() const override;
+
+    // The controls, for those who drive the panel as a user would.
+    QLineEdit* titleField() const { return m_title; }
+    QTextEdit* descriptionField() const { return m_description; }
+    QComboBox* videoFormatBox() const { return m_video_format; }
+    QCheckBox* motionBlurBox() const { return m_motion_blur; }
+    QPushButton* authorizeButton() const { return m_authorize; }
+
+public slots:
+    // Opens the log-in dialog.
+    void authorize();
+
+protected:
+    std::unique_ptr<UploadController> makeUploadController(const SharingSettings& settings) override;
+    void retryUpload(UploadController& controller) override;
+
+private slots:
+    void authorizeDialogDone(int result);
+
+private:
+    void layOut();
+
+    std::unique_ptr<FacebookWebViewFactory> m_factory;
+    QString m_display_title;
+    QLineEdit* m_title = nullptr;
+    QTextEdit* m_description = nullptr;
+    QComboBox* m_video_format = nullptr;
+    QCheckBox* m_motion_blur = nullptr;
+    QPushButton* m_authorize = nullptr;
+    QString m_access_token;
+};
+
+} // namespace Orbel::Rendering
