@@ -131,11 +131,11 @@ void registerBackgrounds()
 // Drawn through OpenGL: offered only where pixel buffers can be made.
 void registerSceneTransitions()
 {
-    registerTransitionsInOrder<AccordianPushTransition, AccordianSlideTransition, BlindsTransition, CarouselTransition,
-                               ColorPlanesTransition, CrossBarTransition, CubeTransition, DoorTransition,
-                               FlipTransition, MosaicTransition, ReflectionTransition, RevolvingDoorTransition,
-                               RotateTransition, ShutterTransition, SlideAwayTransition, SwingDoorTransition,
-                               SwooshTransition, TumbleTransition, ZoomFlyTransition>();
+    registerTransitionsInOrder<
+        AccordianPushTransition, AccordianSlideTransition, BlindsTransition, CarouselTransition, ColorPlanesTransition,
+        CrossBarTransition, CubeTransition, DoorTransition, DropletTransition, FlipTransition, MosaicTransition,
+        PageCurlTransition, ReflectionTransition, RevolvingDoorTransition, RotateTransition, ShutterTransition,
+        SlideAwayTransition, SwingDoorTransition, SwooshTransition, TumbleTransition, ZoomFlyTransition>();
 }
 
 void registerFlatTransitions()
