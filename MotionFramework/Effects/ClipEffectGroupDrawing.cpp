@@ -60,7 +60,7 @@ ImageModelPtr ClipEffectGroup::imageModelForTimeWithEffects(const ImageModelPtr&
             continue;
         }
         Properties properties = effect->properties();
-        properties.setPropertyForKey(masterSize, L"inputLayoutMasterSize");
+        properties.setPropertyForKey(masterSize, Parameters::LayoutMasterSize);
         properties.setPropertyForKey(rect, L"inputLayoutRect");
         properties.setPropertyForKey(rect.size, Parameters::OutputSize);
         properties.setPropertyForKey(mode, Parameters::Mode);
@@ -68,7 +68,7 @@ ImageModelPtr ClipEffectGroup::imageModelForTimeWithEffects(const ImageModelPtr&
         properties.setPropertyForKey(m_end, L"inputEnd");
         properties.setPropertyForKey(m_ease_in, L"inputEaseIn");
         properties.setPropertyForKey(m_ease_out, L"inputEaseOut");
-        properties.setPropertyForKey(clipTime.seconds(), L"inputTime");
+        properties.setPropertyForKey(clipTime.seconds(), Parameters::Time);
         properties.setPropertyForKey(clipDuration.seconds(), L"inputDuration");
         properties.setPropertyForKey(timingStyle(), Parameters::TimingStyle);
         model = plugIn->imageModelWithProperties(model, x, properties, session);

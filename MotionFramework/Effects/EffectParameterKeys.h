@@ -11,5 +11,9 @@ inline constexpr wchar_t ModeExport[] = L"export";
 inline constexpr wchar_t ModePreview[] = L"preview";
 // int: the clip-effect group's timing style; read by ClipEffectPlugIn::modulatedWeight.
 inline constexpr wchar_t TimingStyle[] = L"inputTimingStyle";
+// Size: the layout's master size (the session's, else the output size); clip effects only.
+inline constexpr wchar_t LayoutMasterSize[] = L"inputLayoutMasterSize";
+// float: the moment in seconds from the clip's start; clip effects only.
+inline constexpr wchar_t Time[] = L"inputTime";
 
 } // namespace Orbel::MotionFramework::EffectParameterKeys

@@ -1,0 +1,177 @@
+// The render tool renders a movie whose photos use the built-in plug-ins it registers at start: a
+// vignetted photo, a cube transition drawn through OpenGL and a collage layout group. Its frames are the
+// ones rendered here with the same plug-ins, once without a display (surfaceless EGL) and once on the X
+// display when there is one.
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+
+#include "ExportTestSupport.h"
+#include "PhotoMovieSupport.h"
+#include "PressrunToolSupport.h"
+
+#include "Imaging/Images/Image.h"
+#include "Imaging/Models/PixelBufferFactory.h"
+#include "Imaging/PlugIns/TransitionPlugIn.h"
+#include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/Core/ArchivableHandle.h"
+#include "MotionFramework/Effects/ClipEffectGroup.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/Rendering/Exporter.h"
+#include "OrbelFoundation/MainThreadQueue.h"
+#include "Transitions/Catalogue/TransitionCatalogue.h"
+#include "Transitions/Registration/RegisterTransitions.h"
+
+namespace {
+
+using namespace PressrunTest;
+using namespace PhotoMovie;
+
+constexpr int Width = 640;
+constexpr int Height = 480;
+
+std::shared_ptr<NewClip> photoClip(const TemporaryFolder& folder, int index)
+{
+    const QString path = folder.writeFile(QString("photo%1.jpg").arg(index), photoBytes(index));
+    return Kinemora::Testing::motionPathOfPhotoFile(
+        path, Size(160, 120),
+        {keyFrame(true, 0, 1, Rectangle(0, 0, 160, 120)), keyFrame(true, 0, 0, Rectangle(20, 15, 120, 90))}, Aspect);
+}
+
+void append(const std::shared_ptr<NewConnectedClip>& track, const std::shared_ptr<NewClip>& clip,
+            const std::shared_ptr<Transition>& transition = nullptr)
+{
+    const auto connector = std::make_shared<ClipConnector>();
+    connector->initialize(clip, transition);
+    track->insertClipConnector(connector, track->clipCount());
+}
+
+// A vignetted photo of 1 s, a 0.5 s cube, then a collage group of two photos (1.5 s).
+std::shared_ptr<NewMotionModel> pluggedMovie(const TemporaryFolder& folder)
+{
+    const auto photos = std::make_shared<NewConnectedClip>(Aspect);
+    photos->setClipType(PhotoTrackRole);
+
+    const auto vignetted = photoClip(folder, 0);
+    const auto effects = std::make_shared<ClipEffectGroup>(0.0f, 1.0f);
+    effects->setTimingStyle(2);
+    Properties vignette;
+    vignette.setPropertyForKey(0.3f, L"inputRadius");
+    vignette.setPropertyForKey(0.2f, L"inputBlur");
+    vignette.setPropertyForKey(1.0f, L"inputStrength");
+    effects->insertObjectAtIndex(
+        std::make_shared<ConfigurableEffect>(L"com.orbelworks.motion.effect.Vignette", vignette), 0, L"clipEffects");
+    vignetted->insertObjectAtIndex(effects, 0, NewClip::ClipEffectGroupsKey);
+
+    const auto cube = std::make_shared<Transition>(MediaTime(0.5f));
+    Properties cubeDefaults;
+    for (const auto& description :
+         Orbel::Transitions::parameterDescriptions(Orbel::Transitions::transitionCatalogueEntry(L"Cube"))) {
+        cubeDefaults.setPropertyForKey(description.propertyForKey(Orbel::Imaging::TRANSITION_DESCRIPTION_DEFAULT),
+                                       boost::any_cast<Orbel::Foundation::String>(
+                                           description.propertyForKey(Orbel::Imaging::TRANSITION_DESCRIPTION_KEY)));
+    }
+    cube->setTransitionEffect(
+        std::make_shared<ConfigurableEffect>(L"com.orbelworks.core.Cube3DTransition", cubeDefaults));
+    append(photos, vignetted, cube);
+
+    const auto collage = std::make_shared<NewConnectedClip>(Aspect);
+    collage->setLayoutIdentifier(L"com.orbelworks.motion.layout.Collage");
+    append(collage, photoClip(folder, 1));
+    append(collage, photoClip(folder, 2));
+    append(photos, collage);
+
+    const auto model = NewMotionModel::newMotionModel(Aspect, Orbel::Graphics::Color::black());
+    model->compositedClip()->addClip(photos, Rectangle(0, 0, 1, 1), MEDIA_TIME_ZERO);
+    return model;
+}
+
+// Frame `index` of the movie as 32-bit B, G, R, A rows.
+QByteArray decodedFrame(const QString& movie, int index)
+{
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg",
+                 {"-v", "error", "-i", movie, "-map", "0:v:0", "-vf", QString("select=eq(n\\,%1)").arg(index),
+                  "-sws_flags", "bicubic+accurate_rnd+full_chroma_int", "-frames:v", "1", "-f", "rawvideo", "-pix_fmt",
+                  "bgra", "-"});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return {};
+    return ffmpeg.readAllStandardOutput();
+}
+
+// The mean difference per colour channel of the decoded frame from the one rendered here.
+double meanDifference(const std::shared_ptr<NewMotionModel>& model, const QByteArray& frame, int index)
+{
+    Orbel::MotionFramework::Exporter exporter(model);
+    const QImage expected = Orbel::Imaging::getQImage(
+        exporter.imageForTimeInterval(TimeInterval(MediaTime(index / 30.0f), MediaTime((index + 1) / 30.0f)),
+                                      Size(Width, Height), boost::make_shared<MotionSession>()));
+    if (expected.size() != QSize(Width, Height) || frame.size() != Width * Height * 4)
+        return 255;
+    const auto* decoded = reinterpret_cast<const unsigned char*>(frame.constData());
+    long total = 0;
+    for (int y = 0; y < Height; ++y) {
+        const auto* row = expected.constScanLine(y);
+        for (int x = 0; x < Width * 4; ++x) {
+            if (x % 4 != 3)
+                total += std::abs(int(row[x]) - int(decoded[y * Width * 4 + x]));
+        }
+    }
+    return double(total) / (Width * Height * 3);
+}
+
+void rendersThePlugIns(bool withDisplay)
+{
+    if (withDisplay && qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X display in this environment";
+    if (!Orbel::Imaging::hasPixelBuffers())
+        GTEST_SKIP() << "no OpenGL pixel buffers here to draw the cube with";
+    static std::once_flag registered;
+    std::call_once(registered, Orbel::Transitions::registerTransitions);
+
+    TemporaryFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("PlugIns")));
+    const auto model = pluggedMovie(folder);
+    const QString modelFile =
+        writeArchive(folder.filePath("model.xml"), L"model", Orbel::MotionFramework::archivableHandle(model));
+    const QString formatFile =
+        writeArchive(folder.filePath("format.xml"), L"format", ExportTest::smallFormat(30, 1, Width, Height));
+    const QString target = folder.filePath("movie.mov");
+
+    ToolRun run({"render", "--motion-blur", "1", "--format-encoded-utf8", hex(formatFile), "--in-encoded-utf8",
+                 hex(modelFile), "--out-encoded-utf8", hex(target), "--plugin-dir-encoded-utf8",
+                 hex(folder.filePath("PlugIns"))},
+                withDisplay);
+    ASSERT_TRUE(run.waitForLine("Success")) << run.errorLines().join('\n').toStdString();
+    run.write("Exit\n");
+    ASSERT_EQ(run.finish(), 0);
+    // No plug-in was missing in the tool.
+    EXPECT_FALSE(run.errorLines().join('\n').contains("no clip-effect plug-in"))
+        << run.errorLines().join('\n').toStdString();
+
+    // In the vignette, halfway through the cube, and in the collage.
+    for (const int index : {10, 22, 50}) {
+        const QByteArray frame = decodedFrame(target, index);
+        ASSERT_EQ(frame.size(), Width * Height * 4) << index;
+        EXPECT_LE(meanDifference(model, frame, index), 3.0) << "frame " << index;
+    }
+    Orbel::Foundation::ExecuteMainThreadFunctions();
+}
+
+TEST(PressrunBuiltInPlugInsWithoutDisplay, RendersTheEffectTheCubeAndTheCollage)
+{
+    rendersThePlugIns(false);
+}
+
+TEST(PressrunBuiltInPlugInsWithDisplay, RendersTheEffectTheCubeAndTheCollage)
+{
+    rendersThePlugIns(true);
+}
+
+} // namespace
