@@ -6,15 +6,12 @@
 #include "OrbelApplication/CrashReports/CrashReporterDialog.h"
 #include "OrbelApplication/CrashReports/UserInfo.h"
 
-#include "Support/ChildRun.h"
 #include "Support/ScreenCapture.h"
 #include "Support/WaitUntil.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QSettings>
 #include <QTextEdit>
 #include <QWindow>
@@ -26,16 +23,6 @@ using Orbel::Application::CrashReporterDialog;
 
 namespace {
 
-int coloursIn(const QImage& image, const QRect& rectangle)
-{
-    QSet<QRgb> colours;
-    const QRect inside = rectangle.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            colours.insert(image.pixel(x, y));
-    return colours.size();
-}
-
 QString showAndKeep(CrashReporterDialog& dialog, const QString& name)
 {
     dialog.show();
@@ -45,13 +32,8 @@ QString showAndKeep(CrashReporterDialog& dialog, const QString& name)
 
 TEST(CrashReporterDialogOnScreen, CrashAndExceptionDialogsAsTheUserSeesThem)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "no X display in this environment";
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        QByteArray output;
-        EXPECT_TRUE(passesInChildProcess({{{"QT_QPA_PLATFORM", "xcb"}}, {}}, &output)) << output.toStdString();
+    if (!runsOnXDisplay())
         return;
-    }
     QSettings().remove("CrashReport");
     UserInfo("Ada Lovelace", "Analytical Engines", "ada@example.org").save();
 

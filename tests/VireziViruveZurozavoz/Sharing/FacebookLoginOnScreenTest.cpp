@@ -1,23 +1,18 @@
 // The Facebook log-in dialog in a real window on the X display, with the Qt WebKit view inside: the
 // screen's pixels are grabbed and kept in <build>/test-artifacts/sharing/. The view shows a local page in
 // place of the service's (no test reaches the internet). Skipped without a display.
-#include "Support/ChildRun.h"
+#include "Support/ScreenCapture.h"
 #include "Support/WaitUntil.h"
 #include "VireziViruveZurozavoz/Sharing/FacebookLoginDialog.h"
 #include "VireziViruveZurozavoz/WebView/FacebookQWebViewFactory.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QGuiApplication>
+#include <QColor>
+#include <QFileInfo>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <QUrl>
 #include <QWindow>
-
-#include <cstdlib>
 
 using namespace Kinemora::Testing;
 using namespace Orbel::Rendering;
@@ -40,28 +35,10 @@ public:
     QUrl askedUrl;
 };
 
-bool showsColour(const QImage& image, const QColor& colour)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) <= 12 && std::abs(pixel.green() - colour.green()) <= 12
-                && std::abs(pixel.blue() - colour.blue()) <= 12)
-                return true;
-        }
-    }
-    return false;
-}
-
 TEST(FacebookLoginOnScreen, DialogShowsTheWebViewWithCancel)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "no X display in this environment";
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        QByteArray output;
-        EXPECT_TRUE(passesInChildProcess({{{"QT_QPA_PLATFORM", "xcb"}}, {}}, &output)) << output.toStdString();
+    if (!runsOnXDisplay())
         return;
-    }
 
     LocalPageFactory factory;
     bool loaded = false;
@@ -73,14 +50,11 @@ TEST(FacebookLoginOnScreen, DialogShowsTheWebViewWithCancel)
 
     QImage screen;
     ASSERT_TRUE(waitUntil([&] {
-        QCoreApplication::processEvents();
-        screen = dialog.screen()->grabWindow(dialog.winId()).toImage();
+        screen = grabbedWindow(dialog);
         return showsColour(screen, PageColour);
     })) << "the web view's page never showed";
-    const QString folder =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../test-artifacts/sharing");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(screen.save(QDir(folder).absoluteFilePath(QStringLiteral("facebook-login.png"))));
+    EXPECT_TRUE(
+        QFileInfo::exists(keptAsArtifact(screen, QStringLiteral("sharing"), QStringLiteral("facebook-login.png"))));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Facebook Login"));
 }
 
