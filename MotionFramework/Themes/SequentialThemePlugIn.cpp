@@ -13,6 +13,7 @@
 #include "MotionFramework/PlugIns/LayoutEffectBehavior.h"
 #include "MotionFramework/PlugIns/SolidBackgroundPlugIn.h"
 #include "MotionFramework/Themes/ThemeTiming.h"
+#include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/Exception.h"
 
 namespace Orbel::MotionFramework {
@@ -23,7 +24,10 @@ using Foundation::String;
 namespace {
 
 const wchar_t PrimaryGroupKey[] = L"isPrimary";
+const wchar_t BorderEffectIdentifier[] = L"com.orbelworks.motion.effect.Border";
+const wchar_t ShadowEffectIdentifier[] = L"com.orbelworks.motion.effect.Shadow";
 const wchar_t TexturedBackgroundIdentifier[] = L"com.orbelworks.motion.background.Textured";
+const wchar_t MusicComposer[] = L"Kinemora Sound Studio";
 // The photo effects follow the clip's progress.
 const int PhotoStyleTimingStyle = 2;
 // The slide counts of the timing without music: no bounds.
@@ -43,6 +47,15 @@ void setProperties(ConfigurableEffect& effect, const Properties& parameters)
         effect.setParameterForKey(value, key);
 }
 
+// A new clip effect with its behaviour and defaults, then the given parameters.
+std::shared_ptr<ConfigurableEffect> newClipEffect(const String& identifier, const Properties& parameters)
+{
+    const auto effect = std::make_shared<ConfigurableEffect>(identifier, Properties());
+    ClipEffectBehavior::initialize(effect);
+    setProperties(*effect, parameters);
+    return effect;
+}
+
 } // namespace
 
 SequentialThemePlugIn::SequentialThemePlugIn(const String& identifier, const String& displayName)
@@ -57,6 +70,34 @@ void SequentialThemePlugIn::setSlideDurationRange(const MediaTime& slide, const 
     m_minimum_slide_duration = minimum;
     m_maximum_slide_duration = maximum;
     m_transition_duration = transition;
+}
+
+void SequentialThemePlugIn::buildGroups(const EffectPtr&, const SlideGroups&, float,
+                                        std::vector<std::shared_ptr<DecoratorClip>>&,
+                                        std::vector<std::shared_ptr<Transition>>&, const TimingPtr&)
+{
+}
+
+void SequentialThemePlugIn::buildOpeningCredits(const EffectPtr&, const std::shared_ptr<NewConnectedClip>&,
+                                                const String&, const TimingPtr&)
+{
+}
+
+void SequentialThemePlugIn::buildClosingCredits(const EffectPtr&, const std::shared_ptr<NewConnectedClip>&,
+                                                const String&, const TimingPtr&)
+{
+}
+
+std::list<Properties> SequentialThemePlugIn::titlePropertiesList(const EffectPtr&, const SlideGroups&, const String&,
+                                                                 const String&, const TimingPtr&)
+{
+    return {};
+}
+
+ThemePlugIn::TimingPtr SequentialThemePlugIn::makeThemeTiming(const EffectPtr&, const MediaTime& musicDuration,
+                                                              const SlideGroups&)
+{
+    return timingForMusic(musicDuration, {});
 }
 
 bool SequentialThemePlugIn::audioEntry(const EffectPtr&, String&, String&, String&)
@@ -149,23 +190,28 @@ std::list<std::shared_ptr<ConfigurableEffect>> SequentialThemePlugIn::clipEffect
     return {};
 }
 
-bool SequentialThemePlugIn::nameDefaultMusic(const wchar_t* trackTitle, const wchar_t* composer, String& fileName,
-                                             String& title, String& credit)
+bool SequentialThemePlugIn::nameDefaultMusic(const wchar_t* trackTitle, String& fileName, String& title, String& credit)
 {
     title = trackTitle;
     fileName = title;
     fileName.append(L".mp3");
-    credit = composer;
+    credit = MusicComposer;
     return true;
 }
 
-std::shared_ptr<ConfigurableEffect> SequentialThemePlugIn::newClipEffect(const String& identifier,
-                                                                         const Properties& parameters)
+std::shared_ptr<ConfigurableEffect> SequentialThemePlugIn::newWhiteBorderEffect()
 {
-    const auto effect = std::make_shared<ConfigurableEffect>(identifier, Properties());
-    ClipEffectBehavior::initialize(effect);
-    setProperties(*effect, parameters);
-    return effect;
+    Properties parameters;
+    parameters.setPropertyForKey(Graphics::Color(1.0f, 1.0f, 1.0f, 1.0f), L"borderColor");
+    parameters.setPropertyForKey(1u, L"borderSize");
+    return newClipEffect(BorderEffectIdentifier, parameters);
+}
+
+std::shared_ptr<ConfigurableEffect> SequentialThemePlugIn::newShadowEffect(double strength)
+{
+    Properties parameters;
+    parameters.setPropertyForKey(strength, L"inputStrength");
+    return newClipEffect(ShadowEffectIdentifier, parameters);
 }
 
 void SequentialThemePlugIn::setGroupLayout(DecoratorClip& group, const String& identifier, const Properties& parameters)

@@ -34,6 +34,19 @@ public:
     void setSlideDurationRange(const MediaTime& slide, const MediaTime& minimum, const MediaTime& maximum,
                                const MediaTime& transition);
 
+    void buildGroups(const EffectPtr& theme, const SlideGroups& groups, float aspectRatio,
+                     std::vector<std::shared_ptr<DecoratorClip>>& decoratedClips,
+                     std::vector<std::shared_ptr<Transition>>& transitions, const TimingPtr& timing) override;
+    void buildOpeningCredits(const EffectPtr& theme, const std::shared_ptr<NewConnectedClip>& credits,
+                             const Foundation::String& text, const TimingPtr& timing) override;
+    void buildClosingCredits(const EffectPtr& theme, const std::shared_ptr<NewConnectedClip>& credits,
+                             const Foundation::String& text, const TimingPtr& timing) override;
+    std::list<Foundation::Properties> titlePropertiesList(const EffectPtr& theme, const SlideGroups& groups,
+                                                          const Foundation::String& openingText,
+                                                          const Foundation::String& closingText,
+                                                          const TimingPtr& timing) override;
+    TimingPtr makeThemeTiming(const EffectPtr& theme, const MediaTime& musicDuration,
+                              const SlideGroups& groups) override;
     bool audioEntry(const EffectPtr& theme, Foundation::String& fileName, Foundation::String& title,
                     Foundation::String& credit) override;
 
@@ -62,12 +75,14 @@ public:
     virtual std::list<std::shared_ptr<ConfigurableEffect>> clipEffects() const;
 
 protected:
-    // Names a default music track, whose file is its title with ".mp3", and answers true.
-    static bool nameDefaultMusic(const wchar_t* trackTitle, const wchar_t* composer, Foundation::String& fileName,
-                                 Foundation::String& title, Foundation::String& credit);
-    // A new clip effect with its behaviour and defaults, then the given parameters.
-    static std::shared_ptr<ConfigurableEffect> newClipEffect(const Foundation::String& identifier,
-                                                             const Foundation::Properties& parameters);
+    // Names one of the shipped music tracks, whose file is its title with ".mp3" and whose credit is our
+    // sound studio, and answers true.
+    static bool nameDefaultMusic(const wchar_t* trackTitle, Foundation::String& fileName, Foundation::String& title,
+                                 Foundation::String& credit);
+    // New photo effects, each with the clip-effect behaviour and its defaults: a white border of size 1,
+    // and a shadow of the strength.
+    static std::shared_ptr<ConfigurableEffect> newWhiteBorderEffect();
+    static std::shared_ptr<ConfigurableEffect> newShadowEffect(double strength);
     // Gives the group a layout effect of the identifier with its defaults, then the given parameters.
     static void setGroupLayout(DecoratorClip& group, const Foundation::String& identifier,
                                const Foundation::Properties& parameters);
