@@ -1,14 +1,37 @@
 #include "MotionFramework/Themes/BasicThemePlugIn.h"
 
+#include "MotionFramework/Composition/DecoratorClip.h"
 #include "MotionFramework/Core/MotionFrameworkUI.h"
+#include "MotionFramework/PlugIns/GridLayoutPlugIn.h"
+#include "OrbelFoundation/Color.h"
+#include "OrbelFoundation/GeometryPrimitives.h"
 
 namespace Orbel::MotionFramework {
 
 using Foundation::Properties;
 using Foundation::String;
 
+namespace {
+
+const wchar_t BorderEffectIdentifier[] = L"com.orbelworks.motion.effect.Border";
+const wchar_t ShadowEffectIdentifier[] = L"com.orbelworks.motion.effect.Shadow";
+// The cloth picture of the textured background.
+const int ClothTexture = 3;
+// The grid layout's spacing style of the groups.
+const unsigned int GroupSpacingStyle = 2;
+
+Properties groupSet(unsigned int count, unsigned int gridSize)
+{
+    Properties set;
+    set.setPropertyForKey(count, SequentialThemePlugIn::GroupCountKey);
+    set.setPropertyForKey(gridSize, GridLayoutPlugIn::GridSizeKey);
+    return set;
+}
+
+} // namespace
+
 BasicThemePlugIn::BasicThemePlugIn()
-    : ThemePlugIn(BasicThemeIdentifier, MotionFrameworkUI::instance()->lookupString(L"Simple"))
+    : SequentialThemePlugIn(BasicThemeIdentifier, MotionFrameworkUI::instance()->lookupString(L"Simple"))
 {
 }
 
@@ -39,14 +62,53 @@ std::list<Properties> BasicThemePlugIn::titlePropertiesList(const EffectPtr&, co
     return {};
 }
 
-bool BasicThemePlugIn::audioEntry(const EffectPtr&, String&, String&, String&)
+ThemePlugIn::TimingPtr BasicThemePlugIn::makeThemeTiming(const EffectPtr&, const MediaTime& musicDuration,
+                                                         const SlideGroups&)
 {
-    return false;
+    return timingForMusic(musicDuration, {});
 }
 
-ThemePlugIn::TimingPtr BasicThemePlugIn::makeThemeTiming(const EffectPtr&, const MediaTime&, const SlideGroups&)
+bool BasicThemePlugIn::audioEntry(const EffectPtr&, String& fileName, String& title, String& credit)
 {
-    return nullptr;
+    return nameDefaultMusic(L"Quiet Harbour", L"Kinemora Sound Studio", fileName, title, credit);
+}
+
+std::list<Properties> BasicThemePlugIn::groupProperties(const SlideEntries&) const
+{
+    return {groupSet(4, 0), groupSet(6, 1), groupSet(2, 0), groupSet(6, 3)};
+}
+
+void BasicThemePlugIn::updateLayout(const std::shared_ptr<DecoratorClip>& group,
+                                    const Properties& groupProperties) const
+{
+    Properties parameters;
+    parameters.setPropertyForKey(
+        Foundation::loose_int_cast<unsigned int>(groupProperties.propertyForKey(GridLayoutPlugIn::GridSizeKey)),
+        GridLayoutPlugIn::GridSizeKey);
+    parameters.setPropertyForKey(GroupSpacingStyle, GridLayoutPlugIn::SpacingStyleKey);
+    setGroupLayout(*group, GridLayoutIdentifier, parameters);
+}
+
+void BasicThemePlugIn::updateBackground(const std::shared_ptr<DecoratorClip>& group) const
+{
+    Properties parameters;
+    parameters.setPropertyForKey(ClothTexture, L"inputTextureImage");
+    setGroupTexturedBackground(*group, parameters);
+}
+
+void BasicThemePlugIn::updateFrame(const std::shared_ptr<DecoratorClip>& group) const
+{
+    group->setFrame(geometry::Rectangle(0.1f, 0.1f, 0.8f, 0.8f));
+}
+
+std::list<std::shared_ptr<ConfigurableEffect>> BasicThemePlugIn::clipEffects() const
+{
+    Properties border;
+    border.setPropertyForKey(Graphics::Color(1.0f, 1.0f, 1.0f, 1.0f), L"borderColor");
+    border.setPropertyForKey(1u, L"borderSize");
+    Properties shadow;
+    shadow.setPropertyForKey(0.5, L"inputStrength");
+    return {newClipEffect(BorderEffectIdentifier, border), newClipEffect(ShadowEffectIdentifier, shadow)};
 }
 
 } // namespace Orbel::MotionFramework
