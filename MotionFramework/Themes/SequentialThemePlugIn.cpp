@@ -10,6 +10,7 @@
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/PlugIns/BackgroundEffectBehavior.h"
 #include "MotionFramework/PlugIns/ClipEffectBehavior.h"
+#include "MotionFramework/PlugIns/EffectsWithBehavior.h"
 #include "MotionFramework/PlugIns/LayoutEffectBehavior.h"
 #include "MotionFramework/PlugIns/SolidBackgroundPlugIn.h"
 #include "MotionFramework/Themes/ThemeTiming.h"
@@ -48,10 +49,9 @@ void setProperties(ConfigurableEffect& effect, const Properties& parameters)
 }
 
 // A new clip effect with its behaviour and defaults, then the given parameters.
-std::shared_ptr<ConfigurableEffect> newClipEffect(const String& identifier, const Properties& parameters)
+std::shared_ptr<ConfigurableEffect> newClipEffect(const wchar_t* identifier, const Properties& parameters)
 {
-    const auto effect = std::make_shared<ConfigurableEffect>(identifier, Properties());
-    ClipEffectBehavior::initialize(effect);
+    const auto effect = newEffectWithBehavior<ClipEffectBehavior>(identifier);
     setProperties(*effect, parameters);
     return effect;
 }
@@ -70,34 +70,6 @@ void SequentialThemePlugIn::setSlideDurationRange(const MediaTime& slide, const 
     m_minimum_slide_duration = minimum;
     m_maximum_slide_duration = maximum;
     m_transition_duration = transition;
-}
-
-void SequentialThemePlugIn::buildGroups(const EffectPtr&, const SlideGroups&, float,
-                                        std::vector<std::shared_ptr<DecoratorClip>>&,
-                                        std::vector<std::shared_ptr<Transition>>&, const TimingPtr&)
-{
-}
-
-void SequentialThemePlugIn::buildOpeningCredits(const EffectPtr&, const std::shared_ptr<NewConnectedClip>&,
-                                                const String&, const TimingPtr&)
-{
-}
-
-void SequentialThemePlugIn::buildClosingCredits(const EffectPtr&, const std::shared_ptr<NewConnectedClip>&,
-                                                const String&, const TimingPtr&)
-{
-}
-
-std::list<Properties> SequentialThemePlugIn::titlePropertiesList(const EffectPtr&, const SlideGroups&, const String&,
-                                                                 const String&, const TimingPtr&)
-{
-    return {};
-}
-
-ThemePlugIn::TimingPtr SequentialThemePlugIn::makeThemeTiming(const EffectPtr&, const MediaTime& musicDuration,
-                                                              const SlideGroups&)
-{
-    return timingForMusic(musicDuration, {});
 }
 
 bool SequentialThemePlugIn::audioEntry(const EffectPtr&, String&, String&, String&)
@@ -214,10 +186,10 @@ std::shared_ptr<ConfigurableEffect> SequentialThemePlugIn::newShadowEffect(doubl
     return newClipEffect(ShadowEffectIdentifier, parameters);
 }
 
-void SequentialThemePlugIn::setGroupLayout(DecoratorClip& group, const String& identifier, const Properties& parameters)
+void SequentialThemePlugIn::setGroupLayout(DecoratorClip& group, const wchar_t* identifier,
+                                           const Properties& parameters)
 {
-    const auto layout = std::make_shared<ConfigurableEffect>(identifier, Properties());
-    LayoutEffectBehavior::initialize(layout);
+    const auto layout = newEffectWithBehavior<LayoutEffectBehavior>(identifier);
     setProperties(*layout, parameters);
     group.setLayoutIdentifier(layout->identifier());
     group.setLayoutProperties(layout->properties());
@@ -225,8 +197,7 @@ void SequentialThemePlugIn::setGroupLayout(DecoratorClip& group, const String& i
 
 void SequentialThemePlugIn::setGroupTexturedBackground(DecoratorClip& group, const Properties& parameters)
 {
-    const auto background = std::make_shared<ConfigurableEffect>(SolidBackgroundIdentifier, Properties());
-    BackgroundEffectBehavior::initialize(background);
+    const auto background = newEffectWithBehavior<BackgroundEffectBehavior>(SolidBackgroundIdentifier);
     background->setIdentifier(TexturedBackgroundIdentifier);
     setProperties(*background, parameters);
     group.setBackgroundIdentifier(background->identifier());
