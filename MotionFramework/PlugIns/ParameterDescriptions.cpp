@@ -19,8 +19,9 @@ String describedKey(const Properties& description, const ParameterDescriptionSch
     if (fixed) {
         const int line = reading == Reading::Populating ? fixed->populateKeyLine : fixed->defaultValueKeyLine;
         ORBEL_FAILED_CHECK(fixed->source, line, present, schema.keyCheckText);
+    } else {
+        ORBEL_FAILED_CHECK(ORBEL_SOURCE_NAME, __LINE__, present, schema.keyCheckText);
     }
-    ORBEL_FAILED_CHECK(ORBEL_SOURCE_NAME, __LINE__, present, schema.keyCheckText);
     return boost::any_cast<String>(description.propertyForKey(schema.keyEntry));
 }
 
@@ -31,8 +32,9 @@ boost::any describedDefault(const Properties& description, const ParameterDescri
     if (fixed) {
         const int line = reading == Reading::Populating ? fixed->populateDefaultLine : fixed->defaultValueDefaultLine;
         ORBEL_FAILED_CHECK(fixed->source, line, present, schema.defaultCheckText);
+    } else {
+        ORBEL_FAILED_CHECK(ORBEL_SOURCE_NAME, __LINE__, present, schema.defaultCheckText);
     }
-    ORBEL_FAILED_CHECK(ORBEL_SOURCE_NAME, __LINE__, present, schema.defaultCheckText);
     return description.propertyForKey(schema.defaultEntry);
 }
 

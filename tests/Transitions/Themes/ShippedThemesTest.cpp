@@ -14,6 +14,7 @@
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "MotionFramework/Themes/SequentialThemePlugIn.h"
+#include "MotionFramework/Themes/ThemeBehavior.h"
 #include "MotionFramework/Themes/ThemePlugInManager.h"
 #include "MotionFramework/Themes/ThemeTiming.h"
 #include "OrbelFoundation/Color.h"
@@ -150,6 +151,12 @@ TEST(ShippedThemes, AfterRegistrationEachThemeGivesItsLookAndPace)
     Kinemora::Platform::setPixelBuffersUnavailableForTesting(true);
     Transitions::registerTransitions();
     Kinemora::Platform::setPixelBuffersUnavailableForTesting(false);
+
+    const MotionFramework::ThemeBehavior behavior;
+    EXPECT_EQ(behavior.validatedIdentifier(L"com.orbelworks.motion.theme.Floating"),
+              String(L"com.orbelworks.motion.theme.Floating"));
+    EXPECT_EQ(behavior.validatedIdentifier(L"com.orbelworks.motion.theme.Unknown"),
+              String(L"com.orbelworks.motion.theme.Basic"));
 
     const auto themes = MotionFramework::ThemePlugInManager::instance()->themePlugIns();
     ASSERT_EQ(themes.size(), std::size(Looks));
