@@ -8,6 +8,7 @@
 #include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/PlugIns/AspectRatioSpecifier.h"
 #include "MotionFramework/PlugIns/BackgroundEffectBehavior.h"
+#include "MotionFramework/PlugIns/EffectsWithBehavior.h"
 #include "MotionFramework/PlugIns/GridLayoutPlugIn.h"
 #include "MotionFramework/PlugIns/LayoutEffectBehavior.h"
 #include "MotionFramework/PlugIns/LayoutPlugIn.h"
@@ -22,23 +23,11 @@ using Foundation::Observable;
 using Foundation::Properties;
 using Foundation::String;
 
-namespace {
-
-template <typename Behavior>
-std::shared_ptr<ConfigurableEffect> newEffect(const wchar_t* identifier)
-{
-    const auto effect = std::make_shared<ConfigurableEffect>(identifier, Properties());
-    Behavior::initialize(effect);
-    return effect;
-}
-
-} // namespace
-
 DecoratorClip::DecoratorClip()
     : m_frame(0, 0, 1, 1)
 {
-    replaceLayoutEffect(newEffect<LayoutEffectBehavior>(GridLayoutIdentifier));
-    replaceBackgroundEffect(newEffect<BackgroundEffectBehavior>(SolidBackgroundIdentifier));
+    replaceLayoutEffect(newEffectWithBehavior<LayoutEffectBehavior>(GridLayoutIdentifier));
+    replaceBackgroundEffect(newEffectWithBehavior<BackgroundEffectBehavior>(SolidBackgroundIdentifier));
 }
 
 DecoratorClip::~DecoratorClip()

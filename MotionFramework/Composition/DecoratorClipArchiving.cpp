@@ -6,6 +6,7 @@
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/PlugIns/BackgroundEffectBehavior.h"
+#include "MotionFramework/PlugIns/EffectsWithBehavior.h"
 #include "MotionFramework/PlugIns/GridLayoutPlugIn.h"
 #include "MotionFramework/PlugIns/LayoutEffectBehavior.h"
 #include "MotionFramework/PlugIns/SolidBackgroundPlugIn.h"
@@ -19,27 +20,6 @@ using Foundation::ArchiverNode;
 using Foundation::Properties;
 using Foundation::String;
 using Foundation::UnarchiverNode;
-
-namespace {
-
-template <typename Behavior>
-std::shared_ptr<ConfigurableEffect> readEffect(const boost::shared_ptr<UnarchiverNode>& node, const wchar_t* identifier)
-{
-    const auto effect = std::make_shared<ConfigurableEffect>(identifier, Properties());
-    effect->unarchive(node);
-    Behavior::initialize(effect);
-    return effect;
-}
-
-template <typename Behavior>
-std::shared_ptr<ConfigurableEffect> copyEffect(const std::shared_ptr<ConfigurableEffect>& effect)
-{
-    const auto copy = std::make_shared<ConfigurableEffect>(std::const_pointer_cast<const ConfigurableEffect>(effect));
-    Behavior::initialize(copy);
-    return copy;
-}
-
-} // namespace
 
 void DecoratorClip::archive(const boost::shared_ptr<ArchiverNode>& node, String& typeName)
 {
@@ -62,9 +42,10 @@ void DecoratorClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
     DoThrowCheck(node != NULL);
     NewClipContainer::unarchive(node);
     if (const auto layout = node->child(ArchiveNames::DecoratorLayoutEffect))
-        replaceLayoutEffect(readEffect<LayoutEffectBehavior>(layout, GridLayoutIdentifier));
+        replaceLayoutEffect(readEffectWithBehavior<LayoutEffectBehavior>(layout, GridLayoutIdentifier));
     if (const auto background = node->child(ArchiveNames::DecoratorBackgroundEffect))
-        replaceBackgroundEffect(readEffect<BackgroundEffectBehavior>(background, SolidBackgroundIdentifier));
+        replaceBackgroundEffect(
+            readEffectWithBehavior<BackgroundEffectBehavior>(background, SolidBackgroundIdentifier));
     if (const auto frame = node->child(ArchiveNames::DecoratorFrame))
         m_frame = Foundation::unarchive<geometry::Rectangle>(frame);
     if (const auto sources = node->child(ArchiveNames::DecoratorImageSources)) {
@@ -79,8 +60,8 @@ void DecoratorClip::copyFrom(const std::shared_ptr<const NewClip>& other, bool k
     NewClipContainer::copyFrom(other, keepIdentity);
     const auto decorator_clip = std::dynamic_pointer_cast<const DecoratorClip>(other);
     DoThrowCheck(decorator_clip != NULL);
-    replaceLayoutEffect(copyEffect<LayoutEffectBehavior>(decorator_clip->m_layout_effect));
-    replaceBackgroundEffect(copyEffect<BackgroundEffectBehavior>(decorator_clip->m_background_effect));
+    replaceLayoutEffect(copyEffectWithBehavior<LayoutEffectBehavior>(decorator_clip->m_layout_effect));
+    replaceBackgroundEffect(copyEffectWithBehavior<BackgroundEffectBehavior>(decorator_clip->m_background_effect));
     m_frame = decorator_clip->m_frame;
     for (const auto& source : decorator_clip->m_image_sources) {
         const auto copy = source->copy(true);

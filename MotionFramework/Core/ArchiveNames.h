@@ -220,6 +220,54 @@ inline constexpr wchar_t AdaptiveBlurLevelAttribute[] = L"adaptiveBlurEnum";
 
 } // namespace PhotoClips
 
+// The inputs of a theme build: slide groups, slide entries, motion descriptions and audio entries.
+// Documents never hold them; each is read only by its own reader.
+namespace Slides {
+
+// Slide group.
+inline constexpr wchar_t SlideGroupType[] = L"slide-group";
+inline constexpr wchar_t GroupSlideEntries[] = L"slide-entries";
+inline constexpr wchar_t GroupSlideEntry[] = L"slide-entry";
+inline constexpr wchar_t GroupLayoutEffect[] = L"layout-effect";
+inline constexpr wchar_t GroupBackgroundEffect[] = L"background-effect";
+
+// Slide entry.
+inline constexpr wchar_t SlideEntryType[] = L"slide-entry";
+inline constexpr wchar_t EntryAttributes[] = L"attributes";
+inline constexpr wchar_t EntryText[] = L"text";
+inline constexpr wchar_t EntryImageSource[] = L"image-source";
+inline constexpr wchar_t EntryMotionDescription[] = L"motion-description";
+
+// Motion description: one child per value, named as its key-value key.
+inline constexpr wchar_t MotionDescriptionType[] = L"motion-description";
+inline constexpr wchar_t MotionType[] = L"motionType";
+inline constexpr wchar_t StartZoom[] = L"startZoom";
+inline constexpr wchar_t StartX[] = L"startX";
+inline constexpr wchar_t StartY[] = L"startY";
+inline constexpr wchar_t StartRotationRadians[] = L"startRotationRadians";
+inline constexpr wchar_t EndZoom[] = L"endZoom";
+inline constexpr wchar_t EndX[] = L"endX";
+inline constexpr wchar_t EndY[] = L"endY";
+inline constexpr wchar_t EndRotationRadians[] = L"endRotationRadians";
+inline constexpr wchar_t SameZoom[] = L"sameZoom";
+
+// Audio entry.
+inline constexpr wchar_t AudioEntryType[] = L"audio-entry";
+inline constexpr wchar_t AudioEntryMediaReference[] = L"media-reference";
+inline constexpr wchar_t AudioEntryMetadata[] = L"metadata";
+inline constexpr wchar_t AudioEntryAttributes[] = L"attributes";
+// Keys of the audio entry's metadata: "title" and "artist" (String), "duration" (float, seconds),
+// "artwork-jpeg" (Data, only with cover art).
+inline constexpr wchar_t MetadataTitle[] = L"title";
+inline constexpr wchar_t MetadataArtist[] = L"artist";
+inline constexpr wchar_t MetadataDuration[] = L"duration";
+inline constexpr wchar_t MetadataArtworkJPEG[] = L"artwork-jpeg";
+// Keys of the audio entry's attributes that the theme director reads: the music credit (String).
+inline constexpr wchar_t CreditName[] = L"creditName";
+inline constexpr wchar_t CreditArtist[] = L"creditArtist";
+
+} // namespace Slides
+
 // The title text style: an XML text of its own, kept by the clipboard and the preferences.
 namespace TextStyle {
 

@@ -27,7 +27,6 @@ const wchar_t EndKey[] = L"end";
 const wchar_t EaseInKey[] = L"easeIn";
 const wchar_t EaseOutKey[] = L"easeOut";
 const wchar_t DurationSecondsKey[] = L"durationSeconds";
-const wchar_t ClipEffectsKey[] = L"clipEffects";
 
 float clamp(float value, float low, float high)
 {

@@ -28,6 +28,9 @@ class ClipEffectGroup : public Foundation::Observable,
                         public Foundation::Archivable,
                         public ConfigurableEffectContainer {
 public:
+    // Key-value coding key of the effects.
+    static constexpr wchar_t ClipEffectsKey[] = L"clipEffects";
+
     ClipEffectGroup();
     // Start and end as given, not clamped.
     ClipEffectGroup(float start, float end);

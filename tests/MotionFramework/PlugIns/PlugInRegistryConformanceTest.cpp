@@ -4,6 +4,7 @@
 // empty (their plug-ins come with the effects libraries), so the walk registers two probe plug-ins there.
 #include "OrbelFoundation/ArchiveTestSupport.h"
 #include "Support/FailedCheck.h"
+#include "ThemeTestSupport.h"
 
 #include "Imaging/PlugIns/TransitionPlugIn.h"
 #include "Imaging/PlugIns/TransitionPlugInManager.h"
@@ -20,6 +21,8 @@
 #include "MotionFramework/PlugIns/TextBackgroundPlugIn.h"
 #include "MotionFramework/PlugIns/TextBackgroundPlugInManager.h"
 #include "MotionFramework/PlugIns/TransitionEffectBehavior.h"
+#include "MotionFramework/Themes/ThemeBehavior.h"
+#include "MotionFramework/Themes/ThemePlugInManager.h"
 #include "OrbelFoundation/Properties.h"
 
 #include <gtest/gtest.h>
@@ -246,6 +249,20 @@ const std::vector<Registry>& registries()
          "m_text_background_plug_ins.find(identifier) == m_text_background_plug_ins.end()",
          "",
          "MotionFramework/TextBackgroundPlugInManager:28: ASSERT FAILED plugIn != NULL"},
+        {"theme",
+         {THEME_DESCRIPTION_KEY, THEME_DESCRIPTION_DEFAULT, THEME_DESCRIPTION_TYPE, THEME_DESCRIPTION_LABEL},
+         listing<ThemePlugInManager>(&ThemePlugInManager::themePlugIns),
+         lookingUp<ThemePlugInManager>(&ThemePlugInManager::themePlugInForIdentifier),
+         [](const String& identifier) {
+             ThemePlugInManager::instance()->registerThemePlugIn(
+                 std::make_shared<MotionTest::DescribedTheme>(identifier, probeDescriptions()));
+         },
+         [](const String& identifier) { ThemePlugInManager::instance()->unregisterThemePlugIn(identifier); },
+         [] { ThemePlugInManager::instance()->registerThemePlugIn(nullptr); },
+         std::make_shared<ThemeBehavior>(),
+         "MotionFramework/Theme:694: ASSERT FAILED m_theme_plug_ins.find(identifier) == m_theme_plug_ins.end()",
+         "MotionFramework/Theme:701: ASSERT FAILED m_theme_plug_ins.find(identifier) != m_theme_plug_ins.end()",
+         "MotionFramework/ThemePlugInManager:29: ASSERT FAILED plugIn != NULL"},
         {"transition",
          {Imaging::TRANSITION_DESCRIPTION_KEY, Imaging::TRANSITION_DESCRIPTION_DEFAULT,
           Imaging::TRANSITION_DESCRIPTION_TYPE, Imaging::TRANSITION_DESCRIPTION_LABEL},
