@@ -10,17 +10,29 @@ using Foundation::String;
 
 namespace {
 
-String describedKey(const Properties& description, const ParameterDescriptionSchema& schema)
+enum class Reading { Populating, LookingUp };
+
+String describedKey(const Properties& description, const ParameterDescriptionSchema& schema, Reading reading)
 {
-    ORBEL_FAILED_CHECK(ORBEL_SOURCE_NAME, __LINE__, description.containsPropertyForKey(schema.keyEntry),
-                       schema.keyCheckText);
+    const ParameterDescriptionCheckLines* const fixed = schema.checkLines;
+    const bool present = description.containsPropertyForKey(schema.keyEntry);
+    if (fixed) {
+        const int line = reading == Reading::Populating ? fixed->populateKeyLine : fixed->defaultValueKeyLine;
+        ORBEL_FAILED_CHECK(fixed->source, line, present, schema.keyCheckText);
+    }
+    ORBEL_FAILED_CHECK(ORBEL_SOURCE_NAME, __LINE__, present, schema.keyCheckText);
     return boost::any_cast<String>(description.propertyForKey(schema.keyEntry));
 }
 
-boost::any describedDefault(const Properties& description, const ParameterDescriptionSchema& schema)
+boost::any describedDefault(const Properties& description, const ParameterDescriptionSchema& schema, Reading reading)
 {
-    ORBEL_FAILED_CHECK(ORBEL_SOURCE_NAME, __LINE__, description.containsPropertyForKey(schema.defaultEntry),
-                       schema.defaultCheckText);
+    const ParameterDescriptionCheckLines* const fixed = schema.checkLines;
+    const bool present = description.containsPropertyForKey(schema.defaultEntry);
+    if (fixed) {
+        const int line = reading == Reading::Populating ? fixed->populateDefaultLine : fixed->defaultValueDefaultLine;
+        ORBEL_FAILED_CHECK(fixed->source, line, present, schema.defaultCheckText);
+    }
+    ORBEL_FAILED_CHECK(ORBEL_SOURCE_NAME, __LINE__, present, schema.defaultCheckText);
     return description.propertyForKey(schema.defaultEntry);
 }
 
@@ -30,10 +42,10 @@ void populateParametersFromDescriptions(Properties& parameters, const std::list<
                                         const ParameterDescriptionSchema& schema)
 {
     for (const Properties& description : descriptions) {
-        const String key = describedKey(description, schema);
+        const String key = describedKey(description, schema, Reading::Populating);
         if (!replace && parameters.containsPropertyForKey(key))
             continue;
-        const boost::any value = describedDefault(description, schema);
+        const boost::any value = describedDefault(description, schema, Reading::Populating);
         if (!value.empty())
             parameters.setPropertyForKey(value, key);
     }
@@ -43,9 +55,9 @@ boost::any defaultValueFromDescriptions(const String& key, const std::list<Prope
                                         const ParameterDescriptionSchema& schema)
 {
     for (const Properties& description : descriptions) {
-        if (describedKey(description, schema) != key)
+        if (describedKey(description, schema, Reading::LookingUp) != key)
             continue;
-        const boost::any value = describedDefault(description, schema);
+        const boost::any value = describedDefault(description, schema, Reading::LookingUp);
         if (!value.empty())
             return value;
     }

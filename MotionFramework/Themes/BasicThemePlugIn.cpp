@@ -3,7 +3,6 @@
 #include "MotionFramework/Composition/DecoratorClip.h"
 #include "MotionFramework/Core/MotionFrameworkUI.h"
 #include "MotionFramework/PlugIns/GridLayoutPlugIn.h"
-#include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
 
 namespace Orbel::MotionFramework {
@@ -13,8 +12,6 @@ using Foundation::String;
 
 namespace {
 
-const wchar_t BorderEffectIdentifier[] = L"com.orbelworks.motion.effect.Border";
-const wchar_t ShadowEffectIdentifier[] = L"com.orbelworks.motion.effect.Shadow";
 // The cloth picture of the textured background.
 const int ClothTexture = 3;
 // The grid layout's spacing style of the groups.
@@ -40,37 +37,9 @@ std::list<Properties> BasicThemePlugIn::parameterDescriptions() const
     return {};
 }
 
-void BasicThemePlugIn::buildGroups(const EffectPtr&, const SlideGroups&, float,
-                                   std::vector<std::shared_ptr<DecoratorClip>>&,
-                                   std::vector<std::shared_ptr<Transition>>&, const TimingPtr&)
-{
-}
-
-void BasicThemePlugIn::buildOpeningCredits(const EffectPtr&, const std::shared_ptr<NewConnectedClip>&, const String&,
-                                           const TimingPtr&)
-{
-}
-
-void BasicThemePlugIn::buildClosingCredits(const EffectPtr&, const std::shared_ptr<NewConnectedClip>&, const String&,
-                                           const TimingPtr&)
-{
-}
-
-std::list<Properties> BasicThemePlugIn::titlePropertiesList(const EffectPtr&, const SlideGroups&, const String&,
-                                                            const String&, const TimingPtr&)
-{
-    return {};
-}
-
-ThemePlugIn::TimingPtr BasicThemePlugIn::makeThemeTiming(const EffectPtr&, const MediaTime& musicDuration,
-                                                         const SlideGroups&)
-{
-    return timingForMusic(musicDuration, {});
-}
-
 bool BasicThemePlugIn::audioEntry(const EffectPtr&, String& fileName, String& title, String& credit)
 {
-    return nameDefaultMusic(L"Quiet Harbour", L"Kinemora Sound Studio", fileName, title, credit);
+    return nameDefaultMusic(L"Quiet Harbour", fileName, title, credit);
 }
 
 std::list<Properties> BasicThemePlugIn::groupProperties(const SlideEntries&) const
@@ -103,12 +72,7 @@ void BasicThemePlugIn::updateFrame(const std::shared_ptr<DecoratorClip>& group) 
 
 std::list<std::shared_ptr<ConfigurableEffect>> BasicThemePlugIn::clipEffects() const
 {
-    Properties border;
-    border.setPropertyForKey(Graphics::Color(1.0f, 1.0f, 1.0f, 1.0f), L"borderColor");
-    border.setPropertyForKey(1u, L"borderSize");
-    Properties shadow;
-    shadow.setPropertyForKey(0.5, L"inputStrength");
-    return {newClipEffect(BorderEffectIdentifier, border), newClipEffect(ShadowEffectIdentifier, shadow)};
+    return {newWhiteBorderEffect(), newShadowEffect(0.5)};
 }
 
 } // namespace Orbel::MotionFramework

@@ -13,19 +13,6 @@ public:
     BasicThemePlugIn();
 
     std::list<Foundation::Properties> parameterDescriptions() const override;
-    void buildGroups(const EffectPtr& theme, const SlideGroups& groups, float aspectRatio,
-                     std::vector<std::shared_ptr<DecoratorClip>>& decoratedClips,
-                     std::vector<std::shared_ptr<Transition>>& transitions, const TimingPtr& timing) override;
-    void buildOpeningCredits(const EffectPtr& theme, const std::shared_ptr<NewConnectedClip>& credits,
-                             const Foundation::String& text, const TimingPtr& timing) override;
-    void buildClosingCredits(const EffectPtr& theme, const std::shared_ptr<NewConnectedClip>& credits,
-                             const Foundation::String& text, const TimingPtr& timing) override;
-    std::list<Foundation::Properties> titlePropertiesList(const EffectPtr& theme, const SlideGroups& groups,
-                                                          const Foundation::String& openingText,
-                                                          const Foundation::String& closingText,
-                                                          const TimingPtr& timing) override;
-    TimingPtr makeThemeTiming(const EffectPtr& theme, const MediaTime& musicDuration,
-                              const SlideGroups& groups) override;
     // "Quiet Harbour" by the Kinemora Sound Studio.
     bool audioEntry(const EffectPtr& theme, Foundation::String& fileName, Foundation::String& title,
                     Foundation::String& credit) override;

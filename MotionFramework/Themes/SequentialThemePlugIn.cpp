@@ -10,9 +10,11 @@
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/PlugIns/BackgroundEffectBehavior.h"
 #include "MotionFramework/PlugIns/ClipEffectBehavior.h"
+#include "MotionFramework/PlugIns/EffectsWithBehavior.h"
 #include "MotionFramework/PlugIns/LayoutEffectBehavior.h"
 #include "MotionFramework/PlugIns/SolidBackgroundPlugIn.h"
 #include "MotionFramework/Themes/ThemeTiming.h"
+#include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/Exception.h"
 
 namespace Orbel::MotionFramework {
@@ -23,7 +25,10 @@ using Foundation::String;
 namespace {
 
 const wchar_t PrimaryGroupKey[] = L"isPrimary";
+const wchar_t BorderEffectIdentifier[] = L"com.orbelworks.motion.effect.Border";
+const wchar_t ShadowEffectIdentifier[] = L"com.orbelworks.motion.effect.Shadow";
 const wchar_t TexturedBackgroundIdentifier[] = L"com.orbelworks.motion.background.Textured";
+const wchar_t MusicComposer[] = L"Kinemora Sound Studio";
 // The photo effects follow the clip's progress.
 const int PhotoStyleTimingStyle = 2;
 // The slide counts of the timing without music: no bounds.
@@ -41,6 +46,14 @@ void setProperties(ConfigurableEffect& effect, const Properties& parameters)
 {
     for (const auto& [key, value] : parameters)
         effect.setParameterForKey(value, key);
+}
+
+// A new clip effect with its behaviour and defaults, then the given parameters.
+std::shared_ptr<ConfigurableEffect> newClipEffect(const wchar_t* identifier, const Properties& parameters)
+{
+    const auto effect = newEffectWithBehavior<ClipEffectBehavior>(identifier);
+    setProperties(*effect, parameters);
+    return effect;
 }
 
 } // namespace
@@ -149,29 +162,34 @@ std::list<std::shared_ptr<ConfigurableEffect>> SequentialThemePlugIn::clipEffect
     return {};
 }
 
-bool SequentialThemePlugIn::nameDefaultMusic(const wchar_t* trackTitle, const wchar_t* composer, String& fileName,
-                                             String& title, String& credit)
+bool SequentialThemePlugIn::nameDefaultMusic(const wchar_t* trackTitle, String& fileName, String& title, String& credit)
 {
     title = trackTitle;
     fileName = title;
     fileName.append(L".mp3");
-    credit = composer;
+    credit = MusicComposer;
     return true;
 }
 
-std::shared_ptr<ConfigurableEffect> SequentialThemePlugIn::newClipEffect(const String& identifier,
-                                                                         const Properties& parameters)
+std::shared_ptr<ConfigurableEffect> SequentialThemePlugIn::newWhiteBorderEffect()
 {
-    const auto effect = std::make_shared<ConfigurableEffect>(identifier, Properties());
-    ClipEffectBehavior::initialize(effect);
-    setProperties(*effect, parameters);
-    return effect;
+    Properties parameters;
+    parameters.setPropertyForKey(Graphics::Color(1.0f, 1.0f, 1.0f, 1.0f), L"borderColor");
+    parameters.setPropertyForKey(1u, L"borderSize");
+    return newClipEffect(BorderEffectIdentifier, parameters);
 }
 
-void SequentialThemePlugIn::setGroupLayout(DecoratorClip& group, const String& identifier, const Properties& parameters)
+std::shared_ptr<ConfigurableEffect> SequentialThemePlugIn::newShadowEffect(double strength)
 {
-    const auto layout = std::make_shared<ConfigurableEffect>(identifier, Properties());
-    LayoutEffectBehavior::initialize(layout);
+    Properties parameters;
+    parameters.setPropertyForKey(strength, L"inputStrength");
+    return newClipEffect(ShadowEffectIdentifier, parameters);
+}
+
+void SequentialThemePlugIn::setGroupLayout(DecoratorClip& group, const wchar_t* identifier,
+                                           const Properties& parameters)
+{
+    const auto layout = newEffectWithBehavior<LayoutEffectBehavior>(identifier);
     setProperties(*layout, parameters);
     group.setLayoutIdentifier(layout->identifier());
     group.setLayoutProperties(layout->properties());
@@ -179,8 +197,7 @@ void SequentialThemePlugIn::setGroupLayout(DecoratorClip& group, const String& i
 
 void SequentialThemePlugIn::setGroupTexturedBackground(DecoratorClip& group, const Properties& parameters)
 {
-    const auto background = std::make_shared<ConfigurableEffect>(SolidBackgroundIdentifier, Properties());
-    BackgroundEffectBehavior::initialize(background);
+    const auto background = newEffectWithBehavior<BackgroundEffectBehavior>(SolidBackgroundIdentifier);
     background->setIdentifier(TexturedBackgroundIdentifier);
     setProperties(*background, parameters);
     group.setBackgroundIdentifier(background->identifier());

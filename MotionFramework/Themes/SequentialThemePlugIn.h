@@ -34,6 +34,28 @@ public:
     void setSlideDurationRange(const MediaTime& slide, const MediaTime& minimum, const MediaTime& maximum,
                                const MediaTime& transition);
 
+    // One layout group per run of photos (groupRuns), each photo a motion path of the slide duration in
+    // the theme's photo style, joined within the group by transitions; a transition after every group
+    // but the last.
+    void buildGroups(const EffectPtr& theme, const SlideGroups& groups, float aspectRatio,
+                     std::vector<std::shared_ptr<DecoratorClip>>& decoratedClips,
+                     std::vector<std::shared_ptr<Transition>>& transitions, const TimingPtr& timing) override;
+    // A transparent slide held for the credits' duration on the theme's background; the text's lines
+    // become titles (titlePropertiesList).
+    void buildOpeningCredits(const EffectPtr& theme, const std::shared_ptr<NewConnectedClip>& credits,
+                             const Foundation::String& text, const TimingPtr& timing) override;
+    void buildClosingCredits(const EffectPtr& theme, const std::shared_ptr<NewConnectedClip>& credits,
+                             const Foundation::String& text, const TimingPtr& timing) override;
+    // The opening lines, appearing half a second apart from the top down; every slide's title; the
+    // closing lines, appearing together and leaving half a second apart from the last line up.
+    std::list<Foundation::Properties> titlePropertiesList(const EffectPtr& theme, const SlideGroups& groups,
+                                                          const Foundation::String& openingText,
+                                                          const Foundation::String& closingText,
+                                                          const TimingPtr& timing) override;
+    // timingForMusic for the entries of the groups.
+    TimingPtr makeThemeTiming(const EffectPtr& theme, const MediaTime& musicDuration,
+                              const SlideGroups& groups) override;
+    // No default music.
     bool audioEntry(const EffectPtr& theme, Foundation::String& fileName, Foundation::String& title,
                     Foundation::String& credit) override;
 
@@ -50,6 +72,12 @@ public:
 
     // Gives the clip a primary effect group over its whole length holding the theme's photo effects.
     void updatePhotoStyle(const std::shared_ptr<NewClip>& clip) const;
+    // Lets the layout of the effect choose the frame shape of every entry, within a group of the aspect
+    // ratio, and stores it as the entry's computed aspect ratio; entries of behaviour 1 keep their
+    // picture's shape and those of behaviour 2 their fixed ratio.
+    static void updateSlideEntryComputedAspectRatios(float aspectRatio,
+                                                     const std::shared_ptr<ConfigurableEffect>& layoutEffect,
+                                                     const SlideEntries& entries);
 
     // One property set per kind of layout group; by default one set of "count" 9999 (a single group).
     virtual std::list<Foundation::Properties> groupProperties(const SlideEntries& entries) const;
@@ -62,14 +90,16 @@ public:
     virtual std::list<std::shared_ptr<ConfigurableEffect>> clipEffects() const;
 
 protected:
-    // Names a default music track, whose file is its title with ".mp3", and answers true.
-    static bool nameDefaultMusic(const wchar_t* trackTitle, const wchar_t* composer, Foundation::String& fileName,
-                                 Foundation::String& title, Foundation::String& credit);
-    // A new clip effect with its behaviour and defaults, then the given parameters.
-    static std::shared_ptr<ConfigurableEffect> newClipEffect(const Foundation::String& identifier,
-                                                             const Foundation::Properties& parameters);
+    // Names one of the shipped music tracks, whose file is its title with ".mp3" and whose credit is our
+    // sound studio, and answers true.
+    static bool nameDefaultMusic(const wchar_t* trackTitle, Foundation::String& fileName, Foundation::String& title,
+                                 Foundation::String& credit);
+    // New photo effects, each with the clip-effect behaviour and its defaults: a white border of size 1,
+    // and a shadow of the strength.
+    static std::shared_ptr<ConfigurableEffect> newWhiteBorderEffect();
+    static std::shared_ptr<ConfigurableEffect> newShadowEffect(double strength);
     // Gives the group a layout effect of the identifier with its defaults, then the given parameters.
-    static void setGroupLayout(DecoratorClip& group, const Foundation::String& identifier,
+    static void setGroupLayout(DecoratorClip& group, const wchar_t* identifier,
                                const Foundation::Properties& parameters);
     // Gives the group the textured background with its defaults, then the given parameters.
     static void setGroupTexturedBackground(DecoratorClip& group, const Foundation::Properties& parameters);

@@ -17,12 +17,15 @@ bool describeTheme(const String& identifier, std::list<Properties>* descriptions
     return describedBy(ThemePlugInManager::instance()->themePlugInForIdentifier(identifier), descriptions);
 }
 
+// The unit and lines the documents' diagnostics have always named.
+constexpr ParameterDescriptionCheckLines CheckLines = {"MotionFramework/Theme", 72, 76, 93, 97};
+
 // An unknown theme builds as the basic theme, but its effect takes no defaults.
 constexpr PlugInEffectFamily Themes = {
     describeTheme,
     BasicThemeIdentifier,
     false,
-    ORBEL_PARAMETER_DESCRIPTION_SCHEMA(THEME_DESCRIPTION_KEY, THEME_DESCRIPTION_DEFAULT),
+    ORBEL_PARAMETER_DESCRIPTION_SCHEMA_AT(THEME_DESCRIPTION_KEY, THEME_DESCRIPTION_DEFAULT, &CheckLines),
 };
 
 } // namespace

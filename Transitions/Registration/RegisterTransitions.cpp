@@ -11,6 +11,7 @@
 #include "MotionFramework/PlugIns/ClipEffectPlugInManager.h"
 #include "MotionFramework/PlugIns/LayoutPlugInManager.h"
 #include "MotionFramework/PlugIns/TextBackgroundPlugInManager.h"
+#include "MotionFramework/Themes/ThemePlugInManager.h"
 #include "Transitions/Accordions/AccordianPush.h"
 #include "Transitions/Accordions/AccordianSlide.h"
 #include "Transitions/Backgrounds/AdjustedPhotoBackground.h"
@@ -76,6 +77,8 @@
 #include "Transitions/Slides/Push.h"
 #include "Transitions/Slides/Slide.h"
 #include "Transitions/Slides/SlideChanger.h"
+#include "Transitions/Themes/CollageTheme.h"
+#include "Transitions/Themes/FloatingTheme.h"
 #include "Transitions/Tiles/FallingTiles.h"
 #include "Transitions/Tiles/Mosaic.h"
 #include "Transitions/Wipes/BarnDoor.h"
@@ -95,6 +98,7 @@ using MotionFramework::BackgroundPlugInManager;
 using MotionFramework::ClipEffectPlugInManager;
 using MotionFramework::LayoutPlugInManager;
 using MotionFramework::TextBackgroundPlugInManager;
+using MotionFramework::ThemePlugInManager;
 
 // Under the identifier the new transition answers.
 template <typename Transition>
@@ -126,6 +130,12 @@ template <typename... Backgrounds>
 void registerBackgrounds()
 {
     (BackgroundPlugInManager::instance()->registerBackgroundPlugIn(std::make_shared<Backgrounds>()), ...);
+}
+
+template <typename... Themes>
+void registerThemes()
+{
+    (ThemePlugInManager::instance()->registerThemePlugIn(std::make_shared<Themes>()), ...);
 }
 
 // Drawn through OpenGL: offered only where pixel buffers can be made.
@@ -162,6 +172,7 @@ void registerTransitions()
                         PinchEffect, PixelateEffect, RevealBurstEffect, ScrollEffect, ShadowEffect, SplitEffect,
                         VignetteEffect, ZoomBurstEffect>();
     registerBackgrounds<AdjustedPhotoBackground, FabricBackground, TiledImageBackground>();
+    registerThemes<Themes::CollageTheme, Themes::FloatingTheme>();
     TextBackgroundPlugInManager::instance()->registerTextBackgroundPlugIn(std::make_shared<MedallionTextBackground>());
 }
 

@@ -62,24 +62,6 @@ TEST(SequentialThemePlugInTest, TheDefaultSetPutsAllPhotosInOneGroup)
         {
         }
         std::list<Properties> parameterDescriptions() const override { return {}; }
-        void buildGroups(const EffectPtr&, const SlideGroups&, float, std::vector<std::shared_ptr<DecoratorClip>>&,
-                         std::vector<std::shared_ptr<Transition>>&, const TimingPtr&) override
-        {
-        }
-        void buildOpeningCredits(const EffectPtr&, const std::shared_ptr<NewConnectedClip>&, const String&,
-                                 const TimingPtr&) override
-        {
-        }
-        void buildClosingCredits(const EffectPtr&, const std::shared_ptr<NewConnectedClip>&, const String&,
-                                 const TimingPtr&) override
-        {
-        }
-        std::list<Properties> titlePropertiesList(const EffectPtr&, const SlideGroups&, const String&, const String&,
-                                                  const TimingPtr&) override
-        {
-            return {};
-        }
-        TimingPtr makeThemeTiming(const EffectPtr&, const MediaTime&, const SlideGroups&) override { return {}; }
     };
     const Plain theme;
     const auto runs = SequentialThemePlugIn::groupRuns(theme.groupProperties({}), 250);

@@ -151,19 +151,18 @@ TEST(ThemeBehaviorTest, AnIncompleteDescriptionFailsWithItsEntryNamed)
     registerOnce(noKey, {description(L"inputSpeed", 2.0f, false, true)});
     registerOnce(noDefault, {description(L"inputSpeed", 2.0f, true, false)});
     const ThemeBehavior behavior;
-    const std::string keyText =
-        "MotionFramework/ParameterDescriptions: ASSERT FAILED parameter_description.containsPropertyForKey("
-        "THEME_DESCRIPTION_KEY)";
+    const std::string keyText = ": ASSERT FAILED parameter_description.containsPropertyForKey(THEME_DESCRIPTION_KEY)";
     const std::string defaultText =
-        "MotionFramework/ParameterDescriptions: ASSERT FAILED parameter_description.containsPropertyForKey("
-        "THEME_DESCRIPTION_DEFAULT)";
+        ": ASSERT FAILED parameter_description.containsPropertyForKey(THEME_DESCRIPTION_DEFAULT)";
     Properties parameters;
-    using Kinemora::Testing::withoutLine;
-    EXPECT_EQ(withoutLine(failedCheckText([&] { behavior.populateParameters(parameters, noKey, false); })), keyText);
-    EXPECT_EQ(withoutLine(failedCheckText([&] { behavior.defaultValueForKey(L"inputSpeed", noKey); })), keyText);
-    EXPECT_EQ(withoutLine(failedCheckText([&] { behavior.populateParameters(parameters, noDefault, false); })),
-              defaultText);
-    EXPECT_EQ(withoutLine(failedCheckText([&] { behavior.defaultValueForKey(L"inputSpeed", noDefault); })),
-              defaultText);
+    // Populating and looking up a default fail at lines of their own.
+    EXPECT_EQ(failedCheckText([&] { behavior.populateParameters(parameters, noKey, false); }),
+              "MotionFramework/Theme:72" + keyText);
+    EXPECT_EQ(failedCheckText([&] { behavior.populateParameters(parameters, noDefault, false); }),
+              "MotionFramework/Theme:76" + defaultText);
+    EXPECT_EQ(failedCheckText([&] { behavior.defaultValueForKey(L"inputSpeed", noKey); }),
+              "MotionFramework/Theme:93" + keyText);
+    EXPECT_EQ(failedCheckText([&] { behavior.defaultValueForKey(L"inputSpeed", noDefault); }),
+              "MotionFramework/Theme:97" + defaultText);
     EXPECT_TRUE(parameters.empty());
 }

@@ -8,6 +8,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Support/FailedCheck.h"
 
@@ -22,6 +23,8 @@
 #include "MotionFramework/PlugIns/LayoutPlugInManager.h"
 #include "MotionFramework/PlugIns/TextBackgroundPlugIn.h"
 #include "MotionFramework/PlugIns/TextBackgroundPlugInManager.h"
+#include "MotionFramework/Themes/ThemePlugIn.h"
+#include "MotionFramework/Themes/ThemePlugInManager.h"
 #include "OrbelFoundation/String.h"
 #include "Platform/GL/PixelBufferSupport.h"
 #include "Transitions/Catalogue/TransitionCatalogue.h"
@@ -84,6 +87,13 @@ void expectTheOtherPlugIns()
                   "com.orbelworks.motion.background.Textured", "com.orbelworks.motion.background.TiledImage"}));
     EXPECT_EQ(identifiersOf(TextBackgroundPlugInManager::instance()->textBackgroundPlugIns()),
               (std::set<std::string>{"com.orbelworks.text.background.Medallion"}));
+    // The basic theme is the registry's own; the list is in identifier order.
+    std::vector<std::string> themes;
+    for (const auto& theme : ThemePlugInManager::instance()->themePlugIns())
+        themes.push_back(text(theme->identifier()));
+    EXPECT_EQ(themes,
+              (std::vector<std::string>{"com.orbelworks.motion.theme.Basic", "com.orbelworks.motion.theme.Collage",
+                                        "com.orbelworks.motion.theme.Floating"}));
 
     // Every effect of the catalogue but the matte, with its catalogued name.
     std::set<std::string> effects;
