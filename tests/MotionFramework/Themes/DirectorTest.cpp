@@ -348,3 +348,28 @@ TEST_F(DirectorBuild, BuildNeedsAModelAndATheme)
     EXPECT_NE(Kinemora::Testing::failedCheck([&] { unknown.build(); }), "no failed check");
     EXPECT_EQ(model->compositedClip()->clipCount(), layers);
 }
+
+TEST_F(DirectorBuild, BasicThemeGroupsThePhotosAndSplitsCreditLines)
+{
+    Director basic(model, std::make_shared<ConfigurableEffect>(L"com.orbelworks.motion.theme.Basic", Properties()));
+    basic.setSlideGroups({groupOfPhotos(13)});
+    basic.setOpeningTitle(L"Our summer\nBy the sea");
+    basic.build();
+
+    const auto track = basic.photoTrack();
+    ASSERT_EQ(track->clipCount(), 6u);
+    EXPECT_EQ(track->clipAtIndex(0), basic.openingGroup());
+    EXPECT_EQ(track->clipAtIndex(5), basic.closingGroup());
+    std::vector<unsigned int> photos;
+    for (unsigned int i = 1; i < 5; ++i)
+        photos.push_back(std::dynamic_pointer_cast<NewConnectedClip>(track->clipAtIndex(i))->clipCount());
+    EXPECT_EQ(photos, (std::vector<unsigned int>{4, 6, 2, 1}));
+
+    // Each line of the opening text is a title of its own; an empty closing text makes none.
+    ASSERT_EQ(layerTypes(), (std::vector<int>{1, 2, 3}));
+    std::vector<std::string> texts;
+    for (unsigned int i = 0; i < layer(2)->clipCount(); ++i)
+        texts.push_back(getQString(std::dynamic_pointer_cast<NewTitleClip>(layer(2)->clipAtIndex(i))->title().string())
+                            .toStdString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"Our summer", "By the sea"}));
+}
