@@ -94,43 +94,29 @@ boost::shared_ptr<Imaging::Image> AudioEntry::artwork() const
     return Imaging::Image::readImage(bytes);
 }
 
-void AudioEntry::changeAttributes(const Properties& attributes)
-{
-    const Properties old_attributes = m_attributes;
-    beginNotifyChangeAttribute(AttributesKey, old_attributes);
-    m_attributes = attributes;
-    endNotifyChangeAttribute(AttributesKey, old_attributes, m_attributes);
-}
-
 void AudioEntry::setAttributes(const Properties& attributes)
 {
-    changeAttributes(attributes);
+    m_attributes.setValues(attributes);
 }
 
 void AudioEntry::setValueForAttribute(const boost::any& value, const String& key)
 {
-    Properties attributes = m_attributes;
-    attributes.setPropertyForKey(value, key);
-    changeAttributes(attributes);
+    m_attributes.setValueForKey(value, key);
 }
 
 void AudioEntry::removeValueForAttribute(const String& key)
 {
-    Properties attributes = m_attributes;
-    attributes.removePropertyForKey(key);
-    changeAttributes(attributes);
+    m_attributes.removeValueForKey(key);
 }
 
 bool AudioEntry::containsValueForAttribute(const String& key) const
 {
-    return m_attributes.containsPropertyForKey(key);
+    return m_attributes.containsValueForKey(key);
 }
 
 boost::any AudioEntry::valueForAttribute(const String& key, const boost::any& defaultValue)
 {
-    if (!containsValueForAttribute(key))
-        setValueForAttribute(defaultValue, key);
-    return m_attributes.propertyForKey(key);
+    return m_attributes.valueForKey(key, defaultValue);
 }
 
 void AudioEntry::willSaveToPath(const String& path)
@@ -180,7 +166,7 @@ boost::any AudioEntry::valueForKey(const String& key)
     if (key == MetadataKey)
         return m_metadata;
     if (key == AttributesKey)
-        return m_attributes;
+        return m_attributes.values();
     return Observable::valueForKey(key);
 }
 
@@ -219,7 +205,7 @@ void AudioEntry::archive(const boost::shared_ptr<Foundation::ArchiverNode>& node
 {
     node->addChild(Names::AudioEntryMediaReference, archivableHandle(m_media_reference));
     node->addChildValue<Properties>(Names::AudioEntryMetadata, m_metadata);
-    node->addChildValue<Properties>(Names::AudioEntryAttributes, m_attributes);
+    node->addChildValue<Properties>(Names::AudioEntryAttributes, m_attributes.values());
     typeName = Names::AudioEntryType;
 }
 
@@ -228,7 +214,9 @@ void AudioEntry::unarchive(const boost::shared_ptr<Foundation::UnarchiverNode>& 
     if (const auto reference = node->child(Names::AudioEntryMediaReference))
         adoptMediaReference(MediaReference::unarchiveMediaReference(reference, MediaReference::MEDIA_ROLE_AUDIO));
     node->readChildValue(Names::AudioEntryMetadata, m_metadata);
-    node->readChildValue(Names::AudioEntryAttributes, m_attributes);
+    Properties attributes;
+    if (node->readChildValue(Names::AudioEntryAttributes, attributes))
+        m_attributes.setValuesQuietly(attributes);
 }
 
 } // namespace Orbel::MotionFramework

@@ -9,6 +9,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "MotionFramework/Core/MediaReferenceContainer.h"
+#include "MotionFramework/Slides/AnnouncedAttributes.h"
 #include "OrbelFoundation/ArchiverNode.h"
 #include "OrbelFoundation/Observable.h"
 #include "OrbelFoundation/Properties.h"
@@ -68,7 +69,7 @@ public:
     // The cover art; null without one.
     boost::shared_ptr<Imaging::Image> artwork() const;
 
-    const Foundation::Properties& attributes() const { return m_attributes; }
+    const Foundation::Properties& attributes() const { return m_attributes.values(); }
     // Each is one announced change of "attributes".
     void setAttributes(const Foundation::Properties& attributes);
     void setValueForAttribute(const boost::any& value, const Foundation::String& key);
@@ -102,13 +103,12 @@ public:
 
 private:
     void adoptMediaReference(const std::shared_ptr<MediaReference>& reference);
-    void changeAttributes(const Foundation::Properties& attributes);
     Foundation::String textOrUntitled(const wchar_t* key) const;
 
     Owner* m_owner = nullptr;
     std::shared_ptr<MediaReference> m_media_reference;
     Foundation::Properties m_metadata;
-    Foundation::Properties m_attributes;
+    AnnouncedAttributes m_attributes{*this, AttributesKey};
 };
 
 } // namespace Orbel::MotionFramework

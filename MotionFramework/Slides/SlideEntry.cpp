@@ -57,8 +57,8 @@ SlideEntry::SlideEntry(const std::shared_ptr<SlideEntry>& other)
     , Unarchivable()
     , Archivable()
     , ImageSourceContainer()
-    , m_attributes(other->m_attributes)
 {
+    m_attributes.setValuesQuietly(other->attributes());
     DoThrowCheck(other->m_image_source != NULL);
     adoptImageSource(other->m_image_source->copy(false));
     adoptMotionDescription(std::make_shared<MotionDescription>(
@@ -130,17 +130,9 @@ void SlideEntry::setImageSource(const std::shared_ptr<ImageSource>& imageSource)
     endNotifyChangeObject(ImageSourceKey, old_source, m_image_source);
 }
 
-void SlideEntry::changeAttributes(const Properties& attributes)
-{
-    const Properties old_attributes = m_attributes;
-    beginNotifyChangeAttribute(AttributesKey, old_attributes);
-    m_attributes = attributes;
-    endNotifyChangeAttribute(AttributesKey, old_attributes, m_attributes);
-}
-
 void SlideEntry::setAttributes(const Properties& attributes)
 {
-    changeAttributes(attributes);
+    m_attributes.setValues(attributes);
 }
 
 void SlideEntry::setText(const String& text)
@@ -153,28 +145,22 @@ void SlideEntry::setText(const String& text)
 
 void SlideEntry::setValueForAttribute(const boost::any& value, const String& key)
 {
-    Properties attributes = m_attributes;
-    attributes.setPropertyForKey(value, key);
-    changeAttributes(attributes);
+    m_attributes.setValueForKey(value, key);
 }
 
 void SlideEntry::removeValueForAttribute(const String& key)
 {
-    Properties attributes = m_attributes;
-    attributes.removePropertyForKey(key);
-    changeAttributes(attributes);
+    m_attributes.removeValueForKey(key);
 }
 
 bool SlideEntry::containsValueForAttribute(const String& key) const
 {
-    return m_attributes.containsPropertyForKey(key);
+    return m_attributes.containsValueForKey(key);
 }
 
 boost::any SlideEntry::valueForAttribute(const String& key, const boost::any& defaultValue)
 {
-    if (!containsValueForAttribute(key))
-        setValueForAttribute(defaultValue, key);
-    return m_attributes.propertyForKey(key);
+    return m_attributes.valueForKey(key, defaultValue);
 }
 
 float SlideEntry::intrinsicAspectRatio() const
@@ -268,7 +254,7 @@ std::list<String> SlideEntry::toOneKeys() const
 boost::any SlideEntry::valueForKey(const String& key)
 {
     if (key == AttributesKey)
-        return m_attributes;
+        return m_attributes.values();
     if (key == TextKey)
         return m_text;
     return Observable::valueForKey(key);
@@ -314,7 +300,7 @@ SlideEntry::objectSpecifierForImageSource(const std::shared_ptr<const ImageSourc
 
 void SlideEntry::archive(const boost::shared_ptr<Foundation::ArchiverNode>& node, String& typeName)
 {
-    node->addChildValue<Properties>(Names::EntryAttributes, m_attributes);
+    node->addChildValue<Properties>(Names::EntryAttributes, m_attributes.values());
     node->addChildValue<String>(Names::EntryText, m_text);
     node->addChild(Names::EntryImageSource, archivableHandle(m_image_source));
     node->addChild(Names::EntryMotionDescription, archivableHandle(m_motion_description));
@@ -323,7 +309,9 @@ void SlideEntry::archive(const boost::shared_ptr<Foundation::ArchiverNode>& node
 
 void SlideEntry::unarchive(const boost::shared_ptr<Foundation::UnarchiverNode>& node)
 {
-    node->readChildValue(Names::EntryAttributes, m_attributes);
+    Properties attributes;
+    if (node->readChildValue(Names::EntryAttributes, attributes))
+        m_attributes.setValuesQuietly(attributes);
     node->readChildValue(Names::EntryText, m_text);
     if (const auto source = node->child(Names::EntryImageSource))
         setImageSource(ImageSource::unarchiveImageSource(source));

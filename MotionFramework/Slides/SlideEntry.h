@@ -11,6 +11,7 @@
 #include "MotionFramework/Core/MediaTime.h"
 #include "MotionFramework/Core/RenderingTypes.h"
 #include "MotionFramework/PhotoClips/ImageSourceContainer.h"
+#include "MotionFramework/Slides/AnnouncedAttributes.h"
 #include "OrbelFoundation/ArchiverNode.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
 #include "OrbelFoundation/Observable.h"
@@ -61,7 +62,7 @@ public:
 
     const std::shared_ptr<ImageSource>& imageSource() const { return m_image_source; }
     const std::shared_ptr<MotionDescription>& motionDescription() const { return m_motion_description; }
-    const Foundation::Properties& attributes() const { return m_attributes; }
+    const Foundation::Properties& attributes() const { return m_attributes.values(); }
     const Foundation::String& text() const { return m_text; }
 
     // Each announces its key, even for an unchanged value. A picture of another owner is refused.
@@ -121,7 +122,6 @@ private:
     void adoptImageSource(const std::shared_ptr<ImageSource>& imageSource);
     void releaseImageSource();
     void adoptMotionDescription(const std::shared_ptr<MotionDescription>& description);
-    void changeAttributes(const Foundation::Properties& attributes);
 
     SlideGroup* m_slide_group = nullptr;
     std::shared_ptr<ImageSource> m_image_source;
@@ -129,7 +129,7 @@ private:
     int m_fixed_aspect_ratio = 1;
     int m_aspect_ratio_behavior = 0;
     float m_computed_aspect_ratio = 0;
-    Foundation::Properties m_attributes;
+    AnnouncedAttributes m_attributes{*this, AttributesKey};
     Foundation::String m_text;
     boost::signals2::connection m_image_source_connection;
 };
