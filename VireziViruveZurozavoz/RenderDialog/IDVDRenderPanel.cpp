@@ -20,7 +20,6 @@
 #include "VireziViruveZurozavoz/Formats/AVMovieFormat.h"
 #include "VireziViruveZurozavoz/Formats/AudioFormat.h"
 #include "VireziViruveZurozavoz/Render/RenderController.h"
-#include "VireziViruveZurozavoz/RenderDialog/MovieSaveDialog.h"
 #include "VireziViruveZurozavoz/RenderDialog/RenderSettingsKeys.h"
 #include "VireziViruveZurozavoz/RenderDialog/SharingPanelParts.h"
 #include "VireziViruveZurozavoz/Sharing/IDVDUploadController.h"
@@ -42,20 +41,15 @@ QString key(const char* pattern)
 } // namespace
 
 IDVDRenderPanel::IDVDRenderPanel(const MotionFramework::AspectRatio& aspectRatio, const geometry::Size& movieSize)
-    : BaseRenderPanel(aspectRatio, movieSize)
+    : MovieFileRenderPanel(aspectRatio, movieSize)
     , m_display_title(tr("iDVD"))
 {
     layOut();
     setMotionBlur(false);
     setVideoFormat(Ntsc);
-    m_save_dialog = new MovieSaveDialog(this);
-    connect(m_save_dialog, &QDialog::finished, this, &IDVDRenderPanel::saveDialogDialogDone);
 }
 
-IDVDRenderPanel::~IDVDRenderPanel()
-{
-    disconnect(m_save_dialog, nullptr, this, nullptr);
-}
+IDVDRenderPanel::~IDVDRenderPanel() = default;
 
 void IDVDRenderPanel::layOut()
 {
@@ -217,37 +211,31 @@ void IDVDRenderPanel::viewWillBeSwappedIn()
     setProjectName(defaultFilename());
 }
 
-int IDVDRenderPanel::start()
+QString IDVDRenderPanel::proposedMovieName() const
 {
-    if (BaseRenderPanel::start() != Started)
-        return NotStarted;
-    m_save_dialog->setMovieExtension(MovieExtension);
-    m_save_dialog->setDirectory(defaultDirectory());
-    m_save_dialog->selectFile(QStringLiteral("%1.%2").arg(projectName(), MovieExtension));
-    m_save_dialog->setWindowModality(Qt::WindowModal);
-    m_save_dialog->open();
-    m_save_dialog->setFocus();
-    return WaitingForUser;
+    return projectName();
+}
+
+std::optional<QString> IDVDRenderPanel::movieExtension() const
+{
+    return MovieExtension;
 }
 
 void IDVDRenderPanel::cancel()
 {
-    BaseRenderPanel::cancel();
-    if (m_save_dialog->isVisible())
-        m_save_dialog->reject();
+    MovieFileRenderPanel::cancel();
     if (m_hand_off)
         m_hand_off->cancel();
 }
 
-void IDVDRenderPanel::saveDialogDialogDone(int result)
+void IDVDRenderPanel::movieFileChosen(const QString& path)
 {
-    const QStringList files = m_save_dialog->selectedFiles();
-    if (result != QDialog::Accepted || files.size() != 1) {
+    if (path.isEmpty()) {
         emit continueRender(0);
         return;
     }
-    setDefaultDirectory(QFileInfo(files.front()).absolutePath());
-    m_movie_path = RenderController::outputPathFor(files.front(), MovieExtension);
+    setDefaultDirectory(QFileInfo(path).absolutePath());
+    m_movie_path = RenderController::outputPathFor(path, MovieExtension);
     m_pages->setCurrentIndex(RenderingPage);
     m_progress_bar->setValue(0);
     startRenderController(new RenderController(movieFormat(), m_movie_path, motionBlur()));

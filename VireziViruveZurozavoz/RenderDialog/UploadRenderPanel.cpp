@@ -6,7 +6,6 @@
 #include "MotionFramework/Composition/MotionModel.h"
 #include "VireziViruveZurozavoz/Formats/MovieFormat.h"
 #include "VireziViruveZurozavoz/Render/RenderController.h"
-#include "VireziViruveZurozavoz/RenderDialog/MovieSaveDialog.h"
 #include "VireziViruveZurozavoz/RenderDialog/SharingPanelParts.h"
 #include "VireziViruveZurozavoz/Sharing/UploadController.h"
 
@@ -22,44 +21,30 @@ const QString MovieExtension = QStringLiteral("mov");
 
 UploadRenderPanel::UploadRenderPanel(const MotionFramework::AspectRatio& aspectRatio, const geometry::Size& movieSize,
                                      const QString& warningText)
-    : BaseRenderPanel(aspectRatio, movieSize)
+    : MovieFileRenderPanel(aspectRatio, movieSize)
     , m_pages(new UploadStatusPages(warningText))
-    , m_save_dialog(new MovieSaveDialog(this))
 {
     connect(m_pages->retryButton(), &QPushButton::clicked, this, &UploadRenderPanel::retry);
-    connect(m_save_dialog, &QDialog::finished, this, &UploadRenderPanel::saveDialogDialogDone);
 }
 
-UploadRenderPanel::~UploadRenderPanel()
-{
-    disconnect(m_save_dialog, nullptr, this, nullptr);
-}
+UploadRenderPanel::~UploadRenderPanel() = default;
 
 float UploadRenderPanel::totalDuration() const
 {
     return motionModel() ? motionModel()->totalDuration() : 0.0f;
 }
 
-int UploadRenderPanel::start()
+QString UploadRenderPanel::proposedMovieName() const
 {
-    if (BaseRenderPanel::start() != Started)
-        return NotStarted;
-    m_save_dialog->setMovieExtension(MovieExtension);
-    m_save_dialog->setDirectory(defaultDirectory());
-    m_save_dialog->selectFile(QStringLiteral("%1.%2").arg(title(), MovieExtension));
-    m_save_dialog->setWindowModality(Qt::WindowModal);
-    m_save_dialog->open();
-    m_save_dialog->setFocus();
-    return WaitingForUser;
+    return title();
 }
 
-void UploadRenderPanel::saveDialogDialogDone(int result)
+std::optional<QString> UploadRenderPanel::movieExtension() const
 {
-    const QStringList files = m_save_dialog->selectedFiles();
-    saveFileSelected(result == QDialog::Accepted && files.size() == 1 ? files.front() : QString());
+    return MovieExtension;
 }
 
-void UploadRenderPanel::saveFileSelected(const QString& path)
+void UploadRenderPanel::movieFileChosen(const QString& path)
 {
     if (path.isEmpty()) {
         emit continueRender(0);
@@ -99,9 +84,7 @@ void UploadRenderPanel::renderControllerFinished(bool success, QString error_str
 
 void UploadRenderPanel::cancel()
 {
-    BaseRenderPanel::cancel();
-    if (m_save_dialog->isVisible())
-        m_save_dialog->reject();
+    MovieFileRenderPanel::cancel();
     if (!m_upload_controller)
         return;
     // After a failed attempt nothing runs that could report the cancel.

@@ -4,7 +4,7 @@
 // failed upload shows its error with Retry, a cancelled one gives the dialog its buttons back, and a
 // successful one hands the dialog the panel's post action.
 // Thread contract: main thread only.
-#include "VireziViruveZurozavoz/RenderDialog/BaseRenderPanel.h"
+#include "VireziViruveZurozavoz/RenderDialog/MovieFileRenderPanel.h"
 #include "VireziViruveZurozavoz/Sharing/SharingSettings.h"
 
 #include <boost/shared_ptr.hpp>
@@ -14,21 +14,18 @@
 namespace Orbel::Rendering {
 
 class MovieFormat;
-class MovieSaveDialog;
 class UploadController;
 namespace SharingPanelParts {
 class UploadStatusPages;
 }
 
-class UploadRenderPanel : public BaseRenderPanel {
+class UploadRenderPanel : public MovieFileRenderPanel {
     Q_OBJECT
 
 public:
     ~UploadRenderPanel() override;
 
-    // Opens the save dialog and waits for the user.
-    int start() override;
-    // Also closes the save dialog, stops a running upload, and after a failed upload reports the end.
+    // Also stops a running upload, and after a failed upload reports the end.
     void cancel() override;
 
     // The video's title (the save dialog's first name).
@@ -41,7 +38,6 @@ public:
     // Empty until an upload succeeded.
     QString videoId() const { return m_video_id; }
     SharingPanelParts::UploadStatusPages* statusPages() const { return m_pages; }
-    MovieSaveDialog* saveDialog() const { return m_save_dialog; }
     UploadController* uploadController() const { return m_upload_controller.get(); }
 
 public slots:
@@ -60,18 +56,19 @@ protected:
     const SharingSettings& uploadSettings() const { return m_settings; }
     float totalDuration() const;
 
+    // The title, as a movie.
+    QString proposedMovieName() const override;
+    std::optional<QString> movieExtension() const override;
+    void movieFileChosen(const QString& path) override;
+
 private slots:
-    void saveDialogDialogDone(int result);
     void retry();
     void beginUpload();
     void updateUploadProgress(float progress_value);
     void finishUpload(int status, QString video_id);
 
 private:
-    void saveFileSelected(const QString& path);
-
     SharingPanelParts::UploadStatusPages* m_pages = nullptr;
-    MovieSaveDialog* m_save_dialog = nullptr;
     QString m_movie_path;
     QString m_video_id;
     SharingSettings m_settings;
