@@ -16,11 +16,9 @@
 
 #include <algorithm>
 
-#include "OrbelFoundation/Properties.h"
 #include "VireziViruveZurozavoz/Formats/AVMovieFormat.h"
 #include "VireziViruveZurozavoz/Formats/AudioFormat.h"
 #include "VireziViruveZurozavoz/Render/RenderController.h"
-#include "VireziViruveZurozavoz/RenderDialog/RenderSettingsKeys.h"
 #include "VireziViruveZurozavoz/RenderDialog/SharingPanelParts.h"
 #include "VireziViruveZurozavoz/Sharing/IDVDUploadController.h"
 
@@ -32,11 +30,6 @@ namespace {
 
 const QString MovieExtension = QStringLiteral("mov");
 const QString ProjectExtension = QStringLiteral("dvdproj");
-
-QString key(const char* pattern)
-{
-    return QString::fromLatin1(pattern).arg(QStringLiteral("idvd"));
-}
 
 } // namespace
 
@@ -138,8 +131,7 @@ int IDVDRenderPanel::videoFormat() const
 
 void IDVDRenderPanel::setVideoFormat(int index)
 {
-    if (index == Ntsc || index == Pal)
-        m_video_format->setCurrentIndex(index);
+    selectChoice(m_video_format, index);
 }
 
 bool IDVDRenderPanel::shouldCreateNewProject() const
@@ -176,32 +168,24 @@ void IDVDRenderPanel::setDvdAuthoring(Kinemora::Platform::DvdAuthoringScriptingM
 
 void IDVDRenderPanel::enableUserInterface()
 {
-    for (QWidget* input : std::initializer_list<QWidget*>{m_project_name, m_video_format, m_motion_blur})
-        input->setEnabled(true);
+    setInputsEnabled({m_project_name, m_video_format, m_motion_blur}, true);
 }
 
 void IDVDRenderPanel::disableUserInterface()
 {
-    for (QWidget* input : std::initializer_list<QWidget*>{m_project_name, m_video_format, m_motion_blur})
-        input->setEnabled(false);
+    setInputsEnabled({m_project_name, m_video_format, m_motion_blur}, false);
 }
 
 void IDVDRenderPanel::loadFromRenderSettings(const Foundation::Properties& settings)
 {
-    BaseRenderPanel::loadFromRenderSettings(settings);
-    bool blur = false;
-    if (storedFlag(settings, key(RenderSettingsKeys::MotionBlurEnabled), blur))
-        setMotionBlur(blur);
-    int index = 0;
-    if (storedIndex(settings, key(RenderSettingsKeys::VideoFormat), index))
-        setVideoFormat(index);
+    MovieFileRenderPanel::loadFromRenderSettings(settings);
+    loadMovieChoices(settings, identifier(), m_motion_blur, m_video_format);
 }
 
 void IDVDRenderPanel::saveToRenderSettings(Foundation::Properties& settings)
 {
-    BaseRenderPanel::saveToRenderSettings(settings);
-    settings[Foundation::makeString(key(RenderSettingsKeys::MotionBlurEnabled))] = motionBlur();
-    settings[Foundation::makeString(key(RenderSettingsKeys::VideoFormat))] = videoFormat();
+    MovieFileRenderPanel::saveToRenderSettings(settings);
+    saveMovieChoices(settings, identifier(), m_motion_blur, m_video_format);
 }
 
 void IDVDRenderPanel::viewWillBeSwappedIn()
