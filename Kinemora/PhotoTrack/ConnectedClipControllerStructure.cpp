@@ -108,7 +108,7 @@ void ConnectedClipController::insertClip(const std::shared_ptr<NewClip>& clip,
         if (index > 0) {
             const Connector& previous = sequence[index - 1];
             if (previous.transition && previous.transition->duration().seconds() > halfOf(clip))
-                setTransitionDurationForClipConnector(previous, halfOf(clip));
+                setTransitionDurationForClipConnector(sequence, previous, halfOf(clip));
         } else if (index + 1 < sequence.size()) {
             shortenTo(target.transition, halfOf(target.clip));
         }
@@ -146,7 +146,7 @@ void ConnectedClipController::removeClipConnector(const Connector& connector)
             const auto& transition = previous.transition;
             PhotoTrackChecks::require(transition != NULL, PhotoTrackChecks::RemovedClipFollowsTransition);
             setTransitionDurationForClipConnector(
-                previous, std::min(halfOf(sequence[index + 1].clip), transition->duration().seconds()));
+                sequence, previous, std::min(halfOf(sequence[index + 1].clip), transition->duration().seconds()));
         }
     }
     uninsertClipConnectorAtIndex(index);

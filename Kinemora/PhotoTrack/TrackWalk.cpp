@@ -21,6 +21,12 @@ std::vector<TrackPosition> walkTrack(const NewConnectedClip& track)
 {
     std::vector<TrackPosition> positions;
     const auto outers = track.clipConnectors();
+    // Room for every position at once: a long track would otherwise be copied on every growth.
+    std::size_t count = 0;
+    for (const auto& outer : outers)
+        if (const auto group = layoutGroup(*outer))
+            count += group->clipCount();
+    positions.reserve(count);
     for (unsigned int g = 0; g < outers.size(); ++g) {
         const auto group = layoutGroup(*outers[g]);
         if (!group)
@@ -41,6 +47,42 @@ std::vector<TrackPosition> walkTrack(const NewConnectedClip& track)
         }
     }
     return positions;
+}
+
+std::vector<Connector> sequenceOf(const NewConnectedClip& track)
+{
+    std::vector<Connector> sequence;
+    const auto outers = track.clipConnectors();
+    std::size_t count = 0;
+    for (const auto& outer : outers)
+        if (const auto group = layoutGroup(*outer))
+            count += group->clipCount();
+    sequence.reserve(count);
+    for (const auto& outer : outers) {
+        const auto group = layoutGroup(*outer);
+        if (!group)
+            continue;
+        const auto more_clip_connectors = group->clipConnectors();
+        PhotoTrackChecks::require(!more_clip_connectors.empty(), PhotoTrackChecks::FlattenedGroupHasClips);
+        for (std::size_t j = 0; j + 1 < more_clip_connectors.size(); ++j)
+            sequence.push_back({more_clip_connectors[j]->clip(), more_clip_connectors[j]->transition()});
+        // The last clip of a group is followed by the group's own transition.
+        sequence.push_back({more_clip_connectors.back()->clip(), outer->transition()});
+    }
+    return sequence;
+}
+
+void visitSequenceClips(const NewConnectedClip& track, const std::function<void(const NewClip*)>& visit)
+{
+    for (const auto& outer : track.clipConnectors()) {
+        const auto* group = dynamic_cast<const NewConnectedClip*>(outer->clip().get());
+        if (!group)
+            continue;
+        const unsigned int count = group->clipCount();
+        PhotoTrackChecks::require(count > 0, PhotoTrackChecks::FlattenedGroupHasClips);
+        for (unsigned int j = 0; j < count; ++j)
+            visit(group->clipConnectorAtIndex(j)->clip().get());
+    }
 }
 
 unsigned int indexIn(const std::vector<Connector>& sequence, const Connector& connector)

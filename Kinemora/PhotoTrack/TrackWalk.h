@@ -1,6 +1,7 @@
 #pragma once
 // The two levels of a photo track walked in sequence order, for the controller's files.
 // Thread contract: main thread only.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace Orbel::MotionFramework {
 
 class ClipConnector;
+class NewClip;
 class NewConnectedClip;
 
 // One sequence clip with the connectors that place it.
@@ -31,6 +33,13 @@ std::shared_ptr<NewConnectedClip> layoutGroup(const ClipConnector& outer);
 // Every sequence clip in order; a group without clips fails the flattening check. An outer connector that
 // holds no layout group adds no clips (validate() reports it).
 std::vector<TrackPosition> walkTrack(const NewConnectedClip& track);
+
+// The connectors of walkTrack's positions in order, with its check, and without building the positions.
+std::vector<Connector> sequenceOf(const NewConnectedClip& track);
+
+// Calls visit with the clip of each of walkTrack's positions in order (null where a connector holds none),
+// with its check, building nothing.
+void visitSequenceClips(const NewConnectedClip& track, const std::function<void(const NewClip*)>& visit);
 
 // The position of the first entry whose clip is the connector's clip; NOT_FOUND when absent.
 unsigned int indexIn(const std::vector<Connector>& sequence, const Connector& connector);
