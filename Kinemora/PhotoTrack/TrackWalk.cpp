@@ -49,6 +49,58 @@ std::vector<TrackPosition> walkTrack(const NewConnectedClip& track)
     return positions;
 }
 
+TrackPlace placeOf(const NewConnectedClip& track, std::size_t flatIndex)
+{
+    TrackPlace place;
+    const auto outers = track.clipConnectors();
+    // The last layout group passed, with its index and connector.
+    std::shared_ptr<NewConnectedClip> last_group;
+    std::vector<std::shared_ptr<ClipConnector>> last_inners;
+    unsigned int last_index = 0;
+    const auto positionAt = [&](unsigned int g, const std::shared_ptr<NewConnectedClip>& group,
+                                const std::vector<std::shared_ptr<ClipConnector>>& inners, unsigned int j) {
+        TrackPosition position;
+        position.outer = outers[g];
+        position.group = group;
+        position.inner = inners[j];
+        position.groupIndex = g;
+        position.indexInGroup = j;
+        position.lastInGroup = j + 1 == inners.size();
+        position.startTime = outers[g]->cachedStartTime().seconds() + inners[j]->cachedStartTime().seconds();
+        return position;
+    };
+    for (unsigned int g = 0; g < outers.size(); ++g) {
+        const auto group = layoutGroup(*outers[g]);
+        if (!group)
+            continue;
+        auto more_clip_connectors = group->clipConnectors();
+        PhotoTrackChecks::require(!more_clip_connectors.empty(), PhotoTrackChecks::FlattenedGroupHasClips);
+        if (!place.found && flatIndex < place.count + more_clip_connectors.size()) {
+            place.found = true;
+            place.position = positionAt(g, group, more_clip_connectors, unsigned(flatIndex - place.count));
+            if (last_group) {
+                place.hasPrevious = true;
+                place.previous = positionAt(last_index, last_group, last_inners, unsigned(last_inners.size() - 1));
+            }
+        }
+        place.count += more_clip_connectors.size();
+        if (!place.found) {
+            last_group = group;
+            last_inners = std::move(more_clip_connectors);
+            last_index = g;
+        }
+    }
+    return place;
+}
+
+TrackPosition positionAt(const NewConnectedClip& track, std::size_t flatIndex)
+{
+    TrackPlace place = placeOf(track, flatIndex);
+    if (!place.found)
+        static_cast<void>(walkTrack(track).at(flatIndex));
+    return place.position;
+}
+
 std::vector<Connector> sequenceOf(const NewConnectedClip& track)
 {
     std::vector<Connector> sequence;
