@@ -17,34 +17,51 @@ std::shared_ptr<NewConnectedClip> layoutGroup(const ClipConnector& outer)
     return std::dynamic_pointer_cast<NewConnectedClip>(outer.clip());
 }
 
-std::vector<TrackPosition> walkTrack(const NewConnectedClip& track)
+namespace {
+
+using Connectors = std::vector<std::shared_ptr<ClipConnector>>;
+
+// The number of positions of the track's layout groups: room for all of them at once, since a long track
+// would otherwise be copied on every growth.
+std::size_t positionCount(const Connectors& outers)
 {
-    std::vector<TrackPosition> positions;
-    const auto outers = track.clipConnectors();
-    // Room for every position at once: a long track would otherwise be copied on every growth.
     std::size_t count = 0;
     for (const auto& outer : outers)
         if (const auto group = layoutGroup(*outer))
             count += group->clipCount();
-    positions.reserve(count);
+    return count;
+}
+
+// The position of the group's clip j; the group is held by outer connector g.
+TrackPosition positionIn(const Connectors& outers, unsigned int g, const std::shared_ptr<NewConnectedClip>& group,
+                         const Connectors& inners, unsigned int j)
+{
+    TrackPosition position;
+    position.outer = outers[g];
+    position.group = group;
+    position.inner = inners[j];
+    position.groupIndex = g;
+    position.indexInGroup = j;
+    position.lastInGroup = j + 1 == inners.size();
+    position.startTime = outers[g]->cachedStartTime().seconds() + inners[j]->cachedStartTime().seconds();
+    return position;
+}
+
+} // namespace
+
+std::vector<TrackPosition> walkTrack(const NewConnectedClip& track)
+{
+    std::vector<TrackPosition> positions;
+    const auto outers = track.clipConnectors();
+    positions.reserve(positionCount(outers));
     for (unsigned int g = 0; g < outers.size(); ++g) {
         const auto group = layoutGroup(*outers[g]);
         if (!group)
             continue;
         const auto more_clip_connectors = group->clipConnectors();
         PhotoTrackChecks::require(!more_clip_connectors.empty(), PhotoTrackChecks::FlattenedGroupHasClips);
-        const float groupStart = outers[g]->cachedStartTime().seconds();
-        for (unsigned int j = 0; j < more_clip_connectors.size(); ++j) {
-            TrackPosition position;
-            position.outer = outers[g];
-            position.group = group;
-            position.inner = more_clip_connectors[j];
-            position.groupIndex = g;
-            position.indexInGroup = j;
-            position.lastInGroup = j + 1 == more_clip_connectors.size();
-            position.startTime = groupStart + more_clip_connectors[j]->cachedStartTime().seconds();
-            positions.push_back(std::move(position));
-        }
+        for (unsigned int j = 0; j < more_clip_connectors.size(); ++j)
+            positions.push_back(positionIn(outers, g, group, more_clip_connectors, j));
     }
     return positions;
 }
@@ -53,22 +70,10 @@ TrackPlace placeOf(const NewConnectedClip& track, std::size_t flatIndex)
 {
     TrackPlace place;
     const auto outers = track.clipConnectors();
-    // The last layout group passed, with its index and connector.
+    // The last layout group passed, with its clips and the index of its connector.
     std::shared_ptr<NewConnectedClip> last_group;
-    std::vector<std::shared_ptr<ClipConnector>> last_inners;
+    Connectors last_inners;
     unsigned int last_index = 0;
-    const auto positionAt = [&](unsigned int g, const std::shared_ptr<NewConnectedClip>& group,
-                                const std::vector<std::shared_ptr<ClipConnector>>& inners, unsigned int j) {
-        TrackPosition position;
-        position.outer = outers[g];
-        position.group = group;
-        position.inner = inners[j];
-        position.groupIndex = g;
-        position.indexInGroup = j;
-        position.lastInGroup = j + 1 == inners.size();
-        position.startTime = outers[g]->cachedStartTime().seconds() + inners[j]->cachedStartTime().seconds();
-        return position;
-    };
     for (unsigned int g = 0; g < outers.size(); ++g) {
         const auto group = layoutGroup(*outers[g]);
         if (!group)
@@ -77,10 +82,11 @@ TrackPlace placeOf(const NewConnectedClip& track, std::size_t flatIndex)
         PhotoTrackChecks::require(!more_clip_connectors.empty(), PhotoTrackChecks::FlattenedGroupHasClips);
         if (!place.found && flatIndex < place.count + more_clip_connectors.size()) {
             place.found = true;
-            place.position = positionAt(g, group, more_clip_connectors, unsigned(flatIndex - place.count));
+            place.position = positionIn(outers, g, group, more_clip_connectors, unsigned(flatIndex - place.count));
             if (last_group) {
                 place.hasPrevious = true;
-                place.previous = positionAt(last_index, last_group, last_inners, unsigned(last_inners.size() - 1));
+                place.previous =
+                    positionIn(outers, last_index, last_group, last_inners, unsigned(last_inners.size() - 1));
             }
         }
         place.count += more_clip_connectors.size();
@@ -105,11 +111,7 @@ std::vector<Connector> sequenceOf(const NewConnectedClip& track)
 {
     std::vector<Connector> sequence;
     const auto outers = track.clipConnectors();
-    std::size_t count = 0;
-    for (const auto& outer : outers)
-        if (const auto group = layoutGroup(*outer))
-            count += group->clipCount();
-    sequence.reserve(count);
+    sequence.reserve(positionCount(outers));
     for (const auto& outer : outers) {
         const auto group = layoutGroup(*outer);
         if (!group)
