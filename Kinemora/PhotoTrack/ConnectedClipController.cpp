@@ -18,10 +18,7 @@ ConnectedClipController::ConnectedClipController(std::shared_ptr<NewConnectedCli
 
 std::vector<Connector> ConnectedClipController::clipConnectors() const
 {
-    std::vector<Connector> sequence;
-    for (const auto& position : walkTrack(*m_track_clip))
-        sequence.push_back(position.connector());
-    return sequence;
+    return sequenceOf(*m_track_clip);
 }
 
 unsigned int ConnectedClipController::clipConnectorCount() const

@@ -83,6 +83,10 @@ public:
     // clip at either end of the sequence that does not limit overlaps (a blank slide) gives all of itself.
     float calculateMaxTransitionDurationFromClipConnector(const Connector& connector) const;
     float calculateMaxTransitionDurationFromClip(const std::shared_ptr<NewClip>& clip) const;
+    // The same with the track's sequence at hand (what clipConnectors() gives now), for a run of questions
+    // that would otherwise read the two levels each time.
+    float calculateMaxTransitionDurationFromClipConnector(const std::vector<Connector>& sequence,
+                                                          const Connector& connector) const;
     // Where the clip may start: between the end of the clip before it less that transition's limit and
     // that end; (0, 0) for the first clip or one without a transition before it.
     void calculateStartTimeRangeForClip(const std::shared_ptr<NewClip>& clip, float& earliest, float& latest) const;
@@ -94,6 +98,9 @@ public:
     void setTransitionForClipConnector(const Connector& connector, const std::shared_ptr<Transition>& transition);
     // The connector must carry a transition and not be the last.
     void setTransitionDurationForClipConnector(const Connector& connector, float duration);
+    // The same with the track's sequence at hand (what clipConnectors() gives now).
+    void setTransitionDurationForClipConnector(const std::vector<Connector>& sequence, const Connector& connector,
+                                               float duration);
     void setTransitionDurationForClip(const std::shared_ptr<NewClip>& clip, float duration);
     // Moves the clip's overlap with the clip before it; the first clip does not move.
     void setStartTimeForClipConnector(const Connector& connector, float time);

@@ -2,7 +2,11 @@
 // their timing changed with the transitions around their clip kept within limits.
 #include "Kinemora/PhotoTrack/ConnectedClipController.h"
 
+#include <functional>
+
 #include "Kinemora/PhotoTrack/PhotoTrackChecks.h"
+#include "Kinemora/PhotoTrack/TrackWalk.h"
+#include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Core/Clip.h"
 #include "MotionFramework/Core/Segment.h"
 #include "MotionFramework/Effects/Transition.h"
@@ -14,9 +18,21 @@ namespace Orbel::MotionFramework {
 
 namespace {
 
-std::shared_ptr<NewMotionPath> motionPathOf(const std::shared_ptr<NewClip>& clip)
+// Calls visit with each motion path of the sequence in order until it returns false, after which every clip
+// must have been set (the check of sequenceClips, without its list).
+void visitMotionPaths(const NewConnectedClip& track, const std::function<bool(const NewMotionPath&)>& visit)
 {
-    return std::dynamic_pointer_cast<NewMotionPath>(clip);
+    bool unset = false;
+    bool visiting = true;
+    visitSequenceClips(track, [&](const NewClip* clip) {
+        if (!clip)
+            unset = true;
+        else if (!visiting)
+            return;
+        else if (const auto* path = dynamic_cast<const NewMotionPath*>(clip))
+            visiting = visit(*path);
+    });
+    PhotoTrackChecks::require(!unset, PhotoTrackChecks::SequenceHasClip);
 }
 
 // The sequence's clips, each required to be set.
@@ -37,38 +53,39 @@ std::vector<std::shared_ptr<NewClip>> setClips(const std::vector<Connector>& seq
 unsigned int ConnectedClipController::absoluteKeyFrameCount() const
 {
     unsigned int count = 0;
-    for (const auto& clip : sequenceClips())
-        if (const auto path = motionPathOf(clip))
-            count += path->keyFrameCount();
+    visitMotionPaths(*m_track_clip, [&](const NewMotionPath& path) {
+        count += path.keyFrameCount();
+        return true;
+    });
     return count;
 }
 
 unsigned int ConnectedClipController::absoluteIndexOfKeyFrame(const std::shared_ptr<KeyFrame>& keyFrame) const
 {
     unsigned int offset = 0;
-    for (const auto& clip : sequenceClips()) {
-        const auto path = motionPathOf(clip);
-        if (!path)
-            continue;
-        const unsigned int index = path->indexOfKeyFrame(keyFrame);
+    unsigned int found = NOT_FOUND;
+    visitMotionPaths(*m_track_clip, [&](const NewMotionPath& path) {
+        const unsigned int index = path.indexOfKeyFrame(keyFrame);
         if (index != NOT_FOUND)
-            return offset + index;
-        offset += path->keyFrameCount();
-    }
-    return NOT_FOUND;
+            found = offset + index;
+        offset += path.keyFrameCount();
+        return found == NOT_FOUND;
+    });
+    return found;
 }
 
 std::shared_ptr<KeyFrame> ConnectedClipController::keyFrameAtAbsoluteIndex(unsigned int index) const
 {
-    for (const auto& clip : sequenceClips()) {
-        const auto path = motionPathOf(clip);
-        if (!path)
-            continue;
-        if (index < path->keyFrameCount())
-            return path->keyFrameAtIndex(index);
-        index -= path->keyFrameCount();
-    }
-    return nullptr;
+    std::shared_ptr<KeyFrame> found;
+    visitMotionPaths(*m_track_clip, [&](const NewMotionPath& path) {
+        if (index < path.keyFrameCount()) {
+            found = path.keyFrameAtIndex(index);
+            return false;
+        }
+        index -= path.keyFrameCount();
+        return true;
+    });
+    return found;
 }
 
 float ConnectedClipController::keyFrameAbsoluteTime(const std::shared_ptr<KeyFrame>& keyFrame) const

@@ -42,11 +42,11 @@ void ConnectedClipController::insertClipConnector(const Connector& connector, un
         return group;
     };
 
-    const auto positions = walkTrack(*m_track_clip);
-    if (flatIndex < positions.size() && positions[flatIndex].inner->clip()) {
-        const TrackPosition& target = positions[flatIndex];
-        const unsigned int groupStart = flatIndex - target.indexInGroup;
-        const TrackPosition* previous = groupStart > 0 ? &positions[groupStart - 1] : nullptr;
+    // Only the target and the last position of the group before its group are built.
+    const TrackPlace place = placeOf(*m_track_clip, flatIndex);
+    if (place.found && place.position.inner->clip()) {
+        const TrackPosition& target = place.position;
+        const TrackPosition* previous = place.hasPrevious ? &place.previous : nullptr;
         if (startsGroup) {
             const unsigned int index = target.indexInGroup;
             PhotoTrackChecks::require(index == 0, PhotoTrackChecks::TargetStartsGroup);
@@ -108,7 +108,7 @@ void ConnectedClipController::insertClip(const std::shared_ptr<NewClip>& clip,
         if (index > 0) {
             const Connector& previous = sequence[index - 1];
             if (previous.transition && previous.transition->duration().seconds() > halfOf(clip))
-                setTransitionDurationForClipConnector(previous, halfOf(clip));
+                setTransitionDurationForClipConnector(sequence, previous, halfOf(clip));
         } else if (index + 1 < sequence.size()) {
             shortenTo(target.transition, halfOf(target.clip));
         }
@@ -146,7 +146,7 @@ void ConnectedClipController::removeClipConnector(const Connector& connector)
             const auto& transition = previous.transition;
             PhotoTrackChecks::require(transition != NULL, PhotoTrackChecks::RemovedClipFollowsTransition);
             setTransitionDurationForClipConnector(
-                previous, std::min(halfOf(sequence[index + 1].clip), transition->duration().seconds()));
+                sequence, previous, std::min(halfOf(sequence[index + 1].clip), transition->duration().seconds()));
         }
     }
     uninsertClipConnectorAtIndex(index);
@@ -160,8 +160,8 @@ void ConnectedClipController::removeClip(const std::shared_ptr<NewClip>& clip)
 
 void ConnectedClipController::uninsertClipConnectorAtIndex(unsigned int index)
 {
-    const auto positions = walkTrack(*m_track_clip);
-    const TrackPosition& position = positions.at(index);
+    // Only the position at the index is built.
+    const TrackPosition position = positionAt(*m_track_clip, index);
     const auto& group = position.group;
     if (group->clipCount() == 1) {
         m_track_clip->uninsertClipConnectorAtIndex(position.groupIndex);

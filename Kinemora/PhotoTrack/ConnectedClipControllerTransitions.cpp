@@ -40,7 +40,14 @@ float ConnectedClipController::calculateMaxTransitionDurationFromClipConnector(c
 {
     if (!connector.clip)
         return 0;
-    const auto sequence = clipConnectors();
+    return calculateMaxTransitionDurationFromClipConnector(clipConnectors(), connector);
+}
+
+float ConnectedClipController::calculateMaxTransitionDurationFromClipConnector(const std::vector<Connector>& sequence,
+                                                                               const Connector& connector) const
+{
+    if (!connector.clip)
+        return 0;
     const unsigned int index = indexIn(sequence, connector);
     float own = shareOf(*connector.clip, secondsOf(*connector.clip), index == 0);
     if (index != NOT_FOUND && index + 1 < sequence.size()) {
@@ -99,8 +106,16 @@ void ConnectedClipController::setTransitionForClipConnector(const Connector& con
 void ConnectedClipController::setTransitionDurationForClipConnector(const Connector& connector, float duration)
 {
     PhotoTrackChecks::require(connector.transition != nullptr, PhotoTrackChecks::ConnectorHasTransition);
-    PhotoTrackChecks::require(connector != lastClipConnector(), PhotoTrackChecks::ConnectorIsNotLast);
-    const float seconds = limited(duration, calculateMaxTransitionDurationFromClipConnector(connector));
+    setTransitionDurationForClipConnector(clipConnectors(), connector, duration);
+}
+
+void ConnectedClipController::setTransitionDurationForClipConnector(const std::vector<Connector>& sequence,
+                                                                    const Connector& connector, float duration)
+{
+    PhotoTrackChecks::require(connector.transition != nullptr, PhotoTrackChecks::ConnectorHasTransition);
+    const Connector last = sequence.empty() ? Connector() : sequence.back();
+    PhotoTrackChecks::require(connector != last, PhotoTrackChecks::ConnectorIsNotLast);
+    const float seconds = limited(duration, calculateMaxTransitionDurationFromClipConnector(sequence, connector));
     if (connector.transition->duration().seconds() != seconds)
         connector.transition->setDuration(MediaTime(seconds));
 }

@@ -17,30 +17,126 @@ std::shared_ptr<NewConnectedClip> layoutGroup(const ClipConnector& outer)
     return std::dynamic_pointer_cast<NewConnectedClip>(outer.clip());
 }
 
+namespace {
+
+using Connectors = std::vector<std::shared_ptr<ClipConnector>>;
+
+// The number of positions of the track's layout groups: room for all of them at once, since a long track
+// would otherwise be copied on every growth.
+std::size_t positionCount(const Connectors& outers)
+{
+    std::size_t count = 0;
+    for (const auto& outer : outers)
+        if (const auto group = layoutGroup(*outer))
+            count += group->clipCount();
+    return count;
+}
+
+// The position of the group's clip j; the group is held by outer connector g.
+TrackPosition positionIn(const Connectors& outers, unsigned int g, const std::shared_ptr<NewConnectedClip>& group,
+                         const Connectors& inners, unsigned int j)
+{
+    TrackPosition position;
+    position.outer = outers[g];
+    position.group = group;
+    position.inner = inners[j];
+    position.groupIndex = g;
+    position.indexInGroup = j;
+    position.lastInGroup = j + 1 == inners.size();
+    position.startTime = outers[g]->cachedStartTime().seconds() + inners[j]->cachedStartTime().seconds();
+    return position;
+}
+
+} // namespace
+
 std::vector<TrackPosition> walkTrack(const NewConnectedClip& track)
 {
     std::vector<TrackPosition> positions;
     const auto outers = track.clipConnectors();
+    positions.reserve(positionCount(outers));
     for (unsigned int g = 0; g < outers.size(); ++g) {
         const auto group = layoutGroup(*outers[g]);
         if (!group)
             continue;
         const auto more_clip_connectors = group->clipConnectors();
         PhotoTrackChecks::require(!more_clip_connectors.empty(), PhotoTrackChecks::FlattenedGroupHasClips);
-        const float groupStart = outers[g]->cachedStartTime().seconds();
-        for (unsigned int j = 0; j < more_clip_connectors.size(); ++j) {
-            TrackPosition position;
-            position.outer = outers[g];
-            position.group = group;
-            position.inner = more_clip_connectors[j];
-            position.groupIndex = g;
-            position.indexInGroup = j;
-            position.lastInGroup = j + 1 == more_clip_connectors.size();
-            position.startTime = groupStart + more_clip_connectors[j]->cachedStartTime().seconds();
-            positions.push_back(std::move(position));
-        }
+        for (unsigned int j = 0; j < more_clip_connectors.size(); ++j)
+            positions.push_back(positionIn(outers, g, group, more_clip_connectors, j));
     }
     return positions;
+}
+
+TrackPlace placeOf(const NewConnectedClip& track, std::size_t flatIndex)
+{
+    TrackPlace place;
+    const auto outers = track.clipConnectors();
+    // The last layout group passed, with its clips and the index of its connector.
+    std::shared_ptr<NewConnectedClip> last_group;
+    Connectors last_inners;
+    unsigned int last_index = 0;
+    for (unsigned int g = 0; g < outers.size(); ++g) {
+        const auto group = layoutGroup(*outers[g]);
+        if (!group)
+            continue;
+        auto more_clip_connectors = group->clipConnectors();
+        PhotoTrackChecks::require(!more_clip_connectors.empty(), PhotoTrackChecks::FlattenedGroupHasClips);
+        if (!place.found && flatIndex < place.count + more_clip_connectors.size()) {
+            place.found = true;
+            place.position = positionIn(outers, g, group, more_clip_connectors, unsigned(flatIndex - place.count));
+            if (last_group) {
+                place.hasPrevious = true;
+                place.previous =
+                    positionIn(outers, last_index, last_group, last_inners, unsigned(last_inners.size() - 1));
+            }
+        }
+        place.count += more_clip_connectors.size();
+        if (!place.found) {
+            last_group = group;
+            last_inners = std::move(more_clip_connectors);
+            last_index = g;
+        }
+    }
+    return place;
+}
+
+TrackPosition positionAt(const NewConnectedClip& track, std::size_t flatIndex)
+{
+    TrackPlace place = placeOf(track, flatIndex);
+    if (!place.found)
+        static_cast<void>(walkTrack(track).at(flatIndex));
+    return place.position;
+}
+
+std::vector<Connector> sequenceOf(const NewConnectedClip& track)
+{
+    std::vector<Connector> sequence;
+    const auto outers = track.clipConnectors();
+    sequence.reserve(positionCount(outers));
+    for (const auto& outer : outers) {
+        const auto group = layoutGroup(*outer);
+        if (!group)
+            continue;
+        const auto more_clip_connectors = group->clipConnectors();
+        PhotoTrackChecks::require(!more_clip_connectors.empty(), PhotoTrackChecks::FlattenedGroupHasClips);
+        for (std::size_t j = 0; j + 1 < more_clip_connectors.size(); ++j)
+            sequence.push_back({more_clip_connectors[j]->clip(), more_clip_connectors[j]->transition()});
+        // The last clip of a group is followed by the group's own transition.
+        sequence.push_back({more_clip_connectors.back()->clip(), outer->transition()});
+    }
+    return sequence;
+}
+
+void visitSequenceClips(const NewConnectedClip& track, const std::function<void(const NewClip*)>& visit)
+{
+    for (const auto& outer : track.clipConnectors()) {
+        const auto* group = dynamic_cast<const NewConnectedClip*>(outer->clip().get());
+        if (!group)
+            continue;
+        const unsigned int count = group->clipCount();
+        PhotoTrackChecks::require(count > 0, PhotoTrackChecks::FlattenedGroupHasClips);
+        for (unsigned int j = 0; j < count; ++j)
+            visit(group->clipConnectorAtIndex(j)->clip().get());
+    }
 }
 
 unsigned int indexIn(const std::vector<Connector>& sequence, const Connector& connector)

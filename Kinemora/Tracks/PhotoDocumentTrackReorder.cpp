@@ -82,25 +82,25 @@ void PhotoDocumentTrack::reorderByIndex(const std::vector<unsigned int>& indexes
         auto controller = connectedClipController();
         controller.setValidationSuspended(true);
         for (unsigned int i = 0; i < n; ++i) {
-            const Connector cur = controller.clipConnectorAtIndex(i);
-            const Connector next = controller.clipConnectorAfter(cur);
+            const auto present = controller.clipConnectors(); // the clips are distinct: next is at i + 1
+            const Connector cur = present.at(i), next = i + 1 < present.size() ? present[i + 1] : Connector();
             controller.insertClip(entries[i].clip, entries[i].transition, next, false);
             controller.removeClipConnector(cur);
         }
     }
 
     auto controller = connectedClipController();
+    const auto reordered = controller.clipConnectors(); // durations change no connector
     for (unsigned int i = 0; i < n; ++i) {
-        const Connector connector = controller.clipConnectorAtIndex(i);
+        const Connector& connector = reordered.at(i);
         if (connector.transition)
-            controller.setTransitionDurationForClipConnector(connector, durations[indexes[i]]);
+            controller.setTransitionDurationForClipConnector(reordered, connector, durations[indexes[i]]);
     }
-
     for (unsigned int i = 0; i + 1 < n; ++i) {
-        const Connector clip_connector = controller.clipConnectorAtIndex(i);
+        const Connector& clip_connector = reordered.at(i);
         ORBEL_FAILED_CHECK(Source, __LINE__, clip_connector.transition != NULL, "clip_connector.transition() != NULL");
     }
-    ORBEL_FAILED_CHECK(Source, __LINE__, controller.clipConnectorAtIndex(n - 1).transition == NULL,
+    ORBEL_FAILED_CHECK(Source, __LINE__, reordered.at(n - 1).transition == NULL,
                        "connectedClipController()->clipConnectorAtIndex(indexes.size()-1).transition() == NULL");
     controller.validate();
 }

@@ -6,9 +6,6 @@
 // Thread contract: main thread only.
 #include "VireziViruveZurozavoz/RenderDialog/UploadRenderPanel.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
 class QPushButton;
 class QTextEdit;
 
@@ -34,31 +31,14 @@ public:
     bool canStart() const override;
     // The video's page once uploaded, else nothing to do with the movie.
     RenderPostAction renderPostAction() const override;
-    void enableUserInterface() override;
-    void disableUserInterface() override;
-    void loadFromRenderSettings(const Foundation::Properties& settings) override;
-    void saveToRenderSettings(Foundation::Properties& settings) override;
-    void viewWillBeSwappedIn() override;
 
-    // The trimmed title, or "Untitled".
-    QString title() const override;
-    void setTitle(const QString& title);
     // The plain text, trimmed.
     QString description() const;
     void setDescription(const QString& description);
-    int videoFormat() const;
-    // An index outside the three choices is ignored.
-    void setVideoFormat(int index);
-    bool motionBlur() const override;
-    void setMotionBlur(bool enabled);
     QString accessToken() const { return m_access_token; }
-    boost::shared_ptr<MovieFormat> movieFormat() const override;
 
     // The controls, for those who drive the panel as a user would.
-    QLineEdit* titleField() const { return m_title; }
     QTextEdit* descriptionField() const { return m_description; }
-    QComboBox* videoFormatBox() const { return m_video_format; }
-    QCheckBox* motionBlurBox() const { return m_motion_blur; }
     QPushButton* authorizeButton() const { return m_authorize; }
 
 public slots:
@@ -77,10 +57,7 @@ private:
 
     std::unique_ptr<FacebookWebViewFactory> m_factory;
     QString m_display_title;
-    QLineEdit* m_title = nullptr;
     QTextEdit* m_description = nullptr;
-    QComboBox* m_video_format = nullptr;
-    QCheckBox* m_motion_blur = nullptr;
     QPushButton* m_authorize = nullptr;
     QString m_access_token;
 };

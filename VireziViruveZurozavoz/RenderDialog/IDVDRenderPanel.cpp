@@ -16,12 +16,9 @@
 
 #include <algorithm>
 
-#include "OrbelFoundation/Properties.h"
 #include "VireziViruveZurozavoz/Formats/AVMovieFormat.h"
 #include "VireziViruveZurozavoz/Formats/AudioFormat.h"
 #include "VireziViruveZurozavoz/Render/RenderController.h"
-#include "VireziViruveZurozavoz/RenderDialog/MovieSaveDialog.h"
-#include "VireziViruveZurozavoz/RenderDialog/RenderSettingsKeys.h"
 #include "VireziViruveZurozavoz/RenderDialog/SharingPanelParts.h"
 #include "VireziViruveZurozavoz/Sharing/IDVDUploadController.h"
 
@@ -34,28 +31,18 @@ namespace {
 const QString MovieExtension = QStringLiteral("mov");
 const QString ProjectExtension = QStringLiteral("dvdproj");
 
-QString key(const char* pattern)
-{
-    return QString::fromLatin1(pattern).arg(QStringLiteral("idvd"));
-}
-
 } // namespace
 
 IDVDRenderPanel::IDVDRenderPanel(const MotionFramework::AspectRatio& aspectRatio, const geometry::Size& movieSize)
-    : BaseRenderPanel(aspectRatio, movieSize)
+    : MovieFileRenderPanel(aspectRatio, movieSize)
     , m_display_title(tr("iDVD"))
 {
     layOut();
     setMotionBlur(false);
     setVideoFormat(Ntsc);
-    m_save_dialog = new MovieSaveDialog(this);
-    connect(m_save_dialog, &QDialog::finished, this, &IDVDRenderPanel::saveDialogDialogDone);
 }
 
-IDVDRenderPanel::~IDVDRenderPanel()
-{
-    disconnect(m_save_dialog, nullptr, this, nullptr);
-}
+IDVDRenderPanel::~IDVDRenderPanel() = default;
 
 void IDVDRenderPanel::layOut()
 {
@@ -144,8 +131,7 @@ int IDVDRenderPanel::videoFormat() const
 
 void IDVDRenderPanel::setVideoFormat(int index)
 {
-    if (index == Ntsc || index == Pal)
-        m_video_format->setCurrentIndex(index);
+    selectChoice(m_video_format, index);
 }
 
 bool IDVDRenderPanel::shouldCreateNewProject() const
@@ -182,32 +168,24 @@ void IDVDRenderPanel::setDvdAuthoring(Kinemora::Platform::DvdAuthoringScriptingM
 
 void IDVDRenderPanel::enableUserInterface()
 {
-    for (QWidget* input : std::initializer_list<QWidget*>{m_project_name, m_video_format, m_motion_blur})
-        input->setEnabled(true);
+    setInputsEnabled({m_project_name, m_video_format, m_motion_blur}, true);
 }
 
 void IDVDRenderPanel::disableUserInterface()
 {
-    for (QWidget* input : std::initializer_list<QWidget*>{m_project_name, m_video_format, m_motion_blur})
-        input->setEnabled(false);
+    setInputsEnabled({m_project_name, m_video_format, m_motion_blur}, false);
 }
 
 void IDVDRenderPanel::loadFromRenderSettings(const Foundation::Properties& settings)
 {
-    BaseRenderPanel::loadFromRenderSettings(settings);
-    bool blur = false;
-    if (storedFlag(settings, key(RenderSettingsKeys::MotionBlurEnabled), blur))
-        setMotionBlur(blur);
-    int index = 0;
-    if (storedIndex(settings, key(RenderSettingsKeys::VideoFormat), index))
-        setVideoFormat(index);
+    MovieFileRenderPanel::loadFromRenderSettings(settings);
+    loadMovieChoices(settings, identifier(), m_motion_blur, m_video_format);
 }
 
 void IDVDRenderPanel::saveToRenderSettings(Foundation::Properties& settings)
 {
-    BaseRenderPanel::saveToRenderSettings(settings);
-    settings[Foundation::makeString(key(RenderSettingsKeys::MotionBlurEnabled))] = motionBlur();
-    settings[Foundation::makeString(key(RenderSettingsKeys::VideoFormat))] = videoFormat();
+    MovieFileRenderPanel::saveToRenderSettings(settings);
+    saveMovieChoices(settings, identifier(), m_motion_blur, m_video_format);
 }
 
 void IDVDRenderPanel::viewWillBeSwappedIn()
@@ -217,37 +195,31 @@ void IDVDRenderPanel::viewWillBeSwappedIn()
     setProjectName(defaultFilename());
 }
 
-int IDVDRenderPanel::start()
+QString IDVDRenderPanel::proposedMovieName() const
 {
-    if (BaseRenderPanel::start() != Started)
-        return NotStarted;
-    m_save_dialog->setMovieExtension(MovieExtension);
-    m_save_dialog->setDirectory(defaultDirectory());
-    m_save_dialog->selectFile(QStringLiteral("%1.%2").arg(projectName(), MovieExtension));
-    m_save_dialog->setWindowModality(Qt::WindowModal);
-    m_save_dialog->open();
-    m_save_dialog->setFocus();
-    return WaitingForUser;
+    return projectName();
+}
+
+std::optional<QString> IDVDRenderPanel::movieExtension() const
+{
+    return MovieExtension;
 }
 
 void IDVDRenderPanel::cancel()
 {
-    BaseRenderPanel::cancel();
-    if (m_save_dialog->isVisible())
-        m_save_dialog->reject();
+    MovieFileRenderPanel::cancel();
     if (m_hand_off)
         m_hand_off->cancel();
 }
 
-void IDVDRenderPanel::saveDialogDialogDone(int result)
+void IDVDRenderPanel::movieFileChosen(const QString& path)
 {
-    const QStringList files = m_save_dialog->selectedFiles();
-    if (result != QDialog::Accepted || files.size() != 1) {
+    if (path.isEmpty()) {
         emit continueRender(0);
         return;
     }
-    setDefaultDirectory(QFileInfo(files.front()).absolutePath());
-    m_movie_path = RenderController::outputPathFor(files.front(), MovieExtension);
+    setDefaultDirectory(QFileInfo(path).absolutePath());
+    m_movie_path = RenderController::outputPathFor(path, MovieExtension);
     m_pages->setCurrentIndex(RenderingPage);
     m_progress_bar->setValue(0);
     startRenderController(new RenderController(movieFormat(), m_movie_path, motionBlur()));

@@ -4,7 +4,7 @@
 // movie (a free ".dvdproj" name beside it). The dialog hears of success only when the movie was handed
 // off; otherwise of a failure that names the saved movie.
 // Thread contract: main thread only.
-#include "VireziViruveZurozavoz/RenderDialog/BaseRenderPanel.h"
+#include "VireziViruveZurozavoz/RenderDialog/MovieFileRenderPanel.h"
 #include "VireziViruveZurozavoz/Sharing/SendMovieToIDVDThread.h"
 
 #include <boost/shared_ptr.hpp>
@@ -23,9 +23,8 @@ namespace Orbel::Rendering {
 
 class IDVDUploadController;
 class MovieFormat;
-class MovieSaveDialog;
 
-class IDVDRenderPanel : public BaseRenderPanel {
+class IDVDRenderPanel : public MovieFileRenderPanel {
     Q_OBJECT
 
 public:
@@ -38,8 +37,6 @@ public:
     QString identifier() const override { return QStringLiteral("idvd"); }
     QString displayTitle() const override { return m_display_title; }
     bool canStart() const override { return true; }
-    // Opens the save dialog and waits for the user.
-    int start() override;
     // Also closes the save dialog; a hand-off under way is not interrupted.
     void cancel() override;
     // The movie file, with nothing to do.
@@ -80,7 +77,6 @@ public:
     QCheckBox* motionBlurBox() const { return m_motion_blur; }
     QStackedWidget* pages() const { return m_pages; }
     QProgressBar* progressBar() const { return m_progress_bar; }
-    MovieSaveDialog* saveDialog() const { return m_save_dialog; }
     IDVDUploadController* handOffController() const { return m_hand_off.get(); }
 
 public slots:
@@ -88,8 +84,13 @@ public slots:
     // Hands the movie off after a successful render; otherwise reports the render's result.
     void renderControllerFinished(bool success, QString error_string, QString exception_string) override;
 
+protected:
+    // The project name, as a movie.
+    QString proposedMovieName() const override;
+    std::optional<QString> movieExtension() const override;
+    void movieFileChosen(const QString& path) override;
+
 private slots:
-    void saveDialogDialogDone(int result);
     void beginUpload();
     void finishUpload(int status);
 
@@ -106,7 +107,6 @@ private:
     QCheckBox* m_motion_blur = nullptr;
     QStackedWidget* m_pages = nullptr;
     QProgressBar* m_progress_bar = nullptr;
-    MovieSaveDialog* m_save_dialog = nullptr;
     QString m_movie_path;
     QString m_project_path;
     Kinemora::Platform::DvdAuthoringScriptingMaker m_make_scripting;

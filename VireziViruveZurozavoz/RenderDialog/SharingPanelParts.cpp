@@ -3,6 +3,8 @@
 #include <boost/any.hpp>
 
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "VireziViruveZurozavoz/Formats/AVMovieFormat.h"
 #include "VireziViruveZurozavoz/Formats/AudioFormat.h"
 #include "VireziViruveZurozavoz/RenderDialog/AVRenderPanel.h"
+#include "VireziViruveZurozavoz/RenderDialog/RenderSettingsKeys.h"
 
 namespace Orbel::Rendering::SharingPanelParts {
 
@@ -114,6 +117,42 @@ boost::shared_ptr<MovieFormat> videoServiceMovieFormat(const MotionFramework::As
     const Foundation::String identifier(choice == HighDefinition720 ? L"av-720p" : L"av-1080p");
     return boost::shared_ptr<MovieFormat>(new AVMovieFormat(
         identifier, aspectRatio, 720, 1001, 30000, Foundation::String(L"h264"), 0, Foundation::String(L"aac"), audio));
+}
+
+void setInputsEnabled(std::initializer_list<QWidget*> inputs, bool enabled)
+{
+    for (QWidget* input : inputs)
+        input->setEnabled(enabled);
+}
+
+void selectChoice(QComboBox* box, int index)
+{
+    if (index >= 0 && index < box->count())
+        box->setCurrentIndex(index);
+}
+
+QString settingsKey(const char* pattern, const QString& panel)
+{
+    return QString::fromLatin1(pattern).arg(panel);
+}
+
+void loadMovieChoices(const Foundation::Properties& settings, const QString& panel, QCheckBox* motionBlur,
+                      QComboBox* videoFormat)
+{
+    bool blur = false;
+    if (storedFlag(settings, settingsKey(RenderSettingsKeys::MotionBlurEnabled, panel), blur))
+        motionBlur->setChecked(blur);
+    int index = 0;
+    if (storedIndex(settings, settingsKey(RenderSettingsKeys::VideoFormat, panel), index))
+        selectChoice(videoFormat, index);
+}
+
+void saveMovieChoices(Foundation::Properties& settings, const QString& panel, const QCheckBox* motionBlur,
+                      const QComboBox* videoFormat)
+{
+    settings[Foundation::makeString(settingsKey(RenderSettingsKeys::MotionBlurEnabled, panel))] =
+        motionBlur->isChecked();
+    settings[Foundation::makeString(settingsKey(RenderSettingsKeys::VideoFormat, panel))] = videoFormat->currentIndex();
 }
 
 bool storedFlag(const Foundation::Properties& settings, const QString& key, bool& value)

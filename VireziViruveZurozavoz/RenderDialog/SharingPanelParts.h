@@ -8,10 +8,13 @@
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "OrbelFoundation/AspectRatio.h"
 
 class QBoxLayout;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -71,6 +74,20 @@ private:
 // "av-720p" and "av-1080p" (both 720 lines, 29.97 fps, automatic bit rate) for the others.
 boost::shared_ptr<MovieFormat> videoServiceMovieFormat(const MotionFramework::AspectRatio& aspectRatio, int choice,
                                                        std::uint32_t standardVideoBitRate);
+
+// Enables or disables each of the inputs.
+void setInputsEnabled(std::initializer_list<QWidget*> inputs, bool enabled);
+// Selects the box's item; an index the box does not offer is ignored.
+void selectChoice(QComboBox* box, int index);
+
+// A key of RenderSettingsKeys with the panel's identifier.
+QString settingsKey(const char* pattern, const QString& panel);
+// The motion blur flag and the video format index stored under the panel's keys, read into the box and the
+// choice (one absent or of another type leaves its input as it is), and written from them.
+void loadMovieChoices(const Foundation::Properties& settings, const QString& panel, QCheckBox* motionBlur,
+                      QComboBox* videoFormat);
+void saveMovieChoices(Foundation::Properties& settings, const QString& panel, const QCheckBox* motionBlur,
+                      const QComboBox* videoFormat);
 
 // A bool stored under the key; false when it is absent or of another type.
 bool storedFlag(const Foundation::Properties& settings, const QString& key, bool& value);

@@ -22,7 +22,6 @@
 #include "VireziViruveZurozavoz/Formats/MovieFormat.h"
 #include "VireziViruveZurozavoz/Presets/MovieFormatController.h"
 #include "VireziViruveZurozavoz/Render/RenderController.h"
-#include "VireziViruveZurozavoz/RenderDialog/MovieSaveDialog.h"
 #include "VireziViruveZurozavoz/RenderDialog/RenderSettingsKeys.h"
 
 namespace Orbel::Rendering {
@@ -92,7 +91,7 @@ bool typedSide(const QString& text, int& side)
 StandardRenderPanel::StandardRenderPanel(const MotionFramework::AspectRatio& aspectRatio,
                                          const geometry::Size& movieSize, const QString& identifier,
                                          const QString& displayTitle)
-    : BaseRenderPanel(aspectRatio, movieSize)
+    : MovieFileRenderPanel(aspectRatio, movieSize)
     , m_identifier(identifier)
     , m_display_title(displayTitle)
 {
@@ -174,14 +173,6 @@ StandardRenderPanel::StandardRenderPanel(const MotionFramework::AspectRatio& asp
 
     setMotionBlur(false);
     m_when_finished_popup->setCurrentIndex(RenderPostAction::OpenMovieFile);
-
-    m_save_dialog = new MovieSaveDialog(this);
-    connect(m_save_dialog, &QDialog::finished, this, &StandardRenderPanel::saveDialogDialogDone);
-}
-
-StandardRenderPanel::~StandardRenderPanel()
-{
-    disconnect(m_save_dialog, nullptr, this, nullptr);
 }
 
 void StandardRenderPanel::buildMovieFormats(const std::vector<std::shared_ptr<MovieFormatController>>& controllers)
@@ -336,37 +327,20 @@ void StandardRenderPanel::optionsClicked()
         controller->currentMovieFormat()->customizeSettings(window());
 }
 
-int StandardRenderPanel::start()
+QString StandardRenderPanel::proposedMovieName() const
 {
-    if (BaseRenderPanel::start() != Started)
-        return NotStarted;
+    return defaultFilename();
+}
+
+std::optional<QString> StandardRenderPanel::movieExtension() const
+{
     const auto controller = selectedMovieFormatController();
     if (!controller || !controller->currentMovieFormat())
-        return NotStarted;
-    const QString extension = Foundation::getQString(controller->currentMovieFormat()->extension());
-    m_save_dialog->setMovieExtension(extension);
-    m_save_dialog->setDirectory(defaultDirectory());
-    m_save_dialog->selectFile(QStringLiteral("%1.%2").arg(defaultFilename(), extension));
-    m_save_dialog->setWindowModality(Qt::WindowModal);
-    m_save_dialog->open();
-    m_save_dialog->setFocus();
-    return WaitingForUser;
+        return std::nullopt;
+    return Foundation::getQString(controller->currentMovieFormat()->extension());
 }
 
-void StandardRenderPanel::cancel()
-{
-    BaseRenderPanel::cancel();
-    if (m_save_dialog->isVisible())
-        m_save_dialog->reject();
-}
-
-void StandardRenderPanel::saveDialogDialogDone(int result)
-{
-    const QStringList files = m_save_dialog->selectedFiles();
-    saveFileSelected(result == QDialog::Accepted && files.size() == 1 ? files.front() : QString());
-}
-
-void StandardRenderPanel::saveFileSelected(const QString& file)
+void StandardRenderPanel::movieFileChosen(const QString& file)
 {
     const auto controller = selectedMovieFormatController();
     if (file.isEmpty() || !controller || !controller->currentMovieFormat()) {

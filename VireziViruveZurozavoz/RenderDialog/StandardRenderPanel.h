@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "VireziViruveZurozavoz/RenderDialog/BaseRenderPanel.h"
+#include "VireziViruveZurozavoz/RenderDialog/MovieFileRenderPanel.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,23 +20,17 @@ class QTextEdit;
 namespace Orbel::Rendering {
 
 class MovieFormatController;
-class MovieSaveDialog;
 
-class StandardRenderPanel : public BaseRenderPanel {
+class StandardRenderPanel : public MovieFileRenderPanel {
     Q_OBJECT
 
 public:
     StandardRenderPanel(const MotionFramework::AspectRatio& aspectRatio, const geometry::Size& movieSize,
                         const QString& identifier, const QString& displayTitle);
-    ~StandardRenderPanel() override;
 
     QString identifier() const override { return m_identifier; }
     QString displayTitle() const override { return m_display_title; }
     bool canStart() const override { return true; }
-    // Opens the save dialog and waits for the user.
-    int start() override;
-    // Also closes the save dialog while it waits for the user.
-    void cancel() override;
     // The written movie file with the when-finished choice.
     RenderPostAction renderPostAction() const override;
     void enableUserInterface() override;
@@ -64,13 +58,17 @@ public:
     QCheckBox* motionBlurBox() const { return m_motion_blur_box; }
     QComboBox* whenFinishedPopup() const { return m_when_finished_popup; }
     QProgressBar* progressBar() const { return m_progress_bar; }
-    MovieSaveDialog* saveDialog() const { return m_save_dialog; }
 
 public slots:
     void setRenderingProgress(float progress_value) override;
 
+protected:
+    // The document's name, in the selected format; no extension without a format.
+    QString proposedMovieName() const override;
+    std::optional<QString> movieExtension() const override;
+    void movieFileChosen(const QString& file) override;
+
 private slots:
-    void saveDialogDialogDone(int result);
     void optionsClicked();
     void widthFieldChanged();
     void heightFieldChanged();
@@ -80,7 +78,6 @@ private slots:
 
 private:
     void buildMovieSettings();
-    void saveFileSelected(const QString& file);
 
     QString m_identifier;
     QString m_display_title;
@@ -93,7 +90,6 @@ private:
     QCheckBox* m_motion_blur_box = nullptr;
     QComboBox* m_when_finished_popup = nullptr;
     QProgressBar* m_progress_bar = nullptr;
-    MovieSaveDialog* m_save_dialog = nullptr;
     boost::signals2::scoped_connection m_subscription;
     std::vector<std::shared_ptr<MovieFormatController>> m_controllers;
     // The file the last render writes.

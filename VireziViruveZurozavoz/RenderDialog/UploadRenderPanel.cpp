@@ -1,18 +1,22 @@
 #include "VireziViruveZurozavoz/RenderDialog/UploadRenderPanel.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QUrlQuery>
 
 #include "MotionFramework/Composition/MotionModel.h"
 #include "VireziViruveZurozavoz/Formats/MovieFormat.h"
 #include "VireziViruveZurozavoz/Render/RenderController.h"
-#include "VireziViruveZurozavoz/RenderDialog/MovieSaveDialog.h"
 #include "VireziViruveZurozavoz/RenderDialog/SharingPanelParts.h"
 #include "VireziViruveZurozavoz/Sharing/UploadController.h"
 
 namespace Orbel::Rendering {
 
-using SharingPanelParts::UploadStatusPages;
+using namespace SharingPanelParts;
 
 namespace {
 
@@ -21,18 +25,125 @@ const QString MovieExtension = QStringLiteral("mov");
 } // namespace
 
 UploadRenderPanel::UploadRenderPanel(const MotionFramework::AspectRatio& aspectRatio, const geometry::Size& movieSize,
-                                     const QString& warningText)
-    : BaseRenderPanel(aspectRatio, movieSize)
+                                     const QString& warningText, std::uint32_t standardVideoBitRate,
+                                     float lengthLimitSeconds, const QString& lengthLimitText)
+    : MovieFileRenderPanel(aspectRatio, movieSize)
     , m_pages(new UploadStatusPages(warningText))
-    , m_save_dialog(new MovieSaveDialog(this))
+    , m_title(new QLineEdit)
+    , m_video_format(new QComboBox)
+    , m_motion_blur(new QCheckBox(tr("Motion Blur Enabled")))
+    , m_standard_video_bit_rate(standardVideoBitRate)
+    , m_length_limit_seconds(lengthLimitSeconds)
+    , m_length_limit_text(lengthLimitText)
 {
+    setStyleSheet("* QLabel#label { min-width: 180px; max-width: 180px; }"
+                  "* QLabel#warning { color: red; font-weight: bold; }"
+                  "* QLabel#error { color: red; font-weight: bold; }"
+                  "* QProgressBar { min-width: 200px; max-width: 200px; }"
+                  "* QLineEdit#username { min-width: 120px; max-width: 120px; }"
+                  "* QLineEdit#password { min-width: 120px; max-width: 120px; }"
+                  "* QLineEdit#title { min-width: 200px; max-width: 200px; }");
+    m_title->setObjectName("title");
+    m_video_format->addItems(
+        {tr("Standard Definition (360p)"), tr("High Definition (720p)"), tr("High Definition (1080p)")});
+    setMotionBlur(false);
+    setVideoFormat(StandardDefinition);
     connect(m_pages->retryButton(), &QPushButton::clicked, this, &UploadRenderPanel::retry);
-    connect(m_save_dialog, &QDialog::finished, this, &UploadRenderPanel::saveDialogDialogDone);
 }
 
-UploadRenderPanel::~UploadRenderPanel()
+UploadRenderPanel::~UploadRenderPanel() = default;
+
+QString UploadRenderPanel::title() const
 {
-    disconnect(m_save_dialog, nullptr, this, nullptr);
+    const QString title = m_title->text().trimmed();
+    return title.isEmpty() ? tr("Untitled") : title;
+}
+
+void UploadRenderPanel::setTitle(const QString& title)
+{
+    m_title->setText(title.trimmed());
+}
+
+int UploadRenderPanel::videoFormat() const
+{
+    return m_video_format->currentIndex();
+}
+
+void UploadRenderPanel::setVideoFormat(int index)
+{
+    selectChoice(m_video_format, index);
+}
+
+bool UploadRenderPanel::motionBlur() const
+{
+    return m_motion_blur->isChecked();
+}
+
+void UploadRenderPanel::setMotionBlur(bool enabled)
+{
+    m_motion_blur->setChecked(enabled);
+}
+
+boost::shared_ptr<MovieFormat> UploadRenderPanel::movieFormat() const
+{
+    return videoServiceMovieFormat(aspectRatio(), videoFormat(), m_standard_video_bit_rate);
+}
+
+void UploadRenderPanel::enableUserInterface()
+{
+    setInputsEnabled({m_title, m_video_format, m_motion_blur}, true);
+}
+
+void UploadRenderPanel::disableUserInterface()
+{
+    setInputsEnabled({m_title, m_video_format, m_motion_blur}, false);
+}
+
+void UploadRenderPanel::loadFromRenderSettings(const Foundation::Properties& settings)
+{
+    MovieFileRenderPanel::loadFromRenderSettings(settings);
+    loadMovieChoices(settings, identifier(), m_motion_blur, m_video_format);
+}
+
+void UploadRenderPanel::saveToRenderSettings(Foundation::Properties& settings)
+{
+    MovieFileRenderPanel::saveToRenderSettings(settings);
+    saveMovieChoices(settings, identifier(), m_motion_blur, m_video_format);
+}
+
+void UploadRenderPanel::viewWillBeSwappedIn()
+{
+    const QString warning = lengthLimitWarning();
+    if (!warning.isEmpty())
+        m_pages->warningLabel()->setText(warning);
+    m_pages->setCurrentIndex(UploadStatusPages::WarningPage);
+    m_pages->setProgress(0);
+    setTitle(defaultFilename());
+}
+
+bool UploadRenderPanel::withinLengthLimit() const
+{
+    return motionModel() && totalDuration() < m_length_limit_seconds;
+}
+
+QString UploadRenderPanel::lengthLimitWarning() const
+{
+    return totalDuration() > m_length_limit_seconds ? m_length_limit_text : QString();
+}
+
+RenderPostAction UploadRenderPanel::videoPagePostAction(const QString& webHost, const QString& path,
+                                                        const QString& queryKey) const
+{
+    if (!videoId().isEmpty()) {
+        QUrl page = SharingSettings::secureAddress(webHost, path);
+        if (page.isValid()) {
+            QUrlQuery query;
+            query.addQueryItem(queryKey, videoId());
+            page.setQuery(query);
+            return RenderPostAction(page, RenderPostAction::OpenUrl);
+        }
+    }
+    return RenderPostAction(moviePath(), RenderPostAction::DoNothing);
 }
 
 float UploadRenderPanel::totalDuration() const
@@ -40,26 +151,17 @@ float UploadRenderPanel::totalDuration() const
     return motionModel() ? motionModel()->totalDuration() : 0.0f;
 }
 
-int UploadRenderPanel::start()
+QString UploadRenderPanel::proposedMovieName() const
 {
-    if (BaseRenderPanel::start() != Started)
-        return NotStarted;
-    m_save_dialog->setMovieExtension(MovieExtension);
-    m_save_dialog->setDirectory(defaultDirectory());
-    m_save_dialog->selectFile(QStringLiteral("%1.%2").arg(title(), MovieExtension));
-    m_save_dialog->setWindowModality(Qt::WindowModal);
-    m_save_dialog->open();
-    m_save_dialog->setFocus();
-    return WaitingForUser;
+    return title();
 }
 
-void UploadRenderPanel::saveDialogDialogDone(int result)
+std::optional<QString> UploadRenderPanel::movieExtension() const
 {
-    const QStringList files = m_save_dialog->selectedFiles();
-    saveFileSelected(result == QDialog::Accepted && files.size() == 1 ? files.front() : QString());
+    return MovieExtension;
 }
 
-void UploadRenderPanel::saveFileSelected(const QString& path)
+void UploadRenderPanel::movieFileChosen(const QString& path)
 {
     if (path.isEmpty()) {
         emit continueRender(0);
@@ -99,9 +201,7 @@ void UploadRenderPanel::renderControllerFinished(bool success, QString error_str
 
 void UploadRenderPanel::cancel()
 {
-    BaseRenderPanel::cancel();
-    if (m_save_dialog->isVisible())
-        m_save_dialog->reject();
+    MovieFileRenderPanel::cancel();
     if (!m_upload_controller)
         return;
     // After a failed attempt nothing runs that could report the cancel.

@@ -5,8 +5,6 @@
 // Thread contract: main thread only.
 #include "VireziViruveZurozavoz/RenderDialog/UploadRenderPanel.h"
 
-class QCheckBox;
-class QComboBox;
 class QLineEdit;
 
 namespace Orbel::Rendering {
@@ -25,33 +23,22 @@ public:
     bool canStart() const override;
     // The video's edit page once uploaded, else nothing to do with the movie.
     RenderPostAction renderPostAction() const override;
+    // Also the user name and the password.
     void enableUserInterface() override;
     void disableUserInterface() override;
+    // Also the user name.
     void loadFromRenderSettings(const Foundation::Properties& settings) override;
     void saveToRenderSettings(Foundation::Properties& settings) override;
-    void viewWillBeSwappedIn() override;
 
-    // The trimmed title, or "Untitled".
-    QString title() const override;
-    void setTitle(const QString& title);
     QString username() const;
     void setUsername(const QString& username);
     // As typed.
     QString password() const;
     void setPassword(const QString& password);
-    bool motionBlur() const override;
-    void setMotionBlur(bool enabled);
-    int videoFormat() const;
-    // An index outside the three choices is ignored.
-    void setVideoFormat(int index);
-    boost::shared_ptr<MovieFormat> movieFormat() const override;
 
     // The controls, for those who drive the panel as a user would.
     QLineEdit* usernameField() const { return m_username; }
     QLineEdit* passwordField() const { return m_password; }
-    QLineEdit* titleField() const { return m_title; }
-    QComboBox* videoFormatBox() const { return m_video_format; }
-    QCheckBox* motionBlurBox() const { return m_motion_blur; }
 
 protected:
     std::unique_ptr<UploadController> makeUploadController(const SharingSettings& settings) override;
@@ -63,9 +50,6 @@ private:
     QString m_display_title;
     QLineEdit* m_username = nullptr;
     QLineEdit* m_password = nullptr;
-    QLineEdit* m_title = nullptr;
-    QComboBox* m_video_format = nullptr;
-    QCheckBox* m_motion_blur = nullptr;
 };
 
 } // namespace Orbel::Rendering

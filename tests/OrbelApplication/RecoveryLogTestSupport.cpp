@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QProcess>
 
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
 namespace ApplicationTest {
 
 const QByteArray logHeader("<log version=\"1\" app=\"Kinemora\"/>");
@@ -55,6 +59,48 @@ bool childPasses(const ChildRun& run, QByteArray* output)
     *output = child.readAll();
     return finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
         && output->contains("[  PASSED  ] 1 test");
+}
+
+void printLine(const QByteArray& line)
+{
+    const QByteArray text = line + '\n';
+    ASSERT_EQ(::write(STDOUT_FILENO, text.constData(), static_cast<size_t>(text.size())), text.size());
+}
+
+KilledEditor::KilledEditor(const ChildRun& run, std::function<void(const QByteArray& line)> onLine)
+    : m_on_line(std::move(onLine))
+{
+    m_child.setProcessEnvironment(run.environment);
+    m_child.start(run.program, run.arguments);
+}
+
+void KilledEditor::readUntil(unsigned int target)
+{
+    while (m_reported < target && m_child.state() != QProcess::NotRunning) {
+        if (!m_child.waitForReadyRead(60000))
+            break;
+        readLines();
+    }
+}
+
+bool KilledEditor::kill()
+{
+    m_child.kill();
+    const bool ended = m_child.waitForFinished(60000);
+    if (ended)
+        readLines();
+    return ended;
+}
+
+void KilledEditor::readLines()
+{
+    while (m_child.canReadLine()) {
+        const QByteArray line = m_child.readLine().trimmed();
+        if (m_on_line)
+            m_on_line(line);
+        if (line.startsWith("edit "))
+            m_reported = line.mid(5).toUInt();
+    }
 }
 
 } // namespace ApplicationTest

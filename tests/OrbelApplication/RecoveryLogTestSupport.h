@@ -2,9 +2,12 @@
 // What the recovery-log tests share: the application name the expected logs are written with, reading a
 // log, and running a test of this program again in a child process.
 #include <QByteArray>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace ApplicationTest {
 
@@ -40,5 +43,31 @@ ChildRun childRun(const QString& test, const QString& role);
 
 // Runs the child to its end; true when its one test passed. Its merged output goes to output.
 bool childPasses(const ChildRun& run, QByteArray* output);
+
+// Writes the line straight to the pipe of standard output, unbuffered: what was printed is out of the
+// process when it dies.
+void printLine(const QByteArray& line);
+
+// A child that prints "edit N" after its edit N (and lines of its own), to be killed once it has reported
+// enough edits. Every line it prints goes to onLine, trimmed, before an edit line counts.
+class KilledEditor {
+public:
+    explicit KilledEditor(const ChildRun& run, std::function<void(const QByteArray& line)> onLine = {});
+
+    // Reads its lines until it has reported `target` edits or has ended.
+    void readUntil(unsigned int target);
+    // Kills it and reads what it printed before it died; false when it did not end.
+    bool kill();
+    // The last edit it reported.
+    unsigned int reported() const { return m_reported; }
+    QByteArray standardError() { return m_child.readAllStandardError(); }
+
+private:
+    void readLines();
+
+    QProcess m_child;
+    std::function<void(const QByteArray&)> m_on_line;
+    unsigned int m_reported = 0;
+};
 
 } // namespace ApplicationTest

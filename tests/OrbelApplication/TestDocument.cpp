@@ -1,7 +1,7 @@
 #include "TestDocument.h"
 
 #include "OrbelFoundation/ArchiverNode.h"
-#include "OrbelFoundation/ObjectSpecifier.h"
+#include "OrbelFoundation/NamedSpecifier.h"
 #include "OrbelFoundation/UnarchiverManager.h"
 
 #include <mutex>
@@ -33,11 +33,6 @@ std::shared_ptr<TestPart> unarchivedPart(const boost::shared_ptr<Orbel::Foundati
     return Orbel::Foundation::stdOwner<TestPart>(
         Orbel::Foundation::UnarchiverManager::instance().unarchiveObject(node));
 }
-
-class DocumentSpecifier : public Orbel::Foundation::ObjectSpecifier {
-public:
-    String description() const override { return String(L"document"); }
-};
 
 } // namespace
 
@@ -136,7 +131,7 @@ void TestDocument::archive(const boost::shared_ptr<ArchiverNode>& node, String& 
 
 std::shared_ptr<Orbel::Foundation::ObjectSpecifier> TestDocument::objectSpecifier() const
 {
-    return std::make_shared<DocumentSpecifier>();
+    return std::make_shared<Kinemora::Testing::NamedSpecifier>(L"document");
 }
 
 std::list<String> TestDocument::allAttributeKeys() const

@@ -14,6 +14,7 @@
 
 #include "ExportTestSupport.h"
 #include "PhotoMovieSupport.h"
+#include "PressrunFrameSupport.h"
 #include "PressrunToolSupport.h"
 
 #include "Imaging/Images/Image.h"
@@ -92,40 +93,6 @@ std::shared_ptr<NewMotionModel> pluggedMovie(const TemporaryFolder& folder)
     return model;
 }
 
-// Frame `index` of the movie as 32-bit B, G, R, A rows.
-QByteArray decodedFrame(const QString& movie, int index)
-{
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg",
-                 {"-v", "error", "-i", movie, "-map", "0:v:0", "-vf", QString("select=eq(n\\,%1)").arg(index),
-                  "-sws_flags", "bicubic+accurate_rnd+full_chroma_int", "-frames:v", "1", "-f", "rawvideo", "-pix_fmt",
-                  "bgra", "-"});
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
-        return {};
-    return ffmpeg.readAllStandardOutput();
-}
-
-// The mean difference per colour channel of the decoded frame from the one rendered here.
-double meanDifference(const std::shared_ptr<NewMotionModel>& model, const QByteArray& frame, int index)
-{
-    Orbel::MotionFramework::Exporter exporter(model);
-    const QImage expected = Orbel::Imaging::getQImage(
-        exporter.imageForTimeInterval(TimeInterval(MediaTime(index / 30.0f), MediaTime((index + 1) / 30.0f)),
-                                      Size(Width, Height), boost::make_shared<MotionSession>()));
-    if (expected.size() != QSize(Width, Height) || frame.size() != Width * Height * 4)
-        return 255;
-    const auto* decoded = reinterpret_cast<const unsigned char*>(frame.constData());
-    long total = 0;
-    for (int y = 0; y < Height; ++y) {
-        const auto* row = expected.constScanLine(y);
-        for (int x = 0; x < Width * 4; ++x) {
-            if (x % 4 != 3)
-                total += std::abs(int(row[x]) - int(decoded[y * Width * 4 + x]));
-        }
-    }
-    return double(total) / (Width * Height * 3);
-}
-
 void rendersThePlugIns(bool withDisplay)
 {
     if (withDisplay && qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -144,10 +111,7 @@ void rendersThePlugIns(bool withDisplay)
         writeArchive(folder.filePath("format.xml"), L"format", ExportTest::smallFormat(30, 1, Width, Height));
     const QString target = folder.filePath("movie.mov");
 
-    ToolRun run({"render", "--motion-blur", "1", "--format-encoded-utf8", hex(formatFile), "--in-encoded-utf8",
-                 hex(modelFile), "--out-encoded-utf8", hex(target), "--plugin-dir-encoded-utf8",
-                 hex(folder.filePath("PlugIns"))},
-                withDisplay);
+    ToolRun run(renderArguments(formatFile, modelFile, target, folder.filePath("PlugIns")), withDisplay);
     ASSERT_TRUE(run.waitForLine("Success")) << run.errorLines().join('\n').toStdString();
     run.write("Exit\n");
     ASSERT_EQ(run.finish(), 0);
@@ -159,7 +123,7 @@ void rendersThePlugIns(bool withDisplay)
     for (const int index : {10, 22, 50}) {
         const QByteArray frame = decodedFrame(target, index);
         ASSERT_EQ(frame.size(), Width * Height * 4) << index;
-        EXPECT_LE(meanDifference(model, frame, index), 3.0) << "frame " << index;
+        EXPECT_LE(differenceFromRendered(model, frame, index, Width, Height).mean, 3.0) << "frame " << index;
     }
     Orbel::Foundation::ExecuteMainThreadFunctions();
 }

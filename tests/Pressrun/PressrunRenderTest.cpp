@@ -17,6 +17,7 @@
 
 #include "ExportTestSupport.h"
 #include "PhotoMovieSupport.h"
+#include "PressrunFrameSupport.h"
 #include "PressrunToolSupport.h"
 
 #include "Imaging/Images/Image.h"
@@ -34,19 +35,6 @@ using namespace PhotoMovie;
 constexpr int Width = 1920;
 constexpr int Height = 1080;
 
-// Frame `index` of the movie's first video stream as 32-bit B, G, R, A rows.
-QByteArray decodedFrame(const QString& movie, int index)
-{
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg",
-                 {"-v", "error", "-i", movie, "-map", "0:v:0", "-vf", QString("select=eq(n\\,%1)").arg(index),
-                  "-sws_flags", "bicubic+accurate_rnd+full_chroma_int", "-frames:v", "1", "-f", "rawvideo", "-pix_fmt",
-                  "bgra", "-"});
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
-        return {};
-    return ffmpeg.readAllStandardOutput();
-}
-
 void rendersTheMovie(bool withDisplay)
 {
     if (withDisplay && qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -62,10 +50,7 @@ void rendersTheMovie(bool withDisplay)
     const QString formatFile = writeArchive(place + "/format.xml", L"format", format);
     const QString target = place + "/movie.mov";
 
-    ToolRun run({"render", "--motion-blur", "1", "--format-encoded-utf8", hex(formatFile), "--in-encoded-utf8",
-                 hex(modelFile), "--out-encoded-utf8", hex(target), "--plugin-dir-encoded-utf8",
-                 hex(folder.filePath("PlugIns"))},
-                withDisplay);
+    ToolRun run(renderArguments(formatFile, modelFile, target, folder.filePath("PlugIns")), withDisplay);
     ASSERT_TRUE(run.waitForLine("Success")) << run.errorLines().join('\n').toStdString();
     run.write("Exit\n");
     ASSERT_EQ(run.finish(), 0);
@@ -90,26 +75,9 @@ void rendersTheMovie(bool withDisplay)
     const int index = 20;
     const QByteArray frame = decodedFrame(target, index);
     ASSERT_EQ(frame.size(), Width * Height * 4);
-    Orbel::MotionFramework::Exporter exporter(model);
-    const QImage expected = Orbel::Imaging::getQImage(
-        exporter.imageForTimeInterval(TimeInterval(MediaTime(index / 30.0f), MediaTime((index + 1) / 30.0f)),
-                                      Size(Width, Height), boost::make_shared<MotionSession>()));
-    ASSERT_EQ(expected.size(), QSize(Width, Height));
-    const auto* decoded = reinterpret_cast<const unsigned char*>(frame.constData());
-    long total = 0;
-    int worst = 0;
-    for (int y = 0; y < Height; ++y) {
-        const auto* row = expected.constScanLine(y);
-        for (int x = 0; x < Width * 4; ++x) {
-            if (x % 4 == 3)
-                continue;
-            const int difference = std::abs(int(row[x]) - int(decoded[y * Width * 4 + x]));
-            total += difference;
-            worst = std::max(worst, difference);
-        }
-    }
-    EXPECT_LE(double(total) / (Width * Height * 3), 3.0);
-    EXPECT_LE(worst, 24);
+    const FrameDifference difference = differenceFromRendered(model, frame, index, Width, Height);
+    EXPECT_LE(difference.mean, 3.0);
+    EXPECT_LE(difference.worst, 24);
     Orbel::Foundation::ExecuteMainThreadFunctions();
 }
 

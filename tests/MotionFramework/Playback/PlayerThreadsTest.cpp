@@ -2,6 +2,7 @@
 // step queued before a stop, the clock taken from the sound or the wall clock (a scripted mix, and the
 // platform mix through a test sound output), and the end of a player that has played: destroyed on the
 // main thread when its last owner lets go, its timer and preloader threads ended and its photo released.
+#include "CountingProxy.h"
 #include "PlayerTestSupport.h"
 #include "SteppedSoundSupport.h"
 #include "TestAudioSinks.h"
@@ -256,28 +257,7 @@ TEST_F(PlatformSound, WithoutASoundOutputTheWallClockPlays)
     EXPECT_NEAR(player->playTime().seconds(), 2.5f, 1e-4);
 }
 
-// A photo whose proxy counts its loads and the drops of its image (the cache manager drops it when its
-// last retain goes).
-class CountingProxy : public Orbel::Imaging::ImageProxy {
-public:
-    boost::shared_ptr<ImageProxy> copy() const override { return {}; }
-    Rectangle naturalBounds() const override { return Rectangle(0, 0, 8, 6); }
-    Orbel::Foundation::URL URL() const override { return {}; }
-    void loadImage(const Orbel::Foundation::URL&) override {}
-    void releaseImage() override { ++drops; }
-    bool dropImage() override
-    {
-        ++drops;
-        return false;
-    }
-    bool reload(bool) override { return true; }
-    bool isMediaLoaded() const override { return loads > 0; }
-    void forceMediaLoad() override { ++loads; }
-    boost::shared_ptr<Orbel::Imaging::BitmapSource> bitmapSource() override { return {}; }
-
-    std::atomic<int> loads{0};
-    std::atomic<int> drops{0};
-};
+using MotionTest::CountingProxy;
 
 std::size_t threadCount()
 {

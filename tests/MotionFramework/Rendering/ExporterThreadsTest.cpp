@@ -6,6 +6,7 @@
 #include "ClipStructureSupport.h"
 #include "MotionPathTestSupport.h"
 
+#include "Imaging/ImageChecksum.h"
 #include "Imaging/Images/Image.h"
 #include "Imaging/Models/DrawingListEntry.h"
 #include "Imaging/Models/ImageModelFactory.h"
@@ -112,21 +113,7 @@ std::shared_ptr<NewMotionModel> movie(const Kinemora::Testing::TemporaryFolder& 
     return model;
 }
 
-std::uint64_t checksum(const boost::shared_ptr<Orbel::Imaging::Image>& image)
-{
-    std::uint64_t hash = 1469598103934665603ull;
-    if (!image)
-        return hash;
-    const QImage& pixels = Orbel::Imaging::getQImage(image);
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels.constScanLine(y));
-        for (int x = 0; x < pixels.width(); ++x) {
-            hash ^= row[x];
-            hash *= 1099511628211ull;
-        }
-    }
-    return hash;
-}
+using Kinemora::Testing::checksum;
 
 // The checksums of the movie's frames, rendered by one renderer with a session of its own.
 std::vector<std::uint64_t> frameChecksums(const std::shared_ptr<NewMotionModel>& model)

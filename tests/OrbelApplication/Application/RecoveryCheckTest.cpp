@@ -82,13 +82,6 @@ void makeEdit(TestDocument& document, unsigned int n)
     }
 }
 
-// Straight to the pipe, unbuffered: what was printed is out of the process when it dies.
-void printLine(const QByteArray& line)
-{
-    const QByteArray text = line + '\n';
-    ASSERT_EQ(::write(STDOUT_FILENO, text.constData(), static_cast<size_t>(text.size())), text.size());
-}
-
 const QString editLoopRole("recovered-edit-loop");
 const char sourceVariable[] = "KINEMORA_TEST_SOURCE_DOCUMENT";
 
@@ -495,26 +488,11 @@ TEST_F(RecoveryCheck, AKilledEditorsDocumentComesBackAtTheNextStart)
     for (int attempt = 0; attempt < 4; ++attempt) {
         const unsigned int target = std::uniform_int_distribution<unsigned int>(1, 60)(random);
         SCOPED_TRACE("killed after edit " + std::to_string(target));
-        QProcess child;
-        child.setProcessEnvironment(run.environment);
-        child.start(run.program, run.arguments);
-        unsigned int reported = 0;
-        auto readLines = [&] {
-            while (child.canReadLine()) {
-                const QByteArray line = child.readLine().trimmed();
-                if (line.startsWith("edit "))
-                    reported = line.mid(5).toUInt();
-            }
-        };
-        while (reported < target && child.state() != QProcess::NotRunning) {
-            if (!child.waitForReadyRead(60000))
-                break;
-            readLines();
-        }
-        ASSERT_GE(reported, target) << child.readAllStandardError().toStdString();
-        child.kill();
-        ASSERT_TRUE(child.waitForFinished(60000));
-        readLines();
+        KilledEditor child(run);
+        child.readUntil(target);
+        ASSERT_GE(child.reported(), target) << child.standardError().toStdString();
+        ASSERT_TRUE(child.kill());
+        const unsigned int reported = child.reported();
 
         QStringList expected;
         {

@@ -40,13 +40,6 @@ void makeEdit(TestDocument& document, unsigned int n)
     document.endUndoGroup();
 }
 
-// Straight to the pipe, unbuffered: what was printed is out of the process when it dies.
-void printLine(const QByteArray& line)
-{
-    const QByteArray text = line + '\n';
-    ASSERT_EQ(::write(STDOUT_FILENO, text.constData(), static_cast<size_t>(text.size())), text.size());
-}
-
 // The exit code of "flock --nonblock <path> true": 0 when that process got the lock, 1 when it is held.
 int lockFromAnotherProcess(const QString& path)
 {
@@ -77,31 +70,20 @@ TEST(RecoveryLogProcesses, KilledEditorKeepsEveryReportedEdit)
         // Killed once it has reported this many edits: wherever it then is in the next one.
         const unsigned int target = std::uniform_int_distribution<unsigned int>(1, 150)(random);
         SCOPED_TRACE("killed after edit " + std::to_string(target));
-        QProcess child;
-        child.setProcessEnvironment(run.environment);
-        child.start(run.program, run.arguments);
         QString logPath;
-        unsigned int reported = 0;
-        auto readLines = [&] {
-            while (child.canReadLine()) {
-                const QByteArray line = child.readLine().trimmed();
-                if (line.startsWith("log "))
-                    logPath = QFile::decodeName(line.mid(4));
-                else if (line.startsWith("edit ")) {
-                    EXPECT_EQ(line.mid(5).toUInt(), reported + 1);
-                    reported = line.mid(5).toUInt();
-                }
+        unsigned int previous = 0;
+        KilledEditor child(run, [&](const QByteArray& line) {
+            if (line.startsWith("log ")) {
+                logPath = QFile::decodeName(line.mid(4));
+            } else if (line.startsWith("edit ")) {
+                EXPECT_EQ(line.mid(5).toUInt(), previous + 1);
+                previous = line.mid(5).toUInt();
             }
-        };
-        while (reported < target && child.state() != QProcess::NotRunning) {
-            if (!child.waitForReadyRead(60000))
-                break;
-            readLines();
-        }
-        ASSERT_GE(reported, target) << child.readAllStandardError().toStdString();
-        child.kill();
-        ASSERT_TRUE(child.waitForFinished(60000));
-        readLines();
+        });
+        child.readUntil(target);
+        ASSERT_GE(child.reported(), target) << child.standardError().toStdString();
+        ASSERT_TRUE(child.kill());
+        const unsigned int reported = child.reported();
         ASSERT_FALSE(logPath.isEmpty());
         const QByteArray log = readLog(logPath);
 

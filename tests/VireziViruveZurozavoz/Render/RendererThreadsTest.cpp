@@ -13,6 +13,7 @@
 #include "PhotoMovieSupport.h"
 #include "RenderTestSupport.h"
 
+#include "Imaging/ImageChecksum.h"
 #include "Imaging/Images/Image.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "MotionFramework/Composition/MotionSession.h"
@@ -25,21 +26,7 @@ using namespace PhotoMovie;
 using namespace RenderTest;
 using Orbel::MotionFramework::TimeInterval;
 
-std::uint64_t checksum(const boost::shared_ptr<Orbel::Imaging::Image>& image)
-{
-    std::uint64_t hash = 1469598103934665603ull;
-    if (!image)
-        return 0;
-    const QImage& pixels = Orbel::Imaging::getQImage(image);
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(pixels.constScanLine(y));
-        for (int x = 0; x < pixels.width(); ++x) {
-            hash ^= row[x];
-            hash *= 1099511628211ull;
-        }
-    }
-    return hash;
-}
+using Kinemora::Testing::checksum;
 
 std::vector<TimeInterval> frameIntervals(int count)
 {

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QWindow>
 
+#include "RenderDialogOnScreenSupport.h"
 #include "RenderDialogTestSupport.h"
 
 #include "OrbelFoundation/Properties.h"
@@ -32,11 +33,6 @@ using Kinemora::Testing::waitUntil;
 using namespace Orbel::Rendering;
 using namespace RenderDialogTest;
 
-bool exposed(QWidget& window)
-{
-    return waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); });
-}
-
 QImage grabbed(QWidget& window)
 {
     return Kinemora::Testing::grabbedWindow(window);
@@ -45,24 +41,6 @@ QImage grabbed(QWidget& window)
 QString keptAs(const QImage& image, const QString& name)
 {
     return Kinemora::Testing::keptAsArtifact(image, QStringLiteral("render-dialog"), name);
-}
-
-// Every visible child widget lies inside the window and is not squeezed below its own minimum.
-void expectLaidOutInside(QWidget& window, const QString& shot)
-{
-    for (QWidget* child : window.findChildren<QWidget*>()) {
-        if (!child->isVisibleTo(&window) || child->isWindow())
-            continue;
-        const QRect area(child->mapTo(&window, QPoint(0, 0)), child->size());
-        EXPECT_TRUE(window.rect().contains(area))
-            << child->metaObject()->className() << " " << child->objectName().toStdString() << " outside "
-            << shot.toStdString();
-        const QSize least = child->minimumSizeHint();
-        if (qobject_cast<QLabel*>(child) || qobject_cast<QPushButton*>(child) || qobject_cast<QComboBox*>(child)) {
-            EXPECT_TRUE(child->width() >= least.width() && child->height() >= least.height())
-                << child->metaObject()->className() << " squeezed in " << shot.toStdString();
-        }
-    }
 }
 
 TEST(RenderDialogOnScreen, TheDialogAsAUserSeesIt)

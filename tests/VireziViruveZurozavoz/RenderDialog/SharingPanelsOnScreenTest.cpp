@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,11 +13,11 @@
 #include <QTabWidget>
 #include <QWindow>
 
+#include "RenderDialogOnScreenSupport.h"
 #include "RenderDialogTestSupport.h"
 #include "SharingPanelsTestSupport.h"
 
 #include "OrbelFoundation/Properties.h"
-#include "Support/ChildRun.h"
 #include "Support/ScreenCapture.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
@@ -29,7 +28,6 @@
 
 namespace {
 
-using Kinemora::Testing::passesInChildProcess;
 using Kinemora::Testing::TemporaryFolder;
 using Kinemora::Testing::waitUntil;
 using namespace Orbel::Rendering;
@@ -37,52 +35,17 @@ using namespace RenderDialogTest;
 using namespace SharingPanelsTest;
 using SharingPanelParts::UploadStatusPages;
 
-bool exposed(QWidget& window)
-{
-    return waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); });
-}
-
 QString keptAs(const QImage& image, const QString& name)
 {
     return Kinemora::Testing::keptAsArtifact(image, QStringLiteral("sharing"), name);
-}
-
-// Every visible child lies inside the window, and no label, button, box or field is squeezed below its
-// own minimum (in width only where no style rule fixes the width).
-void expectLaidOutInside(QWidget& window, const QString& shot)
-{
-    for (QWidget* child : window.findChildren<QWidget*>()) {
-        if (!child->isVisibleTo(&window) || child->isWindow())
-            continue;
-        const QRect area(child->mapTo(&window, QPoint(0, 0)), child->size());
-        EXPECT_TRUE(window.rect().contains(area))
-            << child->metaObject()->className() << " " << child->objectName().toStdString() << " outside "
-            << shot.toStdString();
-        const QSize least = child->minimumSizeHint();
-        if (qobject_cast<QLabel*>(child) || qobject_cast<QPushButton*>(child) || qobject_cast<QComboBox*>(child)
-            || qobject_cast<QLineEdit*>(child)) {
-            const bool fixedWidth = child->maximumWidth() < QWIDGETSIZE_MAX;
-            EXPECT_TRUE((fixedWidth || child->width() >= least.width()) && child->height() >= least.height())
-                << child->metaObject()->className() << " " << child->objectName().toStdString() << " squeezed in "
-                << shot.toStdString();
-        }
-    }
 }
 
 // The shot of the dialog, kept and checked; the image.
 QImage shot(RenderDialog& dialog, const QString& name)
 {
     const QImage image = Kinemora::Testing::grabbedWindow(dialog);
-    expectLaidOutInside(dialog, keptAs(image, name));
+    expectLaidOutInside(dialog, keptAs(image, name), SqueezeRule::StyledWidths);
     return image;
-}
-
-bool runInXChild()
-{
-    QByteArray output;
-    const bool passed = passesInChildProcess({{{"QT_QPA_PLATFORM", "xcb"}}, {}}, &output);
-    EXPECT_TRUE(passed) << output.toStdString();
-    return passed;
 }
 
 // The dialog with every tab, showing a movie of the given length.
@@ -115,12 +78,8 @@ struct SharingDialog {
 
 TEST(SharingPanelsOnScreen, EachTabAsAUserSeesIt)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "no X display in this environment";
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        runInXChild();
+    if (!Kinemora::Testing::runsOnXDisplay())
         return;
-    }
     SharingDialog window(10);
     ASSERT_TRUE(exposed(window.dialog));
     EXPECT_EQ(window.dialog.tabWidget()->count(), 4);
@@ -150,12 +109,8 @@ TEST(SharingPanelsOnScreen, EachTabAsAUserSeesIt)
 
 TEST(SharingPanelsOnScreen, WarningErrorAndProgress)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "no X display in this environment";
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        runInXChild();
+    if (!Kinemora::Testing::runsOnXDisplay())
         return;
-    }
     {
         SharingDialog window(1000);
         ASSERT_TRUE(exposed(window.dialog));
