@@ -498,3 +498,8 @@ void Selection::moveBackward()
 {
     inChangeBracket(*this, [this] { forSelectedKind([](auto& controller) { controller.moveBackward(); }); });
 }
+
+void Selection::selectAll()
+{
+    inChangeBracket(*this, [this] { forSelectedKind([](auto& controller) { controller.selectAllItems(); }); });
+}

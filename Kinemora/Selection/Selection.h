@@ -154,6 +154,9 @@ public:
     // The next or previous item of the selected kind alone.
     void moveForward();
     void moveBackward();
+    // Every item of the selected kind's order (object and audio clips: of the tracks already selected
+    // from), the anchor kept; nothing when nothing is selected.
+    void selectAll();
     // Drops the items no longer in the document; when nothing remains, the first segment of the first
     // non-empty track becomes the selection if that track is a photo track.
     void validate();
