@@ -2,6 +2,7 @@
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/SettingsKeys.h"
+#include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Shell/ActionManager.h"
 #include "Kinemora/Window/GalleristTabWidget.h"
 #include "Kinemora/Window/WindowMinimumSizes.h"
@@ -81,6 +82,7 @@ DocumentWindow::DocumentWindow(const std::shared_ptr<DocumentModel>& model, QWid
     : BaseDocumentWindow(tr("Kinemora Document"), QStringLiteral("knm53"), QStringLiteral("kinemora"), parent)
 {
     const std::shared_ptr<DocumentModel> document = model ? model : std::make_shared<DocumentModel>(this);
+    m_selection = std::make_shared<Selection>(document);
     setBaseDocumentModel(document);
     attachActionManager(nullptr);
 
@@ -102,6 +104,7 @@ DocumentWindow::DocumentWindow(const std::shared_ptr<DocumentModel>& model, QWid
 DocumentWindow::~DocumentWindow()
 {
     m_enabling_timer->stop();
+    m_selection->removeAllSelections();
     m_selection_connection.disconnect();
 }
 
@@ -282,14 +285,16 @@ void DocumentWindow::showEvent(QShowEvent* event)
 
 void DocumentWindow::windowDidLoad()
 {
-    // The player and the views it drives join here when they exist; until then only the view tab,
-    // the buttons and the document's state are set up.
+    // The player and the views it drives join here when they exist; until then the selection, the view
+    // tab, the buttons and the document's state are set up.
     if (m_loaded)
         return;
     m_loaded = true;
     // Read before the first view change, which stores the view it shows.
     const bool multiView = QSettings().value(QLatin1String(PreferenceKeys::MultiView), false).toBool();
+    m_selection_connection = m_selection->changedSignal.connect([this] { scheduleEnablingPass(); });
     setViewTab(2);
+    m_selection->validate();
     setViewTab(multiView ? 1 : 0);
     updateButtons();
     documentModelChanged();
