@@ -1,6 +1,7 @@
 #include "Kinemora/Shell/DisplayCheck.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 const char NoDisplayMessage[] =
     "Kinemora needs a display: set DISPLAY or WAYLAND_DISPLAY, or start it on a virtual display with "

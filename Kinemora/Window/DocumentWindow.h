@@ -44,6 +44,8 @@ public:
     bool isMultiViewSelected() const { return m_view_tab == 1; }
     bool isPreviewSelected() const { return m_view_tab == 2; }
     int viewTab() const { return m_view_tab; }
+    // Whether the last view change showed a focused editor.
+    bool isFocusedEditorShown() const { return m_focused_editor_shown; }
     // The key of the editor page now current, focused editors first; empty when none is.
     QString selectedViewTabIdentifier() const;
     void setViewTab(int tab);

@@ -71,10 +71,12 @@ TEST_F(DocumentWindowSelection, TheSingleViewShowsTheFocusedEditorOfTheSelectedK
     shown().setSingleSelectedKeyFrame(second->keyFrames()[1]);
     window->setViewTab(0);
     EXPECT_EQ(window->viewTab(), 0);
+    EXPECT_TRUE(window->isFocusedEditorShown());
     EXPECT_EQ(window->selectedViewTabIdentifier(), "ImageSetEntry_focused");
     EXPECT_EQ(window->actionsToEnable().contains("zoomIn"), false);
     // The preview keeps the editor page behind it.
     window->setViewTab(2);
+    EXPECT_FALSE(window->isFocusedEditorShown());
     EXPECT_EQ(window->selectedViewTabIdentifier(), "ImageSetEntry_focused");
     EXPECT_TRUE(QSettings().contains(QLatin1String(PreferenceKeys::MultiView)));
     EXPECT_FALSE(QSettings().value(QLatin1String(PreferenceKeys::MultiView)).toBool());
