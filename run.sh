@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the programs (Release) and starts Kinemora with the given arguments (until
-# Kinemora exists, renders a sample movie with the render tool and names it).
+# Installs what is missing, builds the programs (Release) and starts Kinemora with the given arguments.
+# Kinemora needs a display; `./run.sh --xvfb [documents]` starts it on a virtual one (xvfb-run).
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
+
+virtual_display=false
+if [ "${1:-}" = "--xvfb" ]; then
+    virtual_display=true
+    shift
+fi
+if ! $virtual_display && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "Kinemora needs a display: set DISPLAY or WAYLAND_DISPLAY, or start it on a virtual display with" \
+        "./run.sh --xvfb [documents]." >&2
+    exit 1
+fi
 
 scripts/install-deps.sh
 
@@ -19,23 +30,7 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 
-if [ -x build/bin/Kinemora ]; then
-    exec build/bin/Kinemora "$@"
+if $virtual_display; then
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/Kinemora "$@"
 fi
-
-# Until Kinemora exists: a generated sample job (three photos panned and zoomed, joined by dissolves) rendered
-# by the render tool as Kinemora will, into a 1080p movie.
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-sample=$root/build/sample-job
-mkdir -p "$sample"
-build/benchmarks/tools/WriteReferenceJob "$sample" --photos 3 --photo-size 1600x1200 >/dev/null
-movie=$sample/sample.mov
-rm -f "$movie"
-echo "Kinemora itself is not built yet; rendering a sample job with Pressrun..."
-result=$(build/bin/Pressrun render --in "$sample/job-model.xml" --out "$movie" --format "$sample/job-format.xml" \
-    </dev/null 2>&1 >/dev/null | grep -E '^(Success|Error|Exception)' || true)
-if [ "$result" != "Success" ] || [ ! -f "$movie" ]; then
-    echo "The sample movie was not made: ${result:-Pressrun reported nothing}" >&2
-    exit 1
-fi
-echo "Movie: $movie"
+exec build/bin/Kinemora "$@"

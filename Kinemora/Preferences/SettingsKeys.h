@@ -1,6 +1,7 @@
 #pragma once
 // The settings keys of the program's preferences and motion presets, each typed once: stored names that
-// never change. Every key is read and written by Preferences/Preferences or Preferences/MotionPreset.
+// never change. Every key is read and written by Preferences/Preferences or Preferences/MotionPreset,
+// except the document window's own, which says who uses it.
 
 namespace PreferenceKeys {
 
@@ -53,6 +54,10 @@ inline constexpr char ExportSettings[] = "EXPORTSETTINGSKEY";
 // The archive's root element and its one child.
 inline constexpr wchar_t ExportSettingsRoot[] = L"export-settings";
 inline constexpr wchar_t ExportSettingsData[] = L"data";
+
+// bool: whether the multiple key-frame view was chosen last; written by the document window whenever its
+// view changes, read when a window is first shown.
+inline constexpr char MultiView[] = "multi-view";
 
 } // namespace PreferenceKeys
 

@@ -59,10 +59,13 @@ void BaseActionManager::registerAction(QAction* action, const QString& name, con
 {
     action->setParent(this);
     m_actions.insert(name, action);
+    m_slot_signatures.remove(name);
+    m_document_actions.insert(name, type == DocumentAction);
     if (type != ApplicationAction && type != DocumentAction)
         return;
     // Each action keeps its own signature, also after another action takes its name.
     const QString signature = QString::fromLatin1(slot_signature);
+    m_slot_signatures.insert(name, signature);
     if (type == ApplicationAction)
         connect(action, &QAction::triggered, this, [this, signature] { dispatchApplicationAction(signature); });
     else
@@ -213,6 +216,28 @@ void BaseActionManager::setActionEnabled(const QString& name, bool enabled)
 {
     if (QAction* entry = m_actions.value(name))
         entry->setEnabled(enabled);
+}
+
+QString BaseActionManager::slotSignature(const QString& name) const
+{
+    return m_slot_signatures.value(name);
+}
+
+bool BaseActionManager::isDocumentAction(const QString& name) const
+{
+    return m_document_actions.value(name, false);
+}
+
+void BaseActionManager::setActionEnabledFor(const QString& name, const QObject* target)
+{
+    const QString signature = m_slot_signatures.value(name);
+    if (!signature.isEmpty()) {
+        // The signature carries Qt's slot code in front of the normalised signature.
+        const QByteArray slot = signature.mid(1).toLatin1();
+        if (!target || target->metaObject()->indexOfSlot(slot.constData()) < 0)
+            return;
+    }
+    setActionEnabled(name, true);
 }
 
 void BaseActionManager::disableAllActions()

@@ -46,6 +46,13 @@ public:
     void installInWindow(QMainWindow* window);
 
     void setActionEnabled(const QString& name, bool enabled);
+    // The slot signature a dispatched action was registered with ("1newDocument()"); empty for others.
+    QString slotSignature(const QString& name) const;
+    // Whether the action is dispatched to the command document window.
+    bool isDocumentAction(const QString& name) const;
+    // Enables a dispatched action only when the target has its slot, so no menu offers a command its
+    // target cannot run; other actions are enabled as they are.
+    void setActionEnabledFor(const QString& name, const QObject* target);
     void disableAllActions();
     void clearWindowMenu();
 
@@ -65,6 +72,8 @@ private:
     bool isInAnyMenu(QAction* action) const;
 
     QMap<QString, QAction*> m_actions;
+    QMap<QString, QString> m_slot_signatures;
+    QMap<QString, bool> m_document_actions;
     QMap<QString, QMenu*> m_menus;
     QList<QAction*> m_open_recent_entries;
     QList<QAction*> m_window_entries;

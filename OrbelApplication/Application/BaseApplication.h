@@ -85,6 +85,9 @@ public:
     // Opening documents (BaseApplicationOpening.cpp).
     QString documentNameFilter() const;
     void setDocumentNameFilter(const QString& filter);
+    // The file-dialog filter of recovery logs; its suffix is not a document suffix.
+    QString recoveryDocumentNameFilter() const;
+    void setRecoveryDocumentNameFilter(const QString& filter);
     QStringList documentExtensions() const;
     void parseOpenFiles(int argc, char** argv);
     QStringList parsedOpenFiles() const;
@@ -122,6 +125,7 @@ private:
     bool m_quitting = false;
     QString m_full_name;
     QString m_document_name_filter;
+    QString m_recovery_document_name_filter;
     QStringList m_parsed_open_files;
     QFileDialog* m_open_dialog = nullptr;
     QTimer* m_idle_timer = nullptr;

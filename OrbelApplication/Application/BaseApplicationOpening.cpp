@@ -28,6 +28,16 @@ void BaseApplication::setDocumentNameFilter(const QString& filter)
     m_document_name_filter = filter;
 }
 
+QString BaseApplication::recoveryDocumentNameFilter() const
+{
+    return m_recovery_document_name_filter;
+}
+
+void BaseApplication::setRecoveryDocumentNameFilter(const QString& filter)
+{
+    m_recovery_document_name_filter = filter;
+}
+
 QStringList BaseApplication::documentExtensions() const
 {
     return documentSuffixesOfFilter(m_document_name_filter);
@@ -101,7 +111,9 @@ bool BaseApplication::openFile(const QString& path)
         QMessageBox::critical(nullptr, title, error.isEmpty() ? title : error, QMessageBox::Ok);
         return false;
     }
-    noteNewRecentDocument(path);
+    // A replayed recovery log is removed afterwards; its document is what the user may open again.
+    if (QFileInfo(path).suffix() != QLatin1String("rlf"))
+        noteNewRecentDocument(path);
     // The opened document takes the place of a lone window nobody has used yet.
     if (windows.size() == 1) {
         BaseDocumentWindow* untouched = windows.first();

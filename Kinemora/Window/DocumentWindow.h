@@ -1,0 +1,124 @@
+#pragma once
+// The main window of one open document: the central stack of the preview and the photo editors over the
+// transport bar, the Timeline, Inspector, Media Browser and Key Frames docks, the tool bar, the view tab
+// (0 the single key-frame view, 1 the multiple key-frame view, 2 the preview) and the enabled state of
+// the document actions. Views that are not built yet are empty places of their final sizes.
+// Thread contract: main thread only.
+#include "Kinemora/Document/DocumentModelWindow.h"
+#include "OrbelApplication/Windows/BaseDocumentWindow.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include <boost/signals2/connection.hpp>
+
+class ActionManager;
+class DocumentModel;
+class GalleristTabWidget;
+class QLabel;
+class QScrollArea;
+class QSlider;
+class QStackedWidget;
+class QTimer;
+class QToolBar;
+class Selection;
+
+class DocumentWindow : public BaseDocumentWindow, public DocumentModelWindow {
+    Q_OBJECT
+
+public:
+    // A null model is replaced by a new empty document; a closed window is deleted.
+    explicit DocumentWindow(const std::shared_ptr<DocumentModel>& model, QWidget* parent = nullptr);
+    ~DocumentWindow() override;
+
+    // The window's document; null only when it holds another kind of model.
+    std::shared_ptr<DocumentModel> documentModel() const;
+    const std::shared_ptr<Selection>& selection() const { return m_selection; }
+    // The application's action manager; null when there is none or another kind.
+    ActionManager* actionManager() const;
+
+    bool isSingleViewSelected() const { return m_view_tab == 0; }
+    bool isMultiViewSelected() const { return m_view_tab == 1; }
+    bool isPreviewSelected() const { return m_view_tab == 2; }
+    int viewTab() const { return m_view_tab; }
+    // Whether the last view change showed a focused editor.
+    bool isFocusedEditorShown() const { return m_focused_editor_shown; }
+    // The key of the editor page now current, focused editors first; empty when none is.
+    QString selectedViewTabIdentifier() const;
+    void setViewTab(int tab);
+    // Enables both view actions, checks the one of the view shown (single also in the preview) and
+    // remembers whether the multiple view is shown.
+    void updateButtons();
+
+    // The names of the document actions that apply now, before the ones without a slot here are left out.
+    QStringList actionsToEnable() const;
+    void adjustActions(BaseActionManager* manager) override;
+
+    // The model's news of its tracks and pictures; the views that show them come later.
+    void tracksChanged() override;
+    void imageSourceChangedForSequenceClip(const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip,
+                                           bool flag) override;
+
+    QStackedWidget* viewStack() const { return m_view_stack; }
+    QStackedWidget* editorStack() const { return m_editor_stack; }
+    QWidget* transportBar() const { return m_transport_bar; }
+    QScrollArea* timelineScrollArea() const { return m_timeline_scroll_area; }
+    QSlider* timelineZoomSlider() const { return m_timeline_zoom_slider; }
+    QLabel* totalDurationLabel() const { return m_total_duration_label; }
+    GalleristTabWidget* mediaBrowser() const { return m_media_browser; }
+    QWidget* inspectorView() const { return m_inspector_view; }
+    QWidget* keyFrameView() const { return m_key_frame_view; }
+    QToolBar* toolBar() const { return m_tool_bar; }
+    const QMap<QString, QWidget*>& wideEditors() const { return m_wide_editors; }
+    const QMap<QString, QWidget*>& focusedEditors() const { return m_focused_editors; }
+
+public slots:
+    void documentModelChanged() override;
+    void singleFrameView();
+    void multipleFrameView();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    // The enabling pass between menu openings; only the window that receives commands runs it.
+    void runEnablingPass();
+
+private:
+    void buildCentralArea(const QSize& screen);
+    void buildTimelineDock();
+    void buildInspectorDock();
+    void buildMediaBrowserDock(const QSize& screen);
+    void buildKeyFrameDock();
+    void buildToolBar();
+    void windowDidLoad();
+    void scheduleEnablingPass();
+    // Whether a document action has its slot in this window; true for the other kinds.
+    bool runsCommandOf(const BaseActionManager& manager, const QString& name) const;
+
+    std::shared_ptr<Selection> m_selection;
+    boost::signals2::connection m_selection_connection;
+    bool m_loaded = false;
+
+    QStackedWidget* m_view_stack = nullptr;
+    QStackedWidget* m_editor_stack = nullptr;
+    QWidget* m_preview = nullptr;
+    QWidget* m_transport_bar = nullptr;
+    QMap<QString, QWidget*> m_wide_editors;
+    QMap<QString, QWidget*> m_focused_editors;
+    QScrollArea* m_timeline_scroll_area = nullptr;
+    QSlider* m_timeline_zoom_slider = nullptr;
+    QLabel* m_total_duration_label = nullptr;
+    QWidget* m_inspector_view = nullptr;
+    GalleristTabWidget* m_media_browser = nullptr;
+    QWidget* m_key_frame_view = nullptr;
+    QToolBar* m_tool_bar = nullptr;
+    QTimer* m_enabling_timer = nullptr;
+
+    int m_view_tab = 2;
+    bool m_focused_editor_shown = false;
+};

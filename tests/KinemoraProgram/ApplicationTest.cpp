@@ -1,0 +1,192 @@
+// The program's application object as main brings it up: its names and filters, one untitled window at
+// start-up, the arguments it ignores, quitting with a save question, the check marks of its actions and
+// the mail and help links.
+#include "Kinemora/Shell/Application.h"
+#include "Kinemora/Preferences/Preferences.h"
+#include "Kinemora/Window/DocumentWindow.h"
+
+#include "Kinemora/Document/DocumentModel.h"
+#include "OrbelApplication/Actions/BaseActionManager.h"
+
+#include "ProgramStartUp.h"
+#include "Support/TemporaryFolder.h"
+#include "Support/WaitUntil.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+using Kinemora::Testing::TemporaryFolder;
+using Kinemora::Testing::waitUntil;
+
+// Receives the addresses the program hands to the desktop.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+
+public:
+    explicit OpenedUrls(const QStringList& schemes)
+        : m_schemes(schemes)
+    {
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~OpenedUrls() override
+    {
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+
+private:
+    QStringList m_schemes;
+};
+
+namespace {
+
+Application& application()
+{
+    return *static_cast<Application*>(QCoreApplication::instance());
+}
+
+QAction* action(const char* name)
+{
+    return application().actionManager()->action(QLatin1String(name));
+}
+
+void closeAllWindows()
+{
+    for (BaseDocumentWindow* window : application().baseDocumentWindows()) {
+        window->cleanDocument();
+        window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class ProgramApplication : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        closeAllWindows();
+        application().documentCloseCanceled();
+    }
+};
+
+TEST_F(ProgramApplication, StartsWithOneCleanUntitledWindow)
+{
+    EXPECT_EQ(ProgramTest::windowsAfterStartUp(), QStringList{"Untitled[*]"});
+    EXPECT_EQ(QCoreApplication::organizationName(), "Orbel Works, Inc.");
+    EXPECT_EQ(QCoreApplication::applicationName(), "Kinemora");
+    EXPECT_EQ(application().applicationFullName(), "Kinemora");
+    EXPECT_EQ(QCoreApplication::applicationVersion().split('.').size(), 4);
+    EXPECT_EQ(application().documentExtensions(), QStringList({"knm53", "knm52", "knm5", "knm45", "knm41", "knm4"}));
+    EXPECT_EQ(application().recoveryDocumentNameFilter(), "Kinemora Recovery Document (*.rlf)");
+    // The menu bar exists before any document opens.
+    ASSERT_NE(application().actionManager(), nullptr);
+    EXPECT_NE(action("makeMovie"), nullptr);
+}
+
+TEST_F(ProgramApplication, ArgumentsThatNameNoDocumentAreIgnored)
+{
+    closeAllWindows();
+    TemporaryFolder folder;
+    const QString upperCase = folder.writeFile("Holiday.KNM53", "<kinemora/>");
+    const QString log = folder.writeFile("Holiday.rlf", "log");
+    const QString missing = folder.filePath("Missing.knm53");
+    QByteArray arguments[] = {"Kinemora", QFile::encodeName(upperCase), QFile::encodeName(missing),
+                              QFile::encodeName(log)};
+    char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), arguments[3].data(), nullptr};
+    application().parseOpenFiles(4, argv);
+    EXPECT_TRUE(application().parsedOpenFiles().isEmpty());
+
+    application().openStartupDocuments();
+    const QList<BaseDocumentWindow*> windows = application().baseDocumentWindows();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows.first()->windowName(), "Untitled");
+    EXPECT_FALSE(windows.first()->isWindowModified());
+    ASSERT_NE(qobject_cast<DocumentWindow*>(windows.first()), nullptr);
+}
+
+TEST_F(ProgramApplication, NewOpensAnotherWindowAndQuitAsksToSaveAModifiedOne)
+{
+    closeAllWindows();
+    action("new")->trigger();
+    action("new")->trigger();
+    const QList<BaseDocumentWindow*> windows = application().baseDocumentWindows();
+    ASSERT_EQ(windows.size(), 2);
+    auto* modified = qobject_cast<DocumentWindow*>(windows.first());
+    ASSERT_NE(modified, nullptr);
+    modified->documentModel()->beginUndoGroup();
+    modified->documentModel()->addPhotoTrack();
+    modified->documentModel()->endUndoGroup();
+
+    application().tryToQuit();
+    QMessageBox* question = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        question = modified->findChild<QMessageBox*>();
+        return question && question->isVisible();
+    }));
+    EXPECT_EQ(question->windowTitle(), "Document Modified");
+    question->button(QMessageBox::Cancel)->click();
+    EXPECT_FALSE(application().isQuitting());
+    EXPECT_EQ(application().baseDocumentWindows().size(), 2);
+}
+
+TEST_F(ProgramApplication, TheToggleActionsFollowTheirPreferences)
+{
+    BaseActionManager* manager = application().actionManager();
+    Preferences* preferences = Preferences::instance();
+    const bool snap = preferences->snapToGrid();
+    const bool titleSafe = preferences->titleSafe();
+    for (bool on : {true, false}) {
+        preferences->setSnapToGrid(on);
+        preferences->setTitleSafe(!on);
+        manager->disableAllActions();
+        application().adjustActions(manager);
+        EXPECT_EQ(action("toggleSnapToGrid")->isChecked(), on);
+        EXPECT_EQ(action("toggleTitleSafe")->isChecked(), !on);
+        action("toggleSnapToGrid")->trigger();
+        action("toggleTitleSafe")->trigger();
+        EXPECT_EQ(preferences->snapToGrid(), !on);
+        EXPECT_EQ(preferences->titleSafe(), on);
+    }
+    manager->disableAllActions();
+    application().adjustActions(manager);
+    for (const char* name :
+         {"new", "open", "quit", "about", "toggleSnapToGrid", "toggleTitleSafe", "reportBug", "sendFeedback"})
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
+    // Their dialogs come with the inspectors and the preferences window.
+    for (const char* name : {"preferences", "showFonts", "showColors"})
+        EXPECT_FALSE(action(name)->isEnabled()) << name;
+    preferences->setSnapToGrid(snap);
+    preferences->setTitleSafe(titleSafe);
+}
+
+TEST_F(ProgramApplication, MailLinksAndHelpGoToTheDesktop)
+{
+    OpenedUrls opened({"mailto", "file"});
+    action("reportBug")->trigger();
+    action("sendFeedback")->trigger();
+    ASSERT_EQ(opened.urls.size(), 2);
+    EXPECT_EQ(opened.urls[0].scheme(), "mailto");
+    EXPECT_FALSE(opened.urls[0].path().isEmpty());
+    EXPECT_EQ(QUrlQuery(opened.urls[0]).queryItemValue("subject", QUrl::FullyDecoded), "KNM53: Bug Report");
+    EXPECT_EQ(QUrlQuery(opened.urls[1]).queryItemValue("subject", QUrl::FullyDecoded), "KNM53: Feedback");
+
+    // No help book beside the program: nothing opens.
+    ASSERT_FALSE(QFile::exists(Application::helpBookPath()));
+    application().help();
+    EXPECT_EQ(opened.urls.size(), 2);
+}
+
+} // namespace
+
+#include "ApplicationTest.moc"
