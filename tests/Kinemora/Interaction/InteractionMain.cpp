@@ -2,6 +2,7 @@
 // window the size the checks assume, runs the chosen checks inside the event loop and exits with their
 // result. It runs only with a home folder of its own (run-group.sh makes one), so the checks, which
 // write preferences, never touch the account's settings.
+#include "FixtureCheck.h"
 #include "HelperCheck.h"
 #include "KinemoraTest.h"
 #include "RunnerSelfCheck.h"
@@ -45,18 +46,22 @@ bool runsInAccountHome()
         && QDir(QFile::decodeName(home)).canonicalPath() == QDir(QFile::decodeName(account->pw_dir)).canonicalPath();
 }
 
-// A first argument "--self-check" or "--helper-check" picks the runner's own checks or those of the
-// helpers instead of the program's.
+// A first argument "--self-check", "--helper-check" or "--fixture-check" picks the runner's own checks or
+// those of the helpers or the fixture instead of the program's.
 std::unique_ptr<QObject> makeChecks(QStringList& arguments)
 {
     const QString choice = arguments.value(1);
-    if (choice == QLatin1String("--self-check") || choice == QLatin1String("--helper-check")) {
-        arguments.removeAt(1);
-        if (choice == QLatin1String("--self-check"))
-            return std::make_unique<RunnerSelfCheck>();
-        return std::make_unique<HelperCheck>();
-    }
-    return std::make_unique<KinemoraTest>();
+    std::unique_ptr<QObject> checks;
+    if (choice == QLatin1String("--self-check"))
+        checks = std::make_unique<RunnerSelfCheck>();
+    else if (choice == QLatin1String("--helper-check"))
+        checks = std::make_unique<HelperCheck>();
+    else if (choice == QLatin1String("--fixture-check"))
+        checks = std::make_unique<FixtureCheck>();
+    else
+        return std::make_unique<KinemoraTest>();
+    arguments.removeAt(1);
+    return checks;
 }
 
 void keepScreenGrab(QWidget* window)
