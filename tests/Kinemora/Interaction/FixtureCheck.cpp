@@ -41,6 +41,12 @@ QByteArray contentOf(const QString& path)
 
 } // namespace
 
+void FixtureCheck::initTestCase()
+{
+    KinemoraTest fixture;
+    run(fixture, "initTestCase");
+}
+
 void FixtureCheck::initPutsThePreferencesIntoTheFixedState()
 {
     using Orbel::Graphics::Color;
@@ -141,6 +147,12 @@ void FixtureCheck::resourcesAreCopiedOnlyWhenMissing()
     // A source that is missing leaves nothing and reports nothing.
     KinemoraTest::CopyResource(QStringLiteral("copies/missing.png"), sources.filePath(QStringLiteral("none")));
     QVERIFY(!QFile::exists(KinemoraTest::pathForTestResource(QStringLiteral("copies/missing.png"))));
+
+    // The start of the run copied the test audio of the resource set "test".
+    const QString audio = KinemoraTest::pathForTestResource(QStringLiteral("TestTone.mp3"));
+    QVERIFY(QFile::exists(audio));
+    QCOMPARE(contentOf(audio), contentOf(QStringLiteral(":/Media/TestTone.mp3")));
+    QVERIFY(contentOf(audio).size() > 10000);
 }
 
 void FixtureCheck::architecture()

@@ -9,6 +9,8 @@ class FixtureCheck : public QObject {
     Q_OBJECT
 
 private slots:
+    // The start of the fixture's run, as the program's checks begin.
+    void initTestCase();
     void initPutsThePreferencesIntoTheFixedState();
     void cleanupEmptiesTheDocumentUnlessSkipped();
     void trackAccessorsAddOneTrackOfTheirKind();

@@ -35,8 +35,8 @@ namespace {
 // The 4:3 aspect ratio every check starts with.
 constexpr float StandardAspectRatio = 1.3333334f;
 // The test audio of the "test" resource set, and the picture copied twice as small test photos.
-const char TestAudioName[] = "Test Tone.mp3";
-const char TestAudioSource[] = ":/Media/Test Tone.mp3";
+const char TestAudioName[] = "TestTone.mp3";
+const char TestAudioSource[] = ":/Media/TestTone.mp3";
 const char LogoSource[] = ":/inspector/graphics/kinemora_logo_240x52.png";
 
 // The preferences every check starts with that are also put back at the end of the run.
