@@ -16,6 +16,7 @@
 #include "OrbelFoundation/GeometryPrimitives.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -153,6 +154,9 @@ void FixtureCheck::resourcesAreCopiedOnlyWhenMissing()
     QVERIFY(QFile::exists(audio));
     QCOMPARE(contentOf(audio), contentOf(QStringLiteral(":/Media/TestTone.mp3")));
     QVERIFY(contentOf(audio).size() > 10000);
+    // And the logo twice, as the small test photos.
+    for (const char* photo : {"small1.png", "small2.png"})
+        QCOMPARE(QImage(KinemoraTest::pathForTestResource(QLatin1String(photo))).size(), QSize(240, 52));
 }
 
 void FixtureCheck::architecture()
