@@ -1,9 +1,15 @@
 #include "HelperCheck.h"
 
 #include "AlmostEqual.h"
+#include "FakePhotos.h"
 #include "SimulatedInput.h"
 #include "TestImages.h"
 
+#include "Imaging/Images/BitmapSource.h"
+#include "Imaging/Loading/ImageProxy.h"
+#include "MotionFramework/PhotoClips/ImageSetEntry.h"
+#include "OrbelFoundation/String.h"
+#include "OrbelFoundation/URL.h"
 #include "UILibrary/MouseTracking/MouseTrackerEvent.h"
 #include "UILibrary/MouseTracking/MouseTrackerWidget.h"
 
@@ -167,4 +173,23 @@ void HelperCheck::almostEqualNeedsLessThanTheTolerance()
     QVERIFY(EqualSizesAlmost(Size(4, 8), Size(4, 7.75f), 0.5f));
     QVERIFY(!EqualPointsAlmost(Point(0, 0), Point(-0.5f, 0), 0.5f));
     QVERIFY(EqualPointsAlmost(Point(0, 0), Point(-0.25f, 0.25f), 0.5f));
+}
+
+void HelperCheck::fakePhotosAreNumberedAndLoadWithoutAFile()
+{
+    const QImage image = makeImage(2048, 1536);
+    const auto first = fakeImageSource(image);
+    const auto second = fakeImageSource(image);
+    QCOMPARE(Orbel::Foundation::getQString(first->URL().toString()), QStringLiteral("internal:image1"));
+    QCOMPARE(Orbel::Foundation::getQString(second->URL().toString()), QStringLiteral("internal:image2"));
+    QVERIFY(first->naturalSize() == Orbel::geometry::Size(2048, 1536));
+
+    const auto proxy = fakeImageProxy(makeImage(64, 48));
+    QCOMPARE(Orbel::Foundation::getQString(proxy->URL().toString()), QStringLiteral("internal:image3"));
+    proxy->forceMediaLoad();
+    QVERIFY(proxy->isMediaLoaded());
+    const auto bitmap = proxy->bitmapSource();
+    QVERIFY(bitmap);
+    QCOMPARE(bitmap->pixelsWide(), 64);
+    QCOMPARE(bitmap->pixelsHigh(), 48);
 }

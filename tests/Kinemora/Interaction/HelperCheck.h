@@ -17,4 +17,6 @@ private slots:
     void fieldReadersGiveZeroForWhatIsNoNumber();
     void madeImageIsBlueWithAGreenBlock();
     void almostEqualNeedsLessThanTheTolerance();
+    // Runs before any other fake photo of the process.
+    void fakePhotosAreNumberedAndLoadWithoutAFile();
 };
