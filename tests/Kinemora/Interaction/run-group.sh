@@ -9,7 +9,7 @@ if [ $# -lt 4 ]; then
     echo "usage: $0 group artefact-folder timeout-seconds runner [arguments...]" >&2
     exit 2
 fi
-group=$1 artefacts=$2 seconds=$3 runner=$4
+group=$1 artefacts=$(realpath -m "$2") seconds=$3 runner=$(realpath -m "$4")
 shift 4
 
 private=$(mktemp -d "${TMPDIR:-/tmp}/kinemora-interaction-XXXXXX") || exit 2
@@ -48,6 +48,7 @@ export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 LC_ALL=C.UTF-8
 export KINEMORA_INTERACTION_GROUP="$group" KINEMORA_INTERACTION_ARTIFACTS="$artefacts"
 cd "$private/work" || exit 2
 
+# Qt Test answers the time-out's SIGTERM with a stack trace of the hung check, then the kill follows.
 timeout --kill-after=5 "$seconds" "$runner" "$@" -o "$artefacts/$group.xml,junitxml" -o -,txt
 status=$?
 if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
