@@ -24,7 +24,6 @@
 
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <pwd.h>
 #include <unistd.h>
