@@ -19,6 +19,8 @@
 #include "OrbelFoundation/Properties.h"
 
 namespace Orbel::MotionFramework {
+class ImageSetEntry;
+class ImageSource;
 class KeyFrame;
 class MediaReferences;
 class NewClip;
@@ -26,6 +28,12 @@ class NewMotionModel;
 class NewMotionPath;
 class TimelineState;
 } // namespace Orbel::MotionFramework
+namespace Orbel::Imaging {
+class ImageSourceProperties;
+}
+namespace Orbel::Foundation {
+class URL;
+}
 
 class AudioDocumentTrack;
 class DocumentModelWindow;
@@ -107,6 +115,24 @@ public:
     void slipMedia(const Orbel::MotionFramework::MediaTime& shift, const Orbel::MotionFramework::MediaTime& from);
     // The motion path first at the time on the first photo track that shows one there; null when none does.
     std::shared_ptr<Orbel::MotionFramework::NewMotionPath> findNearestMotionPath(float time) const;
+
+    // A photo becomes a motion path inserted into the track before `before` (at the end when it is null or
+    // not on the track) with the preferred transition. It takes the shape of `before`, else of the track's
+    // last clip, else of the movie; with default motion it gets the preferred holds and travel framed by
+    // the import preset, otherwise no key frames. A null track is a failed check that changes nothing.
+    std::shared_ptr<Orbel::MotionFramework::NewMotionPath>
+    receiveImage(const std::shared_ptr<Orbel::Imaging::ImageSourceProperties>& properties,
+                 const Orbel::Foundation::URL& url, const boost::shared_ptr<PhotoDocumentTrack>& photoTrack,
+                 const Clip& before, bool useDefaultMotion);
+    // Two endpoints: the first travels `motionDuration`, both hold as the preferences say; framed by the
+    // import preset. The aspect ratio must be positive.
+    static std::shared_ptr<Orbel::MotionFramework::NewMotionPath>
+    defaultMotionPathForImageSource(const std::shared_ptr<Orbel::MotionFramework::ImageSource>& imageSource,
+                                    float aspectRatio, float motionDuration);
+    // After a picture's orientation changed: the import preset again on every motion path of every photo
+    // track that shows an equal picture, in one undo group.
+    void
+    applyPresetToAllMotionPathsWithImageSetEntry(const std::shared_ptr<Orbel::MotionFramework::ImageSetEntry>& entry);
 
     // A motion endpoint without hold that travels for `duration` seconds, eased as the preferences say,
     // framing (0, 0, aspectRatio, 1), straight and smooth, without handles or rotation.
