@@ -40,6 +40,7 @@ class DocumentModelWindow;
 class DocumentTrack;
 class ObjectDocumentTrack;
 class PhotoDocumentTrack;
+class VideoPromise;
 
 class DocumentModel : public Orbel::Application::BaseDocumentModel {
 public:
@@ -124,6 +125,14 @@ public:
     receiveImage(const std::shared_ptr<Orbel::Imaging::ImageSourceProperties>& properties,
                  const Orbel::Foundation::URL& url, const boost::shared_ptr<PhotoDocumentTrack>& photoTrack,
                  const Clip& before, bool useDefaultMotion);
+    // The shape a new clip of the track takes: that of `before` when given, else of the track's last
+    // clip, else the movie's.
+    float aspectRatioForNewSequenceClip(const PhotoDocumentTrack& track, const Clip& before) const;
+    // A video file, to arrive once its source is ready: nothing is inserted until the promise is polled.
+    // A null track is a failed check.
+    boost::shared_ptr<VideoPromise> receiveVideo(const Orbel::Foundation::URL& url,
+                                                 const boost::shared_ptr<PhotoDocumentTrack>& photoTrack,
+                                                 const Clip& before);
     // Two endpoints: the first travels `motionDuration`, both hold as the preferences say; framed by the
     // import preset. The aspect ratio must be positive.
     static std::shared_ptr<Orbel::MotionFramework::NewMotionPath>

@@ -1,5 +1,10 @@
-// Photos arriving in a document: each becomes a motion path of a photo track, framed by the import preset.
+// Photos and videos arriving in a document: a photo becomes a motion path of a photo track, framed by the
+// import preset; a video becomes a promise that the window polls.
 #include "Kinemora/Document/DocumentModel.h"
+
+#include <boost/make_shared.hpp>
+
+#include "Kinemora/Document/VideoPromise.h"
 
 #include "Kinemora/Preferences/MotionPreset.h"
 #include "Kinemora/Preferences/Preferences.h"
@@ -9,6 +14,7 @@
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
+#include "MotionFramework/Video/VideoSource.h"
 #include "OrbelFoundation/Exception.h"
 
 using Orbel::MotionFramework::ImageSetEntry;
@@ -20,19 +26,16 @@ namespace {
 
 constexpr char Source[] = "Kinemora/DocumentModel";
 
-// The shape a new clip takes: that of the clip it goes before, else of the track's last clip, else the
-// movie's.
-float aspectRatioForNewClip(const DocumentModel& model, const PhotoDocumentTrack& track,
-                            const DocumentModel::Clip& before)
+} // namespace
+
+float DocumentModel::aspectRatioForNewSequenceClip(const PhotoDocumentTrack& track, const Clip& before) const
 {
     if (before)
         return before->aspectRatio();
-    if (const DocumentModel::Clip last = track.lastSequenceClip())
+    if (const Clip last = track.lastSequenceClip())
         return last->aspectRatio();
-    return model.motionModel()->aspectRatio();
+    return m_motion_model->aspectRatio();
 }
-
-} // namespace
 
 std::shared_ptr<NewMotionPath>
 DocumentModel::receiveImage(const std::shared_ptr<Orbel::Imaging::ImageSourceProperties>& properties,
@@ -41,7 +44,7 @@ DocumentModel::receiveImage(const std::shared_ptr<Orbel::Imaging::ImageSourcePro
 {
     const PhotoDocumentTrack* const photo_track = photoTrack.get();
     DoThrowIn(Source, photo_track != NULL);
-    const float aspectRatio = aspectRatioForNewClip(*this, *photo_track, before);
+    const float aspectRatio = aspectRatioForNewSequenceClip(*photo_track, before);
     const auto entry = ImageSetEntry::imageSetEntryWithImporter(properties, url);
     const Preferences& preferences = *Preferences::instance();
     const auto path = useDefaultMotion
@@ -49,6 +52,16 @@ DocumentModel::receiveImage(const std::shared_ptr<Orbel::Imaging::ImageSourcePro
         : NewMotionPath::newMotionPath({}, entry, aspectRatio);
     photoTrack->insertSequenceClip(path, preferences.defaultTransition(), before, false);
     return path;
+}
+
+boost::shared_ptr<VideoPromise> DocumentModel::receiveVideo(const Orbel::Foundation::URL& url,
+                                                            const boost::shared_ptr<PhotoDocumentTrack>& photoTrack,
+                                                            const Clip& before)
+{
+    const PhotoDocumentTrack* const photo_track = photoTrack.get();
+    DoThrowIn(Source, photo_track != NULL);
+    return boost::make_shared<VideoPromise>(Orbel::MotionFramework::VideoSource::makeFileVideoSourceWithURL(url),
+                                            m_motion_model, photoTrack, before);
 }
 
 std::shared_ptr<NewMotionPath>
