@@ -7,6 +7,7 @@
 // Track wrappers are made fresh on every call; compare and key them as boost::shared_ptr<DocumentTrack>.
 // Always owned by a std::shared_ptr. The movie may outlive the model: the model disconnects on destruction.
 // Thread contract: main thread only.
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -143,6 +144,24 @@ public:
     void
     applyPresetToAllMotionPathsWithImageSetEntry(const std::shared_ptr<Orbel::MotionFramework::ImageSetEntry>& entry);
 
+    // The replacements of missing media files: a file's URL to the URL of the file found in its place.
+    using ReplacedFiles = std::map<Orbel::Foundation::URL, Orbel::Foundation::URL>;
+    // Points the photo at another picture file (a local file; another URL changes nothing), in one undo
+    // group. A picture of another size gets the import preset again; one of the same size keeps its key
+    // frames.
+    void changeMotionPath(const std::shared_ptr<Orbel::MotionFramework::NewMotionPath>& path,
+                          const Orbel::Foundation::URL& url);
+    // Every clip of the movie that refers to `from` refers to `to` afterwards; in the caller's undo group.
+    void changeMediaFromURL(const Orbel::Foundation::URL& from, const Orbel::Foundation::URL& to);
+    // Repairs the clips whose files are missing, in one undo group. For each reference, by its role: the
+    // missing photos whose replacement is a readable picture (changeMotionPath), the missing videos whose
+    // replacement is available (a new clip at the old one's place with its in and out times, zoom and
+    // volume), the missing or unreadable audio files; after each reference the whole map goes through the
+    // movie (changeMediaFromURL), which covers graphics and every other clip of a replaced file. A null or
+    // empty set changes nothing.
+    void updateMediaReferences(const std::shared_ptr<Orbel::MotionFramework::MediaReferences>& references,
+                               const ReplacedFiles& replacements);
+
     // A motion endpoint without hold that travels for `duration` seconds, eased as the preferences say,
     // framing (0, 0, aspectRatio, 1), straight and smooth, without handles or rotation.
     static std::shared_ptr<Orbel::MotionFramework::KeyFrame> emptyKeyFrameWithDuration(float duration,
@@ -170,7 +189,6 @@ public:
     // number takes the preference's value.
     void unarchive(const boost::shared_ptr<Orbel::Foundation::UnarchiverNode>& node) override;
 
-private:
     // Runs the body inside one undo group of the model, closed also when the body throws.
     template <typename Body>
     void inUndoGroup(Body body)
@@ -184,6 +202,8 @@ private:
         }
         endUndoGroup();
     }
+
+private:
     void tracksChanged();
     void clipImageSourceChanged(const Clip& clip, bool flag);
 

@@ -20,7 +20,7 @@ class VideoPromise {
 public:
     // Stores the four and prepares the source. `before` null means at the end of the track.
     VideoPromise(const std::shared_ptr<Orbel::MotionFramework::VideoSource>& videoSource,
-                 const std::shared_ptr<Orbel::MotionFramework::NewMotionModel>& motionModel,
+                 const std::shared_ptr<Orbel::MotionFramework::NewMotionModel>& movie,
                  const boost::shared_ptr<PhotoDocumentTrack>& photoTrack,
                  const std::shared_ptr<Orbel::MotionFramework::NewClip>& before);
 
@@ -33,7 +33,7 @@ public:
 
 private:
     const std::shared_ptr<Orbel::MotionFramework::VideoSource> m_video_source;
-    const std::shared_ptr<Orbel::MotionFramework::NewMotionModel> m_motion_model;
+    const std::shared_ptr<Orbel::MotionFramework::NewMotionModel> motionModel;
     const boost::shared_ptr<PhotoDocumentTrack> m_photo_track;
     const std::shared_ptr<Orbel::MotionFramework::NewClip> m_before_clip;
 };

@@ -10,6 +10,7 @@
 #include "Imaging/Loading/ImageSourceProperties.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "MotionFramework/Composition/MotionModel.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/Effects/Transition.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
@@ -112,6 +113,8 @@ TEST_F(ReceivingPhotosTest, TheSecondPhotoIsJoinedByThePreferredTransition)
     ASSERT_FALSE(transitions.empty());
     ASSERT_TRUE(transitions.front());
     EXPECT_EQ(transitions.front()->duration(), MediaTime(1.0f));
+    EXPECT_EQ(transitions.front()->transitionEffect()->identifier(),
+              Orbel::Foundation::String(Orbel::MotionFramework::Transition::DissolveIdentifier));
 }
 
 TEST_F(ReceivingPhotosTest, APhotoTakesTheShapeOfTheClipItJoins)
@@ -198,6 +201,19 @@ TEST_F(ReceivingPhotosTest, TurningAPictureReframesItsPathOnAnyTrackAsOneUndoSte
     // One undo puts the frames back and leaves nothing more to undo.
     ASSERT_TRUE(model->canUndo());
     model->undo();
+    EXPECT_EQ(turned->keyFrameAtIndex(0)->frameRectangle(), Whole);
+    EXPECT_FALSE(model->canUndo());
+
+    // Inside the caller's group, as the window's command turns a picture, the group nests: one undo takes
+    // back the turn and the new frames together.
+    const int turnedOnce = entry->transposeType();
+    model->beginUndoGroup();
+    entry->modifyTransposeTypeBy(ImageSetEntry::MODIFY_ROTATE_COUNTER_CLOCKWISE);
+    model->applyPresetToAllMotionPathsWithImageSetEntry(entry);
+    model->endUndoGroup();
+    EXPECT_NE(entry->transposeType(), turnedOnce);
+    model->undo();
+    EXPECT_EQ(entry->transposeType(), turnedOnce);
     EXPECT_EQ(turned->keyFrameAtIndex(0)->frameRectangle(), Whole);
     EXPECT_FALSE(model->canUndo());
     model->endObserving();

@@ -6,12 +6,14 @@
 #include "DocumentSupport.h"
 #include "Kinemora/Document/VideoPromise.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
+#include "MediaFileSupport.h"
 #include "MotionFramework/Video/TestVideoSource.h"
 #include "MotionFramework/Video/VideoClip.h"
 #include "OrbelFoundation/URL.h"
 #include "PhotoTimingSupport.h"
 #include "SettingsTestSupport.h"
 #include "Support/FailedCheck.h"
+#include "Support/TemporaryFolder.h"
 
 using Kinemora::Testing::failedCheckText;
 using Kinemora::Testing::newDocument;
@@ -65,6 +67,30 @@ TEST_F(VideoPromiseTest, TheClipArrivesOnceAtTheFirstPollThatFindsTheSourceReady
     ASSERT_EQ(track->sequenceClipCount(), 3u);
     EXPECT_EQ(track->sequenceClipAtIndex(1), clip);
     EXPECT_EQ(source->preparations, 1);
+}
+
+TEST_F(VideoPromiseTest, AMovieFileArrivesAsAClipOfItsLengthBeforeTheClipAskedFor)
+{
+    if (!Kinemora::Testing::haveFFmpegTool())
+        GTEST_SKIP() << "the ffmpeg tool is missing";
+    const Kinemora::Testing::TemporaryFolder folder;
+    const QString movie = folder.filePath("walk.avi");
+    const QString error = Kinemora::Testing::writeMovie(movie);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const auto url = Kinemora::Testing::fileURL(movie);
+    const auto promise = model->receiveVideo(url, track, fixture["B"]);
+    EXPECT_EQ(track->sequenceClipCount(), 2u);
+
+    bool finished = false;
+    const auto clip = promise->run(model, finished);
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(finished);
+    ASSERT_EQ(track->sequenceClipCount(), 3u);
+    EXPECT_EQ(track->sequenceClipAtIndex(1), clip);
+    EXPECT_EQ(clip->videoSource()->URL(), url);
+    EXPECT_TRUE(clip->videoSource()->naturalSize() == Orbel::geometry::Size(160, 90));
+    EXPECT_NEAR(clip->duration().seconds(), 2.0f, 0.05f);
+    EXPECT_NEAR(clip->aspectRatio(), fixture["B"]->aspectRatio(), 1e-4);
 }
 
 TEST_F(VideoPromiseTest, ABeforeClipThatLeftTheTrackMeanwhileMakesTheVideoAppend)
