@@ -127,8 +127,8 @@ void NewAudioClip::followMediaReference()
     dropCaches();
     // A file that cannot be read keeps the length last known, as a document read without its file does.
     const MediaTime read = rawDuration();
-    if (read > MEDIA_TIME_ZERO)
-        m_source_duration = read;
+    if (read > MEDIA_TIME_ZERO && read.seconds() != m_source_duration.seconds())
+        changeTime(SourceDurationKey, m_source_duration, read);
 }
 
 void NewAudioClip::dropCaches()
