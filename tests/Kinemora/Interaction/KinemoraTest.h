@@ -1,0 +1,162 @@
+#pragma once
+// The interaction checks of the program: run by Qt Test on the first document window of the running
+// program (InteractionMain.cpp). Before every check the preferences are put into a fixed state; after it
+// the window's document is emptied, so the next check starts from an empty document and undo history.
+// Thread contract: main thread only.
+#include "OrbelFoundation/GeometryPrimitives.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+#include <boost/shared_ptr.hpp>
+
+class QImage;
+
+class AudioDocumentTrack;
+class DocumentModel;
+class DocumentWindow;
+class ObjectDocumentTrack;
+class PhotoDocumentTrack;
+class Selection;
+
+namespace Orbel::Imaging {
+class ImageProxy;
+class ImageSourceProperties;
+} // namespace Orbel::Imaging
+namespace Orbel::MotionFramework {
+class KeyFrame;
+class NewCompositedClip;
+class NewMotionModel;
+class NewMotionPath;
+class Path;
+} // namespace Orbel::MotionFramework
+
+class KinemoraTest : public QObject {
+    Q_OBJECT
+
+public:
+    // The first document window of the running application.
+    DocumentWindow* documentWindow() const;
+    std::shared_ptr<DocumentModel> documentModel() const;
+    std::shared_ptr<Orbel::MotionFramework::NewMotionModel> motionModel() const;
+    std::shared_ptr<Selection> selection() const;
+
+    // The first track of the kind, added when the document has none.
+    boost::shared_ptr<PhotoDocumentTrack> photoTrack() const;
+    std::shared_ptr<Orbel::MotionFramework::NewCompositedClip> audioTrack() const;
+    std::shared_ptr<Orbel::MotionFramework::NewCompositedClip> objectTrack() const;
+
+    // The absolute path of the name inside the program's data folder.
+    static QString pathForTestResource(const QString& name);
+    // Copies the compiled-in source to pathForTestResource(name) unless a file is there already.
+    static void CopyResource(const QString& name, const QString& sourcePath);
+
+    // The document and preferences the running check leaves stay for inspection: the next cleanup does
+    // nothing.
+    void skipCleanup();
+    // All tracks of the model removed inside one change bracket of the window's motion model.
+    void removeAllObjects(const std::shared_ptr<DocumentModel>& model) const;
+
+    // Builders: photos without files (FakePhotos.h) and standard timing, set on the model directly. Slides
+    // are the motion paths of the first photo track, counted from 0.
+    using MotionPathPtr = std::shared_ptr<Orbel::MotionFramework::NewMotionPath>;
+    using KeyFramePtr = std::shared_ptr<Orbel::MotionFramework::KeyFrame>;
+    using Rectangle = Orbel::geometry::Rectangle;
+    using Size = Orbel::geometry::Size;
+
+    // The image as a fake photo at the end of the model's first photo track (added when there is none),
+    // with the default motion path at the motion model's aspect ratio. The motion path is not consulted.
+    MotionPathPtr receiveFakeImage(const std::shared_ptr<DocumentModel>& model, const QImage& image,
+                                   const MotionPathPtr& motionPath = nullptr) const;
+    // The proxy as a slide at the end of the track with the default motion path at the aspect ratio. The
+    // properties are not consulted.
+    static MotionPathPtr oldInsertImageProxy(const boost::shared_ptr<PhotoDocumentTrack>& track,
+                                             const boost::shared_ptr<Orbel::Imaging::ImageProxy>& proxy,
+                                             const std::shared_ptr<Orbel::Imaging::ImageSourceProperties>& properties,
+                                             float aspectRatio);
+    // Empties the document, then (for an image that is not null) makes it the only slide; adjustFrames sets
+    // the standard frames on key frames 0 and 1: (0, 0, W, H) and (w - W, h - H, W, H) with W = 0.6 w and
+    // H = W / aspect ratio. Null for a null image.
+    MotionPathPtr setImage(const std::shared_ptr<DocumentModel>& model, const QImage& image, bool adjustFrames);
+    // The usual first step of a check: setImage with the standard frames on the window's document, and the
+    // slide's first path as the single selected segment.
+    MotionPathPtr setImage(const QImage& image);
+    // The image as a further slide with the standard frames; the document is not emptied.
+    MotionPathPtr addImage(const std::shared_ptr<DocumentModel>& model, const QImage& image);
+    // A fake photo when the index names a slide (null otherwise); it lands where receiveFakeImage puts it.
+    MotionPathPtr insertImage(const std::shared_ptr<DocumentModel>& model, const QImage& image, unsigned int index);
+    // A blank slide beside the motion path, with the preferred colour, duration and transition.
+    static void insertBlankImageRelativeToMotionPath(const boost::shared_ptr<PhotoDocumentTrack>& track,
+                                                     const MotionPathPtr& motionPath, int position, float aspectRatio);
+    // count slides of 2048 x 1536, each holding 1 s, moving 8 s with eases 0.25 and 0.75, joined by
+    // transitions of 4 s; the first segment of slide 0 selected.
+    void multiMotion(int count);
+    // Slide 0's key frames at (300, 200, 320, 240) and (500, 600, 640, 480), the aspect ratio 4:3.
+    void resetFrames();
+    // The path's first key frame without hold and moving 4 s; 0.5 s of transition unless it is the last.
+    void setStandardTime(const MotionPathPtr& motionPath) const;
+    // No hold on key frames 0 and 1 of the slide, and the first moving for the duration.
+    void setMotionPathIndex(const std::shared_ptr<DocumentModel>& model, unsigned int index, float duration) const;
+    void setFirstMotionPathDuration(const std::shared_ptr<DocumentModel>& model, float duration) const;
+    void setMotionPathHoldDurationForKeyFrame(const MotionPathPtr& motionPath, const KeyFramePtr& keyFrame,
+                                              float duration) const;
+    // Key frame i of slide 0; start is key frame 0, end key frame 1.
+    void setFrameAtIndex(const std::shared_ptr<DocumentModel>& model, unsigned int index, const Rectangle& frame) const;
+    void setStartRect(const std::shared_ptr<DocumentModel>& model, const Rectangle& frame) const;
+    void setEndRect(const std::shared_ptr<DocumentModel>& model, const Rectangle& frame) const;
+    // The ease of the path's first key frame.
+    static void setEaseInEnabled(const MotionPathPtr& motionPath, bool enabled);
+    static void setEaseIn(const MotionPathPtr& motionPath, float easeIn);
+    static void setEaseOutEnabled(const MotionPathPtr& motionPath, bool enabled);
+    static void setEaseOut(const MotionPathPtr& motionPath, float easeOut);
+
+    // Probes of the first photo track of the window's document. Indexes that do not exist are the calling
+    // check's fault; the probes do not check them.
+    unsigned int sequenceClipCount(const std::shared_ptr<DocumentModel>& model) const;
+    // Null when the clip at the index is no motion path.
+    MotionPathPtr motionPathAtIndex(const std::shared_ptr<DocumentModel>& model, unsigned int index) const;
+    static MotionPathPtr motionPathAtIndex(const boost::shared_ptr<PhotoDocumentTrack>& track, unsigned int index);
+    // Of slide 0.
+    unsigned int keyFrameCount(const std::shared_ptr<DocumentModel>& model) const;
+    KeyFramePtr keyFrameAtIndex(const std::shared_ptr<DocumentModel>& model, unsigned int index) const;
+    std::shared_ptr<Orbel::MotionFramework::Path> pathAtIndex(const std::shared_ptr<DocumentModel>& model,
+                                                              unsigned int index) const;
+    Rectangle frameAtIndex(const std::shared_ptr<DocumentModel>& model, unsigned int index) const;
+    // Key frames 0 and 1 (not the last) of slide 0.
+    Rectangle startRect(const std::shared_ptr<DocumentModel>& model) const;
+    Rectangle endRect(const std::shared_ptr<DocumentModel>& model) const;
+    float firstMotionPathDuration(const std::shared_ptr<DocumentModel>& model) const;
+    // Of the path's first key frame.
+    static float firstFrameDuration(const MotionPathPtr& motionPath);
+    static bool easeInEnabled(const MotionPathPtr& motionPath);
+    static float easeIn(const MotionPathPtr& motionPath);
+    static bool easeOutEnabled(const MotionPathPtr& motionPath);
+    static float easeOut(const MotionPathPtr& motionPath);
+    // The natural size of slide 0's photo.
+    Size loneImageSize(const std::shared_ptr<DocumentModel>& model) const;
+    Size calculateMinimumSize(const std::shared_ptr<DocumentModel>& model, const Size& size) const;
+    // The key frame at the absolute index of the first photo track is selected.
+    bool isKeyFrameSelected(unsigned int index) const;
+    bool isPathSelectedInMotionPath(unsigned int motionPathIndex, unsigned int pathIndex) const;
+    // The motion path of the one selected path; null unless exactly one path is selected.
+    MotionPathPtr selectedMotionPath() const;
+
+    // Samples the ease curve of KeyFrame::accelForParam from 0 to 1 in steps of 1/3000: it never falls,
+    // and no step exceeds the step at t by more than a hundredth. Stops at the first failed verification.
+    static void checkAccelerationCalculation(float t, float easeIn, float easeOut);
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void testTestArchitecture();
+    void testAccelerationCalculation();
+    void testSaveLoad();
+
+private:
+    bool m_skip_cleanup = false;
+};
