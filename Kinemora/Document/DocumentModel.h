@@ -7,6 +7,7 @@
 // Track wrappers are made fresh on every call; compare and key them as boost::shared_ptr<DocumentTrack>.
 // Always owned by a std::shared_ptr. The movie may outlive the model: the model disconnects on destruction.
 // Thread contract: main thread only.
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "OrbelFoundation/Properties.h"
 
 namespace Orbel::MotionFramework {
+class ImageSetEntry;
+class ImageSource;
 class KeyFrame;
 class MediaReferences;
 class NewClip;
@@ -26,12 +29,19 @@ class NewMotionModel;
 class NewMotionPath;
 class TimelineState;
 } // namespace Orbel::MotionFramework
+namespace Orbel::Imaging {
+class ImageSourceProperties;
+}
+namespace Orbel::Foundation {
+class URL;
+}
 
 class AudioDocumentTrack;
 class DocumentModelWindow;
 class DocumentTrack;
 class ObjectDocumentTrack;
 class PhotoDocumentTrack;
+class VideoPromise;
 
 class DocumentModel : public Orbel::Application::BaseDocumentModel {
 public:
@@ -108,6 +118,50 @@ public:
     // The motion path first at the time on the first photo track that shows one there; null when none does.
     std::shared_ptr<Orbel::MotionFramework::NewMotionPath> findNearestMotionPath(float time) const;
 
+    // A photo becomes a motion path inserted into the track before `before` (at the end when it is null or
+    // not on the track) with the preferred transition. It takes the shape of `before`, else of the track's
+    // last clip, else of the movie; with default motion it gets the preferred holds and travel framed by
+    // the import preset, otherwise no key frames. A null track is a failed check that changes nothing.
+    std::shared_ptr<Orbel::MotionFramework::NewMotionPath>
+    receiveImage(const std::shared_ptr<Orbel::Imaging::ImageSourceProperties>& properties,
+                 const Orbel::Foundation::URL& url, const boost::shared_ptr<PhotoDocumentTrack>& photoTrack,
+                 const Clip& before, bool useDefaultMotion);
+    // The shape a new clip of the track takes: that of `before` when given, else of the track's last
+    // clip, else the movie's.
+    float aspectRatioForNewSequenceClip(const PhotoDocumentTrack& track, const Clip& before) const;
+    // A video file, to arrive once its source is ready: nothing is inserted until the promise is polled.
+    // A null track is a failed check.
+    boost::shared_ptr<VideoPromise> receiveVideo(const Orbel::Foundation::URL& url,
+                                                 const boost::shared_ptr<PhotoDocumentTrack>& photoTrack,
+                                                 const Clip& before);
+    // Two endpoints: the first travels `motionDuration`, both hold as the preferences say; framed by the
+    // import preset. The aspect ratio must be positive.
+    static std::shared_ptr<Orbel::MotionFramework::NewMotionPath>
+    defaultMotionPathForImageSource(const std::shared_ptr<Orbel::MotionFramework::ImageSource>& imageSource,
+                                    float aspectRatio, float motionDuration);
+    // After a picture's orientation changed: the import preset again on every motion path of every photo
+    // track that shows an equal picture, in one undo group.
+    void
+    applyPresetToAllMotionPathsWithImageSetEntry(const std::shared_ptr<Orbel::MotionFramework::ImageSetEntry>& entry);
+
+    // The replacements of missing media files: a file's URL to the URL of the file found in its place.
+    using ReplacedFiles = std::map<Orbel::Foundation::URL, Orbel::Foundation::URL>;
+    // Points the photo at another picture file (a local file; another URL changes nothing), in one undo
+    // group. A picture of another size gets the import preset again; one of the same size keeps its key
+    // frames.
+    void changeMotionPath(const std::shared_ptr<Orbel::MotionFramework::NewMotionPath>& path,
+                          const Orbel::Foundation::URL& url);
+    // Every clip of the movie that refers to `from` refers to `to` afterwards; in the caller's undo group.
+    void changeMediaFromURL(const Orbel::Foundation::URL& from, const Orbel::Foundation::URL& to);
+    // Repairs the clips whose files are missing, in one undo group. For each reference, by its role: the
+    // missing photos whose replacement is a readable picture (changeMotionPath), the missing videos whose
+    // replacement is available (a new clip at the old one's place with its in and out times, zoom and
+    // volume), the missing or unreadable audio files; after each reference the whole map goes through the
+    // movie (changeMediaFromURL), which covers graphics and every other clip of a replaced file. A null or
+    // empty set changes nothing.
+    void updateMediaReferences(const std::shared_ptr<Orbel::MotionFramework::MediaReferences>& references,
+                               const ReplacedFiles& replacements);
+
     // A motion endpoint without hold that travels for `duration` seconds, eased as the preferences say,
     // framing (0, 0, aspectRatio, 1), straight and smooth, without handles or rotation.
     static std::shared_ptr<Orbel::MotionFramework::KeyFrame> emptyKeyFrameWithDuration(float duration,
@@ -135,7 +189,6 @@ public:
     // number takes the preference's value.
     void unarchive(const boost::shared_ptr<Orbel::Foundation::UnarchiverNode>& node) override;
 
-private:
     // Runs the body inside one undo group of the model, closed also when the body throws.
     template <typename Body>
     void inUndoGroup(Body body)
@@ -149,6 +202,8 @@ private:
         }
         endUndoGroup();
     }
+
+private:
     void tracksChanged();
     void clipImageSourceChanged(const Clip& clip, bool flag);
 

@@ -102,6 +102,7 @@ void NewAudioClip::adoptMediaReference(const std::shared_ptr<MediaReference>& re
         m_media_reference->setMediaReferenceContainer(nullptr);
     reference->setMediaReferenceContainer(this);
     m_media_reference = reference;
+    m_reference_connection = reference->changedSignal().connect([this] { followMediaReference(); });
 }
 
 Foundation::URL NewAudioClip::URL() const
@@ -111,13 +112,23 @@ Foundation::URL NewAudioClip::URL() const
 
 void NewAudioClip::setURL(const Foundation::URL& url)
 {
-    releaseWaveformThread();
-    if (m_media_reference)
+    // A reference whose URL changes announces it, and the clip follows from there.
+    if (m_media_reference && m_media_reference->URL() != url)
         m_media_reference->setURL(url);
-    m_filename = String();
+    else
+        followMediaReference();
+}
+
+void NewAudioClip::followMediaReference()
+{
+    releaseWaveformThread();
+    m_filename = localFileName(URL());
     m_audio_data = Data();
     dropCaches();
-    m_source_duration = rawDuration();
+    // A file that cannot be read keeps the length last known, as a document read without its file does.
+    const MediaTime read = rawDuration();
+    if (read > MEDIA_TIME_ZERO && read.seconds() != m_source_duration.seconds())
+        changeTime(SourceDurationKey, m_source_duration, read);
 }
 
 void NewAudioClip::dropCaches()

@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include <boost/shared_ptr.hpp>
+#include <boost/signals2/connection.hpp>
 
 #include "MotionFramework/Core/Clip.h"
 #include "MotionFramework/Core/MediaReferenceContainer.h"
@@ -43,6 +44,8 @@ public:
     static constexpr wchar_t FadeOutTimeKey[] = L"fadeOutTime";
     static constexpr wchar_t VolumeKey[] = L"volume";
     static constexpr wchar_t MediaReferenceKey[] = L"mediaReference";
+    // The length of the source as its file was last read.
+    static constexpr wchar_t SourceDurationKey[] = L"sourceDuration";
 
     // The kinds of setAudioTiming: fade-in takes the time its fade ends, fade-out the time its fade
     // begins, both measured like inTime.
@@ -197,10 +200,14 @@ private:
     void adoptMediaReference(const std::shared_ptr<MediaReference>& reference);
     void changeTime(const wchar_t* key, MediaTime& member, const MediaTime& value);
     void dropCaches();
+    // After the reference's URL changed (also by an undo or a replayed log): the file's name, no stored
+    // sound, what was read forgotten, and the new file's length when it can be read (an undoable change).
+    void followMediaReference();
     // Cancels and forgets the decoding of the old source; the drawing stays until it is asked for again.
     void releaseWaveformThread();
 
     std::shared_ptr<MediaReference> m_media_reference;
+    boost::signals2::scoped_connection m_reference_connection;
     Foundation::String m_filename;
     Foundation::String m_mime_type;
     Foundation::Data m_audio_data;

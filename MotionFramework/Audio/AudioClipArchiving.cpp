@@ -111,7 +111,7 @@ void NewAudioClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
 std::list<String> NewAudioClip::allAttributeKeys() const
 {
     std::list<String> keys = NewClip::allAttributeKeys();
-    for (const wchar_t* key : {InTimeKey, OutTimeKey, FadeInTimeKey, FadeOutTimeKey, VolumeKey})
+    for (const wchar_t* key : {InTimeKey, OutTimeKey, FadeInTimeKey, FadeOutTimeKey, VolumeKey, SourceDurationKey})
         keys.push_back(key);
     return keys;
 }
@@ -135,6 +135,8 @@ boost::any NewAudioClip::valueForKey(const String& key)
         return m_fade_out_time.seconds();
     if (key == VolumeKey)
         return m_volume;
+    if (key == SourceDurationKey)
+        return m_source_duration.seconds();
     return NewClip::valueForKey(key);
 }
 
@@ -150,6 +152,8 @@ void NewAudioClip::setValueForKey(const boost::any& value, const String& key)
         setFadeOutTime(Foundation::loose_real_cast<float>(value));
     else if (key == VolumeKey)
         setVolume(Foundation::loose_real_cast<float>(value));
+    else if (key == SourceDurationKey)
+        changeTime(SourceDurationKey, m_source_duration, Foundation::loose_real_cast<float>(value));
     else
         NewClip::setValueForKey(value, key);
 }

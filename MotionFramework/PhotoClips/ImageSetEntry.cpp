@@ -43,6 +43,7 @@ namespace {
 constexpr std::string_view SourceUnit = "MotionFramework/ImageSource";
 
 const wchar_t TransposeTypeKey[] = L"transposeType";
+const wchar_t ImageSizeKey[] = L"imageSize";
 const wchar_t MediaReferenceKey[] = L"mediaReference";
 
 // File orientation 1..8 to orientation code.
@@ -306,7 +307,7 @@ void ImageSetEntry::useNewPath(const String& filePath)
 {
     const Imaging::ImageSourceProperties properties(filePath);
     if (properties.valid())
-        m_image_size = properties.naturalSize();
+        setImageSize(properties.naturalSize());
     setMediaReference(imageReference(Foundation::URL::fromLocalFile(filePath)));
     releaseThumbnail();
     changedSignal()(true);
@@ -315,6 +316,16 @@ void ImageSetEntry::useNewPath(const String& filePath)
 void ImageSetEntry::buildMediaReferences(const std::shared_ptr<MediaReferences>& references) const
 {
     references->addMediaReference(m_media_reference);
+}
+
+void ImageSetEntry::setImageSize(const Size& size)
+{
+    if (size == m_image_size)
+        return;
+    const Size old = m_image_size;
+    beginNotifyChangeAttribute(ImageSizeKey, old);
+    m_image_size = size;
+    endNotifyChangeAttribute(ImageSizeKey, old, m_image_size);
 }
 
 void ImageSetEntry::setTransposeType(int type)
@@ -380,6 +391,7 @@ std::list<String> ImageSetEntry::allAttributeKeys() const
 {
     std::list<String> keys = ImageSource::allAttributeKeys();
     keys.push_back(TransposeTypeKey);
+    keys.push_back(ImageSizeKey);
     return keys;
 }
 
@@ -394,6 +406,8 @@ boost::any ImageSetEntry::valueForKey(const String& key)
 {
     if (key == TransposeTypeKey)
         return m_transpose_type;
+    if (key == ImageSizeKey)
+        return m_image_size;
     return ImageSource::valueForKey(key);
 }
 
@@ -401,6 +415,8 @@ void ImageSetEntry::setValueForKey(const boost::any& value, const String& key)
 {
     if (key == TransposeTypeKey)
         setTransposeType(Foundation::loose_int_cast<int>(value));
+    else if (key == ImageSizeKey)
+        setImageSize(boost::any_cast<Size>(value));
     else
         ImageSource::setValueForKey(value, key);
 }

@@ -85,7 +85,8 @@ public:
     std::shared_ptr<ImageSource> copy(bool keepIdentity) const override;
     void willSaveToPath(const Foundation::String& path) override;
     void didLoadFromPath(const Foundation::String& path) override;
-    // Re-points the entry at another file; the orientation code stays.
+    // Re-points the entry at another file, taking its stored size when it is a readable picture; the
+    // orientation code stays.
     void useNewPath(const Foundation::String& filePath) override;
     void buildMediaReferences(const std::shared_ptr<MediaReferences>& references) const override;
 
@@ -94,6 +95,9 @@ public:
     // Also reports a changed picture.
     void setTransposeType(int type);
     void modifyTransposeTypeBy(int modificationType);
+    // The stored pixel size, as the file was last read (key-value coding "imageSize", so that undo and a
+    // replayed log keep it with the file).
+    void setImageSize(const geometry::Size& size);
     // Null while the URL is empty. When its picture arrives (on a loader thread), the entry reports a
     // better copy on the main thread, if the entry still exists then.
     boost::shared_ptr<Imaging::ImageProxy> imageProxy() const;

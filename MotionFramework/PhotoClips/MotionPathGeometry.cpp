@@ -60,6 +60,10 @@ void NewMotionPath::reshapeKeyFrames(float aspectRatio)
     for (const auto& keyFrame : m_key_frames) {
         const Rectangle& frame = keyFrame->frameRectangle();
         const double width = double(frame.size.height) * aspectRatio;
+        // A frame that has the shape already stays as it is: recomputed, it would only gather rounding
+        // noise, which creeps with every reshape.
+        if (std::abs(double(frame.size.width) - width) <= 1e-5 * std::abs(width))
+            continue;
         const double centreX = double(frame.origin.x()) + double(frame.size.width) / 2;
         keyFrame->setFrameRectangle(
             Rectangle(float(centreX - width / 2), frame.origin.y(), float(width), frame.size.height));

@@ -41,7 +41,7 @@ bool TestBaseApplication::readData(const QByteArray& data, const QString& path, 
     readPaths.append(path);
     if (QFileInfo(path).suffix() == QLatin1String("rlf")) {
         registerTestPart();
-        return replayFile(data, openWindow(), error);
+        return replayFile(data, makeReplayWindow ? makeReplayWindow() : openWindow(), error);
     }
     if (!readSucceeds) {
         error = readError;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace ApplicationTest {
 
 // A test document that is empty while it has no title and no parts.
@@ -39,6 +41,9 @@ public:
     QString readError;
     QStringList readPaths;
     bool newDocumentThrows = false;
+    // Makes the window a recovery log is replayed into, for documents of another kind; a test document
+    // window when empty.
+    std::function<BaseDocumentWindow*()> makeReplayWindow;
     int quitRequests = 0;
 
     bool readData(const QByteArray& data, const QString& path, QString& error) override;

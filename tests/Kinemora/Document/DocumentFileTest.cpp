@@ -19,30 +19,16 @@
 #include "Support/FailedCheck.h"
 #include "TitleClipTestSupport.h"
 
+using Kinemora::Testing::documentText;
 using Kinemora::Testing::newDocument;
 using Kinemora::Testing::PhotoTrackFixture;
+using Kinemora::Testing::readDocument;
 using Orbel::Foundation::Properties;
 using Orbel::geometry::Rectangle;
 using Orbel::geometry::Size;
 using Orbel::MotionFramework::MediaTime;
 
 namespace {
-
-QByteArray documentText(const std::shared_ptr<DocumentModel>& model)
-{
-    const auto root = Kinemora::Testing::makeArchiver(L"kinemora");
-    Orbel::Foundation::String typeName;
-    model->archive(root, typeName);
-    EXPECT_EQ(typeName, Orbel::Foundation::String(L"document"));
-    return Kinemora::Testing::archiveBytes(root);
-}
-
-std::shared_ptr<DocumentModel> readDocument(const QByteArray& text)
-{
-    const auto model = newDocument();
-    model->unarchive(Kinemora::Testing::parseRoot(text));
-    return model;
-}
 
 // The text with the movie's own children left out.
 QString withoutMovie(const QByteArray& text)

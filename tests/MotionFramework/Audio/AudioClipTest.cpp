@@ -253,6 +253,38 @@ TEST(AudioClip, ChangingTheFileRereadsItAndKeepsTheTimes)
     EXPECT_EQ(clip->outTime(), MediaTime(8.0f));
 }
 
+TEST(AudioClip, UndoingAChangedFileTakesBackItsNameAndLength)
+{
+    // As a document read without its file has it: the length comes from the document.
+    const auto clip = fileClip(10, 2, 8);
+    const URL found = URL::fromLocalFile(String(L"/media/music/found.m4a"));
+    Orbel::Foundation::Observer observer;
+    observer.beginObserving(clip);
+    {
+        FakeAudioMovies movies(12.0f);
+        observer.beginUndoGroup();
+        clip->changeMediaFromURL(SongURL, found);
+        observer.endUndoGroup();
+        EXPECT_EQ(clip->filename(), String(L"found.m4a"));
+        EXPECT_EQ(clip->sourceDuration(), MediaTime(12.0f));
+    }
+
+    // The old file still cannot be read: its name and length come back with the undo.
+    observer.undo();
+    EXPECT_EQ(clip->URL(), SongURL);
+    EXPECT_EQ(clip->filename(), String(L"song.m4a"));
+    EXPECT_EQ(clip->sourceDuration(), MediaTime(10.0f));
+    EXPECT_FALSE(clip->isValidAudio());
+    {
+        FakeAudioMovies movies(12.0f);
+        observer.redo();
+        EXPECT_EQ(clip->URL(), found);
+        EXPECT_EQ(clip->filename(), String(L"found.m4a"));
+        EXPECT_EQ(clip->sourceDuration(), MediaTime(12.0f));
+    }
+    observer.endObserving(clip.get());
+}
+
 TEST(AudioClip, StartTimeNeedsATrackAndDurationCannotBeSet)
 {
     const auto clip = fileClip(10, 0, 10);

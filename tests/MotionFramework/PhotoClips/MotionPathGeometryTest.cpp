@@ -190,6 +190,16 @@ TEST(MotionPathGeometryTest, AspectRatioChangeReshapesAndUndoRestores)
     EXPECT_TRUE(path->firstKeyFrame()->frameRectangle().equalAlmost(Rectangle(300, 200, 320, 240), 0.001f));
 }
 
+TEST(MotionPathGeometryTest, FramesThatHaveTheShapeAlreadyStayExactlyAsTheyAre)
+{
+    // Recomputing a 16:9 frame at 16:9 would move it by rounding, a little more on every reshape.
+    const Rectangle frame(0.1f, 0.2f, 160.0f, 90.0f);
+    const auto path = motionPath({keyFrame(true, 1, 1, frame), keyFrame(true, 1, 0, TopLeft)});
+    for (int reshape = 0; reshape < 10; ++reshape)
+        path->setAspectRatioAndAdjustKeyFrames(16.0f / 9.0f);
+    EXPECT_EQ(path->firstKeyFrame()->frameRectangle(), frame);
+}
+
 TEST(MotionPathGeometryTest, KeyFrameColoursCycle)
 {
     const auto path = motionPath({keyFrame(true, 1, 1), keyFrame(true, 1, 1)});

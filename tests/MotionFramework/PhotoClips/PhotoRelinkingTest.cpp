@@ -1,6 +1,7 @@
 // A photo that moved is found again, re-pointed by hand, and described by its file's metadata.
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 
 #include "../MotionPathTestSupport.h"
 #include "../MotionTestSupport.h"
@@ -8,6 +9,7 @@
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "OrbelFoundation/DateTime.h"
+#include "OrbelFoundation/Observer.h"
 #include "OrbelFoundation/URL.h"
 #include "PhotoFixtures.h"
 #include "Support/TemporaryFolder.h"
@@ -84,6 +86,31 @@ TEST(PhotoRelinking, ChangingTheMediaRepointsOnlyTheMatchingPhotoAndTakesTheNewS
     entry->useNewPath(makeString(folder.writeFile("broken.jpg", "not a picture")));
     EXPECT_EQ(entry->URL(), fileURL(folder.filePath("broken.jpg")));
     EXPECT_EQ(entry->naturalSize(), Size(30, 60));
+}
+
+TEST(PhotoRelinking, UndoingARepointTakesBackTheFileAndItsSize)
+{
+    TemporaryFolder folder;
+    const QString wide = writeTaggedJpeg(folder, "wide.jpg", PhotoTags(), QSize(80, 40));
+    const QString tall = writeTaggedJpeg(folder, "tall.jpg", PhotoTags(), QSize(30, 60));
+    const auto path = pathOfPhoto(wide);
+    const auto& entry = path->imageSource();
+    Orbel::Foundation::Observer observer;
+    observer.beginObserving(path);
+    observer.beginUndoGroup();
+    path->changeMediaFromURL(fileURL(wide), fileURL(tall));
+    observer.endUndoGroup();
+    ASSERT_EQ(entry->naturalSize(), Size(30, 60));
+
+    // The old file is gone, so only the undo can tell its size.
+    ASSERT_TRUE(QFile::remove(wide));
+    observer.undo();
+    EXPECT_EQ(entry->URL(), fileURL(wide));
+    EXPECT_EQ(entry->naturalSize(), Size(80, 40));
+    observer.redo();
+    EXPECT_EQ(entry->URL(), fileURL(tall));
+    EXPECT_EQ(entry->naturalSize(), Size(30, 60));
+    observer.endObserving(path.get());
 }
 
 TEST(PhotoRelinking, MetadataNamesTheFileAndGivesTheCaptureDateWhenThereIsOne)
