@@ -16,6 +16,10 @@
 
 #include "Kinemora/Selection/SelectionController.h"
 
+class AudioDocumentTrack;
+class ObjectDocumentTrack;
+class PhotoDocumentTrack;
+
 class Selection {
 public:
     template <typename T>
@@ -171,6 +175,19 @@ public:
     std::vector<MotionPathPtr> selectedMotionPaths() const;
     // The sequence clip the transition follows on any photo track of the document; null when none.
     ClipPtr sequenceClipForTransition(const TransitionPtr& transition) const;
+
+    // Where new material goes: a selected track of the kind, else (photo: the anchor layout's track,
+    // null when that track is gone) the first track of the kind (audio and object clips: the first
+    // free from start to start + duration, touching clips allowed), else a new track added to the
+    // document in the caller's undo group. The selection is not changed.
+    boost::shared_ptr<PhotoDocumentTrack> targetPhotoTrack();
+    boost::shared_ptr<AudioDocumentTrack> targetAudioTrack();
+    boost::shared_ptr<AudioDocumentTrack> targetAudioTrackForTime(float start, float duration);
+    boost::shared_ptr<ObjectDocumentTrack> targetObjectTrackForTime(float start, float duration);
+    // The earliest start and the latest end of the selected items (a key frame counts with its whole
+    // motion path); markers and items on no photo track add nothing. With nothing counted: the movie's
+    // total duration and 0.
+    void getSelectedTimeMinimum(float& minimum, float& maximum) const;
 
     // The selection by absolute indexes; restoring opens no bracket of its own (the caller brackets it)
     // and changes nothing when the anchor is not found.
