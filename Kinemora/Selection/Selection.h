@@ -15,6 +15,7 @@
 #include <boost/signals2/signal.hpp>
 
 #include "Kinemora/Selection/SelectionController.h"
+#include "MotionFramework/Core/MediaTime.h"
 
 class AudioDocumentTrack;
 class ObjectDocumentTrack;
@@ -188,6 +189,19 @@ public:
     // motion path); markers and items on no photo track add nothing. With nothing counted: the movie's
     // total duration and 0.
     void getSelectedTimeMinimum(float& minimum, float& maximum) const;
+
+    // The first and last key frame, in the photo track's order, that the selected key frames, paths or
+    // transitions between two motion paths cover; both null for other kinds.
+    void findSelectionKeyFrames(KeyFramePtr& first, KeyFramePtr& last) const;
+    // The first and last sequence clip that the selected key frames (one is consulted), segments or
+    // transitions cover; both null for other kinds.
+    void findSelectionSequenceClips(ClipPtr& first, ClipPtr& last) const;
+    // The span of the selected key frames, object clips and audio clips; FLT_MIN and FLT_MAX stand for
+    // no start and no end.
+    void findSelectionTimeStart(float& start, float& end) const;
+    // The start, 0 when below 0; the end, 0 when there is none.
+    Orbel::MotionFramework::MediaTime findSelectionStartTime() const;
+    Orbel::MotionFramework::MediaTime findSelectionEndTime() const;
 
     // The selection by absolute indexes; restoring opens no bracket of its own (the caller brackets it)
     // and changes nothing when the anchor is not found.
