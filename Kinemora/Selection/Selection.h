@@ -14,8 +14,13 @@
 
 #include <boost/signals2/signal.hpp>
 
+#include "Kinemora/Selection/InsertionPosition.h"
 #include "Kinemora/Selection/SelectionController.h"
 #include "MotionFramework/Core/MediaTime.h"
+
+namespace Orbel::Foundation {
+class Data;
+}
 
 class AudioDocumentTrack;
 class ObjectDocumentTrack;
@@ -202,6 +207,21 @@ public:
     // The start, 0 when below 0; the end, 0 when there is none.
     Orbel::MotionFramework::MediaTime findSelectionStartTime() const;
     Orbel::MotionFramework::MediaTime findSelectionEndTime() const;
+
+    // The selection as timeline data (PasteboardArchiveNames.h): the selected key frames of one photo
+    // track as detached copies whose first and last are motion endpoints, else the selected path
+    // segments as path descriptors (the touched sequence clips whole when a selected segment is no
+    // path), then the object clips, audio clips and tracks. Other kinds give an empty root.
+    Orbel::Foundation::Data dataInSelection() const;
+    // Pastes timeline data before or after the selection, in one change bracket, and selects what the
+    // last pasted list brought. Data from any program is safe: what cannot be read is skipped, and
+    // nothing readable pastes nothing. A position of neither kind fails "ASSERT FAILED false" before
+    // anything changes. Opens no undo group: the caller does.
+    void pasteDataWithPosition(InsertionPosition position, const Orbel::Foundation::Data& data);
+    // The sequence clip before which pasted photos go, null for the end of `track`, which is set to the
+    // photo track to paste into (null when there is none). A motion-endpoint key frame inside a path at
+    // the insertion point splits the path there.
+    ClipPtr findReferenceSequenceClip(InsertionPosition position, boost::shared_ptr<PhotoDocumentTrack>& track);
 
     // The selection by absolute indexes; restoring opens no bracket of its own (the caller brackets it)
     // and changes nothing when the anchor is not found.
