@@ -96,6 +96,9 @@ void DocumentWindow::importMedia()
                                  filter(tr("Audio files"), audio), filter(tr("Video files"), video),
                                  filter(tr("All files"), {QStringLiteral("*.*")})};
 
+    // A dialog cancelled before is not needed again.
+    if (m_import_dialog)
+        m_import_dialog->deleteLater();
     m_import_dialog = new QFileDialog(this, QString(), QString(), QString());
     m_import_dialog->setAcceptMode(QFileDialog::AcceptOpen);
     m_import_dialog->setNameFilters(filters);

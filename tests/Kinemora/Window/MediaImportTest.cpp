@@ -3,6 +3,7 @@
 // placed after what is there and laid end to end, the selection as the kind imported says, and every
 // import one undo step.
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Window/DroppedFiles.h"
 #include "MotionFramework/Audio/AudioClip.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
@@ -314,6 +316,29 @@ TEST_F(MediaImport, VideosWaitAsPromisesAndLeaveTheSelectionEmpty)
     drop({movie});
     EXPECT_EQ(window->videoPromises().size(), 1u);
     EXPECT_EQ(shown().selectedKind(), SelectionKind::None);
+}
+
+TEST_F(MediaImport, TheImportDialogOffersTheMediaKindsAndRemembersTheFolderOfTheFirstFile)
+{
+    window->importMedia();
+    QFileDialog* dialog = window->importDialog();
+    ASSERT_NE(dialog, nullptr);
+    QStringList names;
+    for (const QString& filter : dialog->nameFilters())
+        names << filter.section(" (", 0, 0);
+    EXPECT_EQ(names, QStringList({"Media files", "Image files", "Audio files", "Video files", "All files"}));
+    EXPECT_EQ(dialog->nameFilters().value(2), "Audio files (*.mp3 *.wav *.wma *.aac *.m4a *.aif *.aiff *.caf)");
+    EXPECT_EQ(dialog->nameFilters().value(3), "Video files (*.mov *.mp4 *.m4v *.avi)");
+    EXPECT_TRUE(dialog->nameFilters().value(0).contains("*.jpeg *.")
+                && dialog->nameFilters().value(0).endsWith("*.avi)"));
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+    EXPECT_TRUE(dialog->testOption(QFileDialog::HideNameFilterDetails));
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+
+    emit dialog->filesSelected({picture("Trip/p.jpg")});
+    EXPECT_EQ(window->importDialog(), nullptr);
+    EXPECT_EQ(photoNames(), QStringList({"p"}));
+    EXPECT_EQ(Preferences::instance()->importDirectory(), folder.filePath("Trip"));
 }
 
 TEST(DroppedFileOrder, ComparesFileNamesWithoutCase)
