@@ -14,7 +14,17 @@
 
 #include <boost/signals2/signal.hpp>
 
+#include "Kinemora/Selection/InsertionPosition.h"
 #include "Kinemora/Selection/SelectionController.h"
+#include "MotionFramework/Core/MediaTime.h"
+
+namespace Orbel::Foundation {
+class Data;
+}
+
+class AudioDocumentTrack;
+class ObjectDocumentTrack;
+class PhotoDocumentTrack;
 
 class Selection {
 public:
@@ -171,6 +181,47 @@ public:
     std::vector<MotionPathPtr> selectedMotionPaths() const;
     // The sequence clip the transition follows on any photo track of the document; null when none.
     ClipPtr sequenceClipForTransition(const TransitionPtr& transition) const;
+
+    // Where new material goes: a selected track of the kind, else (photo: the anchor layout's track,
+    // null when that track is gone) the first track of the kind (audio and object clips: the first
+    // free from start to start + duration, touching clips allowed), else a new track added to the
+    // document in the caller's undo group. The selection is not changed.
+    boost::shared_ptr<PhotoDocumentTrack> targetPhotoTrack();
+    boost::shared_ptr<AudioDocumentTrack> targetAudioTrack();
+    boost::shared_ptr<AudioDocumentTrack> targetAudioTrackForTime(float start, float duration);
+    boost::shared_ptr<ObjectDocumentTrack> targetObjectTrackForTime(float start, float duration);
+    // The earliest start and the latest end of the selected items (a key frame counts with its whole
+    // motion path); markers and items on no photo track add nothing. With nothing counted: the movie's
+    // total duration and 0.
+    void getSelectedTimeMinimum(float& minimum, float& maximum) const;
+
+    // The first and last key frame, in the photo track's order, that the selected key frames, paths or
+    // transitions between two motion paths cover; both null for other kinds.
+    void findSelectionKeyFrames(KeyFramePtr& first, KeyFramePtr& last) const;
+    // The first and last sequence clip that the selected key frames (one is consulted), segments or
+    // transitions cover; both null for other kinds.
+    void findSelectionSequenceClips(ClipPtr& first, ClipPtr& last) const;
+    // The span of the selected key frames, object clips and audio clips; FLT_MIN and FLT_MAX stand for
+    // no start and no end.
+    void findSelectionTimeStart(float& start, float& end) const;
+    // The start, 0 when below 0; the end, 0 when there is none.
+    Orbel::MotionFramework::MediaTime findSelectionStartTime() const;
+    Orbel::MotionFramework::MediaTime findSelectionEndTime() const;
+
+    // The selection as timeline data (PasteboardArchiveNames.h): the selected key frames of one photo
+    // track as detached copies whose first and last are motion endpoints, else the selected path
+    // segments as path descriptors (the touched sequence clips whole when a selected segment is no
+    // path), then the object clips, audio clips and tracks. Other kinds give an empty root.
+    Orbel::Foundation::Data dataInSelection() const;
+    // Pastes timeline data before or after the selection, in one change bracket, and selects what the
+    // last pasted list brought. Data from any program is safe: what cannot be read is skipped, and
+    // nothing readable pastes nothing. A position of neither kind fails "ASSERT FAILED false" before
+    // anything changes. Opens no undo group: the caller does.
+    void pasteDataWithPosition(InsertionPosition position, const Orbel::Foundation::Data& data);
+    // The sequence clip before which pasted photos go, null for the end of `track`, which is set to the
+    // photo track to paste into (null when there is none). A motion-endpoint key frame inside a path at
+    // the insertion point splits the path there.
+    ClipPtr findReferenceSequenceClip(InsertionPosition position, boost::shared_ptr<PhotoDocumentTrack>& track);
 
     // The selection by absolute indexes; restoring opens no bracket of its own (the caller brackets it)
     // and changes nothing when the anchor is not found.

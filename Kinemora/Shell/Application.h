@@ -7,6 +7,8 @@
 // Thread contract: main thread only.
 #include "OrbelApplication/Application/BaseApplication.h"
 
+class DocumentWindow;
+
 class Application : public BaseApplication {
     Q_OBJECT
 
@@ -19,6 +21,17 @@ public:
     // Opens the collected documents, then an untitled one when no document window is open.
     void openStartupDocuments();
     void adjustActions(BaseActionManager* manager) override;
+
+    // Reading by suffix (ApplicationReading.cpp): a new shown window reads the file, without undo steps;
+    // a recovery log is replayed. False with a message for an unknown suffix, for the older formats the
+    // program cannot read, and for a failed replay; a reader that throws closes its window and passes
+    // the exception on.
+    bool readData(const QByteArray& data, const QString& path, QString& error) override;
+    // The movie learns where its file was read from; then the window takes the path it saves to.
+    void didLoadFromPath(const QString& source_path, const QString& path, BaseDocumentWindow* window) override;
+    // A current document read into a new shown window that keeps its path; a failure is logged and the
+    // window stays. Another suffix is a failed check.
+    DocumentWindow* readDataDirect(const QString& path);
 
     // "mailto:" links to the support address with the subject of a bug report or of feedback.
     static QUrl bugReportUrl();

@@ -5,6 +5,7 @@
 // the document actions. Views that are not built yet are empty places of their final sizes.
 // Thread contract: main thread only.
 #include "Kinemora/Document/DocumentModelWindow.h"
+#include "Kinemora/Selection/InsertionPosition.h"
 #include "OrbelApplication/Windows/BaseDocumentWindow.h"
 
 #include <QMap>
@@ -12,12 +13,16 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
+#include <boost/shared_ptr.hpp>
 #include <boost/signals2/connection.hpp>
 
 class ActionManager;
 class DocumentModel;
 class GalleristTabWidget;
+class QDropEvent;
+class QFileDialog;
 class QLabel;
 class QScrollArea;
 class QSlider;
@@ -25,6 +30,11 @@ class QStackedWidget;
 class QTimer;
 class QToolBar;
 class Selection;
+class VideoPromise;
+
+namespace Orbel::MotionFramework {
+class KeyFrame;
+}
 
 class DocumentWindow : public BaseDocumentWindow, public DocumentModelWindow {
     Q_OBJECT
@@ -62,6 +72,35 @@ public:
     void imageSourceChangedForSequenceClip(const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip,
                                            bool flag) override;
 
+    // A snapshot of the selection joins the current undo group (its own group outside one); undoing or
+    // redoing puts it back. The two mark the two ends of a command. Nothing while undo is off.
+    void recordSelectionForUndo(const std::shared_ptr<Selection>& selection);
+    void recordSelectionForRedo(const std::shared_ptr<Selection>& selection);
+
+    // Key frames (DocumentWindowKeyFrames.cpp); each edit is one undo step. A key frame outside any
+    // motion path changes nothing.
+    void insertKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>& keyFrame, InsertionPosition position);
+    // The photo's only key frame takes the photo with it.
+    void clearKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>& keyFrame);
+    // The only selected item; null empties the selection. No undo group of its own.
+    void setSelectedKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>& keyFrame);
+
+    // Tells the movie where it goes, then saves safely (DocumentWindowSaving.cpp).
+    bool saveFile(const QString& path) override;
+
+    // Import and drops (DocumentWindowImport.cpp). Photos and videos go before `before` (null: at the end
+    // of the target photo track), audio from `time` on (END_TIME: after all audio); one undo step.
+    void processFiles(const QStringList& paths, const std::shared_ptr<Orbel::MotionFramework::NewClip>& before,
+                      float time);
+    // Files (dropped URLs) win over timeline data; only the data and the possible actions are read.
+    void processMimeData(QDropEvent* event, const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip, float time);
+    static QStringList supportedImageFormats();
+    static QStringList supportedVideoFormats();
+    static QStringList supportedAudioFormats();
+    QFileDialog* importDialog() const { return m_import_dialog; }
+    // The videos on their way in, oldest first; the periodic step runs and drops them.
+    std::vector<boost::shared_ptr<VideoPromise>>& videoPromises() { return m_video_promises; }
+
     QStackedWidget* viewStack() const { return m_view_stack; }
     QStackedWidget* editorStack() const { return m_editor_stack; }
     QWidget* transportBar() const { return m_transport_bar; }
@@ -79,6 +118,13 @@ public slots:
     void documentModelChanged() override;
     void singleFrameView();
     void multipleFrameView();
+    // Then every photo track's invariants are checked.
+    void undo() override;
+    void redo() override;
+    void insertAfter();
+    void insertBefore();
+    void importMedia();
+    void importFilesSelected(const QStringList& files);
 
 protected:
     bool event(QEvent* event) override;
@@ -99,6 +145,8 @@ private:
     void scheduleEnablingPass();
     // Whether a document action has its slot in this window; true for the other kinds.
     bool runsCommandOf(const BaseActionManager& manager, const QString& name) const;
+    // A drop of timeline data, pasted at the time on the clip's photo track (DocumentWindowDropPaste.cpp).
+    void pasteTimelineData(QDropEvent* event, const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip, float time);
 
     std::shared_ptr<Selection> m_selection;
     boost::signals2::connection m_selection_connection;
@@ -118,6 +166,8 @@ private:
     QWidget* m_key_frame_view = nullptr;
     QToolBar* m_tool_bar = nullptr;
     QTimer* m_enabling_timer = nullptr;
+    QFileDialog* m_import_dialog = nullptr;
+    std::vector<boost::shared_ptr<VideoPromise>> m_video_promises;
 
     int m_view_tab = 2;
     bool m_focused_editor_shown = false;

@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "DocumentSupport.h"
+#include "Kinemora/Shell/ArchiveTagRegistry.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "MediaFileSupport.h"
@@ -52,7 +53,6 @@
 #include "OrbelApplication/Windows/BaseDocumentWindow.h"
 #include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/Unarchiver.h"
-#include "OrbelFoundation/UnarchiverManager.h"
 #include "RecoveryLogTestSupport.h"
 #include "SettingsTestSupport.h"
 #include "Support/TemporaryFolder.h"
@@ -62,7 +62,6 @@
 using namespace ApplicationTest;
 using Kinemora::Testing::documentText;
 using Kinemora::Testing::fileURL;
-using Orbel::Foundation::UnarchiverManager;
 using Orbel::MotionFramework::MediaTime;
 using Orbel::MotionFramework::NewMotionPath;
 
@@ -81,48 +80,6 @@ constexpr unsigned int PictureCount = 4;
 QString pictureName(unsigned int n)
 {
     return QStringLiteral("photo-%1.png").arg(n % PictureCount);
-}
-
-// The model's archive types that recovery logs carry, registered as the program registers them before
-// its first replay; a file video source comes back as the platform's.
-class FileVideoSourceHandler : public UnarchiverManager::Handler {
-public:
-    boost::shared_ptr<Orbel::Foundation::Unarchivable>
-    unarchiveObject(const Orbel::Foundation::String&,
-                    const boost::shared_ptr<Orbel::Foundation::UnarchiverNode>& node) override
-    {
-        const auto source = Orbel::MotionFramework::VideoSource::makeFileVideoSource();
-        source->unarchive(node);
-        return boost::shared_ptr<Orbel::Foundation::Unarchivable>(source.get(),
-                                                                  [source](Orbel::Foundation::Unarchivable*) {});
-    }
-};
-
-void registerDocumentArchiveTypes()
-{
-    using namespace Orbel::MotionFramework;
-    UnarchiverManager& registry = UnarchiverManager::instance();
-    registry.registerHandler<ClipCompositor>(L"clip-compositor");
-    registry.registerHandler<ClipConnector>(L"clip-connector");
-    registry.registerHandler<NewCompositedClip>(L"composited-clip");
-    registry.registerHandler<NewConnectedClip>(L"connected-clip");
-    registry.registerHandler<NewCutClip>(L"cut-clip");
-    registry.registerHandler<NewConnectedClip>(L"decorator-clip");
-    registry.registerHandler<NewAudioClip>(L"audio-clip");
-    registry.registerHandler<NewShapeClip>(L"shape-clip");
-    registry.registerHandler<GraphicClip>(L"graphic-clip");
-    registry.registerHandler<NewTitleClip>(L"title-clip");
-    registry.registerHandler<Transition>(L"transition");
-    registry.registerHandler<KeyFrame>(L"key-frame");
-    registry.registerHandler<NewMotionPath>(L"motion-clip");
-    registry.registerHandler<BlankImageSource>(L"blank-image-source");
-    registry.registerHandler<ImageSetEntry>(L"bitmap-image-source");
-    registry.registerHandler<VideoClip>(L"video-clip");
-    registry.registerHandler(L"file-video-source",
-                             boost::shared_ptr<UnarchiverManager::Handler>(new FileVideoSourceHandler));
-    registry.registerHandler<ConfigurableEffect>(L"configurable-effect");
-    registry.registerHandler<MediaReference>(L"media-reference");
-    registry.registerHandler<NewMarker>(L"marker");
 }
 
 // A window of the program's documents, which a recovery log is replayed into.
@@ -317,7 +274,8 @@ TEST_F(DocumentRecoveryProcess, EditsUntilKilled)
 TEST_F(DocumentRecoveryProcess, AKilledEditorsDocumentComesBackWithEveryReportedEdit)
 {
     makeSavedDocument();
-    registerDocumentArchiveTypes();
+    // The model's archive types, registered as the program registers them before its first replay.
+    fillArchiveTagRegistry();
     const QDir media(folder.path());
     const unsigned int seed = std::random_device()();
     SCOPED_TRACE("seed " + std::to_string(seed));

@@ -1,0 +1,139 @@
+// How the program's application object turns a document file's bytes into an open document window.
+#include "Kinemora/Shell/Application.h"
+
+#include "Kinemora/Document/DocumentArchiveNames.h"
+#include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Shell/ArchiveTagRegistry.h"
+#include "Kinemora/Shell/DocumentReading.h"
+#include "Kinemora/Window/DocumentWindow.h"
+
+#include "MotionFramework/Composition/MotionModel.h"
+#include "OrbelFoundation/Data.h"
+#include "OrbelFoundation/Exception.h"
+#include "OrbelFoundation/ExceptionManager.h"
+#include "OrbelFoundation/String.h"
+#include "OrbelFoundation/Unarchiver.h"
+#include "OrbelFoundation/UnarchiverNode.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Undo recording off for a scope: loading leaves no undo step, and recording comes back on every way out.
+class UndoSwitchedOff {
+public:
+    explicit UndoSwitchedOff(const std::shared_ptr<DocumentModel>& model)
+        : m_model(model)
+    {
+        m_model->disableUndo();
+    }
+    ~UndoSwitchedOff() { m_model->enableUndo(); }
+    UndoSwitchedOff(const UndoSwitchedOff&) = delete;
+    UndoSwitchedOff& operator=(const UndoSwitchedOff&) = delete;
+
+private:
+    const std::shared_ptr<DocumentModel> m_model;
+};
+
+DocumentWindow* newShownWindow()
+{
+    auto* window = new DocumentWindow(nullptr);
+    window->show();
+    return window;
+}
+
+// The views refresh for the document just read, which stays clean: nothing was edited.
+void announceReadDocument(DocumentWindow& window)
+{
+    const std::shared_ptr<DocumentModel> model = window.documentModel();
+    model->documentDidChange();
+    window.setWindowModified(model->hasDocumentChanged());
+}
+
+QString fileName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+bool Application::readData(const QByteArray& data, const QString& path, QString& error)
+{
+    const DocumentFileKind kind = documentFileKindOfPath(path);
+    if (kind == DocumentFileKind::Unknown) {
+        error = tr("The document \"%1\" could not be opened because its type is unknown.").arg(fileName(path));
+        return false;
+    }
+    if (kind == DocumentFileKind::Legacy) {
+        error = tr("The document \"%1\" is in an older format that cannot be read.").arg(fileName(path));
+        return false;
+    }
+
+    DocumentWindow* const window = newShownWindow();
+    if (kind == DocumentFileKind::RecoveryLog) {
+        fillArchiveTagRegistryOnce();
+        return replayFile(data, window, error);
+    }
+
+    const std::shared_ptr<DocumentModel> model = window->documentModel();
+    try {
+        {
+            const UndoSwitchedOff undoOff(model);
+            const Orbel::Foundation::Unarchiver unarchiver(Orbel::Foundation::makeData(data));
+            const auto root = unarchiver.root();
+            if (kind == DocumentFileKind::KeyedArchiveOrCurrent
+                && (!root || root->children(DocumentArchiveNames::Model).empty())) {
+                // A keyed archive of the older format, which this program cannot read yet.
+                error = tr("The document \"%1\" is in an older format that cannot be read.").arg(fileName(path));
+                window->cleanDocument();
+                window->close();
+                return false;
+            }
+            model->unarchive(root);
+            didLoadFromPath(path, savePathOfReadDocument(path, kind), window);
+        }
+        announceReadDocument(*window);
+    } catch (...) {
+        // Nothing half-read stays open; the caller reports the failure.
+        error = tr("The document \"%1\" could not be read.").arg(fileName(path));
+        window->cleanDocument();
+        window->close();
+        throw;
+    }
+    return true;
+}
+
+void Application::didLoadFromPath(const QString& source_path, const QString& path, BaseDocumentWindow* window)
+{
+    if (auto* documentWindow = qobject_cast<DocumentWindow*>(window))
+        if (const auto model = documentWindow->documentModel())
+            model->motionModel()->didLoadFromPath(Orbel::Foundation::makeString(source_path));
+    BaseApplication::didLoadFromPath(source_path, path, window);
+}
+
+DocumentWindow* Application::readDataDirect(const QString& file_path)
+{
+    // clang-format off
+    DoThrowCheck(QFileInfo(file_path).suffix() == "knm45" || QFileInfo(file_path).suffix() == "knm5" || QFileInfo(file_path).suffix() == "knm52" || QFileInfo(file_path).suffix() == "knm53");
+    // clang-format on
+    QByteArray data;
+    QFile file(file_path);
+    if (file.open(QIODevice::ReadOnly))
+        data = file.readAll();
+    DocumentWindow* window = nullptr;
+    try {
+        window = newShownWindow();
+        const std::shared_ptr<DocumentModel> model = window->documentModel();
+        {
+            const UndoSwitchedOff undoOff(model);
+            const Orbel::Foundation::Unarchiver unarchiver(Orbel::Foundation::makeData(data));
+            model->unarchive(unarchiver.root());
+            didLoadFromPath(file_path, file_path, window);
+        }
+        announceReadDocument(*window);
+    } catch (...) {
+        Orbel::Foundation::ExceptionManager::instance().logStandardException("Application::readDataDirect");
+    }
+    return window;
+}

@@ -1,0 +1,33 @@
+#include "Kinemora/Window/SelectionUndoItem.h"
+
+#include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Window/DocumentWindow.h"
+
+SelectionUndoItem::SelectionUndoItem(DocumentWindow* window, const std::shared_ptr<Selection>& selection)
+    : m_window(window)
+    , m_description(selection->selectionDescription())
+{
+}
+
+void SelectionUndoItem::perform()
+{
+    DocumentWindow* const window = m_window.data();
+    if (!window)
+        return;
+    const std::shared_ptr<DocumentModel> model = window->documentModel();
+    const std::shared_ptr<Selection> selection = window->selection();
+    model->inUndoGroup([&] {
+        selection->beginChanges();
+        try {
+            selection->copyFromSelectionDescription(m_description);
+            window->recordSelectionForUndo(selection);
+        } catch (...) {
+            selection->endChanges();
+            throw;
+        }
+        selection->endChanges();
+    });
+}
+
+void SelectionUndoItem::record(const std::shared_ptr<Orbel::Foundation::Recorder>&) {}

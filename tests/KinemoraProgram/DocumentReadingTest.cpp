@@ -1,0 +1,294 @@
+// Documents opened by the program's application object: read by their suffix into a new window that
+// takes the current suffix's path and has nothing to undo, taking the place of a lone empty window; files
+// of an unknown kind or of an older format the program cannot read yet, and documents that fail to read,
+// are reported, leave no window and no recent document.
+#include "Kinemora/Shell/DocumentReading.h"
+#include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Shell/Application.h"
+#include "Kinemora/Tracks/PhotoDocumentTrack.h"
+#include "Kinemora/Window/DocumentWindow.h"
+
+#include "MotionFramework/PhotoClips/ImageSource.h"
+#include "MotionFramework/PhotoClips/MotionPath.h"
+#include "OrbelApplication/Opening/RecentDocuments.h"
+#include "OrbelFoundation/String.h"
+#include "OrbelFoundation/URL.h"
+
+#include "Support/TemporaryFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using Kinemora::Testing::TemporaryFolder;
+
+namespace {
+
+Application& application()
+{
+    return *static_cast<Application*>(QCoreApplication::instance());
+}
+
+QList<DocumentWindow*> documentWindows()
+{
+    QList<DocumentWindow*> windows;
+    for (BaseDocumentWindow* window : application().baseDocumentWindows())
+        if (auto* document = qobject_cast<DocumentWindow*>(window))
+            windows.append(document);
+    return windows;
+}
+
+// Closing the last window by hand starts the quit sequence, which the tests call off again (it would close
+// the next windows opened). The toolkit's modal loops end at once from then on, so message boxes are seen as
+// they show rather than answered.
+void closeAllWindows()
+{
+    for (BaseDocumentWindow* window : application().baseDocumentWindows()) {
+        window->cleanDocument();
+        window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    application().documentCloseCanceled();
+}
+
+// Every message box shown while it lives, as "title|text".
+class MessageBoxes : public QObject {
+public:
+    MessageBoxes() { QCoreApplication::instance()->installEventFilter(this); }
+    ~MessageBoxes() override { QCoreApplication::instance()->removeEventFilter(this); }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                seen << box->windowTitle() + "|" + box->text();
+                // Closes a box whose modal loop does run.
+                QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
+            }
+        return false;
+    }
+};
+
+class DocumentReading : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        closeAllWindows();
+        Orbel::Application::RecentDocuments::clear();
+    }
+
+    void TearDown() override { closeAllWindows(); }
+
+    // A saved document with one photo track holding the photo "photos/p.jpg" beside it.
+    QString savedDocument(const QString& name)
+    {
+        const QString photo = folder.filePath("photos/p.jpg");
+        QDir().mkpath(QFileInfo(photo).absolutePath());
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        EXPECT_TRUE(image.save(photo, "JPG"));
+        auto* window = new DocumentWindow(nullptr);
+        window->processFiles({photo}, nullptr, 0);
+        const QString saved = folder.filePath("saved.knm53");
+        EXPECT_TRUE(window->saveFile(saved));
+        window->cleanDocument();
+        delete window;
+        QFile::rename(saved, folder.filePath(name));
+        return folder.filePath(name);
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(DocumentReading, ADocumentOfAnOlderSuffixTakesTheCurrentOneAndSavingLeavesTheOldFile)
+{
+    struct Case {
+        const char* name;
+        const char* path;
+    };
+    const Case cases[] = {{"Trip.knm45", "Trip.knm53"}, {"a.b.knm5", "a.b.knm53"}, {"Now.knm53", "Now.knm53"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        closeAllWindows();
+        const QString path = savedDocument(c.name);
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        const QByteArray oldBytes = old.readAll();
+        old.close();
+
+        ASSERT_TRUE(application().openFile(path));
+        ASSERT_EQ(documentWindows().size(), 1);
+        DocumentWindow* window = documentWindows().front();
+        EXPECT_EQ(window->filePath(), folder.filePath(c.path));
+        EXPECT_FALSE(window->isWindowModified());
+        const auto model = window->documentModel();
+        ASSERT_EQ(model->allPhotoTracks().size(), 1u);
+        EXPECT_EQ(model->allPhotoTracks().front()->sequenceClipCount(), 1u);
+        // Reading made no undo step.
+        EXPECT_FALSE(model->canUndo());
+        EXPECT_EQ(Orbel::Application::RecentDocuments::paths().value(0), path);
+
+        ASSERT_TRUE(window->saveFile(window->filePath()));
+        EXPECT_TRUE(QFile::exists(folder.filePath(c.path)));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), oldBytes);
+    }
+}
+
+TEST_F(DocumentReading, TheMediaOfADocumentMovedWithItsFolderAreFoundBesideIt)
+{
+    const QString path = savedDocument("Trip.knm53");
+    const QString moved = folder.filePath("moved");
+    QDir().mkpath(moved + "/photos");
+    ASSERT_TRUE(QFile::rename(path, moved + "/Trip.knm53"));
+    ASSERT_TRUE(QFile::rename(folder.filePath("photos/p.jpg"), moved + "/photos/p.jpg"));
+
+    ASSERT_TRUE(application().openFile(moved + "/Trip.knm53"));
+    ASSERT_EQ(documentWindows().size(), 1);
+    const auto track = documentWindows().front()->documentModel()->allPhotoTracks().front();
+    const auto photo = std::dynamic_pointer_cast<Orbel::MotionFramework::NewMotionPath>(track->firstSequenceClip());
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(Orbel::Foundation::getQString(photo->imageSource()->URL().localFile()), moved + "/photos/p.jpg");
+}
+
+TEST_F(DocumentReading, AnOpenedDocumentTakesThePlaceOfALoneEmptyWindowOnly)
+{
+    const QString path = savedDocument("Trip.knm53");
+    struct Case {
+        const char* name;
+        int emptyWindows;
+        bool withTrack;
+        int windowsAfter;
+    };
+    const Case cases[] = {
+        {"one empty window", 1, false, 1},
+        {"two empty windows", 2, false, 3},
+        {"one window with an empty track", 1, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        closeAllWindows();
+        for (int n = 0; n < c.emptyWindows; ++n)
+            application().newDocument();
+        if (c.withTrack) {
+            const auto model = documentWindows().front()->documentModel();
+            model->beginUndoGroup();
+            model->addPhotoTrack();
+            model->endUndoGroup();
+        }
+        ASSERT_TRUE(application().openFile(path));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(documentWindows().size(), c.windowsAfter);
+    }
+}
+
+TEST_F(DocumentReading, FilesThatCannotBeReadAreReportedAndLeaveNothingBehind)
+{
+    const QString current = savedDocument("Saved.knm53");
+    QFile currentFile(current);
+    ASSERT_TRUE(currentFile.open(QIODevice::ReadOnly));
+    const QByteArray document = currentFile.readAll();
+    Orbel::Application::RecentDocuments::clear();
+    const QByteArray keyedArchive = "bplist00\xd4\x01\x02\x03\x04";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Trip.txt", document, "type is unknown"},
+        {"Trip.KNM53", document, "type is unknown"},
+        {"Trip.knm4", keyedArchive, "older format"},
+        {"Trip.knm41", keyedArchive, "older format"},
+        // The root lacks the document's parts: the reader throws.
+        {"Broken.knm53", "<kinemora><model/></kinemora>", "could not be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        closeAllWindows();
+        application().newDocument();
+        const QString path = folder.writeFile(c.name, c.bytes);
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        MessageBoxes boxes;
+        EXPECT_FALSE(application().openFile(path));
+        ASSERT_EQ(boxes.seen.size(), 1);
+        EXPECT_TRUE(boxes.seen.front().startsWith("Unable to read document recovery document.|"));
+        EXPECT_TRUE(boxes.seen.front().contains(c.message)) << boxes.seen.front().toStdString();
+        EXPECT_TRUE(boxes.seen.front().contains(c.name));
+        EXPECT_TRUE(Orbel::Application::RecentDocuments::paths().isEmpty());
+
+        // A window made for the read is closed, with its undo on again; the untitled one stays.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* made = qobject_cast<DocumentWindow*>(widget); made && !before.contains(widget)) {
+                EXPECT_FALSE(made->isVisible());
+                const auto model = made->documentModel();
+                model->beginUndoGroup();
+                model->addPhotoTrack();
+                model->endUndoGroup();
+                EXPECT_TRUE(model->canUndo());
+            }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(documentWindows().size(), 1);
+    }
+}
+
+TEST_F(DocumentReading, AnXmlDocumentWithTheOlderSuffixOfKeyedArchivesIsReadAsACurrentOne)
+{
+    const QString path = savedDocument("Trip.knm41");
+    ASSERT_TRUE(application().openFile(path));
+    ASSERT_EQ(documentWindows().size(), 1);
+    EXPECT_EQ(documentWindows().front()->filePath(), folder.filePath("Trip.knm45"));
+    EXPECT_EQ(documentWindows().front()->documentModel()->allPhotoTracks().size(), 1u);
+}
+
+// Its own suite: the documents of the command line stay with the application object.
+class CommandLineDocuments : public DocumentReading {};
+
+TEST_F(CommandLineDocuments, TwoExistingDocumentsOpenBothAndNoUntitledWindow)
+{
+    const QString first = savedDocument("First.knm53");
+    const QString second = savedDocument("Second.knm45");
+    QByteArray arguments[] = {"Kinemora", QFile::encodeName(first), QFile::encodeName(second)};
+    char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), nullptr};
+    application().parseOpenFiles(3, argv);
+    application().openStartupDocuments();
+    QStringList paths;
+    for (DocumentWindow* window : documentWindows())
+        paths << QFileInfo(window->filePath()).fileName();
+    EXPECT_EQ(paths, QStringList({"First.knm53", "Second.knm53"}));
+}
+
+TEST(DocumentFileKinds, TheSuffixDecidesHowAndUnderWhichPathADocumentIsRead)
+{
+    struct Case {
+        const char* path;
+        DocumentFileKind kind;
+        const char* savePath;
+    };
+    const Case cases[] = {
+        {"/d/Trip.knm53", DocumentFileKind::Current, "/d/Trip.knm53"},
+        {"/d/Trip.knm52", DocumentFileKind::Current, "/d/Trip.knm53"},
+        {"/d/a.b.knm5", DocumentFileKind::Current, "/d/a.b.knm53"},
+        {"/d/Trip.knm45", DocumentFileKind::Current, "/d/Trip.knm53"},
+        {"/d/Trip.knm41", DocumentFileKind::KeyedArchiveOrCurrent, "/d/Trip.knm45"},
+        {"/d/Trip.knm4", DocumentFileKind::Legacy, "/d/Trip.knm45"},
+        {"/d/Trip.rlf", DocumentFileKind::RecoveryLog, "/d/Trip.rlf"},
+        {"/d/Trip.KNM53", DocumentFileKind::Unknown, "/d/Trip.KNM53"},
+        {"/d/Trip", DocumentFileKind::Unknown, "/d/Trip"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const DocumentFileKind kind = documentFileKindOfPath(c.path);
+        EXPECT_EQ(kind, c.kind);
+        EXPECT_EQ(savePathOfReadDocument(c.path, kind), c.savePath);
+    }
+}
+
+} // namespace
