@@ -84,8 +84,6 @@ private:
     void drawSelectionOutlines(QPainter& painter, const Orbel::geometry::Rectangle& movieRectangle);
     // Whether a drag can be handed on: URLs, and a window to take them.
     bool takesDrag(const QDropEvent& event) const;
-    // The window imports the dropped files after everything.
-    void handDropToWindow(QDropEvent* event);
 
     DocumentWindow* m_window;
     Orbel::Graphics::Color m_background_color;

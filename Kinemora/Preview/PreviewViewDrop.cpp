@@ -15,8 +15,7 @@
 
 bool PreviewView::takesDrag(const QDropEvent& event) const
 {
-    // INTERIM: false until the window imports drops.
-    return false && m_window && event.mimeData() && event.mimeData()->hasUrls();
+    return m_window && event.mimeData() && event.mimeData()->hasUrls();
 }
 
 void PreviewView::dragEnterEvent(QDragEnterEvent* event)
@@ -48,15 +47,9 @@ void PreviewView::dropEvent(QDropEvent* event)
     if (!takesDrag(*event))
         return;
     try {
-        handDropToWindow(event);
+        m_window->processMimeData(event, nullptr, END_TIME);
         event->acceptProposedAction();
     } catch (...) {
         Orbel::Foundation::ExceptionManager::instance().logStandardException("PreviewView::dropEvent");
     }
-}
-
-void PreviewView::handDropToWindow(QDropEvent* event)
-{
-    // INTERIM: the window's import is not there yet; takesDrag refuses every drag until it is.
-    (void)event;
 }

@@ -78,4 +78,33 @@ TEST_F(PreviewViewGuides, WithoutAWindowThereAreNoTrackersAndDraggedFilesAreRefu
     EXPECT_FALSE(enter.isAccepted());
 }
 
+TEST_F(PreviewViewGuides, InAWindowDroppedFilesAreAppendedAndOtherDragsRefused)
+{
+    auto* window = new DocumentWindow(document);
+    PreviewView windowed(window, previewBackground());
+    windowed.resize(800, 360);
+    windowed.setPlayer(player);
+    const auto track = document->firstPhotoTrack();
+    ASSERT_EQ(track->sequenceClips().size(), 1u);
+
+    QMimeData text;
+    text.setText(QStringLiteral("a caption"));
+    QDragEnterEvent refused(QPoint(400, 180), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&windowed, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+
+    const QString path = folder.filePath(QStringLiteral("dropped.png"));
+    ASSERT_TRUE(writeGradientPhoto(path, Qt::yellow, Qt::blue));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(400, 180), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&windowed, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(400, 180), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&windowed, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(track->sequenceClips().size(), 2u);
+    delete window;
+}
+
 } // namespace
