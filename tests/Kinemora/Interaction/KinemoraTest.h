@@ -6,6 +6,7 @@
 #include "OrbelFoundation/GeometryPrimitives.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QString>
 
 #include <memory>
@@ -19,6 +20,7 @@ class DocumentModel;
 class DocumentWindow;
 class ObjectDocumentTrack;
 class PhotoDocumentTrack;
+class PreviewView;
 class Selection;
 
 namespace Orbel::Imaging {
@@ -42,6 +44,12 @@ public:
     std::shared_ptr<DocumentModel> documentModel() const;
     std::shared_ptr<Orbel::MotionFramework::NewMotionModel> motionModel() const;
     std::shared_ptr<Selection> selection() const;
+    // The window's preview; null while the window shows none.
+    PreviewView* previewView() const;
+
+    // Simulated input into the preview (tracker points, y up; the modifiers on every event).
+    void doMouseDragInPreviewFrom(const QPointF& from, const QPointF& to, unsigned int modifiers = 0) const;
+    void doMousePressInPreviewAt(const QPointF& point, int count = 1, unsigned int modifiers = 0) const;
 
     // The first track of the kind, added when the document has none.
     boost::shared_ptr<PhotoDocumentTrack> photoTrack() const;
