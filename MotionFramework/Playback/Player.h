@@ -44,6 +44,7 @@ public:
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
+    const std::shared_ptr<NewMotionModel>& motionModel() const { return m_model; }
     // The movie's export length.
     MediaTime duration() const;
     // 0 for an empty movie, else the position.

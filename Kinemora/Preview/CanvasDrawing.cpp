@@ -1,0 +1,85 @@
+// The shared drawing helpers of the canvas views.
+#include "Kinemora/Preview/CanvasDrawing.h"
+
+#include "OrbelFoundation/AttributedString.h"
+#include "OrbelFoundation/AttributedStringAttributes.h"
+#include "OrbelFoundation/BezierPath.h"
+#include "OrbelFoundation/Color.h"
+#include "OrbelFoundation/Font.h"
+#include "OrbelFoundation/GeometryPrimitives.h"
+#include "OrbelFoundation/String.h"
+#include "UILibrary/Drawing/DrawingFunctions.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QPen>
+
+#include <cmath>
+
+using Orbel::geometry::Point;
+
+void DrawHintTextInFrame(QPainter& painter, const Orbel::Foundation::String& text, const Orbel::Graphics::Color& color)
+{
+    Orbel::Graphics::AttributedStringAttributes attributes;
+    attributes.font = Orbel::Graphics::Font::boldSystemFontOfSize(30.0f);
+    attributes.hasFont = true;
+    attributes.color = color;
+    attributes.hasColor = true;
+    const Orbel::Graphics::AttributedString string(text, attributes);
+    const Orbel::geometry::Size size = string.size();
+    const QRect viewport = painter.viewport();
+    // Symmetric about the viewport's centre, so the y-up flip keeps the text centred.
+    const Point origin(float((viewport.width() + 2 * viewport.x()) * 0.5 - size.width * 0.5),
+                       float((viewport.height() + 2 * viewport.y()) * 0.5 - size.height * 0.5));
+    DrawAttributedString(painter, string, origin);
+}
+
+void HintTextInFrame(QPainter& painter, const Orbel::geometry::Rectangle& /*frame*/,
+                     const Orbel::Foundation::String& text)
+{
+    DrawHintTextInFrame(painter, text, Orbel::Graphics::Color::lightGray());
+}
+
+void DragAnImageHere(QPainter& painter, const Orbel::geometry::Rectangle& frame)
+{
+    HintTextInFrame(painter, frame, Orbel::Foundation::makeString(QObject::tr("Drag photos here.")));
+}
+
+void DrawFocusRingInside(QPainter& painter, const QRect& rect)
+{
+    painter.save();
+    painter.setPen(QPen(QPalette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect.left() + 1, rect.top() + 1, rect.width() - 2, rect.height() - 2));
+    painter.restore();
+}
+
+void DrawPathMarker(QPainter& painter, const Point& point, const Orbel::Graphics::Color& color, bool filled)
+{
+    painter.save();
+    const QRectF square(point.x() - 1.0, point.y() - 1.5, 3.0, 3.0);
+    const QColor colour = getQColor(color);
+    painter.fillRect(square, filled ? colour : QColor(Qt::white));
+    painter.setPen(QPen(colour));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(square);
+    painter.restore();
+}
+
+void AppendArrowAtAngle(Orbel::Graphics::BezierPath& path, float angle, float length, float halfOpening)
+{
+    const Point tip = path.currentPosition();
+    // Negative: the sides end behind the tip.
+    const float d = float(length / -1.4142135623730951);
+    const Point a(float(tip.x() + d * std::cos(double(angle) - halfOpening)),
+                  float(tip.y() + d * std::sin(double(angle) - halfOpening)));
+    const Point b(float(tip.x() + d * std::cos(double(angle) + halfOpening)),
+                  float(tip.y() + d * std::sin(double(angle) + halfOpening)));
+    Orbel::Graphics::BezierPath head;
+    head.moveTo(tip);
+    head.lineTo(a);
+    head.lineTo(b);
+    head.closePath();
+    path.append(head);
+}

@@ -1,0 +1,231 @@
+// The preview on the X display with OpenGL, as a user sees it: the frame buffer against the player's own
+// picture, the bars beside a narrower movie, the hint of an empty document, the title-safe guides and the
+// selection outlines. Screenshots are kept in <build>/test-artifacts/preview/.
+#include "Kinemora/Preview/PreviewGLWidget.h"
+#include "Kinemora/Preview/PreviewView.h"
+
+#include "Kinemora/Preferences/Preferences.h"
+#include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Window/DocumentWindow.h"
+#include "PreviewTestSupport.h"
+#include "SettingsTestSupport.h"
+#include "Support/WaitUntil.h"
+
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace Kinemora::Testing;
+using Orbel::geometry::Rectangle;
+using Orbel::MotionFramework::MediaTime;
+
+namespace {
+
+QString keptAs(const QImage& image, const QString& name)
+{
+    return keptAsArtifact(image, QStringLiteral("preview"), name);
+}
+
+QRect pixelsOf(const Rectangle& rectangle, int viewHeight)
+{
+    // y up to rows from the top.
+    return QRect(qRound(rectangle.origin.x()), viewHeight - qRound(rectangle.origin.y() + rectangle.size.height),
+                 qRound(rectangle.size.width), qRound(rectangle.size.height));
+}
+
+// The mean absolute difference per channel (R, G, B) inside the area.
+double meanDifference(const QImage& a, const QImage& b, const QRect& area)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        for (int column = area.left(); column <= area.right(); ++column) {
+            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * area.width() * area.height());
+}
+
+bool near(QRgb pixel, QColor colour, int tolerance = 12)
+{
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance && std::abs(qGreen(pixel) - colour.green()) <= tolerance
+        && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+int pixelsNear(const QImage& image, const QRect& area, QColor colour, int tolerance = 12)
+{
+    int count = 0;
+    for (int row = area.top(); row <= area.bottom(); ++row)
+        for (int column = area.left(); column <= area.right(); ++column)
+            count += image.rect().contains(column, row) && near(image.pixel(column, row), colour, tolerance);
+    return count;
+}
+
+class PreviewViewGL : public EmptySettingsTest {
+protected:
+    void TearDown() override
+    {
+        delete view;
+        if (player)
+            player->stopPlayingOnlyPaused(false);
+        player.reset();
+        EmptySettingsTest::TearDown();
+    }
+
+    // A shown preview of the size over the document, without a window unless one is given.
+    void showPreview(const std::shared_ptr<DocumentModel>& document, QSize size, DocumentWindow* window = nullptr)
+    {
+        player = playerFor(document);
+        view = new PreviewView(window, previewBackground());
+        view->resize(size);
+        view->setPlayer(player);
+        view->show();
+        ASSERT_TRUE(waitUntil([&] { return view->windowHandle() && view->windowHandle()->isExposed(); }));
+    }
+
+    // The frame buffer after a paint of what the view shows now.
+    QImage frameBuffer()
+    {
+        view->glWidget()->repaint();
+        return view->glWidget()->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    }
+
+    const QColor background = getQColor(previewBackground());
+    TemporaryFolder folder;
+    std::shared_ptr<Orbel::MotionFramework::Player> player;
+    PreviewView* view = nullptr;
+};
+
+TEST_F(PreviewViewGL, TheFrameBufferShowsThePlayersPictureWithBarsBesideANarrowerMovie)
+{
+    if (!runsOnXWithSoftwareGL())
+        return;
+    const auto document = documentWithPhotos(folder, 2);
+    // Twice as wide as the movie's 16:9.
+    const QSize size(640, 180);
+    ASSERT_NO_FATAL_FAILURE(showPreview(document, size));
+    player->setPlayTime(MediaTime(2.0f));
+    const Rectangle movie = view->movieRectangle();
+    ASSERT_LT(movie.size.width, size.width() - 100.0f);
+    const QRect inside = pixelsOf(movie, size.height());
+
+    // The photos load in the background: wait until the player's picture stands still.
+    QImage expected;
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage previous = expected;
+        expected = playerPicture(*player, size, movie);
+        return previous == expected && pixelsNear(expected, inside, background) < inside.width() * inside.height() / 2;
+    }));
+    const QImage shown = frameBuffer();
+    keptAs(shown, QStringLiteral("frame-at-2s.png"));
+    keptAs(expected, QStringLiteral("player-at-2s.png"));
+    EXPECT_LE(meanDifference(shown, expected, inside), 2.0);
+
+    // The background on both sides of the movie, all the way up.
+    const QRect left(0, 0, inside.left() - 1, size.height());
+    const QRect right(inside.right() + 2, 0, size.width() - inside.right() - 2, size.height());
+    EXPECT_EQ(pixelsNear(shown, left, background), left.width() * left.height());
+    EXPECT_EQ(pixelsNear(shown, right, background), right.width() * right.height());
+}
+
+TEST_F(PreviewViewGL, AnEmptyDocumentShowsTheBackgroundAndTheHintOnlyEvenWithTitleSafeOn)
+{
+    if (!runsOnXWithSoftwareGL())
+        return;
+    Preferences::instance()->setTitleSafe(true);
+    const QSize size(640, 360);
+    ASSERT_NO_FATAL_FAILURE(showPreview(newDocument(), size));
+    const QImage shown = frameBuffer();
+    keptAs(shown, QStringLiteral("empty-document.png"));
+
+    const QColor lightGray = getQColor(Orbel::Graphics::Color::lightGray());
+    int hint = 0, other = 0;
+    for (int row = 0; row < size.height(); ++row) {
+        for (int column = 0; column < size.width(); ++column) {
+            const QRgb pixel = shown.pixel(column, row);
+            // Text edges blend the hint's gray into the background: grays between the two.
+            const bool gray = qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel)
+                && qRed(pixel) >= lightGray.red() - 2 && qRed(pixel) <= background.red() + 2;
+            if (!gray)
+                ++other;
+            else if (near(pixel, lightGray, 2))
+                ++hint;
+        }
+    }
+    EXPECT_EQ(other, 0) << "no cyan guides, no frame";
+    EXPECT_GT(hint, 500);
+    // The hint sits in the middle.
+    EXPECT_EQ(pixelsNear(shown, QRect(0, 0, 90, size.height()), lightGray), 0);
+    EXPECT_EQ(pixelsNear(shown, QRect(550, 0, 90, size.height()), lightGray), 0);
+    EXPECT_EQ(pixelsNear(shown, QRect(0, 0, size.width(), 140), lightGray), 0);
+    EXPECT_EQ(pixelsNear(shown, QRect(0, 220, size.width(), 140), lightGray), 0);
+    EXPECT_GT(pixelsNear(shown, QRect(90, 140, 460, 80), lightGray), 500);
+}
+
+TEST_F(PreviewViewGL, TitleSafeOnDrawsCyanOnTheFiveAndTenPercentRectanglesOfTheMovie)
+{
+    if (!runsOnXWithSoftwareGL())
+        return;
+    const auto document = documentWithPhotos(folder, 1);
+    const QSize size(800, 360);
+    ASSERT_NO_FATAL_FAILURE(showPreview(document, size));
+    const QImage before = frameBuffer();
+    Preferences::instance()->setTitleSafe(true);
+    const QImage shown = frameBuffer();
+    keptAs(shown, QStringLiteral("title-safe.png"));
+
+    const Rectangle movie = view->movieRectangle();
+    const QColor cyan(Qt::cyan);
+    for (const double fraction : {0.05, 0.1}) {
+        SCOPED_TRACE(fraction);
+        const float dx = float(fraction * movie.size.width), dy = float(fraction * movie.size.height);
+        const int leftColumn = qRound(movie.origin.x() + dx);
+        const int rightColumn = qRound(movie.origin.x() + movie.size.width - dx) - 1;
+        const int topRow = qRound(dy);
+        const int middle = size.height() / 2;
+        // Each vertical edge: a cyan pixel in the column band around it, halfway up.
+        EXPECT_GT(pixelsNear(shown, QRect(leftColumn - 1, middle - 2, 3, 5), cyan), 0);
+        EXPECT_GT(pixelsNear(shown, QRect(rightColumn - 1, middle - 2, 3, 5), cyan), 0);
+        EXPECT_GT(pixelsNear(shown, QRect(size.width() / 2 - 2, topRow - 1, 5, 3), cyan), 0);
+    }
+    // Nothing cyan outside the movie, nor before the guides were on.
+    const QRect bar(0, 0, qRound(movie.origin.x()) - 1, size.height());
+    EXPECT_EQ(pixelsNear(shown, bar, cyan, 40), 0);
+    EXPECT_EQ(pixelsNear(before, before.rect(), cyan, 40), 0);
+}
+
+TEST_F(PreviewViewGL, SelectionOutlinesShowOnlyWhileThePlayerDoesNotPlay)
+{
+    if (!runsOnXWithSoftwareGL())
+        return;
+    const auto document = documentWithPhotos(folder, 1);
+    const auto title = addTitle(document, Orbel::geometry::Point(0.5f, 0.5f));
+    auto* window = new DocumentWindow(document);
+    ASSERT_NO_FATAL_FAILURE(showPreview(document, QSize(640, 360), window));
+    window->selection()->setSingleSelectedObjectClip(title);
+
+    const QColor green(0, 255, 0);
+    const QRect titleArea =
+        pixelsOf(title->calculateFrameForDestinationRect(view->movieRectangle()), 360).adjusted(-3, -3, 3, 3);
+    const QImage stopped = frameBuffer();
+    keptAs(stopped, QStringLiteral("outline-stopped.png"));
+    EXPECT_GT(pixelsNear(stopped, titleArea, green, 40), 20);
+
+    player->beginPlaying();
+    ASSERT_TRUE(player->isPlaying());
+    const QImage playing = frameBuffer();
+    keptAs(playing, QStringLiteral("outline-playing.png"));
+    EXPECT_EQ(pixelsNear(playing, titleArea, green, 40), 0);
+
+    player->stopPlayingOnlyPaused(true);
+    EXPECT_GT(pixelsNear(frameBuffer(), titleArea, green, 40), 20);
+    delete view;
+    view = nullptr;
+    delete window;
+}
+
+} // namespace
