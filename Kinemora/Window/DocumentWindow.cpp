@@ -3,6 +3,7 @@
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/SettingsKeys.h"
 #include "Kinemora/Preview/MediaPlayerControllerView.h"
+#include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Shell/ActionManager.h"
 #include "Kinemora/Window/GalleristTabWidget.h"
@@ -139,7 +140,7 @@ void DocumentWindow::buildCentralArea(const QSize& screen)
 
     m_editor_stack = new QStackedWidget;
     m_editor_stack->setContentsMargins(0, 0, 0, 0);
-    m_preview = placeForView();
+    m_preview = new PreviewView(this, Orbel::Graphics::Color(0.9f, 0.9f, 0.9f, 1));
     QWidget* photoWide = placeForView();
     QWidget* blankWide = placeForView();
     QWidget* photoFocused = placeForView();

@@ -21,6 +21,7 @@ class ActionManager;
 class DocumentModel;
 class GalleristTabWidget;
 class MediaPlayerControllerView;
+class PreviewView;
 class QLabel;
 class QScrollArea;
 class QSlider;
@@ -85,7 +86,7 @@ public:
     QWidget* inspectorView() const { return m_inspector_view; }
     QWidget* keyFrameView() const { return m_key_frame_view; }
     QToolBar* toolBar() const { return m_tool_bar; }
-    QWidget* preview() const { return m_preview; }
+    PreviewView* preview() const { return m_preview; }
     QWidget* timelineView() const { return m_timeline; }
     QWidget* timelineRuler() const { return m_timeline_ruler; }
     QWidget* trackRuler() const { return m_track_ruler; }
@@ -127,6 +128,10 @@ public slots:
     void playPreviewPressed();
     void singleFrameView();
     void multipleFrameView();
+
+signals:
+    // After every repaint request to the preview, so its place among the views can be followed.
+    void previewUpdated();
 
 protected:
     bool event(QEvent* event) override;
@@ -171,7 +176,7 @@ private:
 
     QStackedWidget* m_view_stack = nullptr;
     QStackedWidget* m_editor_stack = nullptr;
-    QWidget* m_preview = nullptr;
+    PreviewView* m_preview = nullptr;
     MediaPlayerControllerView* m_transport_bar = nullptr;
     QMap<QString, QWidget*> m_wide_editors;
     QMap<QString, QWidget*> m_focused_editors;

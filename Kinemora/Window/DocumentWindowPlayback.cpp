@@ -5,6 +5,7 @@
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Document/VideoPromise.h"
 #include "Kinemora/Preview/MediaPlayerControllerView.h"
+#include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Window/ViewPlace.h"
 
@@ -45,7 +46,8 @@ void DocumentWindow::setUpPlayback()
     m_play_time_value = m_player->playTimeValue();
     m_playback_connections.push_back(m_play_time_value->valueChanged.connect(
         [this](const std::shared_ptr<MediaTimeValue>&) { playTimeValueChanged(); }));
-    // The timeline takes the play-time value, and the preview the player, here once they exist.
+    m_preview->setPlayer(m_player);
+    // The timeline takes the play-time value here, and is told the window has loaded, once it exists.
 }
 
 void DocumentWindow::disconnectPlayback()
@@ -88,7 +90,8 @@ void DocumentWindow::timelineSliderValueChanged(int value)
 
 void DocumentWindow::updatePreview()
 {
-    tellView(m_preview, "updateModel");
+    m_preview->updateModel();
+    emit previewUpdated();
 }
 
 float DocumentWindow::playTime() const
@@ -163,17 +166,17 @@ void DocumentWindow::endTimelineTracking()
 
 void DocumentWindow::beginScrubbing()
 {
-    tellView(m_preview, "beginScrubbing");
+    m_preview->beginScrubbing();
 }
 
 void DocumentWindow::continueScrubbing()
 {
-    tellView(m_preview, "continueScrubbing");
+    m_preview->continueScrubbing();
 }
 
 void DocumentWindow::endScrubbing()
 {
-    tellView(m_preview, "endScrubbing");
+    m_preview->endScrubbing();
 }
 
 void DocumentWindow::addVideoPromise(const boost::shared_ptr<VideoPromise>& promise)

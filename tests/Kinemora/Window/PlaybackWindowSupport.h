@@ -49,8 +49,8 @@ protected:
     // From now on `heard` collects "<view> <message>" of every place of the window.
     void listenToViews()
     {
-        QMap<QString, QWidget*> views = {{"preview", window->preview()},
-                                         {"timeline", window->timelineView()},
+        QObject::connect(window, &DocumentWindow::previewUpdated, window, [this] { heard << "preview updateModel"; });
+        QMap<QString, QWidget*> views = {{"timeline", window->timelineView()},
                                          {"timeline ruler", window->timelineRuler()},
                                          {"track ruler", window->trackRuler()},
                                          {"key frames", window->keyFrameView()},
