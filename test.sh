@@ -72,6 +72,8 @@ grep -q "tests passed" "$log" || status=1
 tests_end=$(date +%s)
 summary=$(grep -E '^[0-9]+% tests passed' "$log" | tail -n 1 || true)
 [ -d build-test/test-artifacts ] && echo "Screenshots of the windows and views tested on X: build-test/test-artifacts/"
+[ -d build-test/test-artifacts/interaction ] &&
+    echo "JUnit XML and screen grabs of the interaction checks: build-test/test-artifacts/interaction/"
 
 # The optimised build (clang, Release) and the suites that need no display: what sanitizers and -O1
 # hide (optimiser-exposed undefined behaviour, clang's warnings) fails here.

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's 32 x 32 tool-bar icons into Kinemora/Resources/images/.
+"""Draws the program's 32 x 32 tool-bar icons into Kinemora/Resources/images/ and the 240 x 52 logo of the
+inspector dock into Kinemora/Resources/inspector/graphics/.
 
 Each icon is a list of layers (colour, shape); a shape answers whether a point lies inside it, and every
 pixel is sampled 4 x 4 times for smooth edges. Run it again after changing a drawing."""
@@ -63,11 +64,11 @@ def polygon(points):
     return inside
 
 
-def render(layers):
+def render(layers, width=SIZE, height=SIZE):
     rows = []
-    for py in range(SIZE):
+    for py in range(height):
         row = bytearray([0])
-        for px in range(SIZE):
+        for px in range(width):
             red = green = blue = alpha = 0.0
             for sy in range(SAMPLES):
                 for sx in range(SAMPLES):
@@ -94,7 +95,7 @@ def render(layers):
 def png(rows):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", (len(rows[0]) - 1) // 4, len(rows), 8, 6, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
             + chunk(b"IEND", b""))
 
@@ -130,6 +131,15 @@ ICONS = {
              (DARK, disc(16, 25, 2))],
 }
 
+# The logo: a dark strip of film whose three frames grow from left to right, as a photo zooms in a movie.
+LOGO_WIDTH = 240
+LOGO_HEIGHT = 52
+LOGO = ([(DARK, rounded(1, 1, 239, 51, 6))]
+        + [(CLEAR, rect(x, 4, x + 5, 8)) for x in range(8, 232, 12)]
+        + [(CLEAR, rect(x, 44, x + 5, 48)) for x in range(8, 232, 12)]
+        + [(WHITE, rect(12, 18, 40, 34)), (GRAY, rect(52, 15, 112, 37)), (WHITE, rect(124, 12, 228, 40)),
+           (DARK, polygon([(150, 17), (200, 26), (150, 35)]))])
+
 
 def main():
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Kinemora", "Resources", "images")
@@ -137,6 +147,10 @@ def main():
     for name, layers in ICONS.items():
         with open(os.path.join(folder, name + ".png"), "wb") as out:
             out.write(png(render(layers)))
+    logo_folder = os.path.join(folder, "..", "inspector", "graphics")
+    os.makedirs(logo_folder, exist_ok=True)
+    with open(os.path.join(logo_folder, "kinemora_logo_240x52.png"), "wb") as out:
+        out.write(png(render(LOGO, LOGO_WIDTH, LOGO_HEIGHT)))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,19 @@
+#pragma once
+// Checks of the fixture of the program's checks, run with "--fixture-check" on the program's first window:
+// the fixed state before a check, the emptied document after it, the track accessors and the copies of
+// the test resources.
+// Thread contract: main thread only.
+#include <QObject>
+
+class FixtureCheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The start of the fixture's run, as the program's checks begin.
+    void initTestCase();
+    void initPutsThePreferencesIntoTheFixedState();
+    void cleanupEmptiesTheDocumentUnlessSkipped();
+    void trackAccessorsAddOneTrackOfTheirKind();
+    void resourcesAreCopiedOnlyWhenMissing();
+    void architecture();
+};

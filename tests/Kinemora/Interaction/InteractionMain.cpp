@@ -1,0 +1,132 @@
+// The runner of the interaction checks: brings the program up as its main does, gives the first document
+// window the size the checks assume, runs the chosen checks inside the event loop and exits with their
+// result. It runs only with a home folder of its own (run-group.sh makes one), so the checks, which
+// write preferences, never touch the account's settings.
+#include "FixtureCheck.h"
+#include "HelperCheck.h"
+#include "KinemoraTest.h"
+#include "RunnerSelfCheck.h"
+
+#include "Kinemora/Shell/Application.h"
+#include "Kinemora/Shell/ApplicationIdentity.h"
+#include "Kinemora/Shell/DisplayCheck.h"
+
+#include "OrbelApplication/Windows/BaseDocumentWindow.h"
+#include "OrbelFoundation/AutoMemoryPool.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+
+#include <clocale>
+#include <cstdio>
+#include <memory>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+// The size of the first window that the checks' positions assume.
+constexpr int WindowWidth = 1440;
+constexpr int WindowHeight = 960;
+
+// Whether HOME is the account's own home folder (or unset), where the checks must never write.
+bool runsInAccountHome()
+{
+    const QByteArray home = qgetenv("HOME");
+    if (home.isEmpty())
+        return true;
+    const passwd* account = getpwuid(getuid());
+    return account && account->pw_dir
+        && QDir(QFile::decodeName(home)).canonicalPath() == QDir(QFile::decodeName(account->pw_dir)).canonicalPath();
+}
+
+// A first argument "--self-check", "--helper-check" or "--fixture-check" picks the runner's own checks or
+// those of the helpers or the fixture instead of the program's.
+std::unique_ptr<QObject> makeChecks(QStringList& arguments)
+{
+    const QString choice = arguments.value(1);
+    std::unique_ptr<QObject> checks;
+    if (choice == QLatin1String("--self-check"))
+        checks = std::make_unique<RunnerSelfCheck>();
+    else if (choice == QLatin1String("--helper-check"))
+        checks = std::make_unique<HelperCheck>();
+    else if (choice == QLatin1String("--fixture-check"))
+        checks = std::make_unique<FixtureCheck>();
+    else
+        return std::make_unique<KinemoraTest>();
+    arguments.removeAt(1);
+    return checks;
+}
+
+void keepScreenGrab(QWidget* window)
+{
+    const QString folder = qEnvironmentVariable("KINEMORA_INTERACTION_ARTIFACTS");
+    const QString name = qEnvironmentVariable("KINEMORA_INTERACTION_GROUP");
+    if (!window || folder.isEmpty() || name.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    QDir().mkpath(folder);
+    screen->grabWindow(window->winId()).save(QDir(folder).filePath(name + ".png"), "PNG");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (runsInAccountHome()) {
+        std::fputs("The interaction checks write preferences: run them with a HOME of their own "
+                   "(tests/Kinemora/Interaction/run-group.sh).\n",
+                   stderr);
+        return 2;
+    }
+    if (!hasDisplay()) {
+        std::fputs(NoDisplayMessage, stderr);
+        return 2;
+    }
+    // Settings and data go below the private HOME's test folders, whatever XDG variables say.
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationDomain(QLatin1String(ApplicationIdentity::OrganizationDomain));
+    QCoreApplication::setApplicationName(QLatin1String(ApplicationIdentity::ApplicationName));
+
+    int exitCode = 0;
+    {
+        Orbel::Foundation::AutoMemoryPool pool;
+        Application application(argc, argv);
+        std::setlocale(LC_NUMERIC, "C");
+        // The application object shows Qt only the program's name; the checks get every argument.
+        QStringList arguments;
+        for (int index = 0; index < argc; ++index)
+            arguments << QString::fromLocal8Bit(argv[index]);
+        const std::unique_ptr<QObject> checks = makeChecks(arguments);
+        // The update check never runs.
+        QSettings().setValue(QStringLiteral("AutoUpdater/Enabled"), false);
+        application.initialize();
+
+        const QList<BaseDocumentWindow*> windows = application.baseDocumentWindows();
+        QWidget* first = windows.isEmpty() ? nullptr : windows.first();
+        if (first) {
+            first->move(0, 0);
+            first->resize(WindowWidth, WindowHeight);
+            first->show();
+            if (!QTest::qWaitForWindowExposed(first))
+                std::fputs("The first document window was not shown.\n", stderr);
+            first->activateWindow();
+        }
+        QTimer::singleShot(0, &application, [&] {
+            const int result = QTest::qExec(checks.get(), arguments);
+            const QList<BaseDocumentWindow*> open = application.baseDocumentWindows();
+            keepScreenGrab(open.isEmpty() ? nullptr : open.first());
+            QCoreApplication::exit(result);
+        });
+        exitCode = application.exec();
+    }
+    return exitCode;
+}
