@@ -2,11 +2,15 @@
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/SettingsKeys.h"
+#include "Kinemora/Preview/MediaPlayerControllerView.h"
+#include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Shell/ActionManager.h"
 #include "Kinemora/Window/GalleristTabWidget.h"
+#include "Kinemora/Window/ViewPlace.h"
 #include "Kinemora/Window/WindowMinimumSizes.h"
 
+#include "MotionFramework/Playback/Player.h"
 #include "OrbelApplication/Application/BaseApplication.h"
 #include "Platform/MediaBrowser/Music/MusicBrowserView.h"
 #include "Platform/MediaBrowser/Photos/PhotoBrowserView.h"
@@ -65,9 +69,7 @@ QVBoxLayout* boxWithoutMargins(QWidget* owner, int margin = 0)
 // A place kept for a view that comes later: it takes focus by click like the view it stands for.
 QWidget* placeForView(QWidget* parent = nullptr)
 {
-    auto* place = new QWidget(parent);
-    place->setFocusPolicy(Qt::ClickFocus);
-    return place;
+    return new ViewPlace(parent);
 }
 
 QSize primaryScreenSize()
@@ -98,14 +100,21 @@ DocumentWindow::DocumentWindow(const std::shared_ptr<DocumentModel>& model, QWid
     buildMediaBrowserDock(screen);
     buildKeyFrameDock();
     buildToolBar();
+
+    m_periodic_timer = new QTimer(this);
+    connect(m_periodic_timer, &QTimer::timeout, this, &DocumentWindow::periodic);
+    m_periodic_timer->start(200);
     cleanDocument();
 }
 
 DocumentWindow::~DocumentWindow()
 {
+    m_periodic_timer->stop();
     m_enabling_timer->stop();
     m_selection->removeAllSelections();
+    disconnect(m_timeline_zoom_slider, &QSlider::valueChanged, this, &DocumentWindow::timelineSliderValueChanged);
     m_selection_connection.disconnect();
+    disconnectPlayback();
 }
 
 std::shared_ptr<DocumentModel> DocumentWindow::documentModel() const
@@ -126,12 +135,12 @@ void DocumentWindow::buildCentralArea(const QSize& screen)
     m_view_stack = new QStackedWidget;
     m_view_stack->setContentsMargins(0, 0, 0, 0);
     m_view_stack->setMinimumSize(centralViewMinimumSize(screen));
-    m_transport_bar = new QWidget(this);
+    m_transport_bar = new MediaPlayerControllerView(this);
     m_transport_bar->setFixedHeight(20);
 
     m_editor_stack = new QStackedWidget;
     m_editor_stack->setContentsMargins(0, 0, 0, 0);
-    m_preview = placeForView();
+    m_preview = new PreviewView(this, Orbel::Graphics::Color(0.9f, 0.9f, 0.9f, 1));
     QWidget* photoWide = placeForView();
     QWidget* blankWide = placeForView();
     QWidget* photoFocused = placeForView();
@@ -162,25 +171,25 @@ void DocumentWindow::buildTimelineDock()
     m_timeline_scroll_area->setMinimumSize(640, 128);
     // The timeline sizes itself from its scale; the scroll area never resizes it.
     m_timeline_scroll_area->setWidgetResizable(false);
-    QWidget* timeline = placeForView();
-    timeline->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_timeline_scroll_area->setWidget(timeline);
+    m_timeline = placeForView();
+    m_timeline->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_timeline_scroll_area->setWidget(m_timeline);
 
     auto* contents = new QWidget;
     QVBoxLayout* box = boxWithoutMargins(contents);
-    QWidget* ruler = placeForView();
-    ruler->setFixedHeight(17);
-    ruler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    box->addWidget(ruler);
+    m_timeline_ruler = placeForView();
+    m_timeline_ruler->setFixedHeight(17);
+    m_timeline_ruler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    box->addWidget(m_timeline_ruler);
 
     auto* row = new QWidget;
     auto* rowBox = new QHBoxLayout(row);
     rowBox->setSpacing(0);
     rowBox->setContentsMargins(0, 0, 0, 0);
-    QWidget* trackRuler = placeForView();
-    trackRuler->setFixedWidth(16);
-    trackRuler->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    rowBox->addWidget(trackRuler);
+    m_track_ruler = placeForView();
+    m_track_ruler->setFixedWidth(16);
+    m_track_ruler->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    rowBox->addWidget(m_track_ruler);
     rowBox->addWidget(m_timeline_scroll_area);
     box->addWidget(row);
 
@@ -200,6 +209,7 @@ void DocumentWindow::buildTimelineDock()
     barBox->addWidget(new QLabel(tr("Total Duration:")));
     barBox->addWidget(m_total_duration_label);
     box->addWidget(bottomBar);
+    connect(m_timeline_zoom_slider, &QSlider::valueChanged, this, &DocumentWindow::timelineSliderValueChanged);
 
     auto* dock = new QDockWidget(tr("Timeline"), this);
     dock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
@@ -285,15 +295,17 @@ void DocumentWindow::showEvent(QShowEvent* event)
 
 void DocumentWindow::windowDidLoad()
 {
-    // The player and the views it drives join here when they exist; until then the selection, the view
-    // tab, the buttons and the document's state are set up.
     if (m_loaded)
         return;
     m_loaded = true;
     // Read before the first view change, which stores the view it shows.
     const bool multiView = QSettings().value(QLatin1String(PreferenceKeys::MultiView), false).toBool();
-    m_selection_connection = m_selection->changedSignal.connect([this] { scheduleEnablingPass(); });
+    setUpPlayback();
+    m_selection_connection = m_selection->changedSignal.connect([this] { selectionChanged(); });
+    // The wide editors connect to the selection again here, after the window.
+    m_player->stopPlayingOnlyPaused(false);
     setViewTab(2);
+    updatePreview();
     m_selection->validate();
     setViewTab(multiView ? 1 : 0);
     updateButtons();
@@ -307,16 +319,6 @@ bool DocumentWindow::event(QEvent* event)
         scheduleEnablingPass();
     return BaseDocumentWindow::event(event);
 }
-
-void DocumentWindow::documentModelChanged()
-{
-    BaseDocumentWindow::documentModelChanged();
-    scheduleEnablingPass();
-}
-
-void DocumentWindow::tracksChanged() {}
-
-void DocumentWindow::imageSourceChangedForSequenceClip(const std::shared_ptr<Orbel::MotionFramework::NewClip>&, bool) {}
 
 QString DocumentWindow::selectedViewTabIdentifier() const
 {

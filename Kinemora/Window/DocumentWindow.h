@@ -21,6 +21,8 @@
 class ActionManager;
 class DocumentModel;
 class GalleristTabWidget;
+class MediaPlayerControllerView;
+class PreviewView;
 class QDropEvent;
 class QFileDialog;
 class QLabel;
@@ -32,9 +34,14 @@ class QToolBar;
 class Selection;
 class VideoPromise;
 
+namespace Orbel::Foundation {
+class FloatNumberValue;
+}
 namespace Orbel::MotionFramework {
 class KeyFrame;
-}
+class MediaTimeValue;
+class Player;
+} // namespace Orbel::MotionFramework
 
 class DocumentWindow : public BaseDocumentWindow, public DocumentModelWindow {
     Q_OBJECT
@@ -98,12 +105,10 @@ public:
     static QStringList supportedVideoFormats();
     static QStringList supportedAudioFormats();
     QFileDialog* importDialog() const { return m_import_dialog; }
-    // The videos on their way in, oldest first; the periodic step runs and drops them.
-    std::vector<boost::shared_ptr<VideoPromise>>& videoPromises() { return m_video_promises; }
 
     QStackedWidget* viewStack() const { return m_view_stack; }
     QStackedWidget* editorStack() const { return m_editor_stack; }
-    QWidget* transportBar() const { return m_transport_bar; }
+    MediaPlayerControllerView* transportBar() const { return m_transport_bar; }
     QScrollArea* timelineScrollArea() const { return m_timeline_scroll_area; }
     QSlider* timelineZoomSlider() const { return m_timeline_zoom_slider; }
     QLabel* totalDurationLabel() const { return m_total_duration_label; }
@@ -111,11 +116,46 @@ public:
     QWidget* inspectorView() const { return m_inspector_view; }
     QWidget* keyFrameView() const { return m_key_frame_view; }
     QToolBar* toolBar() const { return m_tool_bar; }
+    PreviewView* preview() const { return m_preview; }
+    QWidget* timelineView() const { return m_timeline; }
+    QWidget* timelineRuler() const { return m_timeline_ruler; }
+    QWidget* trackRuler() const { return m_track_ruler; }
+
+    // Playback and scrubbing (DocumentWindowPlayback.cpp). The player exists from the first show on.
+    const std::shared_ptr<Orbel::MotionFramework::Player>& player() const { return m_player; }
+    const std::shared_ptr<Orbel::Foundation::FloatNumberValue>& timelineZoomValue() const
+    {
+        return m_timeline_zoom_value;
+    }
+    void beginningPreviewPressed();
+    void endPreviewPressed();
+    void updatePreview();
+    float playTime() const;
+    // Stores the time (announced when it differs) and shows the preview.
+    void setPlayTime(float seconds);
+    bool isPlaying() const;
+    // Around a live drag on the timeline the preview is repainted at most once per move.
+    void beginTimelineTracking();
+    void continueTimelineTracking();
+    void endTimelineTracking();
+    bool isPreviewRefreshPending() const { return m_preview_refresh_pending; }
+    void beginScrubbing();
+    void continueScrubbing();
+    void endScrubbing();
+    // The single selected key frame; null unless exactly one is selected.
+    std::shared_ptr<Orbel::MotionFramework::KeyFrame> selectedKeyFrame() const;
+    // Videos on their way into the document, polled every 200 ms until each has arrived or failed.
+    void addVideoPromise(const boost::shared_ptr<VideoPromise>& promise);
+    const std::vector<boost::shared_ptr<VideoPromise>>& videoPromises() const { return m_video_promises; }
+    bool filterKeyEvent(QKeyEvent* event) override;
     const QMap<QString, QWidget*>& wideEditors() const { return m_wide_editors; }
     const QMap<QString, QWidget*>& focusedEditors() const { return m_focused_editors; }
 
 public slots:
     void documentModelChanged() override;
+    void selectionChanged();
+    void periodic();
+    void playPreviewPressed();
     void singleFrameView();
     void multipleFrameView();
     // Then every photo track's invariants are checked.
@@ -126,6 +166,10 @@ public slots:
     void importMedia();
     void importFilesSelected(const QStringList& files);
 
+signals:
+    // After every repaint request to the preview, so its place among the views can be followed.
+    void previewUpdated();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -133,6 +177,7 @@ protected:
 private slots:
     // The enabling pass between menu openings; only the window that receives commands runs it.
     void runEnablingPass();
+    void timelineSliderValueChanged(int value);
 
 private:
     void buildCentralArea(const QSize& screen);
@@ -142,6 +187,14 @@ private:
     void buildKeyFrameDock();
     void buildToolBar();
     void windowDidLoad();
+    // The first show's player, its values and the window's handlers of them and of the selection.
+    void setUpPlayback();
+    void disconnectPlayback();
+    void playTimeHasChanged();
+    void playbackHasEnded();
+    void timelineZoomValueChanged();
+    void playTimeValueChanged();
+    void showTotalDuration();
     void scheduleEnablingPass();
     // Whether a document action has its slot in this window; true for the other kinds.
     bool runsCommandOf(const BaseActionManager& manager, const QString& name) const;
@@ -151,14 +204,25 @@ private:
     std::shared_ptr<Selection> m_selection;
     boost::signals2::connection m_selection_connection;
     bool m_loaded = false;
+    std::shared_ptr<Orbel::MotionFramework::Player> m_player;
+    std::shared_ptr<Orbel::MotionFramework::MediaTimeValue> m_play_time_value;
+    std::shared_ptr<Orbel::Foundation::FloatNumberValue> m_timeline_zoom_value;
+    std::vector<boost::shared_ptr<VideoPromise>> m_video_promises;
+    std::vector<boost::signals2::connection> m_playback_connections;
+    QTimer* m_periodic_timer = nullptr;
+    bool m_timeline_tracking = false;
+    bool m_preview_refresh_pending = false;
 
     QStackedWidget* m_view_stack = nullptr;
     QStackedWidget* m_editor_stack = nullptr;
-    QWidget* m_preview = nullptr;
-    QWidget* m_transport_bar = nullptr;
+    PreviewView* m_preview = nullptr;
+    MediaPlayerControllerView* m_transport_bar = nullptr;
     QMap<QString, QWidget*> m_wide_editors;
     QMap<QString, QWidget*> m_focused_editors;
     QScrollArea* m_timeline_scroll_area = nullptr;
+    QWidget* m_timeline = nullptr;
+    QWidget* m_timeline_ruler = nullptr;
+    QWidget* m_track_ruler = nullptr;
     QSlider* m_timeline_zoom_slider = nullptr;
     QLabel* m_total_duration_label = nullptr;
     QWidget* m_inspector_view = nullptr;
@@ -167,7 +231,6 @@ private:
     QToolBar* m_tool_bar = nullptr;
     QTimer* m_enabling_timer = nullptr;
     QFileDialog* m_import_dialog = nullptr;
-    std::vector<boost::shared_ptr<VideoPromise>> m_video_promises;
 
     int m_view_tab = 2;
     bool m_focused_editor_shown = false;

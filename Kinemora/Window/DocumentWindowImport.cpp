@@ -166,7 +166,7 @@ void DocumentWindow::processFiles(const QStringList& paths, const std::shared_pt
         const QString suffix = QFileInfo(file).suffix();
         if (isVideoSuffix(suffix)) {
             if (const auto promise = model->receiveVideo(url, targetPhotoTrack(), before)) {
-                m_video_promises.push_back(promise);
+                addVideoPromise(promise);
                 photosAdded = true;
                 continue;
             }

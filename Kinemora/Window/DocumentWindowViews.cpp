@@ -2,6 +2,7 @@
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 

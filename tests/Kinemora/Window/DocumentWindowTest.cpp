@@ -3,6 +3,7 @@
 #include "Kinemora/Window/DocumentWindow.h"
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/SettingsKeys.h"
+#include "Kinemora/Preview/MediaPlayerControllerView.h"
 #include "Kinemora/Shell/ActionManager.h"
 #include "Kinemora/Window/WindowMinimumSizes.h"
 
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLocale>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QSettings>
@@ -102,7 +104,8 @@ TEST_F(DocumentWindowFrame, DocksAndToolBarButtonsComeInTheirOrder)
     EXPECT_EQ(window->timelineScrollArea()->minimumSize(), QSize(640, 128));
     EXPECT_EQ(window->inspectorView()->minimumSize(), QSize(245, 370));
     EXPECT_EQ(window->keyFrameView()->minimumSize(), QSize(640, 85));
-    EXPECT_EQ(window->totalDurationLabel()->text(), "00:49:02.50");
+    // The first show writes the empty document's length over the label's first text.
+    EXPECT_EQ(window->totalDurationLabel()->text(), QString("0") + QLocale::system().decimalPoint() + "00");
     EXPECT_EQ(window->timelineZoomSlider()->maximum(), 1000);
     EXPECT_EQ(window->editorStack()->count(), 5);
     EXPECT_EQ(window->wideEditors().keys(), QStringList({"BlankImageSource_wide", "ImageSetEntry_wide"}));
@@ -237,10 +240,10 @@ TEST_F(DocumentWindowFrame, OnlyCommandsWithASlotHereAreOffered)
     manager.disableAllActions();
     window->adjustActions(&manager);
     // Asked for, and run by this window, the application or the framework.
-    for (const char* name : {"singleKeyFrameView", "multipleKeyFrameView", "close", "saveAs", "new", "quit"})
+    for (const char* name : {"singleKeyFrameView", "multipleKeyFrameView", "play", "close", "saveAs", "new", "quit"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     // Asked for, but their commands come with the views that run them.
-    for (const char* name : {"documentInfo", "delete", "cut", "paste", "addTitle", "play", "makeMovie"})
+    for (const char* name : {"documentInfo", "delete", "cut", "paste", "addTitle", "makeMovie"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     // Never asked for.
     for (const char* name : {"ungroupItems", "openGallerist", "baselineSubmenu", "moveLeft", "zoomIn"})

@@ -1,0 +1,81 @@
+#pragma once
+// A shown document window over two photos, its player on a clock that stands still (a playback starts
+// without waiting), and a record of the messages the window's views hear, in order.
+#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/ViewPlace.h"
+
+#include "MotionFramework/PhotoClips/MotionPath.h"
+#include "MotionFramework/Playback/Player.h"
+#include "MotionFramework/Playback/PlayerClock.h"
+#include "Selection/SelectionSupport.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace Kinemora::Testing {
+
+class StillClock : public Orbel::MotionFramework::PlayerClock {
+public:
+    TimePoint now() override { return m_now; }
+    void sleepFor(Duration duration) override { m_now += duration; }
+
+private:
+    TimePoint m_now{Duration(1000000)};
+};
+
+class PlaybackWindowTest : public SelectionTest {
+protected:
+    void SetUp() override
+    {
+        SelectionTest::SetUp();
+        first = photoWithKeyFrames("A", 3);
+        second = photoWithKeyFrames("B", 2);
+        track = addPhotoTrack("(A) 1 (B)");
+        window = new DocumentWindow(model);
+        window->show();
+        window->player()->setClock(std::make_shared<StillClock>());
+    }
+
+    void TearDown() override
+    {
+        delete window;
+        SelectionTest::TearDown();
+    }
+
+    Selection& shown() { return *window->selection(); }
+
+    // From now on `heard` collects "<view> <message>" of every place of the window.
+    void listenToViews()
+    {
+        QObject::connect(window, &DocumentWindow::previewUpdated, window, [this] { heard << "preview updateModel"; });
+        QMap<QString, QWidget*> views = {{"timeline", window->timelineView()},
+                                         {"timeline ruler", window->timelineRuler()},
+                                         {"track ruler", window->trackRuler()},
+                                         {"key frames", window->keyFrameView()},
+                                         {"inspector", window->inspectorView()}};
+        for (auto editor = window->wideEditors().cbegin(); editor != window->wideEditors().cend(); ++editor)
+            views.insert(editor.key(), editor.value());
+        for (auto editor = window->focusedEditors().cbegin(); editor != window->focusedEditors().cend(); ++editor)
+            views.insert(editor.key(), editor.value());
+        for (auto view = views.cbegin(); view != views.cend(); ++view) {
+            auto* place = qobject_cast<ViewPlace*>(view.value());
+            if (!place)
+                continue;
+            QObject::connect(place, &ViewPlace::heard, place,
+                             [this, name = view.key()](const QString& message) { heard << name + " " + message; });
+        }
+    }
+
+    // How often the view heard the message since the last clearing.
+    int count(const QString& entry) const { return int(heard.count(entry)); }
+
+    std::shared_ptr<NewMotionPath> first;
+    std::shared_ptr<NewMotionPath> second;
+    boost::shared_ptr<PhotoDocumentTrack> track;
+    DocumentWindow* window = nullptr;
+    QStringList heard;
+};
+
+} // namespace Kinemora::Testing
