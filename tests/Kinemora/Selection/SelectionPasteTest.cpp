@@ -264,15 +264,19 @@ TEST_F(SelectionPasteTest, ClipsGoToAFreeTrackAtTheirTimeAndTracksBeforeOrAfterT
 TEST_F(SelectionPasteTest, APositionOfNeitherKindIsRefusedBeforeAnythingIsPasted)
 {
     const auto p = photoWithKeyFrames("P", 2);
-    const auto track = addPhotoTrack("(P)");
+    addPhotoTrack("(P)");
+    selection->setSingleSelectedTrack(model->allTracks().front());
+    const QByteArray tracks = bytesOf(selection->dataInSelection());
     selection->setSingleSelectedKeyFrame(p->firstKeyFrame());
     const QByteArray keyFrames = bytesOf(selection->dataInSelection());
     const QByteArray before = Kinemora::Testing::documentText(model);
-    EXPECT_EQ(
-        Kinemora::Testing::failedCheck([&] { paste(static_cast<InsertionPosition>(2), keyFrames + twoPhotos()); }),
-        "ASSERT FAILED false");
-    EXPECT_EQ(Kinemora::Testing::documentText(model), before);
-    EXPECT_EQ(selection->singleSelectedKeyFrame(), p->firstKeyFrame());
+    // Tracks need no position to be placed, key frames do.
+    for (const auto& payload : {tracks, keyFrames}) {
+        EXPECT_EQ(Kinemora::Testing::failedCheck([&] { paste(static_cast<InsertionPosition>(2), payload); }),
+                  "ASSERT FAILED false");
+        EXPECT_EQ(Kinemora::Testing::documentText(model), before);
+        EXPECT_EQ(selection->singleSelectedKeyFrame(), p->firstKeyFrame());
+    }
 }
 
 TEST_F(SelectionPasteTest, DataThatCannotBeReadPastesNothing)
@@ -297,9 +301,9 @@ TEST_F(SelectionPasteTest, DataThatCannotBeReadPastesNothing)
         {"a motion path without key frames",
          "<pasteboard><sequence-clips><sequence-clip type=\"motion-clip\"/></sequence-clips></pasteboard>"},
     };
-    for (const auto& [name, bytes] : payloads) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(notificationsOf([&] { paste(INSERT_AFTER, bytes); }), 0);
+    for (const auto& payload : payloads) {
+        SCOPED_TRACE(payload.first);
+        EXPECT_EQ(notificationsOf([&] { paste(INSERT_AFTER, payload.second); }), 0);
         EXPECT_EQ(Kinemora::Testing::documentText(model), before);
         EXPECT_EQ(selection->singleSelectedSegment(), track->segments().front());
     }
@@ -323,6 +327,34 @@ TEST_F(SelectionPasteTest, PathDescriptorsWithoutKeyFrameOrPictureAreSkipped)
     paste(INSERT_AFTER, text.toUtf8());
     EXPECT_EQ(describe(track), "(A4 0.5 Y3)");
     EXPECT_EQ(selectedClips(), "Y");
+}
+
+TEST_F(SelectionPasteTest, APasteInTheCallersUndoGroupIsUndoneAsOne)
+{
+    const auto p = photoWithKeyFrames("P", 3);
+    const auto track = addPhotoTrack("(A4 1 P 1 B4)");
+    const auto objects = model->addObjectTrack();
+    putShape(objects, 0, 4);
+    selection->setSingleSelectedTrack(objects);
+    const QByteArray tracks = bytesOf(selection->dataInSelection());
+    const QByteArray photos = twoPhotos();
+    // Photos split the path of the selected key frame; the track goes after the last track.
+    selection->setSingleSelectedKeyFrame(p->keyFrameAtIndex(1));
+    model->beginObserving();
+    const QByteArray before = documentText(model);
+    model->beginUndoGroup();
+    paste(INSERT_AFTER, photos);
+    paste(INSERT_AFTER, tracks);
+    model->endUndoGroup();
+    const QByteArray after = documentText(model);
+    ASSERT_NE(after, before);
+    model->undo();
+    EXPECT_EQ(documentText(model), before);
+    model->redo();
+    EXPECT_EQ(documentText(model), after);
+    model->undo();
+    model->endObserving();
+    EXPECT_EQ(describe(track), "(A4 1 P5 1 B4)");
 }
 
 TEST_F(SelectionPasteTest, EveryTrackCopiedAndPastedIntoAnEmptyDocumentGivesTheSameDocument)
