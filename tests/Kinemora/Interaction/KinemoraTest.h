@@ -161,9 +161,14 @@ private slots:
     void init();
     void cleanup();
 
+    void testDefaultRects();
     void testTestArchitecture();
+    void testReplaceMediaReference();
     void testAccelerationCalculation();
     void testSaveLoad();
+    void testZoomInterpolation();
+    void testRotationInterpolation();
+    void testSetImageThenUndo();
 
 private:
     bool m_skip_cleanup = false;
