@@ -81,7 +81,10 @@ TEST(ArchiveTagRegistry, TheFirstRecoveryLogFillsTheModelsTypesOnce)
     EXPECT_NE(dynamic_cast<Orbel::MotionFramework::NewConnectedClip*>(decoratorObject.get()), nullptr);
     const auto sourceObject = recreated(fileVideoSource);
     ASSERT_NE(sourceObject, nullptr);
-    EXPECT_EQ(typeid(*sourceObject), typeid(*Orbel::MotionFramework::VideoSource::makeFileVideoSource()));
+    const auto platformSource = Orbel::MotionFramework::VideoSource::makeFileVideoSource();
+    const auto& recreatedSource = *sourceObject;
+    const auto& expectedSource = *platformSource;
+    EXPECT_EQ(typeid(recreatedSource), typeid(expectedSource));
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(recreated(clipEffect), nullptr);
