@@ -44,16 +44,21 @@ TEST_F(PlaybackWindowOnScreen, ThePreviewShowsTheMovieAboveTheTransportBarThatFo
     window->player()->setClock(std::make_shared<StillClock>());
     window->setPlayTime(2.0f);
     ASSERT_TRUE(waitUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
-    const QImage stopped = grabbedWindow(*window);
-    const QString file =
-        keptAsArtifact(stopped, QStringLiteral("document-window"), QStringLiteral("preview-and-transport-bar.png"));
 
-    // The photos fill the middle of the preview with many colours.
+    // The photos fill the middle of the preview with many colours, once the frame has been drawn (a
+    // loaded machine may show the window before its first frame).
     PreviewView* preview = window->preview();
     const QRect previewArea(preview->mapTo(window, QPoint(0, 0)), preview->size());
     const QRect middle =
         QRect(QPoint(0, 0), previewArea.size() / 4)
             .translated(previewArea.center() - QPoint(previewArea.width() / 8, previewArea.height() / 8));
+    QImage stopped;
+    waitUntil([&] {
+        stopped = grabbedWindow(*window);
+        return coloursIn(stopped, middle) > 50;
+    });
+    const QString file =
+        keptAsArtifact(stopped, QStringLiteral("document-window"), QStringLiteral("preview-and-transport-bar.png"));
     EXPECT_GT(coloursIn(stopped, middle), 50) << file.toStdString();
 
     MediaPlayerControllerView* bar = window->transportBar();
@@ -64,7 +69,11 @@ TEST_F(PlaybackWindowOnScreen, ThePreviewShowsTheMovieAboveTheTransportBarThatFo
 
     window->playPreviewPressed();
     ASSERT_TRUE(window->isPlaying());
-    const QImage playing = grabbedWindow(*window);
+    QImage playing;
+    waitUntil([&] {
+        playing = grabbedWindow(*window);
+        return middleGrey(playing, *window) > 180;
+    });
     const QString playingFile = keptAsArtifact(playing, QStringLiteral("document-window"),
                                                QStringLiteral("preview-and-transport-bar-playing.png"));
     EXPECT_GT(middleGrey(playing, *window), 180) << playingFile.toStdString();
