@@ -55,6 +55,28 @@ struct IndexSpan {
     bool hasHighest() const { return highest != -1; }
 };
 
+// Walks the selected transitions on the first one's photo track, handing `use` the sequence clip
+// before each transition and the one after it; returns that track.
+template <typename Transitions, typename Use>
+PhotoTrackPtr walkTransitions(const Selection& selection, const Selection::TransitionPtr& anchor,
+                              const Transitions& transitions, Use use)
+{
+    const auto& model = selection.documentModel();
+    const PhotoTrackPtr photo_track = model->photoTrackForSequenceClip(selection.sequenceClipForTransition(anchor));
+    for (const auto& transition : transitions) {
+        const auto sequence_clip = selection.sequenceClipForTransition(transition);
+        if (!sequence_clip)
+            continue; // on no photo track
+        ORBEL_FAILED_CHECK(ORBEL_SOURCE_NAME, __LINE__,
+                           sameTrack(model->photoTrackForSequenceClip(sequence_clip), photo_track),
+                           "documentModel()->photoTrackForSequenceClip(sequence_clip) == photo_track");
+        const auto next_sequence_clip = photo_track ? photo_track->sequenceClipAfter(sequence_clip) : nullptr;
+        DoThrowCheck(next_sequence_clip != NULL);
+        use(photo_track, sequence_clip, next_sequence_clip);
+    }
+    return photo_track;
+}
+
 } // namespace
 
 void Selection::findSelectionKeyFrames(KeyFramePtr& first, KeyFramePtr& last) const
@@ -87,23 +109,16 @@ void Selection::findSelectionKeyFrames(KeyFramePtr& first, KeyFramePtr& last) co
             }
         }
     } else if (const auto& anchor_transition = m_transitions.firstItem()) {
-        photo_track = m_document_model->photoTrackForSequenceClip(sequenceClipForTransition(anchor_transition));
-        for (const auto& transition : m_transitions.items()) {
-            const auto sequence_clip = sequenceClipForTransition(transition);
-            if (!sequence_clip)
-                continue; // on no photo track
-            ORBEL_FAILED_CHECK(ORBEL_SOURCE_NAME, __LINE__,
-                               sameTrack(m_document_model->photoTrackForSequenceClip(sequence_clip), photo_track),
-                               "documentModel()->photoTrackForSequenceClip(sequence_clip) == photo_track");
-            const auto next_sequence_clip = photo_track ? photo_track->sequenceClipAfter(sequence_clip) : nullptr;
-            DoThrowCheck(next_sequence_clip != NULL);
-            const auto earlier = std::dynamic_pointer_cast<NewMotionPath>(sequence_clip);
-            const auto later = std::dynamic_pointer_cast<NewMotionPath>(next_sequence_clip);
-            if (!earlier || !later || earlier->keyFrames().empty() || later->keyFrames().empty())
-                continue;
-            span.lower(photo_track->absoluteIndexOfKeyFrame(earlier->keyFrames().back()));
-            span.raise(photo_track->absoluteIndexOfKeyFrame(later->keyFrames().front()));
-        }
+        photo_track =
+            walkTransitions(*this, anchor_transition, m_transitions.items(),
+                            [&](const PhotoTrackPtr& track, const ClipPtr& before, const ClipPtr& after) {
+                                const auto earlier = std::dynamic_pointer_cast<NewMotionPath>(before);
+                                const auto later = std::dynamic_pointer_cast<NewMotionPath>(after);
+                                if (!earlier || !later || earlier->keyFrames().empty() || later->keyFrames().empty())
+                                    return;
+                                span.lower(track->absoluteIndexOfKeyFrame(earlier->keyFrames().back()));
+                                span.raise(track->absoluteIndexOfKeyFrame(later->keyFrames().front()));
+                            });
     }
     if (span.hasLowest()) {
         DoThrowCheck(photo_track != NULL);
@@ -137,19 +152,11 @@ void Selection::findSelectionSequenceClips(ClipPtr& first, ClipPtr& last) const
                 span.both(photo_track->indexOfSequenceClip(sequence_clip));
         }
     } else if (const auto& anchor_transition = m_transitions.firstItem()) {
-        photo_track = m_document_model->photoTrackForSequenceClip(sequenceClipForTransition(anchor_transition));
-        for (const auto& transition : m_transitions.items()) {
-            const auto sequence_clip = sequenceClipForTransition(transition);
-            if (!sequence_clip)
-                continue; // on no photo track
-            ORBEL_FAILED_CHECK(ORBEL_SOURCE_NAME, __LINE__,
-                               sameTrack(m_document_model->photoTrackForSequenceClip(sequence_clip), photo_track),
-                               "documentModel()->photoTrackForSequenceClip(sequence_clip) == photo_track");
-            const auto next_sequence_clip = photo_track ? photo_track->sequenceClipAfter(sequence_clip) : nullptr;
-            DoThrowCheck(next_sequence_clip != NULL);
-            span.lower(photo_track->indexOfSequenceClip(sequence_clip));
-            span.raise(photo_track->indexOfSequenceClip(next_sequence_clip));
-        }
+        photo_track = walkTransitions(*this, anchor_transition, m_transitions.items(),
+                                      [&](const PhotoTrackPtr& track, const ClipPtr& before, const ClipPtr& after) {
+                                          span.lower(track->indexOfSequenceClip(before));
+                                          span.raise(track->indexOfSequenceClip(after));
+                                      });
     }
     if (span.hasLowest()) {
         DoThrowCheck(photo_track != NULL);
