@@ -55,7 +55,7 @@ private slots:
     void widthFieldEditingFinished();
     void heightFieldEditingFinished();
     void frameZoomSliderPressed();
-    void frameZoomSliderMoved(int value);
+    void frameZoomSliderMoved(int position);
     void frameZoomSliderReleased();
     void frameZoomSliderValueChanged(int value);
     void bezierCheckboxStateChanged(int state);

@@ -152,11 +152,12 @@ void ImageKeyFrameInspector::frameZoomSliderPressed()
     m_slider_dragging = true;
 }
 
-void ImageKeyFrameInspector::frameZoomSliderMoved(int)
+void ImageKeyFrameInspector::frameZoomSliderMoved(int position)
 {
     if (!singleKeyFrame())
         return;
-    updateSelectionWithFrameZoomValue(m_zoom_slider->value());
+    // The slider announces the handle's new position before its value follows.
+    updateSelectionWithFrameZoomValue(position);
     documentWindow()->documentModelChanged();
 }
 
@@ -169,7 +170,7 @@ void ImageKeyFrameInspector::frameZoomSliderReleased()
     keyFrame->setFrameRectangle(m_saved_frame);
     m_slider_dragging = false;
     documentModel()->enableUndo();
-    updateSelectionWithFrameZoomValue(m_zoom_slider->value());
+    updateSelectionWithFrameZoomValue(m_zoom_slider->sliderPosition());
 }
 
 void ImageKeyFrameInspector::frameZoomSliderValueChanged(int)
