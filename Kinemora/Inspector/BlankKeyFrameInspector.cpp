@@ -1,8 +1,9 @@
 #include "Kinemora/Inspector/BlankKeyFrameInspector.h"
 
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Inspector/InspectorLayout.h"
 #include "Kinemora/Inspector/InspectorValueTexts.h"
-#include "Kinemora/Inspector/KeyFrameInspectorChecks.h"
+#include "Kinemora/Inspector/KeyFramePaneSupport.h"
 #include "Kinemora/Selection/SegmentConversions.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
@@ -47,22 +48,10 @@ QLabel* namedLabel(const QString& text, const char* name)
     return label;
 }
 
-QHBoxLayout* rowBox(QWidget* row)
-{
-    auto* box = new QHBoxLayout(row);
-    box->setContentsMargins(0, 0, 0, 0);
-    return box;
-}
-
-std::shared_ptr<MF::NewMotionPath> motionPathOf(const std::shared_ptr<MF::KeyFrame>& keyFrame)
-{
-    return keyFrame ? std::dynamic_pointer_cast<MF::NewMotionPath>(keyFrame->keyFrameContainer()) : nullptr;
-}
-
 // The blank source of the key frame's slide; a failed check when the slide shows no blank picture.
 std::shared_ptr<MF::BlankImageSource> blankSourceOf(const std::shared_ptr<MF::KeyFrame>& keyFrame)
 {
-    const auto motionPath = motionPathOf(keyFrame);
+    const auto motionPath = motionPathOfKeyFrame(keyFrame);
     const auto image_source =
         motionPath ? std::dynamic_pointer_cast<MF::BlankImageSource>(motionPath->imageSource()) : nullptr;
     DoThrowIn(KeyFrameInspectorSource, image_source != NULL);
@@ -74,24 +63,15 @@ std::shared_ptr<MF::BlankImageSource> blankSourceOf(const std::shared_ptr<MF::Ke
 BlankKeyFrameInspector::BlankKeyFrameInspector(DocumentWindow* window)
     : Inspector(window)
 {
-    setContentsMargins(4, 0, 4, 0);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    auto* pane = new QVBoxLayout(this);
-    pane->setContentsMargins(0, 0, 0, 0);
-    pane->setSpacing(16);
-    setStyleSheet(QLatin1String(PaneStyleSheet));
-
-    auto* group = new QGroupBox(tr("Blank Image"));
-    group->setContentsMargins(0, 0, 0, 0);
-    group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    auto* groupBox = new QVBoxLayout(group);
+    QVBoxLayout* pane = paneColumn(this, PaneStyleSheet);
+    QVBoxLayout* groupBox = nullptr;
+    QGroupBox* group = paneGroupBox(tr("Blank Image"), &groupBox);
     groupBox->setSpacing(0);
-    groupBox->setContentsMargins(4, 0, 4, 0);
 
     groupBox->addSpacing(8);
     m_duration_field = new QLineEdit;
     auto* durationRow = new QWidget;
-    QHBoxLayout* durationBox = rowBox(durationRow);
+    QHBoxLayout* durationBox = paneRow(durationRow);
     durationBox->addWidget(namedLabel(tr("Duration"), "label"));
     durationBox->addWidget(m_duration_field);
     durationBox->addWidget(namedLabel(tr("seconds"), "units"));
@@ -100,7 +80,7 @@ BlankKeyFrameInspector::BlankKeyFrameInspector(DocumentWindow* window)
     groupBox->addSpacing(8);
     m_color_well = new ColorWell(tr("Blank Color"));
     auto* colourRow = new QWidget;
-    QHBoxLayout* colourBox = rowBox(colourRow);
+    QHBoxLayout* colourBox = paneRow(colourRow);
     colourBox->addWidget(namedLabel(tr("Color"), "label"));
     colourBox->addWidget(m_color_well, 1);
     groupBox->addWidget(colourRow);
@@ -172,7 +152,7 @@ void BlankKeyFrameInspector::inspectSelection(std::shared_ptr<Selection> selecti
     std::set<float> durations;
     std::set<QRgb> colours;
     for (const auto& keyFrame : key_frames) {
-        const auto motion_path = motionPathOf(keyFrame);
+        const auto motion_path = motionPathOfKeyFrame(keyFrame);
         DoThrowIn(KeyFrameInspectorSource, motion_path->imageSource() != NULL);
         const auto source = blankSourceOf(keyFrame);
         durations.insert(keyFrame->holdDuration().seconds());
@@ -216,7 +196,7 @@ void BlankKeyFrameInspector::durationFieldEditingFinished()
         document->inUndoGroup([&] {
             for (const auto& keyFrame : keyFrames) {
                 blankSourceOf(keyFrame);
-                const auto motionPath = motionPathOf(keyFrame);
+                const auto motionPath = motionPathOfKeyFrame(keyFrame);
                 if (const auto track = document->photoTrackForSequenceClip(motionPath))
                     track->setHoldDurationForMotionPath(motionPath, keyFrame, static_cast<float>(seconds));
             }

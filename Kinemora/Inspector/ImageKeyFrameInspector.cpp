@@ -3,8 +3,9 @@
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Inspector/InspectorLayout.h"
 #include "Kinemora/Inspector/InspectorValueTexts.h"
-#include "Kinemora/Inspector/KeyFrameInspectorChecks.h"
+#include "Kinemora/Inspector/KeyFramePaneSupport.h"
 #include "Kinemora/Selection/Selection.h"
 
 #include "MotionFramework/Composition/MotionModel.h"
@@ -53,29 +54,6 @@ const char* const BlackText = "QLineEdit { color: black; }";
 const char* const RedText = "QLineEdit { color: red; }";
 
 constexpr int MiddleZoom = 500;
-
-std::shared_ptr<MF::NewMotionPath> motionPathOf(const std::shared_ptr<MF::KeyFrame>& keyFrame)
-{
-    return keyFrame ? std::dynamic_pointer_cast<MF::NewMotionPath>(keyFrame->keyFrameContainer()) : nullptr;
-}
-
-QGroupBox* groupBox(const QString& title)
-{
-    auto* group = new QGroupBox(title);
-    group->setContentsMargins(0, 0, 0, 0);
-    group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    auto* box = new QVBoxLayout(group);
-    box->setContentsMargins(4, 0, 4, 0);
-    return group;
-}
-
-QHBoxLayout* rowBox(QWidget* row)
-{
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* box = new QHBoxLayout(row);
-    box->setContentsMargins(0, 0, 0, 0);
-    return box;
-}
 
 template <typename Widget>
 Widget* named(Widget* widget, const char* name)
@@ -133,12 +111,7 @@ ImageKeyFrameInspector::ImageKeyFrameInspector(DocumentWindow* window)
 
 void ImageKeyFrameInspector::buildLayout()
 {
-    setContentsMargins(4, 0, 4, 0);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    auto* pane = new QVBoxLayout(this);
-    pane->setContentsMargins(0, 0, 0, 0);
-    pane->setSpacing(16);
-    setStyleSheet(QLatin1String(PaneStyleSheet));
+    QVBoxLayout* pane = paneColumn(this, PaneStyleSheet);
 
     m_x_field = named(new QLineEdit, "fieldA");
     m_y_field = named(new QLineEdit, "fieldA");
@@ -150,8 +123,8 @@ void ImageKeyFrameInspector::buildLayout()
     for (QCheckBox* box : {m_curve_box, m_smooth_box, m_stop_motion_box})
         box->setTristate(true);
 
-    QGroupBox* keyFrame = groupBox(tr("Key Frame"));
-    auto* keyFrameBox = static_cast<QVBoxLayout*>(keyFrame->layout());
+    QVBoxLayout* keyFrameBox = nullptr;
+    QGroupBox* keyFrame = paneGroupBox(tr("Key Frame"), &keyFrameBox);
     keyFrameBox->setSpacing(0);
     keyFrameBox->addSpacing(8);
     const struct {
@@ -161,14 +134,14 @@ void ImageKeyFrameInspector::buildLayout()
     } fieldRows[] = {{m_curve_box, tr("x"), m_x_field}, {m_smooth_box, tr("y"), m_y_field}};
     for (const auto& entry : fieldRows) {
         auto* row = new QWidget;
-        QHBoxLayout* box = rowBox(row);
+        QHBoxLayout* box = paneRow(row);
         box->addWidget(entry.box);
         box->addWidget(fieldLabel(entry.label, "labelA"));
         box->addWidget(entry.field);
         keyFrameBox->addWidget(row);
     }
     auto* stopRow = new QWidget;
-    QHBoxLayout* stopBox = rowBox(stopRow);
+    QHBoxLayout* stopBox = paneRow(stopRow);
     stopBox->setSpacing(0);
     auto* indent = named(new QWidget, "spacerB");
     indent->setFixedWidth(5);
@@ -178,8 +151,8 @@ void ImageKeyFrameInspector::buildLayout()
     keyFrameBox->addSpacing(8);
     pane->addWidget(keyFrame);
 
-    QGroupBox* zoom = groupBox(tr("Zoom"));
-    auto* zoomBox = static_cast<QVBoxLayout*>(zoom->layout());
+    QVBoxLayout* zoomBox = nullptr;
+    QGroupBox* zoom = paneGroupBox(tr("Zoom"), &zoomBox);
     zoomBox->setSpacing(0);
     zoomBox->addSpacing(8);
     auto* sizeGrid = new QGridLayout;
@@ -191,7 +164,7 @@ void ImageKeyFrameInspector::buildLayout()
     int column = 0;
     for (const auto& cell : sizeCells) {
         auto* row = new QWidget;
-        QHBoxLayout* box = rowBox(row);
+        QHBoxLayout* box = paneRow(row);
         box->addWidget(fieldLabel(cell.label, "labelB"));
         box->addWidget(cell.field);
         sizeGrid->addWidget(row, 0, column++);
@@ -201,15 +174,15 @@ void ImageKeyFrameInspector::buildLayout()
     m_zoom_slider->setTracking(true);
     m_zoom_slider->setRange(0, 1000);
     auto* sliderRow = new QWidget;
-    QHBoxLayout* sliderBox = rowBox(sliderRow);
+    QHBoxLayout* sliderBox = paneRow(sliderRow);
     sliderBox->addWidget(fieldLabel(tr("Zoom"), "labelC"));
     sliderBox->addWidget(m_zoom_slider);
     zoomBox->addWidget(sliderRow);
     zoomBox->addSpacing(8);
     pane->addWidget(zoom);
 
-    QGroupBox* rotation = groupBox(tr("Rotation"));
-    auto* rotationBox = static_cast<QVBoxLayout*>(rotation->layout());
+    QVBoxLayout* rotationBox = nullptr;
+    QGroupBox* rotation = paneGroupBox(tr("Rotation"), &rotationBox);
     rotationBox->setSpacing(0);
     rotationBox->addSpacing(8);
     m_angle_box = new QDoubleSpinBox;
@@ -217,21 +190,22 @@ void ImageKeyFrameInspector::buildLayout()
     m_angle_box->setSingleStep(1.0);
     m_angle_box->setRange(-3600.0, 3600.0);
     auto* angleRow = new QWidget;
-    QHBoxLayout* angleBox = rowBox(angleRow);
+    QHBoxLayout* angleBox = paneRow(angleRow);
     angleBox->addWidget(fieldLabel(tr("Angle"), "labelD"));
     angleBox->addWidget(m_angle_box);
     rotationBox->addWidget(angleRow);
     rotationBox->addSpacing(8);
     pane->addWidget(rotation);
 
-    QGroupBox* where = groupBox(tr("Where"));
+    QVBoxLayout* whereBox = nullptr;
+    QGroupBox* where = paneGroupBox(tr("Where"), &whereBox);
     m_where_box = named(new QTextEdit, "where");
     m_where_box->setReadOnly(true);
     m_where_box->setFrameStyle(QFrame::NoFrame);
     m_where_box->setBackgroundRole(QPalette::NoRole);
     m_where_box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_where_box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    where->layout()->addWidget(m_where_box);
+    whereBox->addWidget(m_where_box);
     pane->addWidget(where);
 
     pane->addItem(new QSpacerItem(16, 16, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -272,7 +246,7 @@ bool ImageKeyFrameInspector::handlesSelection(std::shared_ptr<Selection> selecti
     if (keyFrames.empty())
         return false;
     for (const auto& keyFrame : keyFrames) {
-        const auto path = motionPathOf(keyFrame);
+        const auto path = motionPathOfKeyFrame(keyFrame);
         const auto source = path ? path->imageSource() : nullptr;
         if (!source || source->className() != Orbel::Foundation::String(L"ImageSetEntry"))
             return false;
@@ -289,7 +263,7 @@ void ImageKeyFrameInspector::inspectSelection(std::shared_ptr<Selection> selecti
 
     Collected values;
     for (const auto& keyFrame : key_frames) {
-        const auto path = motionPathOf(keyFrame);
+        const auto path = motionPathOfKeyFrame(keyFrame);
         const Orbel::geometry::Rectangle& frame = keyFrame->frameRectangle();
         values.centreX.insert(frame.origin.x() + frame.size.width / 2);
         values.centreY.insert(frame.origin.y() + frame.size.height / 2);

@@ -3,6 +3,7 @@
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Inspector/KeyFramePaneSupport.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
@@ -26,11 +27,6 @@ using Orbel::geometry::Rectangle;
 using Orbel::geometry::Size;
 
 namespace {
-
-std::shared_ptr<MF::NewMotionPath> motionPathOf(const std::shared_ptr<MF::KeyFrame>& keyFrame)
-{
-    return keyFrame ? std::dynamic_pointer_cast<MF::NewMotionPath>(keyFrame->keyFrameContainer()) : nullptr;
-}
 
 // The new frames of the four fields: a centre moves the frame, a size keeps the centre and the path's
 // aspect ratio and is at least the path's minimum frame.
@@ -78,7 +74,7 @@ void ImageKeyFrameInspector::editPhotoKeyFrames(Edit edit)
     const Selection::KeyFrameSet keyFrames = documentWindow()->selection()->selectedKeyFrames();
     documentModel()->inUndoGroup([&] {
         for (const auto& keyFrame : keyFrames) {
-            const auto path = motionPathOf(keyFrame);
+            const auto path = motionPathOfKeyFrame(keyFrame);
             if (path && path->imageSetEntryX())
                 edit(keyFrame, path);
         }
