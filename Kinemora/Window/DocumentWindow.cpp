@@ -1,6 +1,7 @@
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Preferences/SettingsKeys.h"
 #include "Kinemora/Preview/MediaPlayerControllerView.h"
 #include "Kinemora/Preview/PreviewView.h"
@@ -219,9 +220,10 @@ void DocumentWindow::buildTimelineDock()
 
 void DocumentWindow::buildInspectorDock()
 {
-    m_inspector_view = placeForView();
+    m_inspector_view = new InspectorView(this);
     m_inspector_view->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     m_inspector_view->setMinimumSize(245, 370);
+    addInspectors();
     auto* contents = new QWidget;
     boxWithoutMargins(contents)->addWidget(m_inspector_view);
 

@@ -19,8 +19,12 @@
 #include <boost/signals2/connection.hpp>
 
 class ActionManager;
+class BlankKeyFrameInspector;
 class DocumentModel;
 class GalleristTabWidget;
+class ImageInspector;
+class ImageKeyFrameInspector;
+class InspectorView;
 class MediaPlayerControllerView;
 class PreviewView;
 class QDropEvent;
@@ -113,7 +117,9 @@ public:
     QSlider* timelineZoomSlider() const { return m_timeline_zoom_slider; }
     QLabel* totalDurationLabel() const { return m_total_duration_label; }
     GalleristTabWidget* mediaBrowser() const { return m_media_browser; }
-    QWidget* inspectorView() const { return m_inspector_view; }
+    InspectorView* inspectorView() const { return m_inspector_view; }
+    ImageKeyFrameInspector* keyFrameInspector() const { return m_key_frame_inspector; }
+    BlankKeyFrameInspector* blankKeyFrameInspector() const { return m_blank_key_frame_inspector; }
     QWidget* keyFrameView() const { return m_key_frame_view; }
     QToolBar* toolBar() const { return m_tool_bar; }
     PreviewView* preview() const { return m_preview; }
@@ -183,6 +189,8 @@ private:
     void buildCentralArea(const QSize& screen);
     void buildTimelineDock();
     void buildInspectorDock();
+    // The panes in their order of priority (DocumentWindowInspector.cpp).
+    void addInspectors();
     void buildMediaBrowserDock(const QSize& screen);
     void buildKeyFrameDock();
     void buildToolBar();
@@ -225,7 +233,10 @@ private:
     QWidget* m_track_ruler = nullptr;
     QSlider* m_timeline_zoom_slider = nullptr;
     QLabel* m_total_duration_label = nullptr;
-    QWidget* m_inspector_view = nullptr;
+    InspectorView* m_inspector_view = nullptr;
+    ImageKeyFrameInspector* m_key_frame_inspector = nullptr;
+    BlankKeyFrameInspector* m_blank_key_frame_inspector = nullptr;
+    ImageInspector* m_image_inspector = nullptr;
     GalleristTabWidget* m_media_browser = nullptr;
     QWidget* m_key_frame_view = nullptr;
     QToolBar* m_tool_bar = nullptr;

@@ -3,6 +3,7 @@
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Window/ViewPlace.h"
 
@@ -70,7 +71,7 @@ void DocumentWindow::documentModelChanged()
     tellView(m_timeline_ruler, "repaint");
     tellView(m_track_ruler, "repaint");
     tellView(m_key_frame_view, "documentChanged");
-    tellView(m_inspector_view, "documentChanged");
+    m_inspector_view->documentChanged();
     showTotalDuration();
 }
 
@@ -108,7 +109,7 @@ void DocumentWindow::selectionChanged()
         setViewTab(1);
     tellView(m_timeline, "selectionChanged");
     tellView(m_key_frame_view, "selectionChanged");
-    tellView(m_inspector_view, "selectionChanged");
+    m_inspector_view->selectionChanged();
     tellView(m_track_ruler, "repaint");
 }
 

@@ -25,4 +25,5 @@ private slots:
     void multiMotionGivesTheStandardSlides();
     void timingSettersReachTheKeyFramesAndTransitions();
     void selectionProbesCountKeyFramesAcrossSlides();
+    void inspectorAccessorsReachThePanesTheWindowShows();
 };

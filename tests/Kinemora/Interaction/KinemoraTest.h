@@ -16,8 +16,11 @@
 class QImage;
 
 class AudioDocumentTrack;
+class BlankKeyFrameInspector;
 class DocumentModel;
 class DocumentWindow;
+class ImageKeyFrameInspector;
+class InspectorView;
 class ObjectDocumentTrack;
 class PhotoDocumentTrack;
 class PreviewView;
@@ -46,6 +49,10 @@ public:
     std::shared_ptr<Selection> selection() const;
     // The window's preview; null while the window shows none.
     PreviewView* previewView() const;
+    // The window's inspector dock and two of its panes.
+    InspectorView* inspectorView() const;
+    ImageKeyFrameInspector* keyFrameInspector() const;
+    BlankKeyFrameInspector* blankKeyFrameInspector() const;
 
     // Simulated input into the preview (tracker points, y up; the modifiers on every event).
     void doMouseDragInPreviewFrom(const QPointF& from, const QPointF& to, unsigned int modifiers = 0) const;

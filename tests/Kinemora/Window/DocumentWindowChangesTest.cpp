@@ -45,7 +45,6 @@ TEST_F(WindowChanges, ADocumentChangeReachesTheViewsInTheirOrder)
         "timeline ruler repaint",
         "track ruler repaint",
         "key frames documentChanged",
-        "inspector documentChanged",
     };
     EXPECT_EQ(heard, expected);
     EXPECT_TRUE(window->isWindowModified());

@@ -2,6 +2,7 @@
 // the first show, the view tab with its buttons and setting, and the enabling pass between menu openings.
 #include "Kinemora/Window/DocumentWindow.h"
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Preferences/SettingsKeys.h"
 #include "Kinemora/Preview/MediaPlayerControllerView.h"
 #include "Kinemora/Shell/ActionManager.h"

@@ -53,8 +53,7 @@ protected:
         QMap<QString, QWidget*> views = {{"timeline", window->timelineView()},
                                          {"timeline ruler", window->timelineRuler()},
                                          {"track ruler", window->trackRuler()},
-                                         {"key frames", window->keyFrameView()},
-                                         {"inspector", window->inspectorView()}};
+                                         {"key frames", window->keyFrameView()}};
         for (auto editor = window->wideEditors().cbegin(); editor != window->wideEditors().cend(); ++editor)
             views.insert(editor.key(), editor.value());
         for (auto editor = window->focusedEditors().cbegin(); editor != window->focusedEditors().cend(); ++editor)

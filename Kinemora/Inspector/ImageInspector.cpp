@@ -1,0 +1,16 @@
+#include "Kinemora/Inspector/ImageInspector.h"
+
+ImageInspector::ImageInspector(DocumentWindow* window)
+    : Inspector(window)
+{
+}
+
+QString ImageInspector::identifier() const
+{
+    return QStringLiteral("image");
+}
+
+bool ImageInspector::handlesSelection(std::shared_ptr<Selection>) const
+{
+    return false;
+}

@@ -1,0 +1,15 @@
+#include "Kinemora/Inspector/Inspector.h"
+
+#include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Window/DocumentWindow.h"
+
+Inspector::Inspector(DocumentWindow* window)
+    : QWidget(nullptr)
+    , m_window(window)
+{
+}
+
+std::shared_ptr<DocumentModel> Inspector::documentModel() const
+{
+    return m_window->documentModel();
+}

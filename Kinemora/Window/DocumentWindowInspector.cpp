@@ -1,0 +1,20 @@
+// The panes of the window's inspector dock. The order they are added in is their priority: the dock
+// shows the first pane that handles the selection.
+#include "Kinemora/Window/DocumentWindow.h"
+
+#include "Kinemora/Inspector/BlankKeyFrameInspector.h"
+#include "Kinemora/Inspector/ImageInspector.h"
+#include "Kinemora/Inspector/ImageKeyFrameInspector.h"
+#include "Kinemora/Inspector/InspectorView.h"
+
+void DocumentWindow::addInspectors()
+{
+    // Audio clips come first, markers after blank slides, motion paths before the image pane.
+    m_key_frame_inspector = new ImageKeyFrameInspector(this);
+    m_blank_key_frame_inspector = new BlankKeyFrameInspector(this);
+    m_image_inspector = new ImageInspector(this);
+
+    m_inspector_view->addInspector(m_key_frame_inspector);
+    m_inspector_view->addInspector(m_blank_key_frame_inspector);
+    m_inspector_view->addInspector(m_image_inspector);
+}

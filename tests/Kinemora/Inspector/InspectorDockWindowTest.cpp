@@ -1,0 +1,94 @@
+// The inspector dock in a shown document window: the window's selection picks the page, a change of the
+// document refills the shown pane, and on the X display the key-frame pane is seen beside the centre (the
+// screen's pixels are kept in <build>/test-artifacts/inspector/).
+#include "Kinemora/Inspector/BlankKeyFrameInspector.h"
+#include "Kinemora/Inspector/ImageKeyFrameInspector.h"
+#include "Kinemora/Inspector/InspectorView.h"
+
+#include "InspectorTestSupport.h"
+#include "Support/ScreenCapture.h"
+#include "Support/WaitUntil.h"
+
+#include "MotionFramework/Composition/MotionModel.h"
+
+#include <QDockWidget>
+#include <QImage>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStackedWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+using namespace Kinemora::Testing;
+
+namespace {
+
+class InspectorInWindow : public InspectorPaneTest {
+protected:
+    void SetUp() override
+    {
+        InspectorPaneTest::SetUp();
+        photo = photoWithKeyFrames("Harbour", 3);
+        addPhotoTrack("(Harbour) 1 (_S4)");
+        photo->keyFrames()[1]->setFrameRectangle(Rectangle(100, 50, 640, 360));
+        startUndoHistory();
+    }
+
+    QWidget* shownPage() const { return window->inspectorView()->stack()->currentWidget(); }
+
+    std::shared_ptr<NewMotionPath> photo;
+};
+
+TEST_F(InspectorInWindow, TheWindowsSelectionPicksThePageAndAChangeRefillsIt)
+{
+    window->show();
+    InspectorView* dock = window->inspectorView();
+    EXPECT_EQ(shownPage(), dock->defaultPage());
+
+    shown().setSingleSelectedKeyFrame(photo->keyFrames()[1]);
+    ASSERT_EQ(shownPage(), window->keyFrameInspector());
+    EXPECT_EQ(window->keyFrameInspector()->xField()->text(), QLocale::system().toString(420));
+    EXPECT_FALSE(window->blankKeyFrameInspector()->durationField()->isEnabled());
+
+    // A change the document reports reaches the shown pane.
+    model->inUndoGroup([&] { photo->keyFrames()[1]->setFrameRectangle(Rectangle(0, 50, 640, 360)); });
+    window->documentModelChanged();
+    EXPECT_EQ(window->keyFrameInspector()->xField()->text(), QLocale::system().toString(320));
+
+    shown().setSingleSelectedSegment(std::dynamic_pointer_cast<NewMotionPath>(fixture["S"])->firstSegment());
+    EXPECT_EQ(shownPage(), window->blankKeyFrameInspector());
+    EXPECT_FALSE(window->keyFrameInspector()->xField()->isEnabled());
+    EXPECT_EQ(window->blankKeyFrameInspector()->durationField()->text(), "4");
+
+    shown().removeAllSelections();
+    EXPECT_EQ(shownPage(), dock->defaultPage());
+    EXPECT_FALSE(window->blankKeyFrameInspector()->durationField()->isEnabled());
+}
+
+TEST_F(InspectorInWindow, TheKeyFramePaneIsSeenInTheInspectorDock)
+{
+    if (!runsOnXDisplay())
+        return;
+    window->resize(1400, 900);
+    window->show();
+    shown().setSingleSelectedKeyFrame(photo->keyFrames()[1]);
+    ASSERT_TRUE(waitUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    const QImage screen = grabbedWindow(*window);
+    const QString file = keptAsArtifact(screen, QStringLiteral("inspector"), QStringLiteral("key-frame-pane.png"));
+
+    ImageKeyFrameInspector* pane = window->keyFrameInspector();
+    ASSERT_EQ(shownPage(), pane);
+    ASSERT_TRUE(pane->isVisible());
+    // The fields are drawn with their numbers, the size in red.
+    for (QLineEdit* field : {pane->xField(), pane->widthField()}) {
+        const QRect area(field->mapTo(window, QPoint(0, 0)), field->size());
+        EXPECT_GT(coloursIn(screen, area), 2) << file.toStdString();
+    }
+    const QRect width(pane->widthField()->mapTo(window, QPoint(0, 0)), pane->widthField()->size());
+    EXPECT_TRUE(showsColour(screen.copy(width), Qt::red)) << file.toStdString();
+    const QRect paneArea(pane->mapTo(window, QPoint(0, 0)), pane->size());
+    EXPECT_GT(coloursIn(screen, paneArea), 8) << file.toStdString();
+}
+
+} // namespace

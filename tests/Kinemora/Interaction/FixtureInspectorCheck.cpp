@@ -1,0 +1,39 @@
+// The fixture's inspector accessors on the program's window: the dock's panes, and the key-frame pane
+// shown with the values of the selected key frame of a slide the fixture made.
+#include "FixtureCheck.h"
+#include "KinemoraTest.h"
+#include "TestImages.h"
+
+#include "Kinemora/Inspector/BlankKeyFrameInspector.h"
+#include "Kinemora/Inspector/ImageKeyFrameInspector.h"
+#include "Kinemora/Inspector/InspectorView.h"
+#include "Kinemora/Selection/Selection.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+void FixtureCheck::inspectorAccessorsReachThePanesTheWindowShows()
+{
+    KinemoraTest fixture;
+    QMetaObject::invokeMethod(&fixture, "init", Qt::DirectConnection);
+    InspectorView* dock = fixture.inspectorView();
+    QVERIFY(dock);
+    QVERIFY(dock->inspectors().value(0) == fixture.keyFrameInspector());
+    QVERIFY(dock->inspectors().value(1) == fixture.blankKeyFrameInspector());
+
+    QVERIFY(fixture.setImage(makeImage(2048, 1536)));
+    fixture.resetFrames();
+    fixture.selection()->setSingleSelectedKeyFrame(fixture.keyFrameAtIndex(fixture.documentModel(), 0));
+    ImageKeyFrameInspector* pane = fixture.keyFrameInspector();
+    QVERIFY(dock->stack()->currentWidget() == pane);
+    QCOMPARE(pane->xField()->text(), QStringLiteral("460"));
+    QCOMPARE(pane->yField()->text(), QStringLiteral("320"));
+    QCOMPARE(pane->widthField()->text(), QStringLiteral("320"));
+    QCOMPARE(pane->heightField()->text(), QStringLiteral("240"));
+    // The fixture's photos live inside the document.
+    QCOMPARE(pane->whereBox()->toPlainText(), QStringLiteral("Document"));
+    QMetaObject::invokeMethod(&fixture, "cleanup", Qt::DirectConnection);
+    QVERIFY(dock->stack()->currentWidget() == dock->defaultPage());
+}

@@ -1,0 +1,25 @@
+// The fixture's way to the inspector dock of the first document window and its key-frame panes.
+#include "KinemoraTest.h"
+
+#include "Kinemora/Inspector/BlankKeyFrameInspector.h"
+#include "Kinemora/Inspector/ImageKeyFrameInspector.h"
+#include "Kinemora/Inspector/InspectorView.h"
+#include "Kinemora/Window/DocumentWindow.h"
+
+InspectorView* KinemoraTest::inspectorView() const
+{
+    DocumentWindow* window = documentWindow();
+    return window ? window->inspectorView() : nullptr;
+}
+
+ImageKeyFrameInspector* KinemoraTest::keyFrameInspector() const
+{
+    DocumentWindow* window = documentWindow();
+    return window ? window->keyFrameInspector() : nullptr;
+}
+
+BlankKeyFrameInspector* KinemoraTest::blankKeyFrameInspector() const
+{
+    DocumentWindow* window = documentWindow();
+    return window ? window->blankKeyFrameInspector() : nullptr;
+}
