@@ -142,10 +142,11 @@ void DocumentWindow::buildCentralArea(const QSize& screen)
     m_editor_stack = new QStackedWidget;
     m_editor_stack->setContentsMargins(0, 0, 0, 0);
     m_preview = new PreviewView(this, Orbel::Graphics::Color(0.9f, 0.9f, 0.9f, 1));
-    QWidget* photoWide = placeForView();
-    QWidget* blankWide = placeForView();
-    QWidget* photoFocused = placeForView();
-    QWidget* blankFocused = placeForView();
+    QWidget* photoWide = nullptr;
+    QWidget* blankWide = nullptr;
+    QWidget* photoFocused = nullptr;
+    QWidget* blankFocused = nullptr;
+    buildEditors(photoWide, blankWide, photoFocused, blankFocused);
     m_editor_stack->addWidget(new QWidget);
     m_editor_stack->addWidget(photoWide);
     m_editor_stack->addWidget(blankWide);
@@ -304,7 +305,8 @@ void DocumentWindow::windowDidLoad()
     const bool multiView = QSettings().value(QLatin1String(PreferenceKeys::MultiView), false).toBool();
     setUpPlayback();
     m_selection_connection = m_selection->changedSignal.connect([this] { selectionChanged(); });
-    // The wide editors connect to the selection again here, after the window.
+    // The wide editors connect to the selection again, after the window.
+    giveSelectionToWideEditors();
     m_player->stopPlayingOnlyPaused(false);
     setViewTab(2);
     updatePreview();

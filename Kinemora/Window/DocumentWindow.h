@@ -25,6 +25,7 @@ class GalleristTabWidget;
 class ImageInspector;
 class ImageKeyFrameInspector;
 class InspectorView;
+class ImageWideView;
 class MediaPlayerControllerView;
 class PreviewView;
 class QDropEvent;
@@ -44,6 +45,7 @@ class FloatNumberValue;
 namespace Orbel::MotionFramework {
 class KeyFrame;
 class MediaTimeValue;
+class NewMotionPath;
 class Player;
 } // namespace Orbel::MotionFramework
 
@@ -156,6 +158,8 @@ public:
     bool filterKeyEvent(QKeyEvent* event) override;
     const QMap<QString, QWidget*>& wideEditors() const { return m_wide_editors; }
     const QMap<QString, QWidget*>& focusedEditors() const { return m_focused_editors; }
+    // The photo wide editor (DocumentWindowEditors.cpp).
+    ImageWideView* imageWideView() const;
 
 public slots:
     void documentModelChanged() override;
@@ -171,10 +175,16 @@ public slots:
     void insertBefore();
     void importMedia();
     void importFilesSelected(const QStringList& files);
+    // The photo wide editor zooms while it is the page shown in the multiple key-frame view.
+    void zoomIn();
+    void zoomOut();
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.
     void previewUpdated();
+    // After the window told an editor of a change ("repaint", "documentChanged", "setMotionPath"), so
+    // that the editors' place among the views can be followed.
+    void editorTold(const QString& key, const QString& message);
 
 protected:
     bool event(QEvent* event) override;
@@ -207,6 +217,17 @@ private:
     // Whether a document action has its slot in this window; true for the other kinds.
     bool runsCommandOf(const BaseActionManager& manager, const QString& name) const;
     // A drop of timeline data, pasted at the time on the clip's photo track (DocumentWindowDropPaste.cpp).
+    // The editors of the editor stack (DocumentWindowEditors.cpp); the wide ones are given the selection.
+    void buildEditors(QWidget*& photoWide, QWidget*& blankWide, QWidget*& photoFocused, QWidget*& blankFocused);
+    void giveSelectionToWideEditors();
+    void repaintPhotoWideEditor();
+    // Every editor in key order, or only those showing the path.
+    void repaintWideEditors(const std::shared_ptr<Orbel::MotionFramework::NewMotionPath>& onlyOf = nullptr);
+    void
+    tellFocusedEditorsDocumentChanged(const std::shared_ptr<Orbel::MotionFramework::NewMotionPath>& onlyOf = nullptr);
+    // The single selected key frame and its path, or neither.
+    void giveFocusedEditorsSelectedKeyFrame();
+    void editorsShowingClipChanged(const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip);
     void pasteTimelineData(QDropEvent* event, const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip, float time);
 
     std::shared_ptr<Selection> m_selection;

@@ -53,13 +53,11 @@ void DocumentWindow::documentModelChanged()
     if (!m_player)
         return;
     const auto document = documentModel();
-    tellView(m_wide_editors.value(QStringLiteral("ImageSetEntry_wide")), "repaint");
+    repaintPhotoWideEditor();
     m_player->modelChanged();
     document->motionModel()->updateMarkers(m_player->session());
-    for (QWidget* editor : m_wide_editors)
-        tellView(editor, "repaint");
-    for (QWidget* editor : m_focused_editors)
-        tellView(editor, "documentChanged");
+    repaintWideEditors();
+    tellFocusedEditorsDocumentChanged();
     m_selection->validate();
     if (m_timeline_tracking)
         m_preview_refresh_pending = true;
@@ -99,10 +97,7 @@ void DocumentWindow::selectionChanged()
         setViewTab(1);
     updatePreview();
 
-    // Every focused editor is given the selected key frame and its path, or neither; they join here once
-    // they exist.
-    for (QWidget* editor : m_focused_editors)
-        tellView(editor, "setMotionPath");
+    giveFocusedEditorsSelectedKeyFrame();
     if (m_focused_editor_shown)
         setViewTab(0);
     if (m_view_tab == 1)
@@ -123,9 +118,9 @@ void DocumentWindow::tracksChanged()
     tellView(m_timeline, "tracksChanged");
 }
 
-void DocumentWindow::imageSourceChangedForSequenceClip(const std::shared_ptr<MF::NewClip>&, bool)
+void DocumentWindow::imageSourceChangedForSequenceClip(const std::shared_ptr<MF::NewClip>& clip, bool)
 {
-    // The editors showing the clip's path repaint here once they exist.
+    editorsShowingClipChanged(clip);
     updatePreview();
     tellView(m_timeline, "imageSourceChangedForSequenceClip");
 }
