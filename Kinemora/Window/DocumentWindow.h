@@ -33,9 +33,14 @@ class QTimer;
 class QToolBar;
 class Selection;
 class VideoPromise;
+struct MovieHandOff;
 
 namespace Orbel::Foundation {
 class FloatNumberValue;
+class Properties;
+} // namespace Orbel::Foundation
+namespace Orbel::Rendering {
+class RenderPostAction;
 }
 namespace Orbel::MotionFramework {
 class KeyFrame;
@@ -150,6 +155,8 @@ public:
     bool filterKeyEvent(QKeyEvent* event) override;
     const QMap<QString, QWidget*>& wideEditors() const { return m_wide_editors; }
     const QMap<QString, QWidget*>& focusedEditors() const { return m_focused_editors; }
+    // Where a made movie goes and how a failed render is followed up (DocumentWindowMakeMovie.cpp).
+    MovieHandOff& movieHandOff();
 
 public slots:
     void documentModelChanged() override;
@@ -165,6 +172,12 @@ public slots:
     void insertBefore();
     void importMedia();
     void importFilesSelected(const QStringList& files);
+    // Making a movie (DocumentWindowMakeMovie.cpp): the render dialog for a copy of the movie, the
+    // settings it reports, stored at once, and its end: the post action and count, or the failure.
+    void continueMakeMovie();
+    void renderDialogDidChangeSettings(const Orbel::Foundation::Properties& render_settings);
+    void renderDialogDidFinish(bool success, const QString& error_string, const QString& exception_string,
+                               const Orbel::Rendering::RenderPostAction& render_post_action);
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.
@@ -231,6 +244,7 @@ private:
     QToolBar* m_tool_bar = nullptr;
     QTimer* m_enabling_timer = nullptr;
     QFileDialog* m_import_dialog = nullptr;
+    std::shared_ptr<MovieHandOff> m_movie_hand_off;
 
     int m_view_tab = 2;
     bool m_focused_editor_shown = false;
