@@ -166,6 +166,9 @@ private slots:
     void testReplaceMediaReference();
     void testAccelerationCalculation();
     void testSaveLoad();
+    // Photo files to a movie file through the window, and a render tool killed while it renders.
+    void testMakeMovieFromImportedPhotos();
+    void testKilledRenderToolIsReported();
     void testZoomInterpolation();
     void testRotationInterpolation();
     void testSetImageThenUndo();
