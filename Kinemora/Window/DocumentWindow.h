@@ -38,9 +38,14 @@ class QTimer;
 class QToolBar;
 class Selection;
 class VideoPromise;
+struct MovieHandOff;
 
 namespace Orbel::Foundation {
 class FloatNumberValue;
+class Properties;
+} // namespace Orbel::Foundation
+namespace Orbel::Rendering {
+class RenderPostAction;
 }
 namespace Orbel::MotionFramework {
 class KeyFrame;
@@ -160,6 +165,8 @@ public:
     const QMap<QString, QWidget*>& focusedEditors() const { return m_focused_editors; }
     // The photo wide editor (DocumentWindowEditors.cpp).
     ImageWideView* imageWideView() const;
+    // Where a made movie goes and how a failed render is followed up (DocumentWindowMakeMovie.cpp).
+    MovieHandOff& movieHandOff();
 
 public slots:
     void documentModelChanged() override;
@@ -178,6 +185,12 @@ public slots:
     // The photo wide editor zooms while it is the page shown in the multiple key-frame view.
     void zoomIn();
     void zoomOut();
+    // Making a movie (DocumentWindowMakeMovie.cpp): the render dialog for a copy of the movie, the
+    // settings it reports, stored at once, and its end: the post action and count, or the failure.
+    void continueMakeMovie();
+    void renderDialogDidChangeSettings(const Orbel::Foundation::Properties& render_settings);
+    void renderDialogDidFinish(bool success, const QString& error_string, const QString& exception_string,
+                               const Orbel::Rendering::RenderPostAction& render_post_action);
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.
@@ -263,6 +276,7 @@ private:
     QToolBar* m_tool_bar = nullptr;
     QTimer* m_enabling_timer = nullptr;
     QFileDialog* m_import_dialog = nullptr;
+    std::shared_ptr<MovieHandOff> m_movie_hand_off;
 
     int m_view_tab = 2;
     bool m_focused_editor_shown = false;

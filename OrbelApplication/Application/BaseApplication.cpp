@@ -103,6 +103,11 @@ bool BaseApplication::validateApplication(const std::shared_ptr<Orbel::Applicati
     return true;
 }
 
+std::shared_ptr<Orbel::Application::CrashReporter> BaseApplication::crashReporter() const
+{
+    return std::atomic_load(&m_crash_reporter);
+}
+
 void BaseApplication::attachActionManager(BaseActionManager* manager)
 {
     m_action_manager = manager;

@@ -81,6 +81,8 @@ public:
     // What menu commands address: the active document window, or the one holding the active dock widget.
     BaseDocumentWindow* commandBaseDocumentWindow() const;
     bool isQuitting() const;
+    // The crash reporter the start-up checks were given; null before them or without one.
+    std::shared_ptr<Orbel::Application::CrashReporter> crashReporter() const;
 
     // Opening documents (BaseApplicationOpening.cpp).
     QString documentNameFilter() const;

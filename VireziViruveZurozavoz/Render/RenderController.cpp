@@ -188,6 +188,9 @@ void RenderController::processFinished(int status, QProcess::ExitStatus exitStat
     releaseTool();
     if (exitStatus == QProcess::CrashExit || status != 0)
         m_error_text = RenderErrorDescription(problemCode);
+    // A tool that ends without its result line has failed too, and a failure always has a text.
+    else if (!m_succeeded && m_error_text.isEmpty())
+        m_error_text = RenderErrorDescription(problemCode);
     renderingDidEnd(m_error_text.isEmpty() && !m_cancelled);
 }
 

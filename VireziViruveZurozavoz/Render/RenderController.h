@@ -55,6 +55,7 @@ public:
 signals:
     // 0 at the start, the tool's fraction for each progress line (not clamped), 1 at the end.
     void updateRenderingProgress(float progress);
+    // A failure always has an error text, except a cancel, which has none.
     void finished(bool success, QString error_string, QString exception_string);
 
 private slots:

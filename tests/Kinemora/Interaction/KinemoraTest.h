@@ -191,6 +191,9 @@ private slots:
     void testNullImage();
     void testSaveLoad();
     void testLoadModelIntegrity();
+    // Photo files to a movie file through the window, and a render tool killed while it renders.
+    void testMakeMovieFromImportedPhotos();
+    void testKilledRenderToolIsReported();
     void testZoomInterpolation();
     void testRotationInterpolation();
     void testSetImageThenUndo();

@@ -165,7 +165,7 @@ TEST_P(RenderControllerEnding, GivesTheResultOfTheToolsEnding)
     EXPECT_EQ(progressReports.back(), 1.0f);
     EXPECT_EQ(leftInTemporaryFolder(), QStringList());
     // Every closing line is answered with "Exit"; a tool that closes nothing reads nothing.
-    if (QByteArray(GetParam().part) != "configuration") {
+    if (QByteArray(GetParam().part) != "configuration" && QByteArray(GetParam().part) != "silent") {
         EXPECT_EQ(recorded("read"), QStringList{"Exit"});
     }
 }
@@ -182,8 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "The volume cannot be found. You may need to remove a slash (/) from the volume name.", ""},
         EndingCase{"error-6", false, "The connection to the renderer was broken. Please contact the software vendor.",
                    ""},
-        // A code without a message, and no code at all.
-        EndingCase{"error-7", false, "", ""}, EndingCase{"error-x", false, "", ""},
+        // A code without a message, no code at all and no result line: a failure still has a text.
+        EndingCase{"error-7", false, ProblemMessage, ""}, EndingCase{"error-x", false, ProblemMessage, ""},
+        EndingCase{"silent", false, ProblemMessage, ""},
         EndingCase{"exception", false, ProblemMessage, "Renderer::render / boom in the writer"},
         // "Success", then a crash.
         EndingCase{"crash", false, ProblemMessage, ""},

@@ -62,6 +62,10 @@ crash)
     answer
     kill -SEGV $$
     ;;
+silent)
+    # Ends well without its result line.
+    say "Progress 500"
+    ;;
 configuration)
     echo "No model"
     exit 1

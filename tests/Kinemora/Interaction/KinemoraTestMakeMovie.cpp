@@ -1,0 +1,465 @@
+// The whole road of a user, from photo files to a movie file: Import... through its file dialog, the preview
+// at 1 s, and Make Movie with the real render tool into a temporary folder; and a render tool killed while
+// it renders. A screen grab of every stage is kept beside the group's JUnit file.
+#include "KinemoraTest.h"
+
+#include "TestImages.h"
+
+#include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Preview/PreviewGLWidget.h"
+#include "Kinemora/Preview/PreviewView.h"
+#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/MovieHandOff.h"
+
+#include "Imaging/Painter/QPainterGraphicsContext.h"
+#include "MotionFramework/Composition/MotionModel.h"
+#include "MotionFramework/Playback/Player.h"
+#include "MotionFramework/Playback/PlayerPainter.h"
+#include "OrbelApplication/Actions/BaseActionManager.h"
+#include "OrbelApplication/Application/BaseApplication.h"
+#include "OrbelFoundation/Color.h"
+#include "VireziViruveZurozavoz/Formats/AVMovieFormat.h"
+#include "VireziViruveZurozavoz/Presets/MovieFormatController.h"
+#include "VireziViruveZurozavoz/RenderDialog/AVRenderPanel.h"
+#include "VireziViruveZurozavoz/RenderDialog/MovieSaveDialog.h"
+#include "VireziViruveZurozavoz/RenderDialog/RenderDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <functional>
+
+#include <sys/types.h>
+
+using Orbel::Rendering::RenderDialog;
+using Orbel::Rendering::RenderPostAction;
+
+namespace {
+
+// Polls the condition while the event loop runs, as the program would go on working.
+bool waitFor(const std::function<bool()>& condition, int limitMs = 60000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > limitMs) {
+            // What was on the screen instead.
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                qDebug() << "top level" << widget->metaObject()->className() << widget->objectName()
+                         << widget->isVisible() << widget->parent();
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// The whole screen as the user sees it, kept as "<group>-<stage>.png".
+void keepStage(const QString& stage)
+{
+    QCoreApplication::processEvents();
+    const QString folder = qEnvironmentVariable("KINEMORA_INTERACTION_ARTIFACTS");
+    const QString group = qEnvironmentVariable("KINEMORA_INTERACTION_GROUP");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (folder.isEmpty() || group.isEmpty() || !screen)
+        return;
+    QDir().mkpath(folder);
+    screen->grabWindow(0).save(QDir(folder).filePath(group + "-" + stage + ".png"), "PNG");
+}
+
+QAction* programAction(const char* name)
+{
+    auto* application = qobject_cast<BaseApplication*>(QCoreApplication::instance());
+    return application && application->actionManager() ? application->actionManager()->action(QLatin1String(name))
+                                                       : nullptr;
+}
+
+// The second photo: no green anywhere, so a green block in the picture is the first photo's.
+QImage makeOtherImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(200, 60, 40));
+    return image;
+}
+
+// Keeps what the player hands it.
+class KeptFramePainter : public Orbel::MotionFramework::PlayerPainter {
+public:
+    void drawImageModel(Orbel::MotionFramework::ImageModelPtr imageModel) override { frame = imageModel; }
+    Orbel::MotionFramework::ImageModelPtr frame;
+};
+
+// The player's frame for the movie rectangle over the view's background: what the preview should show.
+QImage playerPicture(Orbel::MotionFramework::Player& player, const PreviewView& view)
+{
+    const QSize size = view.glWidget()->size();
+    const auto kept = std::make_shared<KeptFramePainter>();
+    player.drawImage(kept, view.movieRectangle());
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(getQColor(view.backgroundColor()));
+    if (kept->frame) {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.translate(0, size.height());
+        painter.scale(1, -1);
+        Orbel::Imaging::drawImageModel(painter, kept->frame,
+                                       Orbel::geometry::Rectangle(0, 0, float(size.width()), float(size.height())));
+    }
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// The movie rectangle (y up) as pixels of a view of that height.
+QRect moviePixels(const PreviewView& view)
+{
+    const Orbel::geometry::Rectangle movie = view.movieRectangle();
+    const int height = view.glWidget()->height();
+    return QRect(qRound(movie.origin.x()), height - qRound(movie.origin.y() + movie.size.height),
+                 qRound(movie.size.width), qRound(movie.size.height))
+        .intersected(QRect(QPoint(0, 0), view.glWidget()->size()));
+}
+
+// The largest of the three channels' mean absolute differences inside the rectangle.
+double meanDifference(const QImage& one, const QImage& other, const QRect& inside)
+{
+    double red = 0, green = 0, blue = 0;
+    for (int row = inside.top(); row <= inside.bottom(); ++row) {
+        for (int column = inside.left(); column <= inside.right(); ++column) {
+            const QRgb a = one.pixel(column, row), b = other.pixel(column, row);
+            red += std::abs(qRed(a) - qRed(b));
+            green += std::abs(qGreen(a) - qGreen(b));
+            blue += std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    const double count = double(inside.width()) * inside.height();
+    return std::max({red, green, blue}) / count;
+}
+
+int greenPixels(const QImage& image, const QRect& inside)
+{
+    int count = 0;
+    for (int row = inside.top(); row <= inside.bottom(); ++row) {
+        for (int column = inside.left(); column <= inside.right(); ++column) {
+            const QRgb pixel = image.pixel(column, row);
+            if (qGreen(pixel) > 180 && qRed(pixel) < 90 && qBlue(pixel) < 90)
+                ++count;
+        }
+    }
+    return count;
+}
+
+QJsonObject probe(const QString& path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  {"-v", "error", "-print_format", "json", "-show_format", "-show_streams", path});
+    if (!ffprobe.waitForFinished(60000) || ffprobe.exitCode() != 0)
+        return QJsonObject();
+    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+}
+
+QJsonObject videoStream(const QJsonObject& probed)
+{
+    for (const QJsonValue stream : probed.value("streams").toArray()) {
+        if (stream.toObject().value("codec_type").toString() == QLatin1String("video"))
+            return stream.toObject();
+    }
+    return QJsonObject();
+}
+
+// ffprobe's name of the movie format's video codec.
+QString probedCodecName(const QString& videoCodec)
+{
+    if (videoCodec == QLatin1String("jpeg"))
+        return QStringLiteral("mjpeg");
+    if (videoCodec == QLatin1String("u422"))
+        return QStringLiteral("prores");
+    return QStringLiteral("h264");
+}
+
+// The end the render dialog reported.
+struct RenderEnd {
+    bool reported = false;
+    bool success = false;
+    QString error;
+    // Started when the end was reported, right after the window heard of it.
+    QElapsedTimer since;
+};
+
+} // namespace
+
+// The steps the two checks share, on the running program's first window.
+class MakeMovieSteps {
+public:
+    explicit MakeMovieSteps(KinemoraTest& test)
+        : m_test(test)
+    {
+    }
+
+    // Triggers Make Movie as the tool bar or Ctrl+E does; the movie tab selected, the movie size typed.
+    RenderDialog* openRenderDialog(const QString& width)
+    {
+        // Menu commands go to the active window.
+        DocumentWindow* window = m_test.documentWindow();
+        window->activateWindow();
+        if (!waitFor([window] { return window->isActiveWindow(); }))
+            return nullptr;
+        QAction* makeMovie = programAction("makeMovie");
+        if (!makeMovie || !makeMovie->isEnabled())
+            return nullptr;
+        makeMovie->trigger();
+        RenderDialog* dialog = nullptr;
+        waitFor([&] {
+            const QList<RenderDialog*> dialogs = m_test.documentWindow()->findChildren<RenderDialog*>();
+            for (RenderDialog* candidate : dialogs) {
+                if (candidate->isVisible())
+                    dialog = candidate;
+            }
+            return dialog != nullptr;
+        });
+        if (!dialog)
+            return nullptr;
+        QObject::connect(dialog, &RenderDialog::renderDialogDidFinish, dialog,
+                         [this](bool success, QString error, QString, RenderPostAction) {
+                             m_end.reported = true;
+                             m_end.success = success;
+                             m_end.error = error;
+                             m_end.since.start();
+                         });
+        m_end = RenderEnd();
+        for (int index = 0; index < dialog->renderPanels().size(); ++index) {
+            if (dynamic_cast<Orbel::Rendering::AVRenderPanel*>(dialog->renderPanels()[index]))
+                dialog->tabWidget()->setCurrentIndex(index);
+        }
+        m_panel = dynamic_cast<Orbel::Rendering::AVRenderPanel*>(dialog->currentRenderPanel());
+        if (!m_panel)
+            return nullptr;
+        // Typed, and left with Tab: Return would press the dialog's default button, Make Movie.
+        QLineEdit* field = m_panel->widthField();
+        dialog->activateWindow();
+        if (!waitFor([dialog] { return dialog->isActiveWindow(); }))
+            return nullptr;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, width);
+        QTest::keyClick(field, Qt::Key_Tab);
+        return dialog;
+    }
+
+    Orbel::Rendering::AVRenderPanel* panel() const { return m_panel; }
+    const RenderEnd& end() const { return m_end; }
+
+    boost::shared_ptr<Orbel::Rendering::AVMovieFormat> movieFormat() const
+    {
+        const auto controller = m_panel ? m_panel->selectedMovieFormatController() : nullptr;
+        return controller
+            ? boost::dynamic_pointer_cast<Orbel::Rendering::AVMovieFormat>(controller->currentMovieFormat())
+            : nullptr;
+    }
+
+    // Presses Make Movie and names the file in the save dialog.
+    bool startRender(RenderDialog& dialog, const QString& path)
+    {
+        QTest::mouseClick(dialog.makeMovieButton(), Qt::LeftButton);
+        Orbel::Rendering::MovieSaveDialog* save = nullptr;
+        waitFor([&] {
+            save = m_panel->findChild<Orbel::Rendering::MovieSaveDialog*>();
+            return save && save->isVisible();
+        });
+        if (!save || !save->isVisible())
+            return false;
+        keepStage(QFileInfo(path).completeBaseName() + "-save-dialog");
+        save->selectFile(path);
+        save->accept();
+        return true;
+    }
+
+private:
+    KinemoraTest& m_test;
+    Orbel::Rendering::AVRenderPanel* m_panel = nullptr;
+    RenderEnd m_end;
+};
+
+void KinemoraTest::testMakeMovieFromImportedPhotos()
+{
+    DocumentWindow* window = documentWindow();
+    QVERIFY(window);
+    QStringList handedOff;
+    window->movieHandOff().revealFile = [&handedOff](const QString& path) { handedOff << "reveal " + path; };
+    window->movieHandOff().openUrl = [&handedOff](const QUrl& url) { handedOff << "open " + url.toLocalFile(); };
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(makeImage(640, 480).save(folder.filePath("first.jpg"), "JPEG", 95));
+    QVERIFY(makeOtherImage(640, 480).save(folder.filePath("second.jpg"), "JPEG", 95));
+
+    // Import... and its file dialog, as a user fills it in: Qt's own dialog, which the check can reach.
+    const bool nativeDialogsOff = QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    const std::shared_ptr<void> restoreDialogs(nullptr, [nativeDialogsOff](void*) {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, nativeDialogsOff);
+    });
+    // Menu commands go to the active window.
+    window->activateWindow();
+    QVERIFY(waitFor([&] { return window->isActiveWindow(); }));
+    QAction* import = programAction("import");
+    QVERIFY(import && import->isEnabled());
+    import->trigger();
+    QVERIFY(waitFor([&] { return window->importDialog() && window->importDialog()->isVisible(); }));
+    QFileDialog* dialog = window->importDialog();
+    dialog->setDirectory(folder.path());
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setFocus();
+    // Both names at once, as the field takes them (typing would meet the completer's suggestions).
+    name->setText(QStringLiteral("\"first.jpg\" \"second.jpg\""));
+    keepStage("import-dialog");
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(waitFor([&] { return sequenceClipCount(documentModel()) >= 2; }));
+    QVERIFY(motionPathAtIndex(documentModel(), 0));
+
+    // The preview at 1 s shows the player's picture, the first photo's green block in it.
+    window->setViewTab(2);
+    window->setPlayTime(1.0f);
+    PreviewView* view = previewView();
+    QVERIFY(view && view->isVisible());
+    const QRect inside = moviePixels(*view);
+    QVERIFY(inside.width() > 100 && inside.height() > 100);
+    QImage expected;
+    QVERIFY(waitFor([&] {
+        const QImage previous = expected;
+        expected = playerPicture(*window->player(), *view);
+        return previous == expected && greenPixels(expected, inside) > inside.width() * inside.height() / 20;
+    }));
+    view->glWidget()->repaint();
+    const QImage shown = view->glWidget()->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    keepStage("preview-at-1s");
+    QVERIFY(shown.size() == expected.size());
+    const double difference = meanDifference(shown, expected, inside);
+    QVERIFY2(difference <= 2.0, qPrintable(QStringLiteral("mean difference %1").arg(difference)));
+    QVERIFY(greenPixels(shown, inside) > inside.width() * inside.height() / 20);
+
+    // Make Movie with the real render tool.
+    MakeMovieSteps steps(*this);
+    const QPointer<RenderDialog> render = steps.openRenderDialog(QStringLiteral("320"));
+    QVERIFY(render);
+    const auto format = steps.movieFormat();
+    QVERIFY(format);
+    int width = 0, height = 0;
+    format->getPixelDimensions(width, height);
+    QCOMPARE(width, 320);
+    QVERIFY(height > 0);
+    const QString codec = Orbel::Foundation::getQString(format->videoCodec);
+    const double frame = double(format->frameDuration) / format->timescale;
+    // When finished: Show Movie File.
+    steps.panel()->whenFinishedPopup()->setCurrentIndex(int(RenderPostAction::ShowMovieFile));
+    keepStage("render-dialog");
+
+    const QString movie = folder.filePath("Trip.mov");
+    QVERIFY(steps.startRender(*render, movie));
+    QVERIFY(waitFor([&] { return steps.panel()->progressBar()->value() > 0 || steps.end().reported; }, 120000));
+    keepStage("rendering");
+    QVERIFY(waitFor([&] { return steps.end().reported; }, 500000));
+    keepStage("finished");
+    QVERIFY2(steps.end().success, qPrintable(steps.end().error));
+    QVERIFY(QFileInfo(movie).isFile());
+    QCOMPARE(handedOff, QStringList{"reveal " + movie});
+
+    const QJsonObject probed = probe(movie);
+    QVERIFY2(probed.value("format").toObject().value("format_name").toString().contains("mov"),
+             qPrintable(QJsonDocument(probed).toJson()));
+    const QJsonObject video = videoStream(probed);
+    QCOMPARE(video.value("codec_name").toString(), probedCodecName(codec));
+    QCOMPARE(video.value("width").toInt(), width);
+    QCOMPARE(video.value("height").toInt(), height);
+    const double duration = video.value("duration").toString().toDouble();
+    const double expectedDuration = double(motionModel()->totalExportDuration().seconds());
+    QVERIFY2(std::fabs(duration - expectedDuration) <= frame + 1e-6,
+             qPrintable(QStringLiteral("%1 s against %2 s").arg(duration).arg(expectedDuration)));
+}
+
+void KinemoraTest::testKilledRenderToolIsReported()
+{
+    DocumentWindow* window = documentWindow();
+    QVERIFY(window);
+    window->movieHandOff().revealFile = [](const QString&) {};
+    window->movieHandOff().openUrl = [](const QUrl&) {};
+    QCOMPARE(window->movieHandOff().failureReportDelayMs, 2500);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QStringList photos;
+    for (int index = 0; index < 3; ++index) {
+        photos << folder.filePath(QStringLiteral("photo%1.jpg").arg(index));
+        QVERIFY(makeImage(640, 480).save(photos.last(), "JPEG", 95));
+    }
+    window->processFiles(photos, nullptr, 0);
+    QVERIFY(waitFor([&] { return sequenceClipCount(documentModel()) >= 3; }));
+    MakeMovieSteps steps(*this);
+    const QPointer<RenderDialog> render = steps.openRenderDialog(QStringLiteral("640"));
+    QVERIFY(render);
+    QVERIFY(steps.startRender(*render, folder.filePath("Killed.mov")));
+
+    // The tool is killed once it has begun to render.
+    QProcess* tool = nullptr;
+    QVERIFY(waitFor(
+        [&] {
+            tool = render ? render->findChild<QProcess*>() : nullptr;
+            return tool && tool->processId() > 0 && steps.panel()->progressBar()->value() > 0;
+        },
+        120000));
+    keepStage("before-kill");
+    QVERIFY(::kill(pid_t(tool->processId()), SIGKILL) == 0);
+    QVERIFY(waitFor([&] { return steps.end().reported; }));
+    QVERIFY(!steps.end().success);
+    QVERIFY(!steps.end().error.isEmpty());
+
+    // Nothing yet, and the window keeps handling events during the wait.
+    const auto boxes = [window] {
+        QList<QMessageBox*> shown;
+        for (QMessageBox* box : window->findChildren<QMessageBox*>()) {
+            if (box->isVisible())
+                shown << box;
+        }
+        return shown;
+    };
+    QVERIFY(boxes().isEmpty());
+    bool handled = false;
+    QTimer::singleShot(0, window, [&handled] { handled = true; });
+    QVERIFY(waitFor([&] { return handled; }));
+    QVERIFY(boxes().isEmpty());
+    keepStage("waiting");
+
+    QVERIFY(waitFor([&] { return !boxes().isEmpty(); }, 30000));
+    // The wait of 2.5 s, less the moment between the window's hearing of the end and this check's.
+    QVERIFY(steps.end().since.elapsed() >= 2400);
+    QMessageBox* box = boxes().first();
+    keepStage("problem");
+    QCOMPARE(box->windowTitle(), QStringLiteral("Problem Making Movie"));
+    QCOMPARE(box->text(), steps.end().error);
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QVERIFY(waitFor([&] { return boxes().isEmpty(); }));
+}
