@@ -35,11 +35,12 @@ namespace {
 constexpr char FocusedSource[] = "Kinemora/ImageSourceFocusedView";
 constexpr int ImageModelCheckLine = 136;
 
-// A rectangle whose every value is a number: a source without size has no ratio to fit to.
-bool isDefined(const Rectangle& rect)
+// A rectangle of numbers with an inside: a source without size has no ratio to fit to, and an empty
+// frame shows nothing.
+bool isDrawable(const Rectangle& rect)
 {
     return std::isfinite(rect.origin.x()) && std::isfinite(rect.origin.y()) && std::isfinite(rect.size.width)
-        && std::isfinite(rect.size.height);
+        && std::isfinite(rect.size.height) && rect.size.width > 0 && rect.size.height > 0;
 }
 
 } // namespace
@@ -113,7 +114,7 @@ void ImageSourceFocusedView::paintEvent(QPaintEvent*)
         const Rectangle view = EditorPainting::viewRectangle(*this);
         // Without a key frame the source has no ratio: only the hint is drawn on the background.
         const Rectangle destination = m_key_frame ? calculateDestinationViewRect(view) : Rectangle();
-        if (!isDefined(destination) || !drawImageInRect(painter, destination)) {
+        if (!isDrawable(destination) || !drawImageInRect(painter, destination)) {
             DragAnImageHere(painter, view);
         } else {
             if (Preferences::instance()->titleSafe())

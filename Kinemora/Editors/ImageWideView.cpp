@@ -129,7 +129,7 @@ bool ImageWideView::isImageSourceValid() const
 
 ImageWideView::KeyFramePtr ImageWideView::selectedKeyFrame() const
 {
-    return m_selection->singleSelectedKeyFrame();
+    return m_selection ? m_selection->singleSelectedKeyFrame() : nullptr;
 }
 
 void ImageWideView::setSingleSelectedKeyFrame(const KeyFramePtr& keyFrame)

@@ -72,6 +72,8 @@ public:
     void drawContents(QPainter& painter, const QRectF& viewRectangle);
     void drawBackgroundContents(QPainter& painter, const QRectF& viewRectangle);
     void drawForegroundContents(QPainter& painter, const QRectF& viewRectangle);
+    // Whether the last background drawing was that of an empty movie, with its hint.
+    bool lastDrawnBlank() const { return m_last_drawn_blank; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -90,4 +92,5 @@ private:
     PreviewGLWidget* m_gl_widget = nullptr;
     std::shared_ptr<Orbel::MotionFramework::Player> m_player;
     boost::signals2::scoped_connection m_title_safe_connection;
+    bool m_last_drawn_blank = false;
 };

@@ -92,7 +92,8 @@ void PreviewView::drawBackgroundContents(QPainter& painter, const QRectF& viewRe
     painter.save();
     flipUpward(painter, viewRectangle);
     DrawFilledRect(painter, rectangleOf(viewRectangle), m_background_color, painter.compositionMode());
-    if (m_player->motionModel()->isEmpty())
+    m_last_drawn_blank = m_player->motionModel()->isEmpty();
+    if (m_last_drawn_blank)
         DragAnImageHere(painter, rectangleOf(viewRectangle));
     painter.restore();
 }

@@ -18,6 +18,7 @@ class QImage;
 class AudioDocumentTrack;
 class DocumentModel;
 class DocumentWindow;
+class ImageWideView;
 class ObjectDocumentTrack;
 class PhotoDocumentTrack;
 class PreviewView;
@@ -50,6 +51,14 @@ public:
     // Simulated input into the preview (tracker points, y up; the modifiers on every event).
     void doMouseDragInPreviewFrom(const QPointF& from, const QPointF& to, unsigned int modifiers = 0) const;
     void doMousePressInPreviewAt(const QPointF& point, int count = 1, unsigned int modifiers = 0) const;
+
+    // The window's wide photo editor (KinemoraTestEditors.cpp) and simulated input into it (tracker points,
+    // y up; the modifiers on every event).
+    ImageWideView* imageWideView() const;
+    // The editor's view point of a photo point (image units), mapped at the current size and zoom.
+    QPointF viewPointOfPhotoPoint(const QPointF& photoPoint) const;
+    void doMousePressInImageWideViewAt(const QPointF& point, int count = 1, unsigned int modifiers = 0) const;
+    void doMouseDragFrom(const QPointF& from, const QPointF& to, unsigned int modifiers = 0) const;
 
     // The first track of the kind, added when the document has none.
     boost::shared_ptr<PhotoDocumentTrack> photoTrack() const;
@@ -88,8 +97,9 @@ public:
     // the standard frames on key frames 0 and 1: (0, 0, W, H) and (w - W, h - H, W, H) with W = 0.6 w and
     // H = W / aspect ratio. Null for a null image.
     MotionPathPtr setImage(const std::shared_ptr<DocumentModel>& model, const QImage& image, bool adjustFrames);
-    // The usual first step of a check: setImage with the standard frames on the window's document, and the
-    // slide's first path as the single selected segment.
+    // The usual first step of a check: setImage with the standard frames on the window's document, the
+    // slide's first path as the single selected segment, then a click on the centre of key frame 0 in the
+    // wide photo editor, which selects it.
     MotionPathPtr setImage(const QImage& image);
     // The image as a further slide with the standard frames; the document is not emptied.
     MotionPathPtr addImage(const std::shared_ptr<DocumentModel>& model, const QImage& image);
@@ -155,6 +165,10 @@ public:
     // and no step exceeds the step at t by more than a hundredth. Stops at the first failed verification.
     static void checkAccelerationCalculation(float t, float easeIn, float easeOut);
 
+private:
+    // One click in the wide photo editor on the centre of the path's first key frame.
+    void clickCentreOfFirstFrame(const MotionPathPtr& motionPath) const;
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -163,9 +177,13 @@ private slots:
 
     void testDefaultRects();
     void testTestArchitecture();
+    void testBoostStuff();
     void testReplaceMediaReference();
+    void testSetImageUndo();
     void testAccelerationCalculation();
+    void testNullImage();
     void testSaveLoad();
+    void testLoadModelIntegrity();
     void testZoomInterpolation();
     void testRotationInterpolation();
     void testSetImageThenUndo();

@@ -72,10 +72,10 @@ KinemoraTest::MotionPathPtr KinemoraTest::setImage(const std::shared_ptr<Documen
 KinemoraTest::MotionPathPtr KinemoraTest::setImage(const QImage& image)
 {
     const auto path = setImage(documentModel(), image, true);
-    if (path)
+    if (path) {
         selection()->setSingleSelectedSegment(path->firstSegment());
-    // The click on the centre of key frame 0 in the wide photo editor, which selects it, joins here once the
-    // window has that editor.
+        clickCentreOfFirstFrame(path);
+    }
     return path;
 }
 

@@ -1,14 +1,22 @@
-// Writing the document to its archive text and reading it back into the emptied window.
+// Writing the document to its archive text and reading it back into the emptied window: the values survive
+// and the document read back is wired as a built one.
 #include "CheckVocabulary.h"
 #include "KinemoraTest.h"
 #include "TestImages.h"
 
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Editors/ImageWideView.h"
+#include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include "Imaging/Loading/FileImageProxy.h"
 #include "Imaging/Loading/ImageSourceProperties.h"
 #include "MotionFramework/Composition/MotionModel.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/Effects/Transition.h"
+#include "MotionFramework/PhotoClips/KeyFrame.h"
+#include "MotionFramework/PhotoClips/KeyFrameContainer.h"
+#include "MotionFramework/PhotoClips/MotionPath.h"
 #include "OrbelFoundation/String.h"
 #include "OrbelFoundation/URL.h"
 
@@ -49,5 +57,26 @@ void KinemoraTest::testSaveLoad()
     KINEMORA_VERIFY(EqualRectsAlmost(frameAtIndex(documentModel(),1),Orbel::geometry::Rectangle(500,600,640,480),SMALL_AMOUNT));
     KINEMORA_VERIFY(std::fabs(double(firstMotionPathDuration(documentModel())) - 6.0) < SMALL_AMOUNT);
     KINEMORA_VERIFY(loneImageSize(documentModel()) == Orbel::geometry::Size(2048,1536));
+    // clang-format on
+}
+
+void KinemoraTest::testLoadModelIntegrity()
+{
+    const QImage imageA = makeImage(2048, 1536);
+    const QImage imageB = makeImage(2048, 1536);
+    setImage(imageA);
+    addImage(documentModel(), imageB);
+    const QString saved = documentWindow()->documentContent();
+    removeAllObjects(documentModel());
+    documentWindow()->setDocumentContent(saved);
+
+    // clang-format off
+    KINEMORA_VERIFY(keyFrameAtIndex(documentModel(),0)->keyFrameContainer() != NULL);
+    // clang-format on
+    const QPoint centre = imageWideView()->rect().center();
+    doMousePressInImageWideViewAt(QPointF(centre.x() - 20, centre.y()));
+    const auto transition = photoTrack()->transitionForSequenceClip(motionPathAtIndex(documentModel(), 0));
+    // clang-format off
+    KINEMORA_VERIFY(transition->transitionEffect()->behavior() != NULL);
     // clang-format on
 }

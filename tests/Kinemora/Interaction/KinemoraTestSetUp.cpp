@@ -1,18 +1,22 @@
-// The checks of the ground the editor checks stand on: the fixture's start state and a photo's media
-// reference.
+// The checks of the ground the editor checks stand on: the fixture's start state, a photo's media
+// reference and the photo track's stable segments.
 #include "CheckVocabulary.h"
 #include "KinemoraTest.h"
 #include "TestImages.h"
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Tracks/PhotoDocumentTrack.h"
 
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
+#include "MotionFramework/PhotoClips/Path.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
 
 #include <cstddef>
+#include <memory>
+#include <unordered_set>
 
 void KinemoraTest::testTestArchitecture()
 {
@@ -30,5 +34,16 @@ void KinemoraTest::testTestArchitecture()
     KINEMORA_VERIFY(image_set_entry != NULL);
     KINEMORA_VERIFY(image_set_entry->mediaReference() != NULL);
     KINEMORA_VERIFY(image_set_entry->mediaReference()->objectSpecifier() != NULL);
+    // clang-format on
+}
+
+void KinemoraTest::testBoostStuff()
+{
+    multiMotion(3);
+    std::unordered_set<std::shared_ptr<Orbel::MotionFramework::Path>> paths;
+    for (int round = 0; round < 4; ++round)
+        paths.insert(std::dynamic_pointer_cast<Orbel::MotionFramework::Path>(photoTrack()->segmentAtIndex(0)));
+    // clang-format off
+    KINEMORA_VERIFY(paths.size() == 1);
     // clang-format on
 }
