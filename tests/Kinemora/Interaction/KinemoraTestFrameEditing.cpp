@@ -10,10 +10,10 @@
 #include "Kinemora/Editors/ImageWideView.h"
 #include "Kinemora/Preferences/MotionPreset.h"
 #include "Kinemora/Preferences/Preferences.h"
-#include "Kinemora/Window/DocumentWindow.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Selection/SelectionRange.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
+#include "Kinemora/Window/DocumentWindow.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "MotionFramework/PhotoClips/Path.h"
@@ -262,6 +262,9 @@ void KinemoraTest::testMovePaths()
 
 void KinemoraTest::testResizeRectangle()
 {
+    // The minimum frame size of the steps is that of a 640 x 480 movie, which the document may not have yet.
+    const Orbel::geometry::Size movieSize = documentModel()->movieSize();
+    documentModel()->setMovieSize(Orbel::geometry::Size(640, 480));
     setImage(makeImage(2048, 1536));
     setEndRect(documentModel(), Rectangle(1408, 1056, 640, 480));
     // Each drag starts from its own start rectangle.
@@ -342,6 +345,7 @@ void KinemoraTest::testResizeRectangle()
     KINEMORA_VERIFY(EqualRectsAlmost(Orbel::geometry::Rectangle(0,0,640+80*4/3.0,480+80),MODEL_END_RECT,SMALL_AMOUNT));
     // clang-format on
     documentModel()->removeAllUndoItems();
+    documentModel()->setMovieSize(movieSize);
 }
 
 void KinemoraTest::testImageWideViewPathSelection()
@@ -364,7 +368,7 @@ void KinemoraTest::testImageWideViewPathSelection()
     clickAt(*this, {160, 120});
     KINEMORA_VERIFY(selection()->singleSelectedKeyFrame() == MODEL_KEYFRAME(0));
     clickAt(*this, {1888, 1416}, Qt::ShiftModifier);
-    KINEMORA_VERIFY(selection()->selectedKeyFrameRange() == SelectionRange{0,3});
+    KINEMORA_VERIFY((selection()->selectedKeyFrameRange() == SelectionRange{0,3}));
     clickAt(*this, {1024, 768}, Command);
     KINEMORA_VERIFY(selection()->selectionContainsKeyFrame(MODEL_KEYFRAME(0)));
     KINEMORA_VERIFY(!selection()->selectionContainsKeyFrame(MODEL_KEYFRAME(1)));
