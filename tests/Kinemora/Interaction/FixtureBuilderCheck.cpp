@@ -114,9 +114,8 @@ void FixtureCheck::setImageReplacesTheDocumentAndSelectsTheFirstPath()
     QVERIFY(urlOf(first).startsWith(QLatin1String("internal:image")));
     QCOMPARE(photoNumber(second), photoNumber(first) + 1);
 
-    QVERIFY(fixture.selectedMotionPath() == second);
-    QVERIFY(fixture.isPathSelectedInMotionPath(0, 0));
-    QVERIFY(fixture.selection()->selectionContainsSegment(fixture.pathAtIndex(model, 0)));
+    // The path is selected first; the closing click on the centre of the start frame selects that key frame.
+    QVERIFY(fixture.selection()->singleSelectedKeyFrame() == second->keyFrameAtIndex(0));
 }
 
 void FixtureCheck::setImageOfANullImageLeavesAnEmptyDocument()

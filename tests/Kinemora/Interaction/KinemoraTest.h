@@ -197,6 +197,23 @@ private slots:
     void testZoomInterpolation();
     void testRotationInterpolation();
     void testSetImageThenUndo();
+    // Editing motion with the mouse in the wide photo editor (KinemoraTestFrameEditing.cpp).
+    void testSelectRectangle();
+    void testSelectMultipleRectangle();
+    void testSelectKeyframeBehind();
+    void testImageWideViewClicking();
+    void testMoveKeyframeUsingKeyboard();
+    void testMoveRectangle();
+    void testSelectRotatedRectangle();
+    void testUndoMoveRectangle();
+    void testResizeRectangle();
+    void testMoveMultipleRectangle();
+    void testMovePaths();
+    void testImageWideViewPathSelection();
+    void testAspectRatioChange();
+    void testMinimumResizeRectangle();
+    void testBezierLine();
+    void testBezierEdit();
 
 private:
     bool m_skip_cleanup = false;
