@@ -52,8 +52,7 @@ protected:
         QObject::connect(window, &DocumentWindow::previewUpdated, window, [this] { heard << "preview updateModel"; });
         QObject::connect(window, &DocumentWindow::timelineTold, window,
                          [this](const QString& message) { heard << "timeline " + message; });
-        QMap<QString, QWidget*> views = {{"timeline", window->timelineView()},
-                                         {"timeline ruler", window->timelineRuler()},
+        QMap<QString, QWidget*> views = {{"timeline ruler", window->timelineRuler()},
                                          {"track ruler", window->trackRuler()},
                                          {"key frames", window->keyFrameView()},
                                          {"inspector", window->inspectorView()}};
