@@ -15,6 +15,8 @@
 #include <QContextMenuEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 
@@ -276,6 +278,15 @@ TEST_F(TimelineViewTest, TheValuesMustExist)
     // The window's values are still followed.
     window->setPlayTime(0.5f);
     EXPECT_EQ(timeline->playTime().seconds(), 0.5f);
+}
+
+TEST_F(TimelineViewTest, TheTotalDurationReadsAsTheRulersTimesDo)
+{
+    // Minutes and two-digit seconds with hundredths, as the ruler labels the play time.
+    showWindow();
+    putTitle(model->addObjectTrack(), 0, 75.5f);
+    documentChanged();
+    EXPECT_EQ(window->totalDurationLabel()->text(), QStringLiteral("1:15") + QLocale::system().decimalPoint() + "50");
 }
 
 TEST_F(TimelineViewTest, AVeryLongMovieStaysAValidWidgetAtTheClosestZoom)
