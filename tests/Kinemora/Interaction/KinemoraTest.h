@@ -26,6 +26,7 @@ class ObjectDocumentTrack;
 class PhotoDocumentTrack;
 class PreviewView;
 class Selection;
+class TimelineView;
 
 namespace Orbel::Imaging {
 class ImageProxy;
@@ -33,6 +34,7 @@ class ImageSourceProperties;
 } // namespace Orbel::Imaging
 namespace Orbel::MotionFramework {
 class KeyFrame;
+class NewClip;
 class NewCompositedClip;
 class NewMotionModel;
 class NewMotionPath;
@@ -54,6 +56,7 @@ public:
     InspectorView* inspectorView() const;
     ImageKeyFrameInspector* keyFrameInspector() const;
     BlankKeyFrameInspector* blankKeyFrameInspector() const;
+    TimelineView* timelineView() const;
 
     // Simulated input into the preview (tracker points, y up; the modifiers on every event).
     void doMouseDragInPreviewFrom(const QPointF& from, const QPointF& to, unsigned int modifiers = 0) const;
@@ -66,6 +69,27 @@ public:
     QPointF viewPointOfPhotoPoint(const QPointF& photoPoint) const;
     void doMousePressInImageWideViewAt(const QPointF& point, int count = 1, unsigned int modifiers = 0) const;
     void doMouseDragFrom(const QPointF& from, const QPointF& to, unsigned int modifiers = 0) const;
+    // Simulated input into the timeline (its tracker points, y up). Tracks are counted by kind from 0 in the
+    // timeline's order; a track index past the last gives the all-zero band, so the click lands near the
+    // view's origin.
+    void doMousePressInTimelineAt(const QPointF& point, int count, unsigned int modifiers) const;
+    void doMousePressInTimelineAt(const QPointF& point, unsigned int modifiers) const;
+    void doMousePressInTimelineAt(const QPointF& point) const;
+    void doMouseDragInTimelineFrom(const QPointF& from, const QPointF& to) const;
+    // At the x of the time, in the middle of the track's band.
+    void doMousePressInAudioTimelineAtTime(float time, int count, unsigned int modifiers,
+                                           unsigned int audioTrackIndex = 0) const;
+    void doMousePressInTitleTimelineAtTime(float time, int count, unsigned int modifiers,
+                                           unsigned int objectTrackIndex) const;
+    // At the centre of the clip's rectangle on its object track.
+    void doMousePressInTimelineClip(const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip, int count,
+                                    unsigned int modifiers) const;
+    // Along audio track 0 from the x of one time (plus the offset) to that of the other, at the fraction of
+    // the band's height.
+    void doMouseDragInAudioTimelineFromTime(float fromTime, float toTime, float xOffset = 0,
+                                            float yFraction = 0.5f) const;
+    // Along the middle of the object track's band.
+    void doMouseDragInTitleTimelineFromTime(float fromTime, float toTime, unsigned int objectTrackIndex) const;
 
     // The first track of the kind, added when the document has none.
     boost::shared_ptr<PhotoDocumentTrack> photoTrack() const;

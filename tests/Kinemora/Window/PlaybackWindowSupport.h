@@ -52,8 +52,9 @@ protected:
         QObject::connect(window, &DocumentWindow::previewUpdated, window, [this] { heard << "preview updateModel"; });
         QObject::connect(window, &DocumentWindow::editorTold, window,
                          [this](const QString& editor, const QString& message) { heard << editor + " " + message; });
-        QMap<QString, QWidget*> views = {{"timeline", window->timelineView()},
-                                         {"timeline ruler", window->timelineRuler()},
+        QObject::connect(window, &DocumentWindow::timelineTold, window,
+                         [this](const QString& message) { heard << "timeline " + message; });
+        QMap<QString, QWidget*> views = {{"timeline ruler", window->timelineRuler()},
                                          {"track ruler", window->trackRuler()},
                                          {"key frames", window->keyFrameView()}};
         for (auto editor = window->wideEditors().cbegin(); editor != window->wideEditors().cend(); ++editor)
