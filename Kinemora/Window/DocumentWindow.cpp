@@ -6,7 +6,9 @@
 #include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Shell/ActionManager.h"
+#include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Window/GalleristTabWidget.h"
+#include "Kinemora/Window/TimelineDockWidgetContents.h"
 #include "Kinemora/Window/ViewPlace.h"
 #include "Kinemora/Window/WindowMinimumSizes.h"
 
@@ -171,11 +173,12 @@ void DocumentWindow::buildTimelineDock()
     m_timeline_scroll_area->setMinimumSize(640, 128);
     // The timeline sizes itself from its scale; the scroll area never resizes it.
     m_timeline_scroll_area->setWidgetResizable(false);
-    m_timeline = placeForView();
+    m_timeline = new TimelineView(this);
+    m_timeline->setFocusPolicy(Qt::ClickFocus);
     m_timeline->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_timeline_scroll_area->setWidget(m_timeline);
 
-    auto* contents = new QWidget;
+    auto* contents = new TimelineDockWidgetContents(m_timeline_scroll_area, m_timeline);
     QVBoxLayout* box = boxWithoutMargins(contents);
     m_timeline_ruler = placeForView();
     m_timeline_ruler->setFixedHeight(17);

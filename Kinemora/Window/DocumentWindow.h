@@ -32,6 +32,7 @@ class QStackedWidget;
 class QTimer;
 class QToolBar;
 class Selection;
+class TimelineView;
 class VideoPromise;
 
 namespace Orbel::Foundation {
@@ -117,7 +118,7 @@ public:
     QWidget* keyFrameView() const { return m_key_frame_view; }
     QToolBar* toolBar() const { return m_tool_bar; }
     PreviewView* preview() const { return m_preview; }
-    QWidget* timelineView() const { return m_timeline; }
+    TimelineView* timelineView() const { return m_timeline; }
     QWidget* timelineRuler() const { return m_timeline_ruler; }
     QWidget* trackRuler() const { return m_track_ruler; }
 
@@ -169,6 +170,9 @@ public slots:
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.
     void previewUpdated();
+    // After every call of the window to the timeline ("documentChanged", "selectionChanged", "tracksChanged",
+    // "imageSourceChangedForSequenceClip"), so its place among the views can be followed.
+    void timelineTold(const QString& message);
 
 protected:
     bool event(QEvent* event) override;
@@ -220,7 +224,7 @@ private:
     QMap<QString, QWidget*> m_wide_editors;
     QMap<QString, QWidget*> m_focused_editors;
     QScrollArea* m_timeline_scroll_area = nullptr;
-    QWidget* m_timeline = nullptr;
+    TimelineView* m_timeline = nullptr;
     QWidget* m_timeline_ruler = nullptr;
     QWidget* m_track_ruler = nullptr;
     QSlider* m_timeline_zoom_slider = nullptr;

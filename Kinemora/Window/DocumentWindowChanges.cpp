@@ -4,6 +4,7 @@
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Window/ViewPlace.h"
 
 #include "MotionFramework/Composition/MotionModel.h"
@@ -65,8 +66,10 @@ void DocumentWindow::documentModelChanged()
     else
         updatePreview();
     // While the movie plays the timeline is left alone.
-    if (!m_player->isPlaying())
-        tellView(m_timeline, "documentChanged");
+    if (!m_player->isPlaying()) {
+        m_timeline->documentChanged();
+        emit timelineTold(QStringLiteral("documentChanged"));
+    }
     tellView(m_timeline_ruler, "repaint");
     tellView(m_track_ruler, "repaint");
     tellView(m_key_frame_view, "documentChanged");
@@ -106,7 +109,8 @@ void DocumentWindow::selectionChanged()
         setViewTab(0);
     if (m_view_tab == 1)
         setViewTab(1);
-    tellView(m_timeline, "selectionChanged");
+    m_timeline->selectionChanged();
+    emit timelineTold(QStringLiteral("selectionChanged"));
     tellView(m_key_frame_view, "selectionChanged");
     tellView(m_inspector_view, "selectionChanged");
     tellView(m_track_ruler, "repaint");
@@ -119,14 +123,16 @@ std::shared_ptr<MF::KeyFrame> DocumentWindow::selectedKeyFrame() const
 
 void DocumentWindow::tracksChanged()
 {
-    tellView(m_timeline, "tracksChanged");
+    m_timeline->tracksChanged();
+    emit timelineTold(QStringLiteral("tracksChanged"));
 }
 
-void DocumentWindow::imageSourceChangedForSequenceClip(const std::shared_ptr<MF::NewClip>&, bool)
+void DocumentWindow::imageSourceChangedForSequenceClip(const std::shared_ptr<MF::NewClip>& clip, bool flag)
 {
     // The editors showing the clip's path repaint here once they exist.
     updatePreview();
-    tellView(m_timeline, "imageSourceChangedForSequenceClip");
+    m_timeline->imageSourceChangedForSequenceClip(clip, flag);
+    emit timelineTold(QStringLiteral("imageSourceChangedForSequenceClip"));
 }
 
 bool DocumentWindow::filterKeyEvent(QKeyEvent* event)

@@ -7,6 +7,7 @@
 #include "Kinemora/Preview/MediaPlayerControllerView.h"
 #include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Window/ViewPlace.h"
 
 #include "MotionFramework/Composition/MotionModel.h"
@@ -40,14 +41,15 @@ void DocumentWindow::setUpPlayback()
     m_timeline_zoom_value->setValue(1);
     m_playback_connections.push_back(m_timeline_zoom_value->valueChangedSignal().connect(
         [this](const std::shared_ptr<FloatNumberValue>&) { timelineZoomValueChanged(); }));
-    // The timeline takes the zoom value here once it exists.
+    m_timeline->setTimelineZoomValue(m_timeline_zoom_value);
     m_timeline_zoom_slider->setValue(int(m_timeline_zoom_value->value() * 1000));
 
     m_play_time_value = m_player->playTimeValue();
     m_playback_connections.push_back(m_play_time_value->valueChanged.connect(
         [this](const std::shared_ptr<MediaTimeValue>&) { playTimeValueChanged(); }));
+    m_timeline->setPlayTimeValue(m_play_time_value);
     m_preview->setPlayer(m_player);
-    // The timeline takes the play-time value here, and is told the window has loaded, once it exists.
+    m_timeline->windowDidLoad();
 }
 
 void DocumentWindow::disconnectPlayback()

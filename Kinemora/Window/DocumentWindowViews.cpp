@@ -4,6 +4,7 @@
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 
 #include "MotionFramework/PhotoClips/ImageSource.h"
@@ -32,7 +33,8 @@ void DocumentWindow::setViewTab(int tab)
 {
     m_focused_editor_shown = false;
     if (tab == 2) {
-        // The timeline scrolls its scrubber into view here once it exists.
+        if (m_view_tab != 2)
+            m_timeline->scrollScrubberToVisible();
         m_view_stack->setCurrentWidget(m_preview);
         m_view_tab = 2;
     } else if (tab == 1) {

@@ -50,6 +50,8 @@ protected:
     void listenToViews()
     {
         QObject::connect(window, &DocumentWindow::previewUpdated, window, [this] { heard << "preview updateModel"; });
+        QObject::connect(window, &DocumentWindow::timelineTold, window,
+                         [this](const QString& message) { heard << "timeline " + message; });
         QMap<QString, QWidget*> views = {{"timeline", window->timelineView()},
                                          {"timeline ruler", window->timelineRuler()},
                                          {"track ruler", window->trackRuler()},

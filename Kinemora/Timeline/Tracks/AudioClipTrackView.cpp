@@ -1,0 +1,16 @@
+#include "Kinemora/Timeline/Tracks/AudioClipTrackView.h"
+
+#include "Kinemora/Timeline/Tracks/AudioClipDecorator.h"
+#include "Kinemora/Tracks/AudioDocumentTrack.h"
+
+AudioClipTrackView::AudioClipTrackView(const Rectangle& frame, TimelineView* timeline,
+                                       const boost::shared_ptr<AudioDocumentTrack>& audioTrack)
+    : BasicClipTrackView(frame, timeline, audioTrack, 10, 40)
+    , m_audio_track(audioTrack)
+{
+}
+
+void AudioClipTrackView::drawContent(QPainter& painter, const Rectangle&)
+{
+    drawClips(painter, std::make_shared<AudioClipDecorator>(m_audio_track), contentBounds());
+}
