@@ -22,6 +22,7 @@ class ObjectDocumentTrack;
 class PhotoDocumentTrack;
 class PreviewView;
 class Selection;
+class TimelineRulerView;
 
 namespace Orbel::Imaging {
 class ImageProxy;
@@ -50,6 +51,9 @@ public:
     // Simulated input into the preview (tracker points, y up; the modifiers on every event).
     void doMouseDragInPreviewFrom(const QPointF& from, const QPointF& to, unsigned int modifiers = 0) const;
     void doMousePressInPreviewAt(const QPointF& point, int count = 1, unsigned int modifiers = 0) const;
+    // The window's time ruler, and a drag in it (ruler tracker points).
+    TimelineRulerView* timelineRulerView() const;
+    void doMouseDragInTimelineRulerFrom(const QPointF& from, const QPointF& to, unsigned int modifiers = 0) const;
 
     // The first track of the kind, added when the document has none.
     boost::shared_ptr<PhotoDocumentTrack> photoTrack() const;
@@ -169,6 +173,7 @@ private slots:
     void testZoomInterpolation();
     void testRotationInterpolation();
     void testSetImageThenUndo();
+    void testTimelineScrubber();
 
 private:
     bool m_skip_cleanup = false;

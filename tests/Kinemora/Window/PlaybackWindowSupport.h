@@ -1,6 +1,7 @@
 #pragma once
 // A shown document window over two photos, its player on a clock that stands still (a playback starts
 // without waiting), and a record of the messages the window's views hear, in order.
+#include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Window/DocumentWindow.h"
 #include "Kinemora/Window/ViewPlace.h"
 
@@ -52,6 +53,8 @@ protected:
         QObject::connect(window, &DocumentWindow::previewUpdated, window, [this] { heard << "preview updateModel"; });
         QObject::connect(window, &DocumentWindow::timelineTold, window,
                          [this](const QString& message) { heard << "timeline " + message; });
+        QObject::connect(window, &DocumentWindow::timelineRulerRepainted, window,
+                         [this] { heard << "timeline ruler repaint"; });
         QMap<QString, QWidget*> views = {{"timeline", window->timelineView()},
                                          {"timeline ruler", window->timelineRuler()},
                                          {"track ruler", window->trackRuler()},
