@@ -16,12 +16,14 @@
 #include "UILibrary/Drawing/DrawingFunctions.h"
 #include "UILibrary/Time/TimeConversion.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 using Orbel::MotionFramework::MediaTime;
@@ -183,11 +185,14 @@ void TimelineRulerView::drawScrubber(QPainter& painter) const
         Orbel::Foundation::makeString(
             Orbel::UI::TimeConversion::stringForSeconds(time.seconds(), true, 2, false, false)),
         attributes);
-    const float labelWidth = label.size().width;
-    float left = x > float(width()) - (12 + labelWidth + 1) ? x - labelWidth - 12 : x + 12;
+    const Orbel::geometry::Size labelSize = label.size();
+    float left = x > float(width()) - (12 + labelSize.width + 1) ? x - labelSize.width - 12 : x + 12;
     left += 1;
+    // The text's line, not the layout's margin around it, stands on y = 1.
+    const float margin =
+        float(labelSize.height - QFontMetricsF(Orbel::Graphics::getQFont(attributes.font)).height()) / 2;
     if (left > -0.5f)
-        DrawAttributedString(painter, label, Orbel::geometry::Point(left, 1));
+        DrawAttributedString(painter, label, Orbel::geometry::Point(left, 1 - std::max(margin, 0.0f)));
 }
 
 void TimelineRulerView::drawMarkers(QPainter& painter, const std::vector<MediaTime>& times) const
