@@ -22,6 +22,7 @@ TrackView::TrackView(const Rectangle& frame, TimelineView* timeline, const boost
     : m_timeline_view(timeline)
     , m_track(track)
     , m_frame(frame)
+    , m_initial_height(frame.size.height)
     , m_minimum_height(minimumHeight)
     , m_maximum_height(maximumHeight)
 {
@@ -80,8 +81,9 @@ TrackView::MediaTime TrackView::trackStartTime() const
 float TrackView::trackHeight() const
 {
     const auto clip = m_track->clipContainer();
+    // Not the frame's height, which follows the attribute and would keep an undone height.
     if (!clip || !clip->containsValueForClipAttribute(TrackHeightKey))
-        return m_frame.size.height;
+        return m_initial_height;
     return Orbel::Foundation::loose_real_cast<float>(clip->valueForClipAttribute(TrackHeightKey, boost::any()));
 }
 

@@ -70,7 +70,7 @@ public:
     // The band clips are drawn in: the timeline's content band across, the frame up.
     Rectangle contentBounds() const;
     MediaTime trackStartTime() const;
-    // The track clip's "track-height", or the frame's height when the clip has none.
+    // The track clip's "track-height", or the height the view was made with when the clip has none.
     float trackHeight() const;
     // Clamped into the view's range and stored on the track clip; the timeline lays out again at once.
     void setTrackHeight(float height);
@@ -85,6 +85,7 @@ private:
     TimelineView* const m_timeline_view;
     const boost::shared_ptr<DocumentTrack> m_track;
     Rectangle m_frame;
+    const float m_initial_height;
     const float m_minimum_height;
     const float m_maximum_height;
 };

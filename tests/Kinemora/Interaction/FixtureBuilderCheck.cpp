@@ -7,6 +7,7 @@
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 
 #include "MotionFramework/Composition/MotionModel.h"
@@ -161,7 +162,9 @@ void FixtureCheck::multiMotionGivesTheStandardSlides()
     KinemoraTest& fixture = run.fixture;
     const auto model = fixture.documentModel();
     for (const int count : {1, 3}) {
+        fixture.timelineView()->setZoom(0.6f);
         fixture.multiMotion(count);
+        QCOMPARE(fixture.timelineView()->timelineZoom(), 0.0f);
         QCOMPARE(fixture.sequenceClipCount(model), static_cast<unsigned int>(count));
         for (int slide = 0; slide < count; ++slide) {
             const auto path = fixture.motionPathAtIndex(model, slide);

@@ -6,6 +6,7 @@
 #include "Kinemora/Preferences/MotionPreset.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
@@ -101,6 +102,19 @@ void FixtureCheck::cleanupEmptiesTheDocumentUnlessSkipped()
     QVERIFY(fixture.documentModel()->allTracks().empty());
     QVERIFY(!fixture.documentModel()->canUndo());
     QVERIFY(fixture.selection()->selectedTracks().empty());
+}
+
+void FixtureCheck::cleanupPutsBackThePlayTimeAndTheTimelineZoom()
+{
+    KinemoraTest fixture;
+    run(fixture, "init");
+    fixture.photoTrack();
+    fixture.timelineView()->setZoom(0.6f);
+    fixture.documentWindow()->setPlayTime(3);
+    run(fixture, "cleanup");
+    QCOMPARE(fixture.timelineView()->timelineZoom(), 0.0f);
+    QCOMPARE(fixture.documentWindow()->playTime(), 0.0f);
+    QCOMPARE(fixture.timelineView()->scale(), 0.0f);
 }
 
 void FixtureCheck::trackAccessorsAddOneTrackOfTheirKind()

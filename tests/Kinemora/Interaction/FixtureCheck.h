@@ -13,6 +13,7 @@ private slots:
     void initTestCase();
     void initPutsThePreferencesIntoTheFixedState();
     void cleanupEmptiesTheDocumentUnlessSkipped();
+    void cleanupPutsBackThePlayTimeAndTheTimelineZoom();
     void trackAccessorsAddOneTrackOfTheirKind();
     void resourcesAreCopiedOnlyWhenMissing();
     void architecture();

@@ -7,6 +7,7 @@
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Shell/Application.h"
+#include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
@@ -174,11 +175,13 @@ void KinemoraTest::cleanup()
 {
     if (m_skip_cleanup)
         return;
-    // The play time and the timeline's zoom and drag switch are put back here once those views exist.
+    // The photo track's keep-drags-in-track switch is cleared here once the photo track view has it.
     DocumentWindow* window = documentWindow();
+    window->setPlayTime(0);
     removeAllObjects(documentModel());
     documentModel()->removeAllUndoItems();
     selection()->validate();
+    timelineView()->setZoom(0);
     window->update();
     Orbel::Imaging::SetUseFauxImages(false);
     Orbel::MotionFramework::SetUseImagePreloader(true);

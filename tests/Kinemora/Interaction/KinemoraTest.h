@@ -23,6 +23,7 @@ class PhotoDocumentTrack;
 class PreviewView;
 class Selection;
 class TimelineRulerView;
+class TimelineView;
 
 namespace Orbel::Imaging {
 class ImageProxy;
@@ -30,6 +31,7 @@ class ImageSourceProperties;
 } // namespace Orbel::Imaging
 namespace Orbel::MotionFramework {
 class KeyFrame;
+class NewClip;
 class NewCompositedClip;
 class NewMotionModel;
 class NewMotionPath;
@@ -47,6 +49,7 @@ public:
     std::shared_ptr<Selection> selection() const;
     // The window's preview; null while the window shows none.
     PreviewView* previewView() const;
+    TimelineView* timelineView() const;
 
     // Simulated input into the preview (tracker points, y up; the modifiers on every event).
     void doMouseDragInPreviewFrom(const QPointF& from, const QPointF& to, unsigned int modifiers = 0) const;
@@ -54,6 +57,28 @@ public:
     // The window's time ruler, and a drag in it (ruler tracker points).
     TimelineRulerView* timelineRulerView() const;
     void doMouseDragInTimelineRulerFrom(const QPointF& from, const QPointF& to, unsigned int modifiers = 0) const;
+
+    // Simulated input into the timeline (its tracker points, y up). Tracks are counted by kind from 0 in the
+    // timeline's order; a track index past the last gives the all-zero band, so the click lands near the
+    // view's origin.
+    void doMousePressInTimelineAt(const QPointF& point, int count, unsigned int modifiers) const;
+    void doMousePressInTimelineAt(const QPointF& point, unsigned int modifiers) const;
+    void doMousePressInTimelineAt(const QPointF& point) const;
+    void doMouseDragInTimelineFrom(const QPointF& from, const QPointF& to) const;
+    // At the x of the time, in the middle of the track's band.
+    void doMousePressInAudioTimelineAtTime(float time, int count, unsigned int modifiers,
+                                           unsigned int audioTrackIndex = 0) const;
+    void doMousePressInTitleTimelineAtTime(float time, int count, unsigned int modifiers,
+                                           unsigned int objectTrackIndex) const;
+    // At the centre of the clip's rectangle on its object track.
+    void doMousePressInTimelineClip(const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip, int count,
+                                    unsigned int modifiers) const;
+    // Along audio track 0 from the x of one time (plus the offset) to that of the other, at the fraction of
+    // the band's height.
+    void doMouseDragInAudioTimelineFromTime(float fromTime, float toTime, float xOffset = 0,
+                                            float yFraction = 0.5f) const;
+    // Along the middle of the object track's band.
+    void doMouseDragInTitleTimelineFromTime(float fromTime, float toTime, unsigned int objectTrackIndex) const;
 
     // The first track of the kind, added when the document has none.
     boost::shared_ptr<PhotoDocumentTrack> photoTrack() const;

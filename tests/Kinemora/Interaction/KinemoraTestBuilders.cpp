@@ -7,6 +7,7 @@
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 
 #include "Imaging/Loading/ImageProxy.h"
@@ -129,7 +130,7 @@ void KinemoraTest::multiMotion(int count)
         for (unsigned int slide = 0; slide + 1 < slides; ++slide)
             track->setTransitionDurationForSequenceClip(motionPathAtIndex(model, slide), 4);
     }
-    // The timeline's zoom goes back to 0 here once the window has the timeline.
+    timelineView()->setZoom(0);
 }
 
 void KinemoraTest::resetFrames()

@@ -3,6 +3,8 @@
 // play time, Space and Backspace by the widget that has focus, and the zoom slider.
 #include "Kinemora/Window/DocumentWindow.h"
 
+#include "Kinemora/Timeline/TimelineView.h"
+
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Playback/MediaTimeValue.h"
 #include "OrbelFoundation/FloatNumberValue.h"

@@ -55,8 +55,7 @@ protected:
                          [this](const QString& message) { heard << "timeline " + message; });
         QObject::connect(window, &DocumentWindow::timelineRulerRepainted, window,
                          [this] { heard << "timeline ruler repaint"; });
-        QMap<QString, QWidget*> views = {{"timeline", window->timelineView()},
-                                         {"timeline ruler", window->timelineRuler()},
+        QMap<QString, QWidget*> views = {{"timeline ruler", window->timelineRuler()},
                                          {"track ruler", window->trackRuler()},
                                          {"key frames", window->keyFrameView()},
                                          {"inspector", window->inspectorView()}};
