@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's 32 x 32 tool-bar icons into Kinemora/Resources/images/ and the 240 x 52 logo of the
-inspector dock into Kinemora/Resources/inspector/graphics/.
+"""Draws the program's 32 x 32 tool-bar icons and the 12 x 12 clip markers into Kinemora/Resources/images/
+and the 240 x 52 logo of the inspector dock into Kinemora/Resources/inspector/graphics/.
 
 Each icon is a list of layers (colour, shape); a shape answers whether a point lies inside it, and every
 pixel is sampled 4 x 4 times for smooth edges. Run it again after changing a drawing."""
@@ -131,6 +131,15 @@ ICONS = {
              (DARK, disc(16, 25, 2))],
 }
 
+# A clip marker: a tab whose point marks the time at the bottom; the selected one is blue.
+MARKER_SIZE = 12
+MARKER_TAB = [(1, 0.5), (11, 0.5), (11, 7), (6, 11.5), (1, 7)]
+MARKER_INSIDE = [(2.3, 1.8), (9.7, 1.8), (9.7, 6.4), (6, 9.8), (2.3, 6.4)]
+MARKERS = {
+    "Marker": [(DARK, polygon(MARKER_TAB)), ((214, 214, 214), polygon(MARKER_INSIDE))],
+    "MarkerSelected": [(DARK, polygon(MARKER_TAB)), ((96, 140, 230), polygon(MARKER_INSIDE))],
+}
+
 # The logo: a dark strip of film whose three frames grow from left to right, as a photo zooms in a movie.
 LOGO_WIDTH = 240
 LOGO_HEIGHT = 52
@@ -147,6 +156,9 @@ def main():
     for name, layers in ICONS.items():
         with open(os.path.join(folder, name + ".png"), "wb") as out:
             out.write(png(render(layers)))
+    for name, layers in MARKERS.items():
+        with open(os.path.join(folder, name + ".png"), "wb") as out:
+            out.write(png(render(layers, MARKER_SIZE, MARKER_SIZE)))
     logo_folder = os.path.join(folder, "..", "inspector", "graphics")
     os.makedirs(logo_folder, exist_ok=True)
     with open(os.path.join(logo_folder, "kinemora_logo_240x52.png"), "wb") as out:

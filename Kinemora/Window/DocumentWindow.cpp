@@ -182,7 +182,7 @@ void DocumentWindow::buildTimelineDock()
 
     auto* contents = new TimelineDockWidgetContents(m_timeline_scroll_area, m_timeline);
     QVBoxLayout* box = boxWithoutMargins(contents);
-    m_timeline_ruler = placeForView();
+    m_timeline_ruler = makeTimelineRuler();
     m_timeline_ruler->setFixedHeight(17);
     m_timeline_ruler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     box->addWidget(m_timeline_ruler);

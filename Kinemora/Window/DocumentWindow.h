@@ -202,6 +202,8 @@ signals:
     // After every call of the window to the timeline ("documentChanged", "selectionChanged", "tracksChanged",
     // "imageSourceChangedForSequenceClip"), so its place among the views can be followed.
     void timelineTold(const QString& message);
+    // After every repaint the window asks of the time ruler.
+    void timelineRulerRepainted();
 
 protected:
     bool event(QEvent* event) override;
@@ -215,6 +217,9 @@ private slots:
 private:
     void buildCentralArea(const QSize& screen);
     void buildTimelineDock();
+    // The time ruler over the timeline (DocumentWindowRuler.cpp); the timeline must exist.
+    QWidget* makeTimelineRuler();
+    void repaintTimelineRuler();
     void buildInspectorDock();
     // The panes in their order of priority (DocumentWindowInspector.cpp).
     void addInspectors();

@@ -69,7 +69,7 @@ void DocumentWindow::documentModelChanged()
         m_timeline->documentChanged();
         emit timelineTold(QStringLiteral("documentChanged"));
     }
-    tellView(m_timeline_ruler, "repaint");
+    repaintTimelineRuler();
     tellView(m_track_ruler, "repaint");
     tellView(m_key_frame_view, "documentChanged");
     m_inspector_view->documentChanged();

@@ -72,7 +72,7 @@ void DocumentWindow::playbackHasEnded()
 void DocumentWindow::playTimeValueChanged()
 {
     setViewTab(2);
-    tellView(m_timeline_ruler, "repaint");
+    repaintTimelineRuler();
 }
 
 void DocumentWindow::timelineZoomValueChanged()

@@ -12,6 +12,8 @@ public:
                        const boost::shared_ptr<AudioDocumentTrack>& audioTrack);
 
     void drawContent(QPainter& painter, const Rectangle& visibleRect) override;
+    // The marker tracker first; the clip trackers follow with the track's editing.
+    void addMouseTrackers(MouseTrackerWidget* widget) override;
 
     const boost::shared_ptr<AudioDocumentTrack>& audioTrack() const { return m_audio_track; }
 

@@ -1,5 +1,7 @@
 #include "Kinemora/Timeline/Tracks/BasicClipTrackView.h"
 
+#include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Timeline/Ruler/RulerDrawing.h"
 #include "Kinemora/Timeline/Tracks/BasicClipDecorator.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
@@ -10,6 +12,7 @@
 #include "OrbelFoundation/Exception.h"
 
 #include <QPainter>
+#include <QPointF>
 
 namespace {
 
@@ -49,8 +52,10 @@ void BasicClipTrackView::drawClips(QPainter& painter, const std::shared_ptr<Basi
     for (const auto& clip : composited->clips()) {
         const bool selected = decorator->isClipSelected(selection, clip);
         decorator->drawClip(painter, clip, bounds, scale, selected, track(), start);
-        // The clip's markers are drawn here, each at its time on the band's bottom edge, once the ruler's
-        // marker drawing is there.
+        const MediaTime clipStart = composited->startTimeForClip(clip);
+        for (const auto& marker : clip->markers())
+            DrawMarkerAt(painter, QPointF(mapTimeToX(clipStart + marker->markerTime()), bounds.origin.y()),
+                         selection->selectionContainsMarker(marker));
     }
     painter.restore();
 }

@@ -26,6 +26,7 @@ class ObjectDocumentTrack;
 class PhotoDocumentTrack;
 class PreviewView;
 class Selection;
+class TimelineRulerView;
 class TimelineView;
 
 namespace Orbel::Imaging {
@@ -61,6 +62,9 @@ public:
     // Simulated input into the preview (tracker points, y up; the modifiers on every event).
     void doMouseDragInPreviewFrom(const QPointF& from, const QPointF& to, unsigned int modifiers = 0) const;
     void doMousePressInPreviewAt(const QPointF& point, int count = 1, unsigned int modifiers = 0) const;
+    // The window's time ruler, and a drag in it (ruler tracker points).
+    TimelineRulerView* timelineRulerView() const;
+    void doMouseDragInTimelineRulerFrom(const QPointF& from, const QPointF& to, unsigned int modifiers = 0) const;
 
     // The window's wide photo editor (KinemoraTestEditors.cpp) and simulated input into it (tracker points,
     // y up; the modifiers on every event).
@@ -238,6 +242,7 @@ private slots:
     void testMinimumResizeRectangle();
     void testBezierLine();
     void testBezierEdit();
+    void testTimelineScrubber();
 
 private:
     bool m_skip_cleanup = false;

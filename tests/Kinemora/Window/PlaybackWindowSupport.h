@@ -1,6 +1,7 @@
 #pragma once
 // A shown document window over two photos, its player on a clock that stands still (a playback starts
 // without waiting), and a record of the messages the window's views hear, in order.
+#include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Window/DocumentWindow.h"
 #include "Kinemora/Window/ViewPlace.h"
 
@@ -54,6 +55,8 @@ protected:
                          [this](const QString& editor, const QString& message) { heard << editor + " " + message; });
         QObject::connect(window, &DocumentWindow::timelineTold, window,
                          [this](const QString& message) { heard << "timeline " + message; });
+        QObject::connect(window, &DocumentWindow::timelineRulerRepainted, window,
+                         [this] { heard << "timeline ruler repaint"; });
         QMap<QString, QWidget*> views = {{"timeline ruler", window->timelineRuler()},
                                          {"track ruler", window->trackRuler()},
                                          {"key frames", window->keyFrameView()}};
