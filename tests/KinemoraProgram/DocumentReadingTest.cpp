@@ -138,7 +138,8 @@ TEST_F(DocumentReading, ADocumentOfAnOlderSuffixTakesTheCurrentOneAndSavingLeave
         ASSERT_TRUE(window->saveFile(window->filePath()));
         EXPECT_TRUE(QFile::exists(folder.filePath(c.path)));
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-        EXPECT_EQ(old.readAll(), oldBytes);
+        // As text, so that a failure shows the lines that differ.
+        EXPECT_EQ(old.readAll().toStdString(), oldBytes.toStdString());
     }
 }
 
