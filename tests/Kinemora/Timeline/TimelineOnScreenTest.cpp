@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 using namespace Kinemora::Testing;
@@ -42,21 +44,39 @@ TEST_F(TimelineOnScreen, TheTimelineShowsItsTracksAndThePlayTimeLine)
     timeline->setZoom(0);
     window->setPlayTime(3.0f);
     ASSERT_TRUE(waitUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
-    const QImage shown = grabbedWindow(*window);
-    const QString file = keptAsArtifact(shown, QStringLiteral("timeline"), QStringLiteral("timeline.png"));
-
     ASSERT_EQ(timeline->trackViews().size(), 2u);
-    const QRect area(timeline->mapTo(window, QPoint(0, 0)),
+    const auto timelineArea = [&] {
+        return QRect(timeline->mapTo(window, QPoint(0, 0)),
                      timeline->size().boundedTo(window->timelineScrollArea()->viewport()->size()));
-    EXPECT_GT(coloursIn(shown, area), 8) << file.toStdString();
-
+    };
     // The play-time line runs down the whole view at the play time's x.
-    const int lineX = area.left() + int(std::floor(timeline->mapTimeToX(3.0f)));
-    for (const int y : {area.top() + 2, area.center().y(), area.bottom() - 2}) {
-        const QColor colour = shown.pixelColor(lineX, y);
-        EXPECT_GT(colour.red(), 200) << y << " in " << file.toStdString();
-        EXPECT_LT(colour.green(), 60) << y << " in " << file.toStdString();
-    }
+    const auto lineShown = [&](const QImage& shown, const QRect& area, std::string* failures) {
+        const int lineX = area.left() + int(std::floor(timeline->mapTimeToX(3.0f)));
+        bool shownWhole = true;
+        for (const int y : {area.top() + 2, area.center().y(), area.bottom() - 2}) {
+            const QColor colour = shown.pixelColor(lineX, y);
+            if (colour.red() > 200 && colour.green() < 60)
+                continue;
+            shownWhole = false;
+            if (failures)
+                *failures += " " + std::to_string(y);
+        }
+        return shownWhole;
+    };
+    // A loaded machine may grab the window before it has been laid out and painted: judge the first
+    // grab that shows the timeline.
+    QImage shown;
+    QRect area;
+    waitUntil([&] {
+        area = timelineArea();
+        shown = grabbedWindow(*window);
+        return coloursIn(shown, area) > 8 && lineShown(shown, area, nullptr);
+    });
+    const QString file = keptAsArtifact(shown, QStringLiteral("timeline"), QStringLiteral("timeline.png"));
+    EXPECT_GT(coloursIn(shown, area), 8) << file.toStdString();
+    std::string missing;
+    EXPECT_TRUE(lineShown(shown, area, &missing))
+        << "no play-time line at y" << missing << " in " << file.toStdString();
     // Each photo is drawn in its track's band, above the band of the title's track.
     const auto& photos = timeline->trackViews()[0];
     const int photoY =

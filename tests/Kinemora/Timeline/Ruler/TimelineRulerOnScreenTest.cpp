@@ -45,11 +45,18 @@ TEST_F(TimelineRulerOnScreen, TheRulerShowsTicksTheHandleAndItsTimeAndTheMarkerS
     window->documentModelChanged();
     ASSERT_TRUE(waitUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
 
-    const QImage grabbed = grabbedWindow(*window);
-    const QString file = keptAsArtifact(grabbed, QStringLiteral("timeline"), QStringLiteral("ruler-and-marker.png"));
     auto* ruler = qobject_cast<TimelineRulerView*>(window->timelineRuler());
     ASSERT_NE(ruler, nullptr);
     const QRect rulerArea(ruler->mapTo(window, QPoint(0, 0)), ruler->size());
+    QWidget* timeline = window->timelineView();
+    const QRect timelineArea(timeline->mapTo(window, QPoint(0, 0)), timeline->size());
+    // A loaded machine may show the window before the ruler and the timeline have painted.
+    QImage grabbed;
+    waitUntil([&] {
+        grabbed = grabbedWindow(*window);
+        return coloursIn(grabbed, rulerArea) > 12 && showsColour(grabbed.copy(timelineArea), QColor(96, 140, 230));
+    });
+    const QString file = keptAsArtifact(grabbed, QStringLiteral("timeline"), QStringLiteral("ruler-and-marker.png"));
     const QImage strip = grabbed.copy(rulerArea);
     EXPECT_TRUE(showsColour(strip, QColor(191, 191, 191))) << file.toStdString();
     EXPECT_TRUE(showsColour(strip, QColor(102, 102, 102))) << file.toStdString();
@@ -58,8 +65,7 @@ TEST_F(TimelineRulerOnScreen, TheRulerShowsTicksTheHandleAndItsTimeAndTheMarkerS
     EXPECT_TRUE(showsColour(strip, QColor(84, 84, 84))) << file.toStdString();
     EXPECT_GT(coloursIn(grabbed, rulerArea), 12) << file.toStdString();
 
-    QWidget* timeline = window->timelineView();
-    const QImage tracks = grabbed.copy(QRect(timeline->mapTo(window, QPoint(0, 0)), timeline->size()));
+    const QImage tracks = grabbed.copy(timelineArea);
     EXPECT_TRUE(showsColour(tracks, QColor(96, 140, 230))) << "the selected marker in " << file.toStdString();
 }
 
