@@ -137,6 +137,10 @@ TEST_F(DocumentReading, ADocumentOfAnOlderSuffixTakesTheCurrentOneAndSavingLeave
 
         ASSERT_TRUE(window->saveFile(window->filePath()));
         EXPECT_TRUE(QFile::exists(folder.filePath(c.path)));
+        // A document of the current suffix is saved over itself (with what was made since, such as a
+        // thumbnail finished after the first save): only an older file must stay as it was.
+        if (QString::fromLatin1(c.name) == QString::fromLatin1(c.path))
+            continue;
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         // As text, so that a failure shows the lines that differ.
         EXPECT_EQ(old.readAll().toStdString(), oldBytes.toStdString());
