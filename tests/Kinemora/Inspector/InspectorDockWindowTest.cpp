@@ -74,19 +74,26 @@ TEST_F(InspectorInWindow, TheKeyFramePaneIsSeenInTheInspectorDock)
     window->show();
     shown().setSingleSelectedKeyFrame(photo->keyFrames()[1]);
     ASSERT_TRUE(waitUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
-    const QImage screen = grabbedWindow(*window);
-    const QString file = keptAsArtifact(screen, QStringLiteral("inspector"), QStringLiteral("key-frame-pane.png"));
-
     ImageKeyFrameInspector* pane = window->keyFrameInspector();
     ASSERT_EQ(shownPage(), pane);
     ASSERT_TRUE(pane->isVisible());
+    const auto widthArea = [&] {
+        return QRect(pane->widthField()->mapTo(window, QPoint(0, 0)), pane->widthField()->size());
+    };
+    // A loaded machine may grab the window before the dock has been laid out and painted: judge the
+    // first grab that shows the width in red.
+    QImage screen;
+    waitUntil([&] {
+        screen = grabbedWindow(*window);
+        return showsColour(screen.copy(widthArea()), Qt::red);
+    });
+    const QString file = keptAsArtifact(screen, QStringLiteral("inspector"), QStringLiteral("key-frame-pane.png"));
     // The fields are drawn with their numbers, the size in red.
     for (QLineEdit* field : {pane->xField(), pane->widthField()}) {
         const QRect area(field->mapTo(window, QPoint(0, 0)), field->size());
         EXPECT_GT(coloursIn(screen, area), 2) << file.toStdString();
     }
-    const QRect width(pane->widthField()->mapTo(window, QPoint(0, 0)), pane->widthField()->size());
-    EXPECT_TRUE(showsColour(screen.copy(width), Qt::red)) << file.toStdString();
+    EXPECT_TRUE(showsColour(screen.copy(widthArea()), Qt::red)) << file.toStdString();
     const QRect paneArea(pane->mapTo(window, QPoint(0, 0)), pane->size());
     EXPECT_GT(coloursIn(screen, paneArea), 8) << file.toStdString();
 }
