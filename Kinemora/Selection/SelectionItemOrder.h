@@ -53,8 +53,8 @@ struct DefaultItemOrder {
     static std::shared_ptr<Orbel::MotionFramework::NewClip> photoTrackClip(const Controller&) { return {}; }
 };
 
-// Each kind numbered over the document: its count, index (with the kind's answer for an absent item),
-// the item at an index, and the items a snapshot's indexes stand for now.
+// Tracks and markers, which number their items their own way: the count, index (with the kind's answer
+// for an absent item), the item at an index, and the items a snapshot's indexes stand for now.
 #define KINEMORA_SELECTION_ORDER_BASICS(T)                                                                             \
     using Base = DefaultItemOrder<T>;                                                                                  \
     using typename Base::Controller;                                                                                   \
@@ -97,20 +97,30 @@ struct SequenceClipItemOrder : PhotoTrackItemOrder<T> {
     static ClipPtr commonSequenceClip(const Controller& controller);
 };
 
-template <>
-struct ItemOrder<Orbel::MotionFramework::NewObjectClip> : DefaultItemOrder<Orbel::MotionFramework::NewObjectClip> {
-    KINEMORA_SELECTION_ORDER_BASICS(Orbel::MotionFramework::NewObjectClip)
-    static constexpr SelectionKind Kind = SelectionKind::ObjectClips;
+// Object and audio clips: numbered over the tracks of their role under the master clip that holds the
+// first selected clip, track by track; select all adds the clips on the tracks of the selected ones.
+template <typename T>
+struct TrackClipItemOrder : DefaultItemOrder<T> {
+    using typename DefaultItemOrder<T>::Controller;
+    using typename DefaultItemOrder<T>::Item;
+    using typename DefaultItemOrder<T>::ItemVector;
+
+    static std::uint32_t count(const Controller& controller);
+    static std::uint32_t indexOf(const Controller& controller, const Item& item);
+    static Item at(const Controller& controller, std::uint32_t index);
     static ItemVector allItems(const Controller& controller);
+    static ItemVector itemsForDescription(const Controller& controller, const SelectionDescription& description);
     static void selectAllItems(Controller& controller);
 };
 
 template <>
-struct ItemOrder<Orbel::MotionFramework::NewAudioClip> : DefaultItemOrder<Orbel::MotionFramework::NewAudioClip> {
-    KINEMORA_SELECTION_ORDER_BASICS(Orbel::MotionFramework::NewAudioClip)
+struct ItemOrder<Orbel::MotionFramework::NewObjectClip> : TrackClipItemOrder<Orbel::MotionFramework::NewObjectClip> {
+    static constexpr SelectionKind Kind = SelectionKind::ObjectClips;
+};
+
+template <>
+struct ItemOrder<Orbel::MotionFramework::NewAudioClip> : TrackClipItemOrder<Orbel::MotionFramework::NewAudioClip> {
     static constexpr SelectionKind Kind = SelectionKind::AudioClips;
-    static ItemVector allItems(const Controller& controller);
-    static void selectAllItems(Controller& controller);
 };
 
 template <>
