@@ -53,8 +53,8 @@ struct DefaultItemOrder {
     static std::shared_ptr<Orbel::MotionFramework::NewClip> photoTrackClip(const Controller&) { return {}; }
 };
 
-// Tracks and markers, which number their items their own way: the count, index (with the kind's answer
-// for an absent item), the item at an index, and the items a snapshot's indexes stand for now.
+// What every order answers: the count, index (with the kind's answer for an absent item), the item at an
+// index, and the items a snapshot's indexes stand for now.
 #define KINEMORA_SELECTION_ORDER_BASICS(T)                                                                             \
     using Base = DefaultItemOrder<T>;                                                                                  \
     using typename Base::Controller;                                                                                   \
@@ -70,15 +70,8 @@ struct DefaultItemOrder {
 // photo layouts): their count, indexes and items are those of that track; none without one.
 template <typename T>
 struct PhotoTrackItemOrder : DefaultItemOrder<T> {
-    using typename DefaultItemOrder<T>::Controller;
-    using typename DefaultItemOrder<T>::Item;
-    using typename DefaultItemOrder<T>::ItemVector;
-
-    static std::uint32_t count(const Controller& controller);
-    static std::uint32_t indexOf(const Controller& controller, const Item& item);
-    static Item at(const Controller& controller, std::uint32_t index);
+    KINEMORA_SELECTION_ORDER_BASICS(T)
     static ItemVector allItems(const Controller& controller);
-    static ItemVector itemsForDescription(const Controller& controller, const SelectionDescription& description);
     static std::shared_ptr<Orbel::MotionFramework::NewClip> photoTrackClip(const Controller& controller);
 };
 
@@ -101,15 +94,8 @@ struct SequenceClipItemOrder : PhotoTrackItemOrder<T> {
 // first selected clip, track by track; select all adds the clips on the tracks of the selected ones.
 template <typename T>
 struct TrackClipItemOrder : DefaultItemOrder<T> {
-    using typename DefaultItemOrder<T>::Controller;
-    using typename DefaultItemOrder<T>::Item;
-    using typename DefaultItemOrder<T>::ItemVector;
-
-    static std::uint32_t count(const Controller& controller);
-    static std::uint32_t indexOf(const Controller& controller, const Item& item);
-    static Item at(const Controller& controller, std::uint32_t index);
+    KINEMORA_SELECTION_ORDER_BASICS(T)
     static ItemVector allItems(const Controller& controller);
-    static ItemVector itemsForDescription(const Controller& controller, const SelectionDescription& description);
     static void selectAllItems(Controller& controller);
 };
 
