@@ -242,6 +242,7 @@ private slots:
     void testSelectRotatedRectangle();
     void testUndoMoveRectangle();
     void testResizeRectangle();
+    void testImageWideViewPathKeyHandling();
     void testMoveMultipleRectangle();
     void testMovePaths();
     void testImageWideViewPathSelection();
