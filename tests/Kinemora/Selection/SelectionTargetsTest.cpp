@@ -5,20 +5,26 @@
 #include "Kinemora/Selection/ImageSourceComparison.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
+#include "MotionFramework/Audio/AudioClip.h"
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Core/Marker.h"
+#include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Effects/Transition.h"
 #include "MotionFramework/ObjectClips/GraphicClip.h"
 #include "MotionFramework/ObjectClips/ObjectClipSets.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
 #include "MotionFramework/PhotoClips/BlankImageSource.h"
+#include "OrbelFoundation/Data.h"
+#include "OrbelFoundation/URL.h"
 #include "SelectionSupport.h"
 
 using Orbel::Graphics::Color;
 using Orbel::MotionFramework::BlankImageSource;
 using Orbel::MotionFramework::GraphicClip;
+using Orbel::MotionFramework::MediaReference;
 using Orbel::MotionFramework::MediaTime;
+using Orbel::MotionFramework::NewAudioClip;
 using Orbel::MotionFramework::NewObjectClip;
 using Orbel::MotionFramework::NewTitleClip;
 
@@ -48,17 +54,43 @@ protected:
                 return static_cast<int>(index);
         return model->allObjectTracks().size() == before.size() + 1 ? -1 : -2;
     }
+
+    // A sound lasting duration on the track from start.
+    void putAudioClip(const boost::shared_ptr<AudioDocumentTrack>& track, float start, float duration)
+    {
+        const auto clip = std::make_shared<NewAudioClip>(
+            std::make_shared<MediaReference>(
+                Orbel::Foundation::URL::fromLocalFile(Orbel::Foundation::String(L"/nowhere/song.wav")),
+                MediaReference::MEDIA_ROLE_AUDIO),
+            Orbel::Foundation::Data(), Orbel::Foundation::String(), Orbel::Foundation::String(), false,
+            MediaTime(duration), MediaTime(0), MediaTime(duration), MediaTime(0), MediaTime(0), MediaTime(0),
+            MediaTime(duration), 1);
+        track->compositedClip()->addClip(clip, Unit(0, 0, 0, 0), MediaTime(start));
+    }
+
+    // As objectTrackFor, for audio tracks.
+    int audioTrackFor(float start, float duration)
+    {
+        const auto before = model->allAudioTracks();
+        const Track chosen = selection->targetAudioTrackForTime(start, duration);
+        for (std::size_t index = 0; index < before.size(); ++index)
+            if (chosen == Track(before[index]))
+                return static_cast<int>(index);
+        return model->allAudioTracks().size() == before.size() + 1 ? -1 : -2;
+    }
 };
 
-TEST_F(SelectionTargetsTest, NewObjectClipsMayTouchButNotOverlapTheClipsOfATrack)
+TEST_F(SelectionTargetsTest, NewObjectAndAudioClipsMayTouchButNotOverlapTheClipsOfATrack)
 {
     putObjectClip(model->addObjectTrack(), 0, 5);
     model->addObjectTrack();
+    putAudioClip(model->addAudioTrack(), 0, 5);
+    model->addAudioTrack();
     struct Case {
         float start, duration;
         int track;
     };
-    // The first track holds a clip from 0 to 5 s, the second nothing.
+    // The first track of each kind holds a clip from 0 to 5 s, the second nothing.
     const Case cases[] = {
         {5, 3, 0}, // starts where the clip ends
         {-3, 3, 0}, // ends where the clip starts
@@ -72,8 +104,10 @@ TEST_F(SelectionTargetsTest, NewObjectClipsMayTouchButNotOverlapTheClipsOfATrack
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " lasting " << c.duration);
         EXPECT_EQ(objectTrackFor(c.start, c.duration), c.track);
+        EXPECT_EQ(audioTrackFor(c.start, c.duration), c.track);
     }
     EXPECT_EQ(model->allObjectTracks().size(), 2u);
+    EXPECT_EQ(model->allAudioTracks().size(), 2u);
 }
 
 TEST_F(SelectionTargetsTest, ATrackIsAddedWhenEveryTrackIsTakenAndASelectedTrackWinsWhateverItHolds)
