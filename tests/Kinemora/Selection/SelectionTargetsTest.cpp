@@ -44,15 +44,29 @@ protected:
         return clip;
     }
 
-    // Which object track answers, as its position in the document's object tracks; -1 for a new one.
-    int objectTrackFor(float start, float duration)
+    // Which track the target call answers, as its position in the tracks of its kind (allTracks); -1 for
+    // a new one.
+    template <typename Target, typename AllTracks>
+    static int chosenTrack(Target target, AllTracks allTracks)
     {
-        const auto before = model->allObjectTracks();
-        const Track chosen = selection->targetObjectTrackForTime(start, duration);
+        const auto before = allTracks();
+        const Track chosen = target();
         for (std::size_t index = 0; index < before.size(); ++index)
             if (chosen == Track(before[index]))
                 return static_cast<int>(index);
-        return model->allObjectTracks().size() == before.size() + 1 ? -1 : -2;
+        return allTracks().size() == before.size() + 1 ? -1 : -2;
+    }
+
+    int objectTrackFor(float start, float duration)
+    {
+        return chosenTrack([&] { return selection->targetObjectTrackForTime(start, duration); },
+                           [this] { return model->allObjectTracks(); });
+    }
+
+    int audioTrackFor(float start, float duration)
+    {
+        return chosenTrack([&] { return selection->targetAudioTrackForTime(start, duration); },
+                           [this] { return model->allAudioTracks(); });
     }
 
     // A sound lasting duration on the track from start.
@@ -66,17 +80,6 @@ protected:
             MediaTime(duration), MediaTime(0), MediaTime(duration), MediaTime(0), MediaTime(0), MediaTime(0),
             MediaTime(duration), 1);
         track->compositedClip()->addClip(clip, Unit(0, 0, 0, 0), MediaTime(start));
-    }
-
-    // As objectTrackFor, for audio tracks.
-    int audioTrackFor(float start, float duration)
-    {
-        const auto before = model->allAudioTracks();
-        const Track chosen = selection->targetAudioTrackForTime(start, duration);
-        for (std::size_t index = 0; index < before.size(); ++index)
-            if (chosen == Track(before[index]))
-                return static_cast<int>(index);
-        return model->allAudioTracks().size() == before.size() + 1 ? -1 : -2;
     }
 };
 
