@@ -101,6 +101,34 @@ struct PathPlaces {
     const float high;
 };
 
+// What is drawn of a clip (its knobs, markers and outline) stays within this many pixels of its box.
+constexpr float DrawingMargin = 8;
+
+// The clips whose drawing reaches into the area, in order.
+PhotoTrackView::SequenceClipInfoList clipsReaching(const PhotoTrackView::SequenceClipInfoList& infos, const QRect& area)
+{
+    PhotoTrackView::SequenceClipInfoList reaching;
+    for (const auto& info : infos) {
+        const float left = info->rect.origin.x() - DrawingMargin;
+        const float right = info->rect.origin.x() + info->rect.size.width + DrawingMargin;
+        if (right >= float(area.left()) && left <= float(area.right() + 1))
+            reaching.push_back(info);
+    }
+    return reaching;
+}
+
+// The clips up to the first without a following transition: no transition after it is drawn.
+PhotoTrackView::SequenceClipInfoList clipsWithTransitions(const PhotoTrackView::SequenceClipInfoList& infos)
+{
+    PhotoTrackView::SequenceClipInfoList withTransitions;
+    for (const auto& info : infos) {
+        if (!info->transition)
+            break;
+        withTransitions.push_back(info);
+    }
+    return withTransitions;
+}
+
 } // namespace
 
 void PhotoTrackView::drawContent(QPainter& painter, const Rectangle& visibleRect)
@@ -117,9 +145,10 @@ void PhotoTrackView::drawContent(QPainter& painter, const Rectangle& visibleRect
             strip.setRenderHint(QPainter::Antialiasing);
             strip.translate(-area.x(), -area.y());
             const auto selection = documentWindow()->selection();
+            // Clips wholly outside the area are left out; they would draw nothing in it.
             const SequenceClipInfoList infos = sequenceClipInfos();
-            drawSequenceClips(strip, selection, infos);
-            drawTransitions(strip, selection, infos);
+            drawSequenceClips(strip, selection, clipsReaching(infos, area));
+            drawTransitions(strip, selection, clipsReaching(clipsWithTransitions(infos), area));
             if (showLayout())
                 drawLayouts(strip, selection);
         }
