@@ -150,6 +150,36 @@ TEST_F(PhotoTrackDrawing, EaseMarkersShowOnlyOnASelectedPathWiderThan16Pixels)
     }
 }
 
+TEST_F(PhotoTrackDrawing, TheHoldTwoPathsShareIsDrawnOnceInTheStateOfThePathThatDrawsIt)
+{
+    // Paths of (1 + 2 + 0.5) s and (0.5 + 3 + 1.5) s at 20 px/s: the shared hold runs from 60 to 70 pixels,
+    // the last hold from 130 to 160, drawn by the last path whether selected or not.
+    enum Selected { Neither, First, Second };
+    struct Case {
+        Selected selected;
+        float at;
+        Shows expected;
+    };
+    const Case cases[] = {
+        {First, 65, Shows::Blue},        {Neither, 65, Shows::ThinBlue}, {Second, 65, Shows::Blue},
+        {Neither, 145, Shows::ThinBlue}, {Second, 145, Shows::Blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.selected) + " at " + std::to_string(c.at));
+        const auto path = pathNamed("P", {{1, 2}, {0.5f, 3}, {1.5f, 0}});
+        showTrack("(P)", 72, 20);
+        const auto segments = path->segments();
+        if (c.selected == Neither)
+            selectNoClip();
+        else
+            window->selection()->setSingleSelectedSegment(c.selected == First ? segments.front() : segments.back());
+        const auto info = view->segmentInfos().front();
+        const QColor colour = pixelAt(paintedStrip(), info->rect.origin.x() + c.at, info->lowY());
+        EXPECT_TRUE(shows(colour, c.expected)) << described(colour) << " is not " << nameOf(c.expected);
+        closeWindow();
+    }
+}
+
 TEST_F(PhotoTrackDrawing, TransitionsCrossBetweenRowsWithAnArrowAndLieLowInOneRow)
 {
     struct Case {
