@@ -272,19 +272,10 @@ TEST_F(PhotoTrackDrawing, APartOfTheStripShowsTheSamePixelsAsTheWholeStrip)
     path->keyFrames()[0]->setEaseInEnabled(true, 0.3f, true, 0.7f, true);
     showTrack("(A2 0.5 E 0.5 B3 1 C2) 1 (D3 1 F2)", 72, 37);
     window->selection()->setSingleSelectedSegment(path->segments().front());
-    const auto painted = [&](const Rectangle& visible) {
-        QImage image(timeline->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(QColor(242, 242, 242));
-        QPainter painter(&image);
-        painter.translate(0, image.height());
-        painter.scale(1, -1);
-        view->drawContent(painter, visible);
-        return image;
-    };
-    const QImage whole = painted(Rectangle(0, 0, float(timeline->width()), float(timeline->height())));
+    const QImage whole = paintedStrip(Rectangle(0, 0, float(timeline->width()), float(timeline->height())));
     for (const float left : {95.0f, 230.0f, 341.0f}) {
         SCOPED_TRACE(left);
-        const QImage part = painted(Rectangle(left, 0, 170, float(timeline->height())));
+        const QImage part = paintedStrip(Rectangle(left, 0, 170, float(timeline->height())));
         const QRect shown(int(left), 0, 170, timeline->height());
         EXPECT_EQ(part.copy(shown), whole.copy(shown));
     }
