@@ -1,112 +1,92 @@
 #pragma once
-// The photo track of a shown window at a fixed scale, and the mouse as the timeline gets it: presses,
-// moves and releases in tracker points (y upwards), offered to the trackers the track views add.
-#include "Kinemora/Timeline/PhotoTrack/SequenceClipDrag.h"
-#include "Kinemora/Timeline/Tracks/PhotoTrackLayout.h"
+// The photo track view of a shown window over a photo track written as text (PhotoTrackSupport.h), with
+// the timeline at a chosen scale, and its strip painted as the timeline paints it: y upwards, read back
+// at content points.
 #include "Kinemora/Timeline/Tracks/PhotoTrackView.h"
+#include "Kinemora/Tracks/PhotoDocumentTrack.h"
+
+#include "MotionFramework/PhotoClips/BlankImageSource.h"
+#include "MotionFramework/PhotoClips/KeyFrame.h"
+#include "MotionFramework/PhotoClips/MotionPath.h"
+#include "OrbelFoundation/Color.h"
 #include "TimelineTestSupport.h"
 
-#include "MotionFramework/PhotoClips/Path.h"
-
-#include <QDrag>
+#include <QColor>
 #include <QImage>
-#include <QMimeData>
-#include <QPointF>
-#include <QStringList>
+#include <QPainter>
 
-#include <initializer_list>
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Kinemora::Testing {
 
-// While it lives, drags of the photo track's selection are recorded instead of run.
-class DragRecorder {
-public:
-    struct Drag {
-        QStringList formats;
-        QMimeData data;
-        QImage image;
-        QPoint hotSpot;
-    };
-
-    DragRecorder()
-        : m_previous(setSequenceClipDragRunner([this](QDrag* drag) {
-            auto& recorded = *drags.emplace_back(std::make_unique<Drag>());
-            const QMimeData* data = drag->mimeData();
-            recorded.formats = data->formats();
-            for (const QString& format : recorded.formats)
-                recorded.data.setData(format, data->data(format));
-            recorded.image = drag->pixmap().toImage();
-            recorded.hotSpot = drag->hotSpot();
-            delete drag;
-        }))
-    {
-    }
-    ~DragRecorder() { setSequenceClipDragRunner(m_previous); }
-    DragRecorder(const DragRecorder&) = delete;
-    DragRecorder& operator=(const DragRecorder&) = delete;
-
-    std::vector<std::unique_ptr<Drag>> drags;
-
-private:
-    SequenceClipDragRunner m_previous;
-};
-
 class PhotoTrackViewTest : public TimelineWindowTest {
 protected:
-    static constexpr float Scale = 20;
-
-    // The window over the track the text describes, with no undo history.
-    void showTrack(const std::string& text)
+    // A window whose only track is the photo track of the text, its view `height` pixels high and the
+    // timeline at `scale` pixels per second.
+    std::shared_ptr<PhotoTrackView> showTrack(const std::string& text, float height = 72, float scale = 20)
     {
-        showWindow();
-        track = addPhotoTrack(text);
+        if (!window)
+            showWindow();
+        addPhotoTrack(text);
         documentChanged();
-        atScale();
-        model->removeAllUndoItems();
+        view = timeline->photoTrackView();
+        view->setTrackHeight(height);
+        timeline->setScale(scale);
+        return view;
     }
 
-    PhotoTrackView& view() const { return *timeline->photoTrackView(); }
-
-    // The segment info of the index in track order.
-    std::shared_ptr<SegmentInfo> segmentInfo(unsigned int index) const { return view().segmentInfos().at(index); }
-    PathHandles handles(unsigned int segment) const
+    // A photo path over a file that need not exist, with endpoints of the (hold, motion) pairs, named for
+    // the track text.
+    std::shared_ptr<NewMotionPath> pathNamed(const std::string& name,
+                                             const std::vector<std::pair<float, float>>& timing)
     {
-        atScale();
-        const auto info = segmentInfo(segment);
-        return PathHandles(*info, PathTiming(*info->path()), timeline->scale());
+        std::vector<std::shared_ptr<Orbel::MotionFramework::KeyFrame>> keyFrames;
+        for (const auto& [hold, motion] : timing)
+            keyFrames.push_back(keyFrame(true, hold, motion));
+        return fixture.adopt(name,
+                             motionPathOfPhotoFile(QString::fromStdString("/nowhere/" + name + ".jpg"),
+                                                   Orbel::geometry::Size(1600, 900), keyFrames,
+                                                   PhotoTrackFixture::AspectRatio));
     }
-    static QPointF at(const Orbel::geometry::Point& point) { return QPointF(point.x(), point.y()); }
-    // The middle of the clip's box.
-    QPointF middleOf(const std::string& clip) const
+
+    // A red blank slide of the seconds whose key frame shows all of it, so its thumbnail is its colour.
+    std::shared_ptr<NewMotionPath> redSlideNamed(const std::string& name, float seconds)
     {
-        atScale();
-        const auto box = view().timeRectForSequenceClip(fixture[clip]);
-        return QPointF(box.origin.x() + box.size.width / 2, box.origin.y() + box.size.height / 2);
+        const auto source = std::make_shared<Orbel::MotionFramework::BlankImageSource>(
+            Orbel::Graphics::Color(1, 0, 0, 1), PhotoTrackFixture::AspectRatio);
+        const auto whole = Orbel::geometry::Rectangle::fromSize(source->naturalSize());
+        return fixture.adopt(
+            name,
+            NewMotionPath::newMotionPath({keyFrame(true, seconds, 0, whole)}, source, PhotoTrackFixture::AspectRatio));
     }
-    float startOf(const std::string& clip) const { return track->startTimeForSequenceClip(fixture[clip]); }
 
-    // Press, a move to each offset from the press (the last is also where the release is), release.
-    // Places and drags are taken at 20 pixels a second: a change of the movie's length (a drag, an undo)
-    // rescales the timeline, so each sets the scale again first.
-    void atScale() const { timeline->setScale(Scale); }
+    // Selects the track itself, so that none of its clips counts as selected (the window selects the
+    // first path of a new document).
+    void selectNoClip() { window->selection()->setSingleSelectedTrack(view->photoTrack()); }
 
-    void drag(const QPointF& from, std::initializer_list<QPointF> offsets, unsigned int keys = 0)
+    // The strip as the timeline draws it, over the whole view, discarding what was cached.
+    QImage paintedStrip()
     {
-        atScale();
-        timeline->mousePressEvent(from, keys);
-        QPointF last = from;
-        for (const QPointF& offset : offsets) {
-            last = from + offset;
-            timeline->mouseMoveEvent(last, keys);
-        }
-        timeline->mouseReleaseEvent(last, keys);
+        view->documentChanged();
+        QImage image(timeline->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(242, 242, 242));
+        QPainter painter(&image);
+        painter.translate(0, image.height());
+        painter.scale(1, -1);
+        view->drawContent(painter, Orbel::geometry::Rectangle(0, 0, float(image.width()), float(image.height())));
+        return image;
     }
-    void dragBy(const QPointF& from, float dx, unsigned int keys = 0) { drag(from, {QPointF(dx, 0)}, keys); }
-    void click(const QPointF& point, unsigned int keys = 0) { drag(point, {}, keys); }
 
-    boost::shared_ptr<PhotoDocumentTrack> track;
+    // The pixel whose square holds the content point (y upwards).
+    static QColor pixelAt(const QImage& image, float x, float y)
+    {
+        return image.pixelColor(int(std::floor(x)), image.height() - 1 - int(std::floor(y)));
+    }
+
+    std::shared_ptr<PhotoTrackView> view;
 };
 
 } // namespace Kinemora::Testing

@@ -101,6 +101,61 @@ struct PathPlaces {
     const float high;
 };
 
+// One path of a clip as drawPaths and drawKnobs walk them: the hold two paths share is drawn once, by the
+// earlier path when it is selected or is the clip's last, otherwise by the later one.
+struct PathStep {
+    const SegmentInfo& info;
+    const Path& path;
+    const PathPlaces& places;
+    bool selected;
+    bool isLast;
+    bool previousSelected;
+};
+
+template <typename Visit>
+void walkPaths(const PhotoStripSelection& selection, const PhotoTrackView::SegmentInfoList& infos, Visit&& visit)
+{
+    const auto last = infos.empty() ? nullptr : infos.back()->path();
+    bool previousSelected = false;
+    for (const auto& info : infos) {
+        const auto path = info->path();
+        if (!path)
+            continue;
+        const bool selected = selection.containsSegment(path);
+        const PathPlaces places(*info, *path);
+        visit(PathStep{*info, *path, places, selected, last && path->isEqual(last), previousSelected});
+        previousSelected = selected;
+    }
+}
+
+// What is drawn of a clip (its knobs, markers and outline) stays within this many pixels of its box.
+constexpr float DrawingMargin = 8;
+
+// The clips whose drawing reaches into the area, in order.
+PhotoTrackView::SequenceClipInfoList clipsReaching(const PhotoTrackView::SequenceClipInfoList& infos, const QRect& area)
+{
+    PhotoTrackView::SequenceClipInfoList reaching;
+    for (const auto& info : infos) {
+        const float left = info->rect.origin.x() - DrawingMargin;
+        const float right = info->rect.origin.x() + info->rect.size.width + DrawingMargin;
+        if (right >= float(area.left()) && left <= float(area.right() + 1))
+            reaching.push_back(info);
+    }
+    return reaching;
+}
+
+// The clips up to the first without a following transition: no transition after it is drawn.
+PhotoTrackView::SequenceClipInfoList clipsWithTransitions(const PhotoTrackView::SequenceClipInfoList& infos)
+{
+    PhotoTrackView::SequenceClipInfoList withTransitions;
+    for (const auto& info : infos) {
+        if (!info->transition)
+            break;
+        withTransitions.push_back(info);
+    }
+    return withTransitions;
+}
+
 } // namespace
 
 void PhotoTrackView::drawContent(QPainter& painter, const Rectangle& visibleRect)
@@ -117,9 +172,10 @@ void PhotoTrackView::drawContent(QPainter& painter, const Rectangle& visibleRect
             strip.setRenderHint(QPainter::Antialiasing);
             strip.translate(-area.x(), -area.y());
             const auto selection = documentWindow()->selection();
+            // Clips wholly outside the area are left out; they would draw nothing in it.
             const SequenceClipInfoList infos = sequenceClipInfos();
-            drawSequenceClips(strip, selection, infos);
-            drawTransitions(strip, selection, infos);
+            drawSequenceClips(strip, selection, clipsReaching(infos, area));
+            drawTransitions(strip, selection, clipsReaching(clipsWithTransitions(infos), area));
             if (showLayout())
                 drawLayouts(strip, selection);
         }
@@ -211,35 +267,28 @@ void PhotoTrackView::drawPaths(QPainter& painter, const std::shared_ptr<Selectio
 void PhotoTrackView::drawPaths(QPainter& painter, const PhotoStripSelection& selected,
                                const SegmentInfoList& infos) const
 {
-    const auto last = infos.empty() ? nullptr : infos.back()->path();
-    bool previousSelected = false;
-    for (const auto& info : infos) {
-        const auto path = info->path();
-        if (!path)
-            continue;
-        const bool isSelected = selected.containsSegment(path);
-        const bool isLast = last && path->isEqual(last);
-        const PathPlaces places(*info, *path);
+    walkPaths(selected, infos, [&painter](const PathStep& step) {
+        const PathPlaces& places = step.places;
         const PathTiming& t = places.timing;
-        if (t.pauseBefore > 0 && !previousSelected)
+        if (t.pauseBefore > 0 && !step.previousSelected)
             drawTimelineFromPoint(painter, QPointF(places.x, places.low), QPointF(places.at(t.pauseBefore), places.low),
-                                  isSelected);
+                                  step.selected);
         if (t.motion > 0) {
             const float x0 = places.at(t.pauseBefore);
             const float width = places.scale * t.motion;
             const QPointF easeInPoint(x0 + width * t.easeIn, places.high);
             const QPointF easeOutPoint(x0 + width * t.easeOut, places.high);
-            drawTimelineFromPoint(painter, QPointF(x0, places.low), easeInPoint, isSelected);
-            drawTimelineFromPoint(painter, easeInPoint, easeOutPoint, isSelected);
-            drawTimelineFromPoint(painter, easeOutPoint, QPointF(x0 + width, places.low), isSelected);
-            if (info->rect.size.width > EaseMarkerBoxWidth && isSelected)
+            drawTimelineFromPoint(painter, QPointF(x0, places.low), easeInPoint, step.selected);
+            drawTimelineFromPoint(painter, easeInPoint, easeOutPoint, step.selected);
+            drawTimelineFromPoint(painter, easeOutPoint, QPointF(x0 + width, places.low), step.selected);
+            if (step.info.rect.size.width > EaseMarkerBoxWidth && step.selected)
                 drawEaseIn(painter, t.easeIn, t.easeOut, QPointF(x0, places.high), QPointF(x0 + width, places.high));
         }
-        if (t.pauseAfter > 0 && (isLast || isSelected))
+        if (t.pauseAfter > 0 && (step.isLast || step.selected))
             drawTimelineFromPoint(painter, QPointF(places.at(t.pauseBefore + t.motion), places.low),
-                                  QPointF(places.at(t.pauseBefore + t.motion + t.pauseAfter), places.low), isSelected);
-        previousSelected = isSelected;
-    }
+                                  QPointF(places.at(t.pauseBefore + t.motion + t.pauseAfter), places.low),
+                                  step.selected);
+    });
 }
 
 void PhotoTrackView::drawKnobs(QPainter& painter, const std::shared_ptr<Selection>& selection,
@@ -251,35 +300,23 @@ void PhotoTrackView::drawKnobs(QPainter& painter, const std::shared_ptr<Selectio
 void PhotoTrackView::drawKnobs(QPainter& painter, const PhotoStripSelection& selected,
                                const SegmentInfoList& infos) const
 {
-    const auto last = infos.empty() ? nullptr : infos.back()->path();
-    bool previousSelected = false;
-    for (const auto& info : infos) {
-        const auto path = info->path();
-        if (!path)
-            continue;
-        const bool isSelected = selected.containsSegment(path);
-        const bool isLast = last && path->isEqual(last);
-        const PathPlaces places(*info, *path);
+    walkPaths(selected, infos, [&painter, &selected](const PathStep& step) {
+        const PathPlaces& places = step.places;
         const PathTiming& t = places.timing;
-        if (!previousSelected) {
-            const auto& keyFrame = path->startKeyFrame;
+        // A key frame with a hold has a knob at each end of it.
+        const auto knobs = [&](const std::shared_ptr<Orbel::MotionFramework::KeyFrame>& keyFrame, float at,
+                               float hold) {
             const bool keyFrameSelected = selected.containsKeyFrame(keyFrame);
-            const Color color = path->motionPath->colorForKeyFrame(keyFrame);
-            DrawPathMarker(painter, Point(places.x, places.low), color, keyFrameSelected);
-            if (t.pauseBefore > 0)
-                DrawPathMarker(painter, Point(places.at(t.pauseBefore), places.low), color, keyFrameSelected);
-        }
-        if (isLast || isSelected) {
-            const auto keyFrame = path->endKeyFrame();
-            const bool keyFrameSelected = selected.containsKeyFrame(keyFrame);
-            const Color color = path->motionPath->colorForKeyFrame(keyFrame);
-            DrawPathMarker(painter, Point(places.at(t.pauseBefore + t.motion), places.low), color, keyFrameSelected);
-            if (t.pauseAfter > 0)
-                DrawPathMarker(painter, Point(places.at(t.pauseBefore + t.motion + t.pauseAfter), places.low), color,
-                               keyFrameSelected);
-        }
-        previousSelected = isSelected;
-    }
+            const Color color = step.path.motionPath->colorForKeyFrame(keyFrame);
+            DrawPathMarker(painter, Point(places.at(at), places.low), color, keyFrameSelected);
+            if (hold > 0)
+                DrawPathMarker(painter, Point(places.at(at + hold), places.low), color, keyFrameSelected);
+        };
+        if (!step.previousSelected)
+            knobs(step.path.startKeyFrame, 0, t.pauseBefore);
+        if (step.isLast || step.selected)
+            knobs(step.path.endKeyFrame(), t.pauseBefore + t.motion, t.pauseAfter);
+    });
 }
 
 void PhotoTrackView::drawMarkersForSequenceClip(QPainter& painter, const std::shared_ptr<Selection>& selection,

@@ -5,7 +5,7 @@
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DragMimeTypes.h"
-#include "PhotoTrackViewSupport.h"
+#include "PhotoTrackMouseSupport.h"
 
 #include "MotionFramework/PhotoClips/BlankImageSource.h"
 #include "OrbelFoundation/Color.h"
@@ -19,7 +19,7 @@ using namespace Kinemora::Testing;
 
 namespace {
 
-class ClipTrackers : public PhotoTrackViewTest {
+class ClipTrackers : public PhotoTrackMouseTest {
 protected:
     Selection& chosen() const { return *window->selection(); }
     std::shared_ptr<Orbel::MotionFramework::Segment> segmentOf(const std::string& clip, unsigned int index = 0) const

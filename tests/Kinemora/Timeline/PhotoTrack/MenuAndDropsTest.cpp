@@ -4,7 +4,7 @@
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Timeline/PhotoTrack/DropPlace.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
-#include "PhotoTrackViewSupport.h"
+#include "PhotoTrackMouseSupport.h"
 
 #include "MotionFramework/PhotoClips/ImageSource.h"
 #include "OrbelFoundation/String.h"
@@ -26,7 +26,7 @@ using namespace Kinemora::Testing;
 
 namespace {
 
-using PhotoTrackMenuAndDrops = PhotoTrackViewTest;
+using PhotoTrackMenuAndDrops = PhotoTrackMouseTest;
 
 TEST_F(PhotoTrackMenuAndDrops, ADropGoesBeforeTheClipWhoseFirstHalfItFallsOn)
 {

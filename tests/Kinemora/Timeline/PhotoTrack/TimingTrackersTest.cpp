@@ -2,7 +2,7 @@
 // stretch, modifier presses left to the selection, and each drag as one undo step.
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
-#include "PhotoTrackViewSupport.h"
+#include "PhotoTrackMouseSupport.h"
 
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
@@ -16,7 +16,7 @@ using namespace Kinemora::Testing;
 
 namespace {
 
-class TimingTrackers : public PhotoTrackViewTest {
+class TimingTrackers : public PhotoTrackMouseTest {
 protected:
     enum class Knob { End, StartHold, Motion, EaseIn, EaseOut };
 
