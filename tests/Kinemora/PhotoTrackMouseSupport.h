@@ -1,10 +1,11 @@
 #pragma once
-// The photo track of a shown window at a fixed scale, and the mouse as the timeline gets it: presses,
-// moves and releases in tracker points (y upwards), offered to the trackers the track views add.
+// The mouse on the photo track of a shown window, as the timeline gets it: presses, moves and releases
+// in tracker points (y upwards), offered to the trackers the track views add, at a fixed scale; and a
+// recorder of the drags that leave the track.
 #include "Kinemora/Timeline/PhotoTrack/SequenceClipDrag.h"
 #include "Kinemora/Timeline/Tracks/PhotoTrackLayout.h"
 #include "Kinemora/Timeline/Tracks/PhotoTrackView.h"
-#include "TimelineTestSupport.h"
+#include "PhotoTrackViewSupport.h"
 
 #include "MotionFramework/PhotoClips/Path.h"
 
@@ -53,24 +54,20 @@ private:
     SequenceClipDragRunner m_previous;
 };
 
-class PhotoTrackMouseTest : public TimelineWindowTest {
+class PhotoTrackMouseTest : public PhotoTrackViewTest {
 protected:
     static constexpr float Scale = 20;
 
     // The window over the track the text describes, with no undo history.
     void showTrack(const std::string& text)
     {
-        showWindow();
-        track = addPhotoTrack(text);
-        documentChanged();
-        atScale();
+        PhotoTrackViewTest::showTrack(text, 72, Scale);
+        track = view->photoTrack();
         model->removeAllUndoItems();
     }
 
-    PhotoTrackView& view() const { return *timeline->photoTrackView(); }
-
     // The segment info of the index in track order.
-    std::shared_ptr<SegmentInfo> segmentInfo(unsigned int index) const { return view().segmentInfos().at(index); }
+    std::shared_ptr<SegmentInfo> segmentInfo(unsigned int index) const { return view->segmentInfos().at(index); }
     PathHandles handles(unsigned int segment) const
     {
         atScale();
@@ -82,12 +79,11 @@ protected:
     QPointF middleOf(const std::string& clip) const
     {
         atScale();
-        const auto box = view().timeRectForSequenceClip(fixture[clip]);
+        const auto box = view->timeRectForSequenceClip(fixture[clip]);
         return QPointF(box.origin.x() + box.size.width / 2, box.origin.y() + box.size.height / 2);
     }
     float startOf(const std::string& clip) const { return track->startTimeForSequenceClip(fixture[clip]); }
 
-    // Press, a move to each offset from the press (the last is also where the release is), release.
     // Places and drags are taken at 20 pixels a second: a change of the movie's length (a drag, an undo)
     // rescales the timeline, so each sets the scale again first.
     void atScale() const { timeline->setScale(Scale); }

@@ -37,9 +37,9 @@ protected:
     QPointF middleOfTransitionAfter(const std::string& clip) const
     {
         atScale();
-        for (const auto& info : view().sequenceClipInfos())
+        for (const auto& info : view->sequenceClipInfos())
             if (info->clip == fixture[clip]) {
-                const auto span = view().transitionSpan(*info, true);
+                const auto span = view->transitionSpan(*info, true);
                 return QPointF((span.first.x() + span.second.x()) / 2, span.first.y());
             }
         return {};
@@ -86,7 +86,7 @@ TEST_F(ClipTrackers, AClipMovesAgainstTheTransitionBeforeItOrLeavesTheTrackAsADr
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         showTrack("(A10 4 B10 4 C10)");
-        view().setDragOutDisabled(c.dragOutDisabled);
+        view->setDragOutDisabled(c.dragOutDisabled);
         recorder.drags.clear();
         drag(middleOf(c.clip), {QPointF(c.dx, c.dy)});
         EXPECT_FLOAT_EQ(startOf("A"), c.startOfA);
@@ -218,8 +218,8 @@ TEST_F(ClipTrackers, TransitionsAreHitWithinSixPixelsOfTheirSpan)
     EXPECT_TRUE(chosen().selectionContainsTransition(third));
 
     // In one row the span is hit on the area's bottom edge, below where it is drawn.
-    view().setTrackHeight(30);
-    ASSERT_FALSE(view().sequenceClipInfos().front()->twoRows);
+    view->setTrackHeight(30);
+    ASSERT_FALSE(view->sequenceClipInfos().front()->twoRows);
     click(middleOfTransitionAfter("A") + QPointF(0, 5));
     EXPECT_EQ(chosen().selectedTransitions().size(), 1u);
     EXPECT_TRUE(chosen().selectionContainsTransition(first));
@@ -231,10 +231,10 @@ TEST_F(ClipTrackers, TransitionsAreHitWithinSixPixelsOfTheirSpan)
 TEST_F(ClipTrackers, LayoutBarsSelectTheirGroups)
 {
     showTrack("(A10) 4 (B10) 4 (C10)");
-    ASSERT_TRUE(view().showLayout());
+    ASSERT_TRUE(view->showLayout());
     const auto layouts = track->layouts();
     const auto middleOfBar = [this](const boost::shared_ptr<PhotoLayout>& layout) {
-        const auto bar = view().layoutBarRect(*layout);
+        const auto bar = view->layoutBarRect(*layout);
         return QPointF(bar.origin.x() + bar.size.width / 2, bar.origin.y() + bar.size.height / 2);
     };
     click(middleOfBar(layouts.front()));

@@ -66,7 +66,7 @@ TEST_F(PhotoTrackMenuAndDrops, DroppedPhotoFilesLandWhereTheDropFell)
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(file)});
         QDropEvent event(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        EXPECT_TRUE(view().processMimeData(&event, MediaTime(c.time)));
+        EXPECT_TRUE(view->processMimeData(&event, MediaTime(c.time)));
         ASSERT_EQ(track->sequenceClipCount(), 4u);
         const auto dropped = std::dynamic_pointer_cast<NewMotionPath>(track->sequenceClipAtIndex(c.index));
         ASSERT_NE(dropped, nullptr);
@@ -82,10 +82,10 @@ TEST_F(PhotoTrackMenuAndDrops, TheMenuOffersTheWindowsActionsForTheSegmentsUnder
     photoWithKeyFrames("D", 3);
     showTrack("(_S4 1 D)");
     const auto menuAt = [this](float seconds, float yFraction) {
-        const auto box = view().segmentInfos().back()->rect;
-        const float y = box.origin.y() + yFraction * box.size.height - view().frame().origin.y();
+        const auto box = view->segmentInfos().back()->rect;
+        const float y = box.origin.y() + yFraction * box.size.height - view->frame().origin.y();
         auto menu = std::make_unique<QMenu>();
-        view().buildContextMenu(Orbel::geometry::Point(timeline->mapTimeToX(seconds), y), menu.get());
+        view->buildContextMenu(Orbel::geometry::Point(timeline->mapTimeToX(seconds), y), menu.get());
         QStringList texts;
         for (const QAction* action : menu->actions())
             if (!action->isSeparator())
@@ -112,10 +112,10 @@ TEST_F(PhotoTrackMenuAndDrops, TheMenuOffersTheWindowsActionsForTheSegmentsUnder
 
     // A blank slide is replaced like a photo that is there.
     chosen.removeAllSelections();
-    const auto box = view().timeRectForSequenceClip(fixture["S"]);
+    const auto box = view->timeRectForSequenceClip(fixture["S"]);
     auto blankMenu = std::make_unique<QMenu>();
-    view().buildContextMenu(Orbel::geometry::Point(box.origin.x() + 5, box.origin.y() + 5 - view().frame().origin.y()),
-                            blankMenu.get());
+    view->buildContextMenu(Orbel::geometry::Point(box.origin.x() + 5, box.origin.y() + 5 - view->frame().origin.y()),
+                           blankMenu.get());
     QStringList blankTexts;
     for (const QAction* action : blankMenu->actions())
         if (!action->isSeparator())
