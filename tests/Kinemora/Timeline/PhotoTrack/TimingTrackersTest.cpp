@@ -233,3 +233,24 @@ TEST_F(TimingTrackers, TheEndKnobOfASelectedRunStretchesTheRun)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TimingTrackers, TheTimelineShowsARetimedPhotoAsSoonAsItIsDropped)
+{
+    showTrack("(A4 1 B4)");
+    const auto box = view->timeRectForSequenceClip(fixture["B"]);
+    // One second past B's end, half way up its box, as the timeline draws itself (y downwards).
+    const auto probe = [&] {
+        const QImage drawn = timeline->grab().toImage();
+        return drawn.pixelColor(int(box.origin.x() + box.size.width + Scale),
+                                drawn.height() - 1 - int(box.origin.y() + box.size.height / 2));
+    };
+    const QColor background = probe();
+    dragBy(knob(1, Knob::End), 2 * Scale);
+    ASSERT_FLOAT_EQ(hold("B", 0), 6);
+    atScale();
+    EXPECT_NE(probe(), background);
+}
+
+} // namespace
