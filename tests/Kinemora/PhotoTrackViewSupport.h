@@ -71,12 +71,18 @@ protected:
     QImage paintedStrip()
     {
         view->documentChanged();
+        return paintedStrip(Orbel::geometry::Rectangle(0, 0, float(timeline->width()), float(timeline->height())));
+    }
+
+    // The visible part of the strip as the timeline draws it (through the cache as it stands).
+    QImage paintedStrip(const Orbel::geometry::Rectangle& visible)
+    {
         QImage image(timeline->size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(QColor(242, 242, 242));
         QPainter painter(&image);
         painter.translate(0, image.height());
         painter.scale(1, -1);
-        view->drawContent(painter, Orbel::geometry::Rectangle(0, 0, float(image.width()), float(image.height())));
+        view->drawContent(painter, visible);
         return image;
     }
 

@@ -265,6 +265,22 @@ TEST_F(PhotoTrackDrawing, TheStripIsDrawnOnceAndCopiedUntilSomethingChanges)
     EXPECT_EQ(paint(Rectangle(0, whole.size.height + 10, 100, 50)), kept);
 }
 
+TEST_F(PhotoTrackDrawing, APartOfTheStripShowsTheSamePixelsAsTheWholeStrip)
+{
+    // Clips that straddle the part's edges, a selected path with its knobs and ease markers among them.
+    const auto path = pathNamed("E", {{1, 2}, {1, 0}});
+    path->keyFrames()[0]->setEaseInEnabled(true, 0.3f, true, 0.7f, true);
+    showTrack("(A2 0.5 E 0.5 B3 1 C2) 1 (D3 1 F2)", 72, 37);
+    window->selection()->setSingleSelectedSegment(path->segments().front());
+    const QImage whole = paintedStrip(Rectangle(0, 0, float(timeline->width()), float(timeline->height())));
+    for (const float left : {95.0f, 230.0f, 341.0f}) {
+        SCOPED_TRACE(left);
+        const QImage part = paintedStrip(Rectangle(left, 0, 170, float(timeline->height())));
+        const QRect shown(int(left), 0, 170, timeline->height());
+        EXPECT_EQ(part.copy(shown), whole.copy(shown));
+    }
+}
+
 TEST(NumberBadge, TheNumberStandsInWhiteOnItsShape)
 {
     struct Case {
