@@ -53,6 +53,13 @@ public:
                         const std::shared_ptr<Selection>& selection) override;
     // Per clip in track order, per marker in the clip's order, at the bottom of the clip's box.
     MarkerInfoList markerInfos() override;
+    // Drag-and-drop, menu and drops (PhotoTrack/PhotoTrackViewDragAndDrop.cpp).
+    // Every segment box under the point (relative to the frame) selects its segment and adds its items.
+    void buildContextMenu(const Point& localPoint, QMenu* menu) override;
+    // Before the clip the drop falls on (DropPlace.h), through the window; always taken.
+    bool processMimeData(QDropEvent* event, const MediaTime& time) override;
+    // Starts the drag-and-drop of the window's selection (SequenceClipDrag.h); the point is not used.
+    void beginSequenceClipDrag(const QPointF& point);
 
     const boost::shared_ptr<PhotoDocumentTrack>& photoTrack() const { return m_photo_track; }
 
