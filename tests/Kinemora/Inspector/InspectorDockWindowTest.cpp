@@ -1,21 +1,25 @@
 // The inspector dock in a shown document window: the window's selection picks the page, a change of the
 // document refills the shown pane, and on the X display the key-frame pane is seen beside the centre (the
-// screen's pixels are kept in <build>/test-artifacts/inspector/).
+// screen's pixels are kept in <build>/test-artifacts/inspector/), and so is the motion-path pane.
 #include "Kinemora/Inspector/BlankKeyFrameInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/InspectorView.h"
+#include "Kinemora/Inspector/MotionPathInspector.h"
 
 #include "InspectorTestSupport.h"
 #include "Support/ScreenCapture.h"
 #include "Support/WaitUntil.h"
 
 #include "MotionFramework/Composition/MotionModel.h"
+#include "MotionFramework/PhotoClips/Path.h"
 
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -96,6 +100,39 @@ TEST_F(InspectorInWindow, TheKeyFramePaneIsSeenInTheInspectorDock)
     EXPECT_TRUE(showsColour(screen.copy(widthArea()), Qt::red)) << file.toStdString();
     const QRect paneArea(pane->mapTo(window, QPoint(0, 0)), pane->size());
     EXPECT_GT(coloursIn(screen, paneArea), 8) << file.toStdString();
+}
+
+TEST_F(InspectorInWindow, TheMotionPathPaneIsSeenInTheInspectorDock)
+{
+    if (!runsOnXDisplay())
+        return;
+    photo->keyFrames()[0]->setMotionDuration(MediaTime(4));
+    photo->keyFrames()[0]->setEaseInEnabled(true, 0.25f, false, 0.75f, true);
+    window->resize(1400, 900);
+    window->show();
+    shown().setSingleSelectedSegment(photo->paths().at(0));
+    ASSERT_TRUE(waitUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    MotionPathInspector* pane = window->motionPathInspector();
+    ASSERT_EQ(shownPage(), pane);
+    ASSERT_TRUE(pane->isVisible());
+    ASSERT_EQ(pane->tabs()->currentIndex(), 0);
+    const auto areaOf = [&](const QWidget* widget) {
+        return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    };
+    // Judge the first grab that shows the duration and the file drawn.
+    QImage screen;
+    waitUntil([&] {
+        screen = grabbedWindow(*window);
+        return coloursIn(screen, areaOf(pane->durationField())) > 2 && coloursIn(screen, areaOf(pane->whereBox())) > 2;
+    });
+    const QString file = keptAsArtifact(screen, QStringLiteral("inspector"), QStringLiteral("motion-path-pane.png"));
+    for (const QWidget* widget : std::initializer_list<const QWidget*>{
+             pane->durationField(), pane->pauseBeforeField(), pane->easeInField(), pane->easeInBox(), pane->whereBox()})
+        EXPECT_GT(coloursIn(screen, areaOf(widget)), 2) << file.toStdString();
+    EXPECT_EQ(pane->durationField()->text(), "4");
+    EXPECT_EQ(pane->easeInField()->text(), "1");
+    EXPECT_FALSE(pane->easeOutField()->isEnabled());
+    EXPECT_GT(coloursIn(screen, areaOf(pane)), 8) << file.toStdString();
 }
 
 } // namespace
