@@ -411,6 +411,8 @@ void MotionPathInspector::enableImageFields(const Collected& values)
         m_title_field->setPlaceholderText(tr("Multiple"));
         m_title_field->clear();
     }
+    // Only the user's typing counts as an edit of the title.
+    m_title_field->setModified(false);
 
     m_aspect_ratio_menu->setEnabled(true);
     m_aspect_ratio_menu->setCurrentIndex(values.behaviours.size() == 1 ? *values.behaviours.begin() : -1);

@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -48,7 +49,8 @@ TEST_F(InspectorInWindow, TheWindowsSelectionPicksThePageAndAChangeRefillsIt)
 {
     window->show();
     InspectorView* dock = window->inspectorView();
-    EXPECT_EQ(shownPage(), dock->defaultPage());
+    // The first show selects the first path of the photo track.
+    EXPECT_EQ(shownPage(), static_cast<QWidget*>(window->motionPathInspector()));
 
     shown().setSingleSelectedKeyFrame(photo->keyFrames()[1]);
     ASSERT_EQ(shownPage(), window->keyFrameInspector());

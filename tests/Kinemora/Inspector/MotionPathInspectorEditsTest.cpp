@@ -3,6 +3,7 @@
 // the preferred hold, the photos' title, blur and aspect ratio; each edit one undo step over every
 // selected path, none changing the preference eases.
 #include "Kinemora/Inspector/AspectRatioDialog.h"
+#include "Kinemora/Inspector/InspectorValueTexts.h"
 #include "Kinemora/Preferences/Preferences.h"
 
 #include "MotionPathPaneSupport.h"
@@ -88,7 +89,7 @@ TEST_F(MotionPathEdits, ATypedPauseKeepsAStillPhotoHeld)
         std::function<float()> pause;
         float expected;
     } cases[] = {
-        {"a still photo", path(c, 0), [&] { return seconds(c->keyFrames()[0]->holdDuration()); }, 0.1f},
+        {"a still photo", path(still, 0), [&] { return seconds(still->keyFrames()[0]->holdDuration()); }, 0.1f},
         {"a photo of three key frames", path(a, 1), [&] { return seconds(a->keyFrames()[1]->holdDuration()); }, 0},
     };
     for (const auto& c : cases) {
@@ -99,14 +100,15 @@ TEST_F(MotionPathEdits, ATypedPauseKeepsAStillPhotoHeld)
         typeInto(pane->pauseBeforeField(), "0");
         EXPECT_FLOAT_EQ(c.pause(), c.expected);
         expectOneUndoStepFrom(before);
+        model->undo();
     }
 
     // The pause after goes to the key frame that ends each path; a still photo has none of its own.
-    fill({path(a, 0), path(c, 0)});
+    fill({path(a, 0), path(still, 0)});
     startUndoHistory();
     typeInto(pane->pauseAfterField(), "3");
     EXPECT_FLOAT_EQ(seconds(a->keyFrames()[1]->holdDuration()), 3);
-    EXPECT_FLOAT_EQ(seconds(c->keyFrames()[0]->holdDuration()), 1);
+    EXPECT_FLOAT_EQ(seconds(still->keyFrames()[0]->holdDuration()), 1);
 }
 
 TEST_F(MotionPathEdits, ATypedEaseIsAFractionOfTheTravelAndTheOneTypedLastWins)
@@ -115,19 +117,20 @@ TEST_F(MotionPathEdits, ATypedEaseIsAFractionOfTheTravelAndTheOneTypedLastWins)
     const auto& start = a->keyFrames()[0];
     const struct {
         const char* name;
+        float startEaseOut;
         bool easeInField;
         const char* typed;
         float easeIn, easeOut;
     } cases[] = {
-        {"3 s of ease in before the last second of ease out", true, "3", 0.75f, 0.75f},
-        {"3.5 s of ease in pushes the ease out along", true, "3.5", 0.875f, 0.875f},
-        {"1 s of ease out", false, "1", 0.25f, 0.75f},
-        {"3.5 s of ease out pulls the ease in back", false, "3.5", 0.125f, 0.125f},
-        {"more than the travel", true, "9", 1, 1},
+        {"3 s of ease in before the last second of ease out", 0.75f, true, "3", 0.75f, 0.75f},
+        {"3.5 s of ease in pushes the ease out along", 0.75f, true, "3.5", 0.875f, 0.875f},
+        {"1 s of ease out", 0.5f, false, "1", 0.25f, 0.75f},
+        {"3.5 s of ease out pulls the ease in back", 0.75f, false, "3.5", 0.125f, 0.125f},
+        {"more than the travel", 0.75f, true, "9", 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        start->setEaseInEnabled(true, 0.25f, true, 0.75f, true);
+        start->setEaseInEnabled(true, 0.25f, true, c.startEaseOut, true);
         fill({path(a, 0)});
         startUndoHistory();
         const QByteArray before = text();
@@ -143,10 +146,10 @@ TEST_F(MotionPathEdits, ATypedEaseIsAFractionOfTheTravelAndTheOneTypedLastWins)
 TEST_F(MotionPathEdits, AnEaseTypedForAPathWithoutTravelChangesNothing)
 {
     for (QLineEdit* field : {pane->easeInField(), pane->easeOutField()}) {
-        fill({path(c, 0)});
+        fill({path(still, 0)});
         pane->easeInBox()->setChecked(true);
         pane->easeOutBox()->setChecked(true);
-        fill({path(c, 0)});
+        fill({path(still, 0)});
         startUndoHistory();
         const QByteArray before = text();
         typeInto(field, "0");
@@ -155,7 +158,7 @@ TEST_F(MotionPathEdits, AnEaseTypedForAPathWithoutTravelChangesNothing)
         typeInto(field, "2");
         expectNoEditSince(before);
         EXPECT_EQ(field->text(), "0");
-        EXPECT_FALSE(std::isnan(c->keyFrames()[0]->easeIn()));
+        EXPECT_FALSE(std::isnan(still->keyFrames()[0]->easeIn()));
     }
 }
 
@@ -179,9 +182,9 @@ TEST_F(MotionPathEdits, APauseSwitchedOnTakesThePreferredHoldInOneUndoStep)
         EXPECT_FLOAT_EQ(seconds(b->keyFrames()[0]->holdDuration()), 0);
     }
     // A still photo keeps its shortest pause.
-    fill({path(c, 0)});
+    fill({path(still, 0)});
     pane->pauseBeforeBox()->setChecked(false);
-    EXPECT_FLOAT_EQ(seconds(c->keyFrames()[0]->holdDuration()), 0.1f);
+    EXPECT_FLOAT_EQ(seconds(still->keyFrames()[0]->holdDuration()), 0.1f);
 }
 
 TEST_F(MotionPathEdits, AnEaseSwitchedOffKeepsItsValue)
@@ -224,10 +227,11 @@ TEST_F(MotionPathEdits, ThePhotoTabEditsEveryPhotoInOneUndoStep)
     EXPECT_EQ(a->aspectRatioBehavior(), 2);
     EXPECT_EQ(b->aspectRatioBehavior(), 2);
     expectOneUndoStepFrom(before);
+    fill({path(a, 0), path(a, 1), path(b, 0)});
     EXPECT_TRUE(pane->aspectRatioEditButton()->isEnabled());
 
     // Leaving the title field untouched keeps the titles.
-    fill({path(a, 0), path(c, 0)});
+    fill({path(a, 0), path(still, 0)});
     startUndoHistory();
     before = text();
     emit pane->titleField()->editingFinished();

@@ -50,7 +50,7 @@ TEST_F(MotionPathPane, ShowsTheTimingTheSelectedPathsShare)
          "/nowhere/A.jpg",
          "Edit Transition..."},
         {"the last path of a photo",
-         {path(c, 0)},
+         {path(still, 0)},
          "0",
          {Qt::Checked, true, "1"},
          {Qt::Unchecked, false, "0"},
@@ -80,13 +80,7 @@ TEST_F(MotionPathPane, ShowsTheTimingTheSelectedPathsShare)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         pane->disableAllFields();
-        select({});
-        const QByteArray before = text();
-        shown().setSelectedSegments(
-            std::vector<std::shared_ptr<Orbel::MotionFramework::Segment>>(c.paths.begin(), c.paths.end()));
-        ASSERT_EQ(window->inspectorView()->stack()->currentWidget(), pane);
-        EXPECT_EQ(text(), before) << "filling the pane edited the document";
-        EXPECT_FALSE(model->canUndo());
+        fill(c.paths);
 
         EXPECT_TRUE(pane->durationField()->isEnabled());
         EXPECT_EQ(pane->durationField()->text(), c.duration);
@@ -121,7 +115,7 @@ TEST_F(MotionPathPane, ShowsWhatThePhotosShareOnThePhotoTab)
     b->imageSource()->setValueForImageSourceAttribute(0u, Names::AdaptiveBlurLevelAttribute);
     a->imageSource()->setValueForImageSourceAttribute(String(L"Harbour"), Names::TitleAttribute);
     a->setAspectRatioBehavior(2);
-    c->setAspectRatioBehavior(2);
+    still->setAspectRatioBehavior(2);
     startUndoHistory();
 
     const struct {
@@ -143,15 +137,12 @@ TEST_F(MotionPathPane, ShowsWhatThePhotosShareOnThePhotoTab)
          false,
          "Aspect Ratio: ---",
          0},
-        {"no title stored, fixed at 16 by 9", {path(c, 0)}, "", 2, 2, true, "Aspect Ratio: 16x9", 16.0f / 9},
+        {"no title stored, fixed at 16 by 9", {path(still, 0)}, "", 2, 2, true, "Aspect Ratio: 16x9", 16.0f / 9},
         {"one photo inheriting at 4 by 3", {path(b, 0)}, "Quay", 0, 0, false, "Aspect Ratio: 4x3", 4.0f / 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray before = text();
-        shown().setSelectedSegments(
-            std::vector<std::shared_ptr<Orbel::MotionFramework::Segment>>(c.paths.begin(), c.paths.end()));
-        EXPECT_EQ(text(), before);
+        fill(c.paths);
         EXPECT_TRUE(pane->titleField()->isEnabled());
         EXPECT_EQ(pane->titleField()->text(), c.title);
         EXPECT_EQ(pane->adaptiveBlurMenu()->currentIndex(), c.blur);
@@ -174,10 +165,9 @@ TEST_F(MotionPathPane, HandlesPathsOfPhotosOnly)
     EXPECT_FALSE(pane->handlesSelection(window->selection()));
     select({path(blank(), 0)});
     EXPECT_FALSE(pane->handlesSelection(window->selection()));
-    EXPECT_EQ(window->inspectorView()->stack()->currentWidget(), window->blankKeyFrameInspector());
     shown().setSingleSelectedKeyFrame(a->keyFrames()[0]);
     EXPECT_FALSE(pane->handlesSelection(window->selection()));
-    select({path(a, 1), path(c, 0)});
+    select({path(a, 1), path(still, 0)});
     EXPECT_TRUE(pane->handlesSelection(window->selection()));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The motion-path pane of a document window over photo A (three key frames: 1 s before, 4 s of travel with
 // eases of 1 s each, 2 s after, then 1 s of travel and 1 s after), photo B (two key frames, no pause
-// before, 1 s of travel, 1 s after), the still photo C (one key frame held 1 s) and a blank slide, each
+// before, 1 s of travel, 1 s after), the still photo C (`still`: one key frame held 1 s) and a blank slide, each
 // followed by a transition.
 #include "Kinemora/Inspector/MotionPathInspector.h"
 
@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QTest>
 
-#include <initializer_list>
 #include <vector>
 
 namespace Kinemora::Testing {
@@ -27,7 +26,7 @@ protected:
         InspectorPaneTest::SetUp();
         a = photoWithKeyFrames("A", 3);
         b = photoWithKeyFrames("B", 2);
-        c = photoWithKeyFrames("C", 1);
+        still = photoWithKeyFrames("C", 1);
         addPhotoTrack("(A) 1 (B) 1 (C) 1 (_S4)");
         a->keyFrames()[0]->setMotionDuration(MediaTime(4));
         a->keyFrames()[0]->setEaseInEnabled(true, 0.25f, true, 0.75f, true);
@@ -41,18 +40,18 @@ protected:
     static PathPtr path(const std::shared_ptr<NewMotionPath>& photo, int index) { return photo->paths().at(index); }
     std::shared_ptr<NewMotionPath> blank() const { return std::dynamic_pointer_cast<NewMotionPath>(fixture["S"]); }
 
-    void select(std::initializer_list<PathPtr> paths)
+    void select(const std::vector<PathPtr>& paths)
     {
         shown().setSelectedSegments(
             std::vector<std::shared_ptr<Orbel::MotionFramework::Segment>>(paths.begin(), paths.end()));
     }
 
-    // Selects and fills the pane, which edits nothing.
-    void fill(std::initializer_list<PathPtr> paths)
+    // Selects and fills the pane, which edits nothing. The window is not shown, so the dock leaves filling
+    // to the test.
+    void fill(const std::vector<PathPtr>& paths)
     {
         const QByteArray before = text();
         const bool couldUndo = model->canUndo();
-        // The dock fills the pane when the selection changes; once more by hand.
         select(paths);
         ASSERT_TRUE(pane->handlesSelection(window->selection()));
         pane->inspectSelection(window->selection());
@@ -71,7 +70,7 @@ protected:
 
     std::shared_ptr<NewMotionPath> a;
     std::shared_ptr<NewMotionPath> b;
-    std::shared_ptr<NewMotionPath> c;
+    std::shared_ptr<NewMotionPath> still;
     MotionPathInspector* pane = nullptr;
 };
 
