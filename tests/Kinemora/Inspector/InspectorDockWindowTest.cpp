@@ -14,8 +14,10 @@
 #include "MotionFramework/PhotoClips/Path.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStackedWidget>
@@ -135,6 +137,19 @@ TEST_F(InspectorInWindow, TheMotionPathPaneIsSeenInTheInspectorDock)
     EXPECT_EQ(pane->easeInField()->text(), "1");
     EXPECT_FALSE(pane->easeOutField()->isEnabled());
     EXPECT_GT(coloursIn(screen, areaOf(pane)), 8) << file.toStdString();
+
+    // The photo tab: the title, the aspect ratio and the blur.
+    pane->tabs()->setCurrentIndex(1);
+    waitUntil([&] {
+        screen = grabbedWindow(*window);
+        return coloursIn(screen, areaOf(pane->aspectRatioLabel())) > 2;
+    });
+    const QString photoTab =
+        keptAsArtifact(screen, QStringLiteral("inspector"), QStringLiteral("motion-path-photo-tab.png"));
+    for (const QWidget* widget : std::initializer_list<const QWidget*>{
+             pane->aspectRatioLabel(), pane->aspectRatioMenu(), pane->adaptiveBlurMenu(), pane->titleField()})
+        EXPECT_GT(coloursIn(screen, areaOf(widget)), 2) << photoTab.toStdString();
+    pane->tabs()->setCurrentIndex(0);
 }
 
 } // namespace
