@@ -1,9 +1,8 @@
 // The wide photo editor's paint while a key frame is dragged: a 6000 x 4000 photo with two key frames
 // in a 1280 x 800 editor of a document window, the selected frame moved by one step and the editor
 // painted once per move, 100 moves per run (a first paint outside the time loads the photo). Each run
-// reports the median and 95th percentile of the paint times in ms. Widgets need a QApplication, so the
-// program has a main of its own; it runs on any platform (offscreen by default).
-#include "Imaging/InitializeSharedCore.h"
+// reports the median and 95th percentile of the paint times in ms. It runs on any platform (offscreen by
+// default).
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Editors/ImageWideView.h"
 #include "Kinemora/Selection/Selection.h"
@@ -107,22 +106,3 @@ void BM_ImageWideViewDragPaint(benchmark::State& state)
 BENCHMARK(BM_ImageWideViewDragPaint)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: among the static destructors, after Qt's own, it would crash the exit.
-    static int applicationArgc = 1;
-    static char name[] = "EditorBenchmarks";
-    static char* applicationArgv[] = {name, nullptr};
-    new QApplication(applicationArgc, applicationArgv);
-    Orbel::Imaging::InitializeSharedCore();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
