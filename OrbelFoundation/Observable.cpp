@@ -1,12 +1,30 @@
 #include "OrbelFoundation/Observable.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/MainThreadCheck.h"
 #include "OrbelFoundation/Observer.h"
+#include "OrbelFoundation/StructureChanges.h"
 
 namespace Orbel::Foundation {
+
+namespace {
+
+std::atomic<std::uint64_t> structure_changes{0};
+
+void countStructureChange()
+{
+    structure_changes.fetch_add(1, std::memory_order_relaxed);
+}
+
+} // namespace
+
+std::uint64_t structureChangeCount()
+{
+    return structure_changes.load(std::memory_order_relaxed);
+}
 
 Observable::Observable() = default;
 
@@ -102,6 +120,7 @@ void Observable::endNotifyChangeAttribute(const String& key, const boost::any& o
 void Observable::beginNotifyChangeObject(const String& key, const std::shared_ptr<Observable>& old_object)
 {
     ORBEL_CHECK_MAIN_THREAD("Observable::beginNotifyChangeObject");
+    countStructureChange();
     const std::list<Observer*> observers = m_observers;
     for (Observer* observer : observers)
         observer->toOneWillChange(key, old_object);
@@ -111,6 +130,7 @@ void Observable::endNotifyChangeObject(const String& key, const std::shared_ptr<
                                        const std::shared_ptr<Observable>& new_object)
 {
     ORBEL_CHECK_MAIN_THREAD("Observable::endNotifyChangeObject");
+    countStructureChange();
     notifyObservers([&](Observer& observer, const std::shared_ptr<Observable>& self) {
         observer.toOneDidChange(key, self, old_object, new_object);
     });
@@ -119,6 +139,7 @@ void Observable::endNotifyChangeObject(const String& key, const std::shared_ptr<
 void Observable::willInsertObjectForKey(const String& key, unsigned int index)
 {
     ORBEL_CHECK_MAIN_THREAD("Observable::willInsertObjectForKey");
+    countStructureChange();
     const std::list<Observer*> observers = m_observers;
     for (Observer* observer : observers)
         observer->toManyWillInsert(key, index);
@@ -128,6 +149,7 @@ void Observable::didInsertObjectForKey(const String& key, unsigned int index,
                                        const std::shared_ptr<Observable>& inserted_object)
 {
     ORBEL_CHECK_MAIN_THREAD("Observable::didInsertObjectForKey");
+    countStructureChange();
     notifyObservers([&](Observer& observer, const std::shared_ptr<Observable>& self) {
         observer.toManyDidInsert(key, self, index, inserted_object);
     });
@@ -137,6 +159,7 @@ void Observable::willRemoveObjectForKey(const String& key, unsigned int index,
                                         const std::shared_ptr<Observable>& object)
 {
     ORBEL_CHECK_MAIN_THREAD("Observable::willRemoveObjectForKey");
+    countStructureChange();
     const std::list<Observer*> observers = m_observers;
     for (Observer* observer : observers)
         observer->toManyWillRemove(key, index, object);
@@ -146,6 +169,7 @@ void Observable::didRemoveObjectForKey(const String& key, unsigned int index,
                                        const std::shared_ptr<Observable>& removed_object)
 {
     ORBEL_CHECK_MAIN_THREAD("Observable::didRemoveObjectForKey");
+    countStructureChange();
     notifyObservers([&](Observer& observer, const std::shared_ptr<Observable>& self) {
         observer.toManyDidRemove(key, self, index, removed_object);
     });

@@ -4,8 +4,9 @@
 // followed by the transition of the group's connector on the track. The controller answers positional and
 // timing questions about the sequence and makes every structural and transition edit through the model
 // objects' own setters, so each change is observed and recorded for undo; the caller brackets an edit in
-// an undo group. It caches nothing: every call reads the two levels afresh. An edit that fails a check
-// stops where it is, and what it already changed stays changed.
+// an undo group. It holds nothing but the track clip: every call reads the two levels afresh, except that
+// key-frame numbers come from a numbering kept until the model's structure changes (KeyFrameNumbering.h).
+// An edit that fails a check stops where it is, and what it already changed stays changed.
 // Indexes are flat positions; absent items give NOT_FOUND, empty connectors or null pointers.
 // Thread contract: main thread only.
 #include <list>

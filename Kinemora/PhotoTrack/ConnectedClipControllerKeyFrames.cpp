@@ -2,8 +2,7 @@
 // their timing changed with the transitions around their clip kept within limits.
 #include "Kinemora/PhotoTrack/ConnectedClipController.h"
 
-#include <functional>
-
+#include "Kinemora/PhotoTrack/KeyFrameNumbering.h"
 #include "Kinemora/PhotoTrack/PhotoTrackChecks.h"
 #include "Kinemora/PhotoTrack/TrackWalk.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
@@ -17,23 +16,6 @@
 namespace Orbel::MotionFramework {
 
 namespace {
-
-// Calls visit with each motion path of the sequence in order until it returns false, after which every clip
-// must have been set (the check of sequenceClips, without its list).
-void visitMotionPaths(const NewConnectedClip& track, const std::function<bool(const NewMotionPath&)>& visit)
-{
-    bool unset = false;
-    bool visiting = true;
-    visitSequenceClips(track, [&](const NewClip* clip) {
-        if (!clip)
-            unset = true;
-        else if (!visiting)
-            return;
-        else if (const auto* path = dynamic_cast<const NewMotionPath*>(clip))
-            visiting = visit(*path);
-    });
-    PhotoTrackChecks::require(!unset, PhotoTrackChecks::SequenceHasClip);
-}
 
 // The sequence's clips, each required to be set.
 std::vector<std::shared_ptr<NewClip>> setClips(const std::vector<Connector>& sequence,
@@ -52,40 +34,20 @@ std::vector<std::shared_ptr<NewClip>> setClips(const std::vector<Connector>& seq
 
 unsigned int ConnectedClipController::absoluteKeyFrameCount() const
 {
-    unsigned int count = 0;
-    visitMotionPaths(*m_track_clip, [&](const NewMotionPath& path) {
-        count += path.keyFrameCount();
-        return true;
-    });
-    return count;
+    return static_cast<unsigned int>(keyFrameNumbering(m_track_clip)->keyFrames.size());
 }
 
 unsigned int ConnectedClipController::absoluteIndexOfKeyFrame(const std::shared_ptr<KeyFrame>& keyFrame) const
 {
-    unsigned int offset = 0;
-    unsigned int found = NOT_FOUND;
-    visitMotionPaths(*m_track_clip, [&](const NewMotionPath& path) {
-        const unsigned int index = path.indexOfKeyFrame(keyFrame);
-        if (index != NOT_FOUND)
-            found = offset + index;
-        offset += path.keyFrameCount();
-        return found == NOT_FOUND;
-    });
-    return found;
+    const auto numbering = keyFrameNumbering(m_track_clip);
+    const auto found = numbering->numbers.find(keyFrame.get());
+    return found == numbering->numbers.end() ? NOT_FOUND : found->second;
 }
 
 std::shared_ptr<KeyFrame> ConnectedClipController::keyFrameAtAbsoluteIndex(unsigned int index) const
 {
-    std::shared_ptr<KeyFrame> found;
-    visitMotionPaths(*m_track_clip, [&](const NewMotionPath& path) {
-        if (index < path.keyFrameCount()) {
-            found = path.keyFrameAtIndex(index);
-            return false;
-        }
-        index -= path.keyFrameCount();
-        return true;
-    });
-    return found;
+    const auto numbering = keyFrameNumbering(m_track_clip);
+    return index < numbering->keyFrames.size() ? numbering->keyFrames[index].lock() : nullptr;
 }
 
 float ConnectedClipController::keyFrameAbsoluteTime(const std::shared_ptr<KeyFrame>& keyFrame) const

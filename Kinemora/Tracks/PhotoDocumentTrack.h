@@ -2,7 +2,7 @@
 // The handle on a photo track: its two levels (layout groups of sequence clips) seen as one sequence of
 // clips and transitions, the reordering of that sequence, and its layout groups as PhotoLayout records.
 // The sequence operations are the connected clip controller's, forwarded one to one through a fresh
-// controller per call: nothing is cached, and failures are the controller's.
+// controller per call: the wrapper keeps nothing, and failures are the controller's.
 // Layout records and sequenceClipSeries' entries are snapshots; edits replace nothing in them.
 // Thread contract: main thread only.
 #include <list>

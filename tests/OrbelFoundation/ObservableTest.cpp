@@ -1,9 +1,13 @@
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ExceptionReportLog.h"
 #include "ObservingTestModel.h"
+#include "OrbelFoundation/StructureChanges.h"
 #include "Support/FailedCheck.h"
 
 using namespace ObservingTest;
@@ -110,6 +114,45 @@ TEST(Observable, ObservingFollowsToOneAndToManyChildrenAndEndObservingLetsGo)
 
     observer.beginObserving(nullptr);
     observer.endObserving(nullptr);
+}
+
+TEST(Observable, StructuralChangesAreCountedBeforeObserversHearThem)
+{
+    using Orbel::Foundation::structureChangeCount;
+    const auto root = Node::make("root");
+    root->insertChild(Node::make("x"), 0);
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool counted;
+    };
+    const Case cases[] = {
+        {"attribute", [&] { root->setValue(root->value() + 1); }, false},
+        {"to-one set", [&] { root->setChild(Node::make("c")); }, true},
+        {"to-one cleared", [&] { root->setChild(nullptr); }, true},
+        {"to-many insert", [&] { root->insertChild(Node::make("y"), 1); }, true},
+        {"to-many remove", [&] { root->removeChild(0); }, true},
+    };
+    for (const bool observed : {false, true}) {
+        Observer observer;
+        // What a cache built before the change would compare with, read where observers hear the change.
+        std::uint64_t before = 0;
+        std::vector<bool> heardChanged;
+        const boost::signals2::scoped_connection connection =
+            observer.changeSignal().connect([&] { heardChanged.push_back(structureChangeCount() != before); });
+        if (observed)
+            observer.beginObserving(root);
+        for (const auto& c : cases) {
+            heardChanged.clear();
+            before = structureChangeCount();
+            c.make();
+            EXPECT_EQ(structureChangeCount() != before, c.counted) << c.change << (observed ? ", observed" : "");
+            if (observed)
+                EXPECT_EQ(heardChanged, std::vector<bool>{c.counted}) << c.change;
+        }
+        if (observed)
+            observer.endObserving(root.get());
+    }
 }
 
 TEST(Observable, RemovingAnObserverRegisteredTwiceOrNotAtAllFailsTheCheck)
