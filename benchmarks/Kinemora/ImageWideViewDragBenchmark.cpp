@@ -1,17 +1,18 @@
 // The wide photo editor's paint while a key frame is dragged: a 6000 x 4000 photo with two key frames
 // in a 1280 x 800 editor of a document window, the selected frame moved by one step and the editor
 // painted once per move, 100 moves per run (a first paint outside the time loads the photo). Each run
-// reports the median and 95th percentile of the paint times in ms. Widgets need a QApplication, so the
-// program has a main of its own; it runs on any platform (offscreen by default).
-#include "Imaging/InitializeSharedCore.h"
+// reports the median and 95th percentile of the paint times in ms. It runs on any platform (offscreen by
+// default).
+#include "Imaging/Loading/ImageProxy.h"
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Editors/ImageWideView.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DocumentWindow.h"
-#include "MotionFramework/PhotoClips/ImageSetEntryGraphic.h"
+#include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
+#include "OrbelFoundation/MainThreadQueue.h"
 #include "OrbelFoundation/URL.h"
 
 #include <benchmark/benchmark.h>
@@ -73,14 +74,20 @@ void BM_ImageWideViewDragPaint(benchmark::State& state)
         state.SkipWithError("the editor shows no photo");
         return;
     }
-    bool loaded = false;
-    const boost::signals2::scoped_connection connection =
-        view.imageGraphic()->changedSignal().connect([&loaded] { loaded = true; });
+    // Showing the photo starts its loading, which may end at once; a report of the end comes through the
+    // main-thread queue, which an application's idle step runs. The paint after the wait is the first of
+    // the loaded photo.
+    const auto proxy = path->imageSetEntryX()->imageProxy();
     QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
+    view.render(&canvas);
     QElapsedTimer waited;
     waited.start();
-    while (!loaded && waited.elapsed() < 60000)
+    while (!(proxy && proxy->isMediaLoaded()) && waited.elapsed() < 60000) {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
+        Orbel::Foundation::ExecuteMainThreadFunctions();
+    }
+    Orbel::Foundation::ExecuteMainThreadFunctions();
+    const bool loaded = proxy && proxy->isMediaLoaded();
     view.render(&canvas);
 
     const auto start = keyFrame->frameRectangle();
@@ -107,22 +114,3 @@ void BM_ImageWideViewDragPaint(benchmark::State& state)
 BENCHMARK(BM_ImageWideViewDragPaint)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: among the static destructors, after Qt's own, it would crash the exit.
-    static int applicationArgc = 1;
-    static char name[] = "EditorBenchmarks";
-    static char* applicationArgv[] = {name, nullptr};
-    new QApplication(applicationArgc, applicationArgv);
-    Orbel::Imaging::InitializeSharedCore();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
