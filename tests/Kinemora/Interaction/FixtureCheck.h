@@ -27,4 +27,5 @@ private slots:
     void timingSettersReachTheKeyFramesAndTransitions();
     void selectionProbesCountKeyFramesAcrossSlides();
     void inspectorAccessorsReachThePanesTheWindowShows();
+    void previewHelpersDragAndClickInTheWindowsPreview();
 };
