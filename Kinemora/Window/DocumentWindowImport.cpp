@@ -156,7 +156,8 @@ void DocumentWindow::processFiles(const QStringList& paths, const std::shared_pt
 
         const auto properties =
             std::make_shared<Orbel::Imaging::ImageSourceProperties>(Orbel::Foundation::makeString(file));
-        if (properties->valid()) {
+        // Without a photo track (a selected layout's track is gone) photos and videos are not taken.
+        if (properties->valid() && targetPhotoTrack()) {
             if (const auto clip = model->receiveImage(properties, url, targetPhotoTrack(), before, true)) {
                 newClips.push_back(clip);
                 photosAdded = true;
@@ -165,6 +166,8 @@ void DocumentWindow::processFiles(const QStringList& paths, const std::shared_pt
         }
         const QString suffix = QFileInfo(file).suffix();
         if (isVideoSuffix(suffix)) {
+            if (!targetPhotoTrack())
+                continue;
             if (const auto promise = model->receiveVideo(url, targetPhotoTrack(), before)) {
                 addVideoPromise(promise);
                 photosAdded = true;

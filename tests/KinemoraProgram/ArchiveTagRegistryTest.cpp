@@ -2,8 +2,24 @@
 // of the run is read, then the model's twenty, filled once.
 #include "Kinemora/Shell/Application.h"
 
+#include "MotionFramework/Audio/AudioClip.h"
+#include "MotionFramework/Composition/ClipCompositor.h"
+#include "MotionFramework/Composition/ClipConnector.h"
+#include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
+#include "MotionFramework/Composition/CutClip.h"
 #include "MotionFramework/Core/Marker.h"
+#include "MotionFramework/Core/MediaReference.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/Effects/Transition.h"
+#include "MotionFramework/ObjectClips/GraphicClip.h"
+#include "MotionFramework/ObjectClips/ShapeClip.h"
+#include "MotionFramework/ObjectClips/TitleClip.h"
+#include "MotionFramework/PhotoClips/BlankImageSource.h"
+#include "MotionFramework/PhotoClips/ImageSetEntry.h"
+#include "MotionFramework/PhotoClips/KeyFrame.h"
+#include "MotionFramework/PhotoClips/MotionPath.h"
+#include "MotionFramework/Video/VideoClip.h"
 #include "MotionFramework/Video/VideoSource.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"
 #include "OrbelFoundation/UnarchiverManager.h"
@@ -13,6 +29,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +63,56 @@ void openUnfitRecoveryLog(const TemporaryFolder& folder, const QString& name)
     EXPECT_FALSE(application().openFile(folder.writeFile(name, "<log/>")));
 }
 
+// A type name of the registry and whether an object is of the class it recreates; the element to
+// recreate it from, when the class refuses an element that holds nothing more than the type.
+struct RegisteredType {
+    const char* name;
+    std::function<bool(const Orbel::Foundation::Unarchivable*)> isOfClass;
+    QByteArray element;
+
+    QByteArray elementToRead() const
+    {
+        return element.isEmpty() ? QByteArray("<value type=\"") + name + "\"/>" : element;
+    }
+};
+
+template <typename T>
+RegisteredType registered(const char* name)
+{
+    return {name,
+            [](const Orbel::Foundation::Unarchivable* object) { return dynamic_cast<const T*>(object) != nullptr; },
+            QByteArray()};
+}
+
+// The model's twenty, in the order they are registered.
+std::vector<RegisteredType> modelTypes()
+{
+    using namespace Orbel::MotionFramework;
+    return {registered<ClipCompositor>("clip-compositor"),
+            registered<ClipConnector>("clip-connector"),
+            registered<NewCompositedClip>("composited-clip"),
+            registered<NewConnectedClip>("connected-clip"),
+            registered<NewCutClip>("cut-clip"),
+            registered<NewConnectedClip>("decorator-clip"),
+            registered<NewAudioClip>("audio-clip"),
+            registered<NewShapeClip>("shape-clip"),
+            registered<GraphicClip>("graphic-clip"),
+            registered<NewTitleClip>("title-clip"),
+            registered<Transition>("transition"),
+            registered<KeyFrame>("key-frame"),
+            registered<NewMotionPath>("motion-clip"),
+            registered<BlankImageSource>("blank-image-source"),
+            registered<ImageSetEntry>("bitmap-image-source"),
+            {"video-clip", registered<VideoClip>("").isOfClass,
+             Kinemora::Testing::archiveBytesOf(VideoClip::newVideoClip(VideoSource::makeFileVideoSource(), 1.5f),
+                                               L"value")},
+            {"file-video-source", registered<VideoSource>("").isOfClass,
+             Kinemora::Testing::archiveBytesOf(VideoSource::makeFileVideoSource(), L"value")},
+            registered<ConfigurableEffect>("configurable-effect"),
+            registered<MediaReference>("media-reference"),
+            registered<NewMarker>("marker")};
+}
+
 class SecondHandler : public UnarchiverManager::Handler {
 public:
     boost::shared_ptr<Orbel::Foundation::Unarchivable>
@@ -69,12 +138,22 @@ TEST(ArchiveTagRegistry, TheFirstRecoveryLogFillsTheModelsTypesOnce)
         Kinemora::Testing::archiveBytesOf(Orbel::MotionFramework::VideoSource::makeFileVideoSource(), L"value");
     const QByteArray clipEffect = "<value type=\"clip-effect\"/>";
 
+    const std::vector<RegisteredType> types = modelTypes();
+    ASSERT_EQ(types.size(), 20u);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(recreated(marker), nullptr);
+    for (const auto& type : types)
+        EXPECT_EQ(recreated(type.elementToRead()), nullptr) << type.name;
     testing::internal::GetCapturedStderr();
 
     TemporaryFolder folder;
     openUnfitRecoveryLog(folder, "first.rlf");
+    // Each name recreates its class.
+    for (const auto& type : types) {
+        SCOPED_TRACE(type.name);
+        boost::shared_ptr<Orbel::Foundation::Unarchivable> object;
+        EXPECT_NO_THROW(object = recreated(type.elementToRead()));
+        EXPECT_TRUE(object && type.isOfClass(object.get()));
+    }
     const auto markerObject = recreated(marker);
     EXPECT_NE(dynamic_cast<Orbel::MotionFramework::NewMarker*>(markerObject.get()), nullptr);
     const auto decoratorObject = recreated(decorator);

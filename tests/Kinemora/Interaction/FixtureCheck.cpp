@@ -1,8 +1,10 @@
 #include "FixtureCheck.h"
 
 #include "KinemoraTest.h"
+#include "TestImages.h"
 
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Editors/ImageWideView.h"
 #include "Kinemora/Preferences/MotionPreset.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
@@ -47,6 +49,20 @@ void FixtureCheck::initTestCase()
 {
     KinemoraTest fixture;
     run(fixture, "initTestCase");
+}
+
+void FixtureCheck::firstWindowHasTheMovieAndPhotoEditorSizesTheChecksAssume()
+{
+    KinemoraTest fixture;
+    run(fixture, "init");
+    // The document was opened before any check ran: its movie size comes from the runner's preferences.
+    QCOMPARE(fixture.documentModel()->movieSize(), Orbel::geometry::Size(640, 480));
+    QVERIFY(fixture.setImage(makeImage(2048, 1536)));
+    // The photo editor at the window's own size: a 2048 x 1536 photo drawn at 640 x 480.
+    const Orbel::geometry::Rectangle drawn = fixture.imageWideView()->imageRectInView();
+    QCOMPARE(drawn.size.width, 640.0f);
+    QCOMPARE(drawn.size.height, 480.0f);
+    run(fixture, "cleanup");
 }
 
 void FixtureCheck::initPutsThePreferencesIntoTheFixedState()
@@ -177,7 +193,6 @@ void FixtureCheck::architecture()
 {
     KinemoraTest fixture;
     QVERIFY(fixture.documentWindow());
-    QCOMPARE(fixture.documentWindow()->size(), QSize(1440, 960));
     QVERIFY(fixture.documentModel());
     QVERIFY(fixture.motionModel());
     QVERIFY(fixture.selection());

@@ -11,6 +11,8 @@ class FixtureCheck : public QObject {
 private slots:
     // The start of the fixture's run, as the program's checks begin.
     void initTestCase();
+    // The movie and photo-editor sizes the checks' positions assume, as the runner opens the window.
+    void firstWindowHasTheMovieAndPhotoEditorSizesTheChecksAssume();
     void initPutsThePreferencesIntoTheFixedState();
     void cleanupEmptiesTheDocumentUnlessSkipped();
     void cleanupPutsBackThePlayTimeAndTheTimelineZoom();

@@ -1,6 +1,7 @@
-// The runner of the interaction checks: brings the program up as its main does, gives the first document
-// window the size the checks assume, runs the chosen checks inside the event loop and exits with their
-// result. It runs only with a home folder of its own (run-group.sh makes one), so the checks, which
+// The runner of the interaction checks: brings the program up as its main does, with the movie preferences
+// a run of the checks leaves, so that the first document window opens on the 640 x 480 movie and at the size
+// the checks assume (the program's own: the photo editor at its smallest, 640 x 480); runs the chosen checks
+// inside the event loop and exits with their result. It runs only with a home folder of its own (run-group.sh makes one), so the checks, which
 // write preferences, never touch the account's settings.
 #include "FixtureCheck.h"
 #include "HelperCheck.h"
@@ -29,10 +30,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The size of the first window that the checks' positions assume.
-constexpr int WindowWidth = 1440;
-constexpr int WindowHeight = 960;
 
 // Whether HOME is the account's own home folder (or unset), where the checks must never write.
 bool runsInAccountHome()
@@ -108,13 +105,15 @@ int main(int argc, char** argv)
         const std::unique_ptr<QObject> checks = makeChecks(arguments);
         // The update check never runs.
         QSettings().setValue(QStringLiteral("AutoUpdater/Enabled"), false);
+        // The first document takes its movie size from these; the checks' frame sizes assume 640 x 480.
+        KinemoraTest::writeMoviePreferences();
         application.initialize();
 
         const QList<BaseDocumentWindow*> windows = application.baseDocumentWindows();
         QWidget* first = windows.isEmpty() ? nullptr : windows.first();
         if (first) {
+            // The program's own window size: the checks' positions in the photo editor assume it.
             first->move(0, 0);
-            first->resize(WindowWidth, WindowHeight);
             first->show();
             if (!QTest::qWaitForWindowExposed(first))
                 std::fputs("The first document window was not shown.\n", stderr);

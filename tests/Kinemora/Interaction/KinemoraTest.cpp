@@ -157,14 +157,19 @@ void KinemoraTest::cleanupTestCase()
     writeLastingPreferences();
 }
 
+void KinemoraTest::writeMoviePreferences()
+{
+    Preferences::instance()->setAspectRatio(StandardAspectRatio);
+    Preferences::instance()->setMovieSize(Orbel::geometry::Size(640, 480));
+    Preferences::instance()->setFrameRate(30);
+}
+
 void KinemoraTest::init()
 {
     Orbel::Imaging::SetUseFauxImages(true);
     Orbel::MotionFramework::SetUseImagePreloader(false);
     m_skip_cleanup = false;
-    Preferences::instance()->setAspectRatio(StandardAspectRatio);
-    Preferences::instance()->setMovieSize(Orbel::geometry::Size(640, 480));
-    Preferences::instance()->setFrameRate(30);
+    writeMoviePreferences();
     writeLastingPreferences();
     resetPreset(&MotionPreset::presetForImport);
     resetPreset(&MotionPreset::presetForUser);

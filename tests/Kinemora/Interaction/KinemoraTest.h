@@ -105,6 +105,10 @@ public:
     // Copies the compiled-in source to pathForTestResource(name) unless a file is there already.
     static void CopyResource(const QString& name, const QString& sourcePath);
 
+    // The movie preferences of every check: a 4:3 movie of 640 x 480 at 30 frames a second. New documents
+    // take their movie size from them.
+    static void writeMoviePreferences();
+
     // The document and preferences the running check leaves stay for inspection: the next cleanup does
     // nothing.
     void skipCleanup();
@@ -146,7 +150,8 @@ public:
     // count slides of 2048 x 1536, each holding 1 s, moving 8 s with eases 0.25 and 0.75, joined by
     // transitions of 4 s; the first segment of slide 0 selected.
     void multiMotion(int count);
-    // Slide 0's key frames at (300, 200, 320, 240) and (500, 600, 640, 480), the aspect ratio 4:3.
+    // Slide 0's key frames at (300, 200, 320, 240) and (500, 600, 640, 480), the aspect ratio 4:3, then a
+    // click in the wide photo editor on the centre of key frame 0, which selects it.
     void resetFrames();
     // The path's first key frame without hold and moving 4 s; 0.5 s of transition unless it is the last.
     void setStandardTime(const MotionPathPtr& motionPath) const;
@@ -225,6 +230,8 @@ private slots:
     void testZoomInterpolation();
     void testRotationInterpolation();
     void testSetImageThenUndo();
+    // Typing the key frame's centre and size into the key-frame inspector (KinemoraTestFrameSizing.cpp).
+    void testFrameSizing();
     // Editing motion with the mouse in the wide photo editor (KinemoraTestFrameEditing.cpp).
     void testSelectRectangle();
     void testSelectMultipleRectangle();
@@ -235,6 +242,7 @@ private slots:
     void testSelectRotatedRectangle();
     void testUndoMoveRectangle();
     void testResizeRectangle();
+    void testImageWideViewPathKeyHandling();
     void testMoveMultipleRectangle();
     void testMovePaths();
     void testImageWideViewPathSelection();

@@ -138,7 +138,8 @@ void KinemoraTest::resetFrames()
     setFrameAtIndex(documentModel(), 0, Rectangle(300, 200, 320, 240));
     setFrameAtIndex(documentModel(), 1, Rectangle(500, 600, 640, 480));
     documentModel()->setAspectRatio(1.3333334f);
-    // The click at the photo point (460, 320) in the wide photo editor joins here once the window has it.
+    // The centre of key frame 0, which the click selects.
+    doMousePressInImageWideViewAt(viewPointOfPhotoPoint(QPointF(460, 320)));
 }
 
 void KinemoraTest::setStandardTime(const MotionPathPtr& motionPath) const

@@ -12,6 +12,7 @@
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Selection/SelectionRange.h"
+#include "Kinemora/Shell/ActionManager.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DocumentWindow.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
@@ -19,9 +20,12 @@
 #include "MotionFramework/PhotoClips/Path.h"
 #include "OrbelFoundation/BezierCurve.h"
 
+#include <QAction>
 #include <QImage>
+#include <QtTest>
 
 #include <cmath>
+#include <initializer_list>
 
 using Orbel::geometry::Rectangle;
 
@@ -39,6 +43,28 @@ void dragFrom(const KinemoraTest& test, QPointF from, QPointF to)
 }
 
 const unsigned int Command = Qt::ControlModifier;
+
+// The rectangle moved by the offset, its size kept.
+Rectangle operator+(const Rectangle& rectangle, const Orbel::geometry::Point& offset)
+{
+    return Rectangle(rectangle.origin.x() + offset.x(), rectangle.origin.y() + offset.y(), rectangle.size.width,
+                     rectangle.size.height);
+}
+
+// Clicks the keys of the window's actions, one after the other, on the window: the shortcuts the photo
+// editor takes them through while it has the focus.
+void clickActionKeys(DocumentWindow* window, std::initializer_list<const char*> actions)
+{
+    QTestEventList keys;
+    for (const char* name : actions) {
+        const QAction* action = window->actionManager()->action(QLatin1String(name));
+        QVERIFY2(action && !action->shortcut().isEmpty(), name);
+        const int combination = action->shortcut()[0];
+        keys.addKeyClick(Qt::Key(combination & ~Qt::KeyboardModifierMask),
+                         Qt::KeyboardModifiers(combination & Qt::KeyboardModifierMask));
+    }
+    keys.simulate(window);
+}
 
 } // namespace
 
@@ -346,6 +372,31 @@ void KinemoraTest::testResizeRectangle()
     // clang-format on
     documentModel()->removeAllUndoItems();
     documentModel()->setMovieSize(movieSize);
+}
+
+void KinemoraTest::testImageWideViewPathKeyHandling()
+{
+    using Orbel::geometry::Point;
+    setImage(makeImage(2048, 1536));
+    setStartRect(documentModel(), Rectangle(40, 40, 640, 480));
+    documentWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(documentWindow()));
+    imageWideView()->setFocus(Qt::OtherFocusReason);
+    const Point far = imageWideView()->mapViewPointToImage(Point(1, 1));
+    const Point near = imageWideView()->mapViewPointToImage(Point(0, 0));
+    const Point offset(far.x() - near.x(), far.y() - near.y());
+    // The keys of the window's move actions, the platform's standard ones: the arrows, and on Linux
+    // Ctrl+Home, Ctrl+End, Home and End for the moves to the photo's edges.
+    clickActionKeys(documentWindow(), {"moveUp", "moveRight"});
+    // clang-format off
+    KINEMORA_VERIFY(EqualRectsAlmost(Orbel::geometry::Rectangle(40,40,640,480)+offset,MODEL_START_RECT,SMALL_AMOUNT));
+    clickActionKeys(documentWindow(), {"moveDown", "moveLeft"});
+    KINEMORA_VERIFY(EqualRectsAlmost(Orbel::geometry::Rectangle(40,40,640,480),MODEL_START_RECT,SMALL_AMOUNT));
+    clickActionKeys(documentWindow(), {"moveToBeginning", "moveToEndOfLine"});
+    KINEMORA_VERIFY(EqualRectsAlmost(Orbel::geometry::Rectangle(1408,1056,640,480),MODEL_START_RECT,SMALL_AMOUNT));
+    clickActionKeys(documentWindow(), {"moveToEnd", "moveToStartOfLine"});
+    KINEMORA_VERIFY(EqualRectsAlmost(Orbel::geometry::Rectangle(0,0,640,480),MODEL_START_RECT,SMALL_AMOUNT));
+    // clang-format on
 }
 
 void KinemoraTest::testImageWideViewPathSelection()

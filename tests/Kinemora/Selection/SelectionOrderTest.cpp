@@ -214,4 +214,33 @@ TEST_F(SelectionOrderTest, SelectingAllObjectClipsStaysOnTheTracksSelectedFrom)
     EXPECT_EQ(clips.absoluteIndexOfItem(std::make_shared<NewShapeClip>()), 6u);
 }
 
+TEST_F(SelectionOrderTest, SelectingAllAudioClipsStaysOnTheirTrackAndSelectingAllMarkersTakesEveryMarker)
+{
+    const auto first = model->allAudioTracks().front();
+    const auto second = model->addAudioTrack();
+    std::vector<std::shared_ptr<Orbel::MotionFramework::NewAudioClip>> onFirst;
+    for (int index = 0; index < 3; ++index) {
+        onFirst.push_back(std::make_shared<Orbel::MotionFramework::NewAudioClip>());
+        first->compositedClip()->addClip(onFirst.back(), Unit(0, 0, 0, 0), MediaTime(static_cast<float>(index)));
+    }
+    second->compositedClip()->addClip(std::make_shared<Orbel::MotionFramework::NewAudioClip>(), Unit(0, 0, 0, 0),
+                                      MediaTime(0));
+    selection->setSingleSelectedAudioClip(onFirst[2]);
+    EXPECT_EQ(notificationsOf([&] { selection->selectAll(); }), 1);
+    EXPECT_EQ(selection->selectedAudioClips(), Selection::AudioClipSet(onFirst.begin(), onFirst.end()));
+    selection->toggleSelectionOfAudioClip(onFirst[0]);
+    selection->toggleSelectionOfAudioClip(onFirst[1]);
+    EXPECT_EQ(selection->singleSelectedAudioClip(), onFirst[2]) << "the anchor stayed";
+
+    std::vector<std::shared_ptr<NewMarker>> markers;
+    for (const std::shared_ptr<NewClip>& clip :
+         {std::shared_ptr<NewClip>(model->motionModel()->compositedClip()), fixture["A"], fixture["C"]}) {
+        markers.push_back(std::make_shared<NewMarker>(MediaTime(0)));
+        clip->insertObjectAtIndex(markers.back(), 0, NewClip::MarkersKey);
+    }
+    selection->setSingleSelectedMarker(markers[1]);
+    EXPECT_EQ(notificationsOf([&] { selection->selectAll(); }), 1);
+    EXPECT_EQ(selection->selectedMarkers(), Selection::MarkerSet(markers.begin(), markers.end()));
+}
+
 } // namespace

@@ -309,6 +309,19 @@ TEST_F(SelectionPasteTest, DataThatCannotBeReadPastesNothing)
     }
 }
 
+TEST_F(SelectionPasteTest, PhotosPasteNowhereWhileTheSelectionNamesNoPhotoTrack)
+{
+    // A selected layout whose track handle is gone names no photo track, and none is made up.
+    auto track = addPhotoTrack("(A4) 1 (B4)");
+    selection->setSingleSelectedPhotoLayout(track->layoutAtIndex(1));
+    track.reset();
+    ASSERT_EQ(selection->targetPhotoTrack(), nullptr);
+    const QByteArray before = Kinemora::Testing::documentText(model);
+    EXPECT_NO_THROW(paste(INSERT_AFTER, twoPhotos()));
+    EXPECT_EQ(Kinemora::Testing::documentText(model), before);
+    EXPECT_EQ(selection->selectedKind(), SelectionKind::PhotoLayouts);
+}
+
 TEST_F(SelectionPasteTest, PathDescriptorsWithoutKeyFrameOrPictureAreSkipped)
 {
     // The copy of X, Y and Z, with X's descriptor losing its picture and Z's its key frame.

@@ -5,20 +5,26 @@
 #include "Kinemora/Selection/ImageSourceComparison.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
+#include "MotionFramework/Audio/AudioClip.h"
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Core/Marker.h"
+#include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Effects/Transition.h"
 #include "MotionFramework/ObjectClips/GraphicClip.h"
 #include "MotionFramework/ObjectClips/ObjectClipSets.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
 #include "MotionFramework/PhotoClips/BlankImageSource.h"
+#include "OrbelFoundation/Data.h"
+#include "OrbelFoundation/URL.h"
 #include "SelectionSupport.h"
 
 using Orbel::Graphics::Color;
 using Orbel::MotionFramework::BlankImageSource;
 using Orbel::MotionFramework::GraphicClip;
+using Orbel::MotionFramework::MediaReference;
 using Orbel::MotionFramework::MediaTime;
+using Orbel::MotionFramework::NewAudioClip;
 using Orbel::MotionFramework::NewObjectClip;
 using Orbel::MotionFramework::NewTitleClip;
 
@@ -38,27 +44,56 @@ protected:
         return clip;
     }
 
-    // Which object track answers, as its position in the document's object tracks; -1 for a new one.
-    int objectTrackFor(float start, float duration)
+    // Which track the target call answers, as its position in the tracks of its kind (allTracks); -1 for
+    // a new one.
+    template <typename Target, typename AllTracks>
+    static int chosenTrack(Target target, AllTracks allTracks)
     {
-        const auto before = model->allObjectTracks();
-        const Track chosen = selection->targetObjectTrackForTime(start, duration);
+        const auto before = allTracks();
+        const Track chosen = target();
         for (std::size_t index = 0; index < before.size(); ++index)
             if (chosen == Track(before[index]))
                 return static_cast<int>(index);
-        return model->allObjectTracks().size() == before.size() + 1 ? -1 : -2;
+        return allTracks().size() == before.size() + 1 ? -1 : -2;
+    }
+
+    int objectTrackFor(float start, float duration)
+    {
+        return chosenTrack([&] { return selection->targetObjectTrackForTime(start, duration); },
+                           [this] { return model->allObjectTracks(); });
+    }
+
+    int audioTrackFor(float start, float duration)
+    {
+        return chosenTrack([&] { return selection->targetAudioTrackForTime(start, duration); },
+                           [this] { return model->allAudioTracks(); });
+    }
+
+    // A sound lasting duration on the track from start.
+    void putAudioClip(const boost::shared_ptr<AudioDocumentTrack>& track, float start, float duration)
+    {
+        const auto clip = std::make_shared<NewAudioClip>(
+            std::make_shared<MediaReference>(
+                Orbel::Foundation::URL::fromLocalFile(Orbel::Foundation::String(L"/nowhere/song.wav")),
+                MediaReference::MEDIA_ROLE_AUDIO),
+            Orbel::Foundation::Data(), Orbel::Foundation::String(), Orbel::Foundation::String(), false,
+            MediaTime(duration), MediaTime(0), MediaTime(duration), MediaTime(0), MediaTime(0), MediaTime(0),
+            MediaTime(duration), 1);
+        track->compositedClip()->addClip(clip, Unit(0, 0, 0, 0), MediaTime(start));
     }
 };
 
-TEST_F(SelectionTargetsTest, NewObjectClipsMayTouchButNotOverlapTheClipsOfATrack)
+TEST_F(SelectionTargetsTest, NewObjectAndAudioClipsMayTouchButNotOverlapTheClipsOfATrack)
 {
     putObjectClip(model->addObjectTrack(), 0, 5);
     model->addObjectTrack();
+    putAudioClip(model->addAudioTrack(), 0, 5);
+    model->addAudioTrack();
     struct Case {
         float start, duration;
         int track;
     };
-    // The first track holds a clip from 0 to 5 s, the second nothing.
+    // The first track of each kind holds a clip from 0 to 5 s, the second nothing.
     const Case cases[] = {
         {5, 3, 0}, // starts where the clip ends
         {-3, 3, 0}, // ends where the clip starts
@@ -72,8 +107,10 @@ TEST_F(SelectionTargetsTest, NewObjectClipsMayTouchButNotOverlapTheClipsOfATrack
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " lasting " << c.duration);
         EXPECT_EQ(objectTrackFor(c.start, c.duration), c.track);
+        EXPECT_EQ(audioTrackFor(c.start, c.duration), c.track);
     }
     EXPECT_EQ(model->allObjectTracks().size(), 2u);
+    EXPECT_EQ(model->allAudioTracks().size(), 2u);
 }
 
 TEST_F(SelectionTargetsTest, ATrackIsAddedWhenEveryTrackIsTakenAndASelectedTrackWinsWhateverItHolds)

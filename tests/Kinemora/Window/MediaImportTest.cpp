@@ -305,6 +305,22 @@ TEST_F(MediaImport, TheSelectionFollowsTheKindImportedAndUndoPutsItBack)
     EXPECT_TRUE(model->canUndo());
 }
 
+TEST_F(MediaImport, ASelectedLayoutWhoseTrackIsGoneTakesNoPhotosButTheSound)
+{
+    auto track = addPhotoTrack("(A4) 1 (B4)");
+    shown().setSingleSelectedPhotoLayout(track->layoutAtIndex(1));
+    track.reset();
+    ASSERT_EQ(shown().targetPhotoTrack(), nullptr);
+    model->removeAllUndoItems();
+    const std::size_t clips = model->allPhotoTracks().front()->sequenceClipCount();
+    drop({picture("p.jpg"), sound("s.wav")});
+    EXPECT_EQ(model->allPhotoTracks().size(), 1u);
+    EXPECT_EQ(model->allPhotoTracks().front()->sequenceClipCount(), clips);
+    ASSERT_EQ(model->allAudioTracks().size(), 1u);
+    EXPECT_EQ(model->allAudioTracks().front()->audioClips().size(), 1u);
+    EXPECT_TRUE(model->canUndo());
+}
+
 TEST_F(MediaImport, VideosWaitAsPromisesAndLeaveTheSelectionEmpty)
 {
     const QString movie = folder.filePath("clip.MOV");

@@ -107,6 +107,28 @@ TEST_F(TimelineDrop, DataIsPastedBeforeAtTheStartAfterThePhotoUnderTheDropAndMov
     }
 }
 
+TEST_F(TimelineDrop, DamagedDataFromAnotherProgramPastesNothing)
+{
+    const QByteArray photo = dataOfPhoto("B");
+    const QByteArray payloads[] = {
+        "\x01\xff<pasteboard",
+        photo.left(photo.size() / 2),
+        "<pasteboard><paths><path type=\"path-descriptor\"/></paths></pasteboard>",
+        "<pasteboard><sequence-clips><sequence-clip type=\"no-such-clip\"/></sequence-clips></pasteboard>",
+    };
+    for (const QByteArray& payload : payloads) {
+        SCOPED_TRACE(payload.toStdString());
+        model->removeAllUndoItems();
+        shown().setSingleSelectedSegment(fixture["A"]->firstSegment());
+        const SelectionDescription before = shownDescription();
+        EXPECT_NO_THROW(drop(payload, 1, QUuid::createUuid(), Qt::CopyAction | Qt::MoveAction));
+        EXPECT_EQ(photos(), QStringList({"A", "B", "C"}));
+        ASSERT_TRUE(model->canUndo());
+        window->undo();
+        EXPECT_EQ(shownDescription(), before);
+    }
+}
+
 TEST_F(TimelineDrop, FilesWinOverTimelineDataAndADropOfNeitherDoesNothing)
 {
     QMimeData neither;
