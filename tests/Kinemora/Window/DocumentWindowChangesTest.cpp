@@ -53,6 +53,7 @@ TEST_F(WindowChanges, ADocumentChangeReachesTheViewsInTheirOrder)
         "timeline ruler repaint",
         "track ruler repaint",
         "key frames documentChanged",
+        "inspector documentChanged",
     };
     EXPECT_EQ(heard, expected);
     EXPECT_TRUE(window->isWindowModified());
@@ -70,6 +71,24 @@ TEST_F(WindowChanges, ADocumentChangeReachesTheViewsInTheirOrder)
     EXPECT_EQ(count("timeline documentChanged"), 0);
     EXPECT_EQ(count("timeline ruler repaint"), 1);
     window->playPreviewPressed();
+}
+
+TEST_F(WindowChanges, ASelectionChangeReachesTheViewsInTheirOrder)
+{
+    listenToViews();
+    shown().setSingleSelectedKeyFrame(first->keyFrames()[1]);
+    const QStringList last = {"timeline selectionChanged", "key frames selectionChanged", "inspector selectionChanged",
+                              "track ruler repaint"};
+    ASSERT_GE(heard.size(), last.size() + 3);
+    EXPECT_EQ(heard.mid(heard.size() - last.size()), last);
+    // The preview first, then the focused editors are given the key frame, in key order.
+    const int preview = int(heard.indexOf("preview updateModel"));
+    const int blank = int(heard.indexOf("BlankImageSource_focused setMotionPath"));
+    const int photo = int(heard.indexOf("ImageSetEntry_focused setMotionPath"));
+    EXPECT_GE(preview, 0);
+    EXPECT_LT(preview, blank);
+    EXPECT_LT(blank, photo);
+    EXPECT_LT(photo, int(heard.size() - last.size()));
 }
 
 TEST_F(WindowChanges, ALiveDragOnTheTimelineRepaintsThePreviewOncePerMove)
