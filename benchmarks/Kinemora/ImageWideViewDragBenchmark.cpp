@@ -94,6 +94,10 @@ void BM_ImageWideViewDragPaint(benchmark::State& state)
     std::vector<double> paints;
     for (auto _ : state) {
         for (int move = 0; move < kMoves; ++move) {
+            // Between two mouse moves the program's event loop runs its idle step, which hands results of
+            // the workers (the photo's scaled pictures among them) to the main thread.
+            QApplication::processEvents();
+            Orbel::Foundation::ExecuteMainThreadFunctions();
             // The drag's model change, then the paint it asks for.
             keyFrame->setFrameRectangle(Orbel::geometry::Rectangle(start.origin.x() + float(move * 10),
                                                                    start.origin.y() + float(move * 5), start.size.width,
