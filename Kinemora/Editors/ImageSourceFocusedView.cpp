@@ -1,16 +1,13 @@
-// The focused editors' base: the picture through the key frame, its margins, the title-safe guides,
-// and drops.
+// The focused editors' base: the picture through the key frame, its margins and the title-safe guides.
 #include "Kinemora/Editors/ImageSourceFocusedView.h"
 
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 #include "Kinemora/Document/DocumentModel.h"
-#include "Kinemora/Editors/EditorDrops.h"
 #include "Kinemora/Editors/EditorPainting.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Preview/CanvasDrawing.h"
-#include "Kinemora/Shell/MacPasteboardMimeExtras.h"
 #include "Kinemora/Window/DocumentWindow.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/PhotoClips/ImageSource.h"
@@ -46,12 +43,9 @@ bool isDrawable(const Rectangle& rect)
 } // namespace
 
 ImageSourceFocusedView::ImageSourceFocusedView(DocumentWindow* window, QWidget* parent)
-    : MouseTrackerWidget(parent)
-    , m_document_window(window)
-    , m_pasteboard_converter(std::make_shared<MacPasteboardMimeExtras>())
+    : EditorDropView(window, "ImageSourceFocusedView::dropEvent", parent)
 {
     DoThrowCheck(window);
-    setAcceptDrops(true);
     setFocusPolicy(Qt::ClickFocus);
     m_title_safe_connection = Preferences::instance()->connect([this](bool titleSafe) { titleSafeChanged(titleSafe); });
 }
@@ -155,26 +149,4 @@ void ImageSourceFocusedView::fillMargins(QPainter& painter, const Rectangle& des
     painter.fillRect(QRectF(dx + dw, 0, w - (dx + dw), h), margin);
     painter.fillRect(QRectF(dx, dy + dh, dw, h - (dy + dh)), margin);
     painter.fillRect(QRectF(dx, 0, dw, dy), margin);
-}
-
-void ImageSourceFocusedView::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!EditorDrops::dragEnter(*this, m_drag_highlight, *event))
-        MouseTrackerWidget::dragEnterEvent(event);
-}
-
-void ImageSourceFocusedView::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (!EditorDrops::dragMove(*event))
-        MouseTrackerWidget::dragMoveEvent(event);
-}
-
-void ImageSourceFocusedView::dragLeaveEvent(QDragLeaveEvent*)
-{
-    EditorDrops::dragLeave(*this, m_drag_highlight);
-}
-
-void ImageSourceFocusedView::dropEvent(QDropEvent* event)
-{
-    EditorDrops::drop(*this, *m_document_window, m_drag_highlight, *event, "ImageSourceFocusedView::dropEvent");
 }

@@ -3,15 +3,13 @@
 // fitted into the view with margins around it, with the title-safe guides when they are on. It takes
 // dropped files for the window. The window gives it the single selected key frame and its path at every
 // selection change. Thread contract: main thread only.
+#include "Kinemora/Editors/EditorDropView.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
-#include "UILibrary/MouseTracking/MouseTrackerWidget.h"
 
 #include <boost/signals2/connection.hpp>
 
 #include <memory>
 
-class DocumentWindow;
-class MacPasteboardMimeExtras;
 class QPainter;
 
 namespace Orbel::MotionFramework {
@@ -19,7 +17,7 @@ class KeyFrame;
 class NewMotionPath;
 } // namespace Orbel::MotionFramework
 
-class ImageSourceFocusedView : public MouseTrackerWidget {
+class ImageSourceFocusedView : public EditorDropView {
     Q_OBJECT
 public:
     ImageSourceFocusedView(DocumentWindow* window, QWidget* parent = nullptr);
@@ -31,10 +29,8 @@ public:
     void documentChanged();
     void titleSafeChanged(bool titleSafe);
 
-    DocumentWindow* documentWindow() const { return m_document_window; }
     const std::shared_ptr<Orbel::MotionFramework::NewMotionPath>& motionPath() const { return m_motion_path; }
     const std::shared_ptr<Orbel::MotionFramework::KeyFrame>& keyFrame() const { return m_key_frame; }
-    bool isDragHighlighted() const { return m_drag_highlight; }
 
     // The view rectangle fitted to the ratio of sourceRect().
     Orbel::geometry::Rectangle calculateDestinationViewRect(const Orbel::geometry::Rectangle& viewRectangle) const;
@@ -46,16 +42,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
-    DocumentWindow* m_document_window;
-    bool m_drag_highlight = false;
     std::shared_ptr<Orbel::MotionFramework::NewMotionPath> m_motion_path;
     std::shared_ptr<Orbel::MotionFramework::KeyFrame> m_key_frame;
-    std::shared_ptr<MacPasteboardMimeExtras> m_pasteboard_converter;
     boost::signals2::connection m_title_safe_connection;
 
 private:

@@ -1,13 +1,11 @@
-// The wide editors' base: following the selection's motion path and its picture, the paint with its
-// hints, and drops.
+// The wide editors' base: following the selection's motion path and its picture, and the paint with its
+// hints.
 #include "Kinemora/Editors/ImageSourceWideView.h"
 
-#include "Kinemora/Editors/EditorDrops.h"
 #include "Kinemora/Editors/EditorPainting.h"
 #include "Kinemora/Preview/CanvasDrawing.h"
 #include "Kinemora/Selection/SegmentConversions.h"
 #include "Kinemora/Selection/Selection.h"
-#include "Kinemora/Shell/MacPasteboardMimeExtras.h"
 #include "Kinemora/Window/DocumentWindow.h"
 #include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
@@ -23,12 +21,9 @@
 using Orbel::geometry::Rectangle;
 
 ImageSourceWideView::ImageSourceWideView(DocumentWindow* window, QWidget* parent)
-    : MouseTrackerWidget(parent)
-    , m_document_window(window)
-    , m_pasteboard_converter(std::make_shared<MacPasteboardMimeExtras>())
+    : EditorDropView(window, "ImageSourceWideView::dropEvent", parent)
 {
     DoThrowCheck(window);
-    setAcceptDrops(true);
     setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -116,26 +111,4 @@ void ImageSourceWideView::drawHint(QPainter& painter, const Rectangle& viewRecta
         painter.fillRect(QRect(0, 0, width(), height()), getQColor(Orbel::Graphics::Color::gray(0.9f)));
         DragAnImageHere(painter, viewRectangle);
     }
-}
-
-void ImageSourceWideView::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!EditorDrops::dragEnter(*this, m_drag_highlight, *event))
-        MouseTrackerWidget::dragEnterEvent(event);
-}
-
-void ImageSourceWideView::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (!EditorDrops::dragMove(*event))
-        MouseTrackerWidget::dragMoveEvent(event);
-}
-
-void ImageSourceWideView::dragLeaveEvent(QDragLeaveEvent*)
-{
-    EditorDrops::dragLeave(*this, m_drag_highlight);
-}
-
-void ImageSourceWideView::dropEvent(QDropEvent* event)
-{
-    EditorDrops::drop(*this, *m_document_window, m_drag_highlight, *event, "ImageSourceWideView::dropEvent");
 }

@@ -4,15 +4,13 @@
 // source changes; it paints the editor's picture, or a hint when there is none, and takes dropped files
 // for the window. The painter handed to drawImageSource works in y-up view points, like the trackers.
 // Thread contract: main thread only.
+#include "Kinemora/Editors/EditorDropView.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
-#include "UILibrary/MouseTracking/MouseTrackerWidget.h"
 
 #include <boost/signals2/connection.hpp>
 
 #include <memory>
 
-class DocumentWindow;
-class MacPasteboardMimeExtras;
 class QPainter;
 class Selection;
 
@@ -22,7 +20,7 @@ class NewClip;
 class NewMotionPath;
 } // namespace Orbel::MotionFramework
 
-class ImageSourceWideView : public MouseTrackerWidget {
+class ImageSourceWideView : public EditorDropView {
     Q_OBJECT
 public:
     // The window must not be null.
@@ -35,11 +33,9 @@ public:
     // The path's picture changed; both arguments are ignored.
     void handleImageSourceChanged(const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip, bool flag);
 
-    DocumentWindow* documentWindow() const { return m_document_window; }
     const std::shared_ptr<Orbel::MotionFramework::ImageSource>& imageSource() const { return m_image_source; }
     const std::shared_ptr<Orbel::MotionFramework::NewMotionPath>& motionPath() const { return m_motion_path; }
     const std::shared_ptr<Selection>& selection() const { return m_selection; }
-    bool isDragHighlighted() const { return m_drag_highlight; }
 
     // Called when the image source on show, or its picture, changed.
     virtual void imageSourceChanged() = 0;
@@ -50,19 +46,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
-    DocumentWindow* m_document_window;
     std::shared_ptr<Orbel::MotionFramework::ImageSource> m_image_source;
     std::shared_ptr<Orbel::MotionFramework::NewMotionPath> m_motion_path;
     std::shared_ptr<Selection> m_selection;
-    bool m_drag_highlight = false;
     boost::signals2::connection m_image_source_connection;
     boost::signals2::connection m_selection_connection;
-    std::shared_ptr<MacPasteboardMimeExtras> m_pasteboard_converter;
 
 private:
     // The hint of an editor without a picture: several photos selected, or none.

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 #include <QPen>
 
@@ -82,4 +83,29 @@ void AppendArrowAtAngle(Orbel::Graphics::BezierPath& path, float angle, float le
     head.lineTo(b);
     head.closePath();
     path.append(head);
+}
+
+void DrawBadge(QPainter& painter, int number, const QRectF& rect, int alignment, double opacity, const QBrush& brush,
+               const QPen& pen, bool rounded)
+{
+    const QPainter::RenderHints hints = painter.renderHints();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QString text = QString::number(number);
+    const QFont font = painter.font();
+    painter.setFont(Orbel::Graphics::getQFont(Orbel::Graphics::Font::boldSystemFontOfSize(11.0f)));
+    const QRectF inset = rounded ? rect.adjusted(8, 5, -8, -5) : rect.adjusted(6, 6, -6, -6);
+    const QRectF textBox = painter.boundingRect(inset, alignment, text);
+    QPainterPath shape;
+    if (rounded)
+        shape.addEllipse(textBox.adjusted(-6, -2, 7, 3));
+    else
+        shape.addRect(textBox.adjusted(-4, -3, 4, 3));
+    painter.setOpacity(opacity);
+    painter.fillPath(shape, brush);
+    painter.setBrush(Qt::white);
+    painter.setPen(QPen(Qt::white));
+    painter.drawText(textBox, text);
+    painter.strokePath(shape, pen);
+    painter.setFont(font);
+    painter.setRenderHint(QPainter::Antialiasing, hints.testFlag(QPainter::Antialiasing));
 }

@@ -1,9 +1,13 @@
 #pragma once
 // Small things several views draw the same way: a hint in the middle of an empty view, the drop
-// highlight ring, the marker of a point on a path and the arrow head at the end of a curve. Each takes a
-// painter the caller has set up and leaves its state as it was. Main thread only.
+// highlight ring, the marker of a point on a path, the arrow head at the end of a curve and the number
+// badge of a dragged selection. Each takes a painter the caller has set up and leaves its state as it
+// was (the badge leaves its opacity). Main thread only.
+class QBrush;
 class QPainter;
+class QPen;
 class QRect;
+class QRectF;
 
 namespace Orbel::Foundation {
 class String;
@@ -32,3 +36,9 @@ void DrawPathMarker(QPainter& painter, const Orbel::geometry::Point& point, cons
 // Appends a closed triangular arrow head at the path's current point: the head points along the angle
 // (radians), each side length / sqrt(2) long and turned by the half-opening from the backward direction.
 void AppendArrowAtAngle(Orbel::Graphics::BezierPath& path, float angle, float length, float halfOpening);
+// The number in white, in the bold system font of 11 points, on a shape filled with the brush and
+// stroked with the pen: an ellipse when rounded, else a rectangle, around the text placed by the Qt
+// alignment flags inside the rectangle (inset 8 across and 5 down when rounded, else 6). Drawn in the
+// painter's own coordinates (y downwards) at the opacity, which stays set.
+void DrawBadge(QPainter& painter, int number, const QRectF& rect, int alignment, double opacity, const QBrush& brush,
+               const QPen& pen, bool rounded);

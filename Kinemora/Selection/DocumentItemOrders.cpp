@@ -82,117 +82,84 @@ std::vector<std::shared_ptr<ClipType>> clipsOfTracks(const std::shared_ptr<NewCl
     return clips;
 }
 
+// The track role and the select-all check of each kind.
+template <typename T>
+struct TrackRole;
+
+template <>
+struct TrackRole<NewObjectClip> {
+    static constexpr int TrackType = DocumentTrack::ObjectTrackType;
+    static constexpr const Checks::Check& SelectAllCheck = Checks::SelectAllObjectClipsHasFirst;
+};
+
+template <>
+struct TrackRole<NewAudioClip> {
+    static constexpr int TrackType = DocumentTrack::AudioTrackType;
+    static constexpr const Checks::Check& SelectAllCheck = Checks::SelectAllAudioClipsHasFirst;
+};
+
+} // namespace
+
 // The clip list of the order: the clips of every track of the role under the master clip that holds
 // the first selected clip; empty without a selected clip or when its track or master is gone.
-template <typename Controller>
-typename Controller::ItemVector clipList(const typename Controller::ItemSet& items, int trackType)
+template <typename T>
+typename TrackClipItemOrder<T>::ItemVector TrackClipItemOrder<T>::allItems(const Controller& controller)
 {
-    using ClipType = typename Controller::Item::element_type;
+    const auto& items = DefaultItemOrder<T>::selected(controller);
     if (items.empty())
         return {};
     const auto track = (*items.begin())->clipContainer();
     const auto master = track ? track->clipContainer() : nullptr;
-    return clipsOfTracks<ClipType>(master, trackType);
+    return clipsOfTracks<T>(master, TrackRole<T>::TrackType);
 }
 
-template <typename Controller>
-std::uint32_t positionIn(const typename Controller::ItemVector& list, const typename Controller::Item& item)
+template <typename T>
+std::uint32_t TrackClipItemOrder<T>::count(const Controller& controller)
 {
+    return static_cast<std::uint32_t>(allItems(controller).size());
+}
+
+template <typename T>
+std::uint32_t TrackClipItemOrder<T>::indexOf(const Controller& controller, const Item& item)
+{
+    const ItemVector list = allItems(controller);
     return static_cast<std::uint32_t>(std::find(list.begin(), list.end(), item) - list.begin());
 }
 
-template <typename Controller>
-typename Controller::Item entryOf(const typename Controller::ItemVector& list, std::uint32_t index)
+template <typename T>
+typename TrackClipItemOrder<T>::Item TrackClipItemOrder<T>::at(const Controller& controller, std::uint32_t index)
 {
+    const ItemVector list = allItems(controller);
     return index < list.size() ? list[index] : nullptr;
 }
 
+template <typename T>
+typename TrackClipItemOrder<T>::ItemVector TrackClipItemOrder<T>::itemsForDescription(const Controller& controller,
+                                                                                      const SelectionDescription&)
+{
+    return clipsOfTracks<T>(DefaultItemOrder<T>::documentModel(controller)->motionModel()->compositedClip(),
+                            TrackRole<T>::TrackType);
+}
+
 // Every clip of the order that lies on a track of a selected clip, keeping the first item.
-template <typename Controller, typename Order>
-void selectAllOnSelectedTracks(Controller& controller, const Checks::Check& check)
+template <typename T>
+void TrackClipItemOrder<T>::selectAllItems(Controller& controller)
 {
     const auto items = controller.items();
     if (items.empty())
         return;
     const auto first_item = controller.firstItem();
-    Checks::require(first_item != nullptr, check);
+    Checks::require(first_item != nullptr, TrackRole<T>::SelectAllCheck);
     std::vector<std::shared_ptr<NewClipContainer>> tracks;
     for (const auto& clip : items)
         tracks.push_back(clip->clipContainer());
-    for (const auto& clip : Order::allItems(controller))
+    for (const auto& clip : allItems(controller))
         if (std::find(tracks.begin(), tracks.end(), clip->clipContainer()) != tracks.end())
             controller.addItem(clip);
-    Order::restoreFirstItem(controller, first_item);
+    DefaultItemOrder<T>::restoreFirstItem(controller, first_item);
 }
 
-} // namespace
-
-using ObjectClipOrder = ItemOrder<NewObjectClip>;
-
-ObjectClipOrder::ItemVector ObjectClipOrder::allItems(const Controller& controller)
-{
-    return clipList<Controller>(selected(controller), DocumentTrack::ObjectTrackType);
-}
-
-std::uint32_t ObjectClipOrder::count(const Controller& controller)
-{
-    return static_cast<std::uint32_t>(allItems(controller).size());
-}
-
-std::uint32_t ObjectClipOrder::indexOf(const Controller& controller, const Item& item)
-{
-    return positionIn<Controller>(allItems(controller), item);
-}
-
-ObjectClipOrder::Item ObjectClipOrder::at(const Controller& controller, std::uint32_t index)
-{
-    return entryOf<Controller>(allItems(controller), index);
-}
-
-ObjectClipOrder::ItemVector ObjectClipOrder::itemsForDescription(const Controller& controller,
-                                                                 const SelectionDescription&)
-{
-    return clipsOfTracks<NewObjectClip>(documentModel(controller)->motionModel()->compositedClip(),
-                                        DocumentTrack::ObjectTrackType);
-}
-
-void ObjectClipOrder::selectAllItems(Controller& controller)
-{
-    selectAllOnSelectedTracks<Controller, ObjectClipOrder>(controller, Checks::SelectAllObjectClipsHasFirst);
-}
-
-using AudioClipOrder = ItemOrder<NewAudioClip>;
-
-AudioClipOrder::ItemVector AudioClipOrder::allItems(const Controller& controller)
-{
-    return clipList<Controller>(selected(controller), DocumentTrack::AudioTrackType);
-}
-
-std::uint32_t AudioClipOrder::count(const Controller& controller)
-{
-    return static_cast<std::uint32_t>(allItems(controller).size());
-}
-
-std::uint32_t AudioClipOrder::indexOf(const Controller& controller, const Item& item)
-{
-    return positionIn<Controller>(allItems(controller), item);
-}
-
-AudioClipOrder::Item AudioClipOrder::at(const Controller& controller, std::uint32_t index)
-{
-    return entryOf<Controller>(allItems(controller), index);
-}
-
-AudioClipOrder::ItemVector AudioClipOrder::itemsForDescription(const Controller& controller,
-                                                               const SelectionDescription&)
-{
-    return clipsOfTracks<NewAudioClip>(documentModel(controller)->motionModel()->compositedClip(),
-                                       DocumentTrack::AudioTrackType);
-}
-
-void AudioClipOrder::selectAllItems(Controller& controller)
-{
-    selectAllOnSelectedTracks<Controller, AudioClipOrder>(controller, Checks::SelectAllAudioClipsHasFirst);
-}
+template struct TrackClipItemOrder<NewObjectClip>;
+template struct TrackClipItemOrder<NewAudioClip>;
 
 } // namespace SelectionPrivate

@@ -38,30 +38,116 @@ std::shared_ptr<NewMotionPath> motionPathOf(const std::shared_ptr<KeyFrame>& key
     return std::dynamic_pointer_cast<NewMotionPath>(keyFrame->keyFrameContainer());
 }
 
-// The photo track of the first selected item that leads to one.
-template <typename ItemSet, typename ClipOf>
-PhotoTrackPtr photoTrackOfSequenceClips(const DocumentModel& documentModel, const ItemSet& items, ClipOf clipOf)
-{
-    for (const auto& item : items)
-        if (const std::shared_ptr<NewClip> clip = clipOf(item))
-            if (auto track = documentModel.photoTrackForSequenceClip(clip))
-                return track;
-    return nullptr;
-}
-
 std::shared_ptr<NewClip> trackClipOf(const PhotoTrackPtr& track)
 {
     return track ? std::shared_ptr<NewClip>(track->clipContainer()) : nullptr;
 }
 
-std::vector<std::shared_ptr<KeyFrame>> keyFramesOf(const PhotoTrackPtr& track)
+std::vector<std::shared_ptr<KeyFrame>> keyFramesOf(const PhotoDocumentTrack& track)
 {
     std::vector<std::shared_ptr<KeyFrame>> keyFrames;
-    if (track)
-        for (const auto& clip : track->sequenceClips())
-            if (const auto path = std::dynamic_pointer_cast<NewMotionPath>(clip))
-                keyFrames.insert(keyFrames.end(), path->keyFrames().begin(), path->keyFrames().end());
+    for (const auto& clip : track.sequenceClips())
+        if (const auto path = std::dynamic_pointer_cast<NewMotionPath>(clip))
+            keyFrames.insert(keyFrames.end(), path->keyFrames().begin(), path->keyFrames().end());
     return keyFrames;
+}
+
+// How each kind is numbered on a photo track.
+template <typename T>
+struct OnTrack;
+
+template <>
+struct OnTrack<KeyFrame> {
+    static std::uint32_t count(const PhotoDocumentTrack& track) { return track.absoluteKeyFrameCount(); }
+    static std::uint32_t indexOf(const PhotoDocumentTrack& track, const std::shared_ptr<KeyFrame>& keyFrame)
+    {
+        return track.absoluteIndexOfKeyFrame(keyFrame);
+    }
+    static std::shared_ptr<KeyFrame> at(const PhotoDocumentTrack& track, std::uint32_t index)
+    {
+        return track.keyFrameAtAbsoluteIndex(index);
+    }
+    static std::vector<std::shared_ptr<KeyFrame>> items(const PhotoDocumentTrack& track) { return keyFramesOf(track); }
+};
+
+template <>
+struct OnTrack<Segment> {
+    static std::uint32_t count(const PhotoDocumentTrack& track) { return track.segmentCount(); }
+    static std::uint32_t indexOf(const PhotoDocumentTrack& track, const std::shared_ptr<Segment>& segment)
+    {
+        return track.indexOfSegment(segment);
+    }
+    static std::shared_ptr<Segment> at(const PhotoDocumentTrack& track, std::uint32_t index)
+    {
+        return track.segmentAtIndex(index);
+    }
+    static std::vector<std::shared_ptr<Segment>> items(const PhotoDocumentTrack& track)
+    {
+        return toVector(track.segments());
+    }
+};
+
+template <>
+struct OnTrack<Transition> {
+    static std::uint32_t count(const PhotoDocumentTrack& track) { return track.absoluteTransitionCount(); }
+    static std::uint32_t indexOf(const PhotoDocumentTrack& track, const std::shared_ptr<Transition>& transition)
+    {
+        return track.absoluteIndexOfTransition(transition);
+    }
+    static std::shared_ptr<Transition> at(const PhotoDocumentTrack& track, std::uint32_t index)
+    {
+        return track.transitionAtAbsoluteIndex(index);
+    }
+    static std::vector<std::shared_ptr<Transition>> items(const PhotoDocumentTrack& track)
+    {
+        return toVector(track.transitions());
+    }
+};
+
+template <>
+struct OnTrack<PhotoLayout> {
+    static std::uint32_t count(const PhotoDocumentTrack& track) { return track.layoutCount(); }
+    static std::uint32_t indexOf(const PhotoDocumentTrack& track, const boost::shared_ptr<PhotoLayout>& layout)
+    {
+        return track.indexOfLayout(layout);
+    }
+    static boost::shared_ptr<PhotoLayout> at(const PhotoDocumentTrack& track, std::uint32_t index)
+    {
+        return index < track.layoutCount() ? track.layoutAtIndex(index) : nullptr;
+    }
+    static std::vector<boost::shared_ptr<PhotoLayout>> items(const PhotoDocumentTrack& track)
+    {
+        return toVector(track.layouts());
+    }
+};
+
+template <typename T>
+std::vector<typename ItemTraits<T>::Pointer> itemsOn(const PhotoTrackPtr& track)
+{
+    return track ? OnTrack<T>::items(*track) : std::vector<typename ItemTraits<T>::Pointer>();
+}
+
+// The clip of every selected item, in the order of the selected set.
+template <typename T>
+std::vector<std::shared_ptr<NewClip>> clipsOfSelected(const SelectionController<T>& controller)
+{
+    std::vector<std::shared_ptr<NewClip>> clips;
+    for (const auto& item : ItemOrder<T>::selected(controller))
+        clips.push_back(ItemOrder<T>::sequenceClipOf(controller, item));
+    return clips;
+}
+
+// The clip of the first item when every selected item lies in it; else null.
+template <typename T>
+std::shared_ptr<NewClip> clipOfEverySelected(const SelectionController<T>& controller)
+{
+    if (!controller.firstItem())
+        return nullptr;
+    const auto clip = ItemOrder<T>::sequenceClipOf(controller, controller.firstItem());
+    for (const auto& item : ItemOrder<T>::selected(controller))
+        if (ItemOrder<T>::sequenceClipOf(controller, item) != clip)
+            return nullptr;
+    return clip;
 }
 
 // The one clip when the clips are all the same (null counts as a clip of its own); else null.
@@ -77,139 +163,99 @@ std::shared_ptr<NewClip> onlyClip(const std::vector<std::shared_ptr<NewClip>>& c
 
 } // namespace
 
+// The kinds counted within a photo track.
+
+template <typename T>
+std::uint32_t PhotoTrackItemOrder<T>::count(const Controller& controller)
+{
+    const auto track = ItemOrder<T>::photoTrack(controller);
+    return track ? OnTrack<T>::count(*track) : 0;
+}
+
+template <typename T>
+std::uint32_t PhotoTrackItemOrder<T>::indexOf(const Controller& controller, const Item& item)
+{
+    const auto track = ItemOrder<T>::photoTrack(controller);
+    return track && item ? OnTrack<T>::indexOf(*track, item) : NOT_FOUND;
+}
+
+template <typename T>
+typename PhotoTrackItemOrder<T>::Item PhotoTrackItemOrder<T>::at(const Controller& controller, std::uint32_t index)
+{
+    const auto track = ItemOrder<T>::photoTrack(controller);
+    return track ? OnTrack<T>::at(*track, index) : nullptr;
+}
+
+template <typename T>
+typename PhotoTrackItemOrder<T>::ItemVector PhotoTrackItemOrder<T>::allItems(const Controller& controller)
+{
+    return itemsOn<T>(ItemOrder<T>::photoTrack(controller));
+}
+
+template <typename T>
+typename PhotoTrackItemOrder<T>::ItemVector
+PhotoTrackItemOrder<T>::itemsForDescription(const Controller& controller, const SelectionDescription& description)
+{
+    return itemsOn<T>(photoTrackForDescription(*DefaultItemOrder<T>::documentModel(controller), description));
+}
+
+template <typename T>
+std::shared_ptr<NewClip> PhotoTrackItemOrder<T>::photoTrackClip(const Controller& controller)
+{
+    return trackClipOf(ItemOrder<T>::photoTrack(controller));
+}
+
+// The kinds whose items lie in sequence clips.
+
+template <typename T>
+PhotoTrackPtr SequenceClipItemOrder<T>::photoTrack(const Controller& controller)
+{
+    const DocumentModel& documentModel = *DefaultItemOrder<T>::documentModel(controller);
+    for (const auto& item : DefaultItemOrder<T>::selected(controller))
+        if (const std::shared_ptr<NewClip> clip = ItemOrder<T>::sequenceClipOf(controller, item))
+            if (auto track = documentModel.photoTrackForSequenceClip(clip))
+                return track;
+    return nullptr;
+}
+
+template <typename T>
+std::shared_ptr<NewMotionPath> SequenceClipItemOrder<T>::commonMotionPath(const Controller& controller)
+{
+    return std::dynamic_pointer_cast<NewMotionPath>(clipOfEverySelected(controller));
+}
+
+template <typename T>
+std::vector<typename SequenceClipItemOrder<T>::ClipPtr>
+SequenceClipItemOrder<T>::representedSequenceClips(const Controller& controller)
+{
+    return sortedDistinctClips(DefaultItemOrder<T>::documentModel(controller), clipsOfSelected(controller));
+}
+
+template <typename T>
+typename SequenceClipItemOrder<T>::ClipPtr SequenceClipItemOrder<T>::commonSequenceClip(const Controller& controller)
+{
+    return onlyClip(clipsOfSelected(controller));
+}
+
 // Key frames.
 
-using KeyFrameOrder = ItemOrder<KeyFrame>;
-
-PhotoTrackPtr KeyFrameOrder::photoTrack(const Controller& controller)
+ItemOrder<KeyFrame>::ClipPtr ItemOrder<KeyFrame>::sequenceClipOf(const Controller&, const Item& keyFrame)
 {
-    return photoTrackOfSequenceClips(*documentModel(controller), selected(controller),
-                                     [](const Item& keyFrame) { return motionPathOf(keyFrame); });
-}
-
-std::shared_ptr<NewClip> KeyFrameOrder::photoTrackClip(const Controller& controller)
-{
-    return trackClipOf(photoTrack(controller));
-}
-
-std::uint32_t KeyFrameOrder::count(const Controller& controller)
-{
-    const auto track = photoTrack(controller);
-    return track ? track->absoluteKeyFrameCount() : 0;
-}
-
-std::uint32_t KeyFrameOrder::indexOf(const Controller& controller, const Item& item)
-{
-    const auto track = photoTrack(controller);
-    return track && item ? track->absoluteIndexOfKeyFrame(item) : NOT_FOUND;
-}
-
-KeyFrameOrder::Item KeyFrameOrder::at(const Controller& controller, std::uint32_t index)
-{
-    const auto track = photoTrack(controller);
-    return track ? track->keyFrameAtAbsoluteIndex(index) : nullptr;
-}
-
-KeyFrameOrder::ItemVector KeyFrameOrder::allItems(const Controller& controller)
-{
-    return keyFramesOf(photoTrack(controller));
-}
-
-KeyFrameOrder::ItemVector KeyFrameOrder::itemsForDescription(const Controller& controller,
-                                                             const SelectionDescription& description)
-{
-    return keyFramesOf(photoTrackForDescription(*documentModel(controller), description));
-}
-
-std::shared_ptr<NewMotionPath> KeyFrameOrder::commonMotionPath(const Controller& controller)
-{
-    if (!controller.firstItem())
-        return nullptr;
-    const auto path = motionPathOf(controller.firstItem());
-    if (!path)
-        return nullptr;
-    for (const auto& keyFrame : selected(controller))
-        if (motionPathOf(keyFrame) != path)
-            return nullptr;
-    return path;
-}
-
-std::vector<KeyFrameOrder::ClipPtr> KeyFrameOrder::representedSequenceClips(const Controller& controller)
-{
-    std::vector<ClipPtr> clips;
-    for (const auto& keyFrame : selected(controller))
-        clips.push_back(motionPathOf(keyFrame));
-    return sortedDistinctClips(documentModel(controller), clips);
-}
-
-KeyFrameOrder::ClipPtr KeyFrameOrder::commonSequenceClip(const Controller& controller)
-{
-    std::vector<ClipPtr> clips;
-    for (const auto& keyFrame : selected(controller))
-        clips.push_back(motionPathOf(keyFrame));
-    return onlyClip(clips);
+    return motionPathOf(keyFrame);
 }
 
 // Path segments.
 
 using SegmentOrder = ItemOrder<Segment>;
 
-PhotoTrackPtr SegmentOrder::photoTrack(const Controller& controller)
+SegmentOrder::ClipPtr SegmentOrder::sequenceClipOf(const Controller&, const Item& segment)
 {
-    return photoTrackOfSequenceClips(*documentModel(controller), selected(controller),
-                                     [](const Item& segment) { return segment->clip(); });
-}
-
-std::shared_ptr<NewClip> SegmentOrder::photoTrackClip(const Controller& controller)
-{
-    return trackClipOf(photoTrack(controller));
-}
-
-std::uint32_t SegmentOrder::count(const Controller& controller)
-{
-    const auto track = photoTrack(controller);
-    return track ? track->segmentCount() : 0;
-}
-
-std::uint32_t SegmentOrder::indexOf(const Controller& controller, const Item& item)
-{
-    const auto track = photoTrack(controller);
-    return track && item ? track->indexOfSegment(item) : NOT_FOUND;
-}
-
-SegmentOrder::Item SegmentOrder::at(const Controller& controller, std::uint32_t index)
-{
-    const auto track = photoTrack(controller);
-    return track ? track->segmentAtIndex(index) : nullptr;
-}
-
-SegmentOrder::ItemVector SegmentOrder::allItems(const Controller& controller)
-{
-    const auto track = photoTrack(controller);
-    return track ? toVector(track->segments()) : ItemVector();
-}
-
-SegmentOrder::ItemVector SegmentOrder::itemsForDescription(const Controller& controller,
-                                                           const SelectionDescription& description)
-{
-    const auto track = photoTrackForDescription(*documentModel(controller), description);
-    return track ? toVector(track->segments()) : ItemVector();
+    return segment->clip();
 }
 
 SegmentOrder::ClipPtr SegmentOrder::commonSequenceClip(const Controller& controller)
 {
-    if (!controller.firstItem())
-        return nullptr;
-    const auto clip = controller.firstItem()->clip();
-    for (const auto& segment : selected(controller))
-        if (segment->clip() != clip)
-            return nullptr;
-    return clip;
-}
-
-std::shared_ptr<NewMotionPath> SegmentOrder::commonMotionPath(const Controller& controller)
-{
-    return std::dynamic_pointer_cast<NewMotionPath>(commonSequenceClip(controller));
+    return clipOfEverySelected(controller);
 }
 
 std::vector<SegmentOrder::ClipPtr> SegmentOrder::representedSequenceClips(const Controller& controller)
@@ -250,78 +296,10 @@ void SegmentOrder::validateItems(Controller& controller)
 
 // Transitions.
 
-using TransitionOrder = ItemOrder<Transition>;
-
-PhotoTrackPtr TransitionOrder::photoTrack(const Controller& controller)
+ItemOrder<Transition>::ClipPtr ItemOrder<Transition>::sequenceClipOf(const Controller& controller,
+                                                                     const Item& transition)
 {
-    const Selection& selection = owner(controller);
-    return photoTrackOfSequenceClips(
-        *documentModel(controller), selected(controller),
-        [&selection](const Item& transition) { return selection.sequenceClipForTransition(transition); });
-}
-
-std::shared_ptr<NewClip> TransitionOrder::photoTrackClip(const Controller& controller)
-{
-    return trackClipOf(photoTrack(controller));
-}
-
-std::uint32_t TransitionOrder::count(const Controller& controller)
-{
-    const auto track = photoTrack(controller);
-    return track ? track->absoluteTransitionCount() : 0;
-}
-
-std::uint32_t TransitionOrder::indexOf(const Controller& controller, const Item& item)
-{
-    const auto track = photoTrack(controller);
-    return track && item ? track->absoluteIndexOfTransition(item) : NOT_FOUND;
-}
-
-TransitionOrder::Item TransitionOrder::at(const Controller& controller, std::uint32_t index)
-{
-    const auto track = photoTrack(controller);
-    return track ? track->transitionAtAbsoluteIndex(index) : nullptr;
-}
-
-TransitionOrder::ItemVector TransitionOrder::allItems(const Controller& controller)
-{
-    const auto track = photoTrack(controller);
-    return track ? toVector(track->transitions()) : ItemVector();
-}
-
-TransitionOrder::ItemVector TransitionOrder::itemsForDescription(const Controller& controller,
-                                                                 const SelectionDescription& description)
-{
-    const auto track = photoTrackForDescription(*documentModel(controller), description);
-    return track ? toVector(track->transitions()) : ItemVector();
-}
-
-std::shared_ptr<NewMotionPath> TransitionOrder::commonMotionPath(const Controller& controller)
-{
-    if (!controller.firstItem())
-        return nullptr;
-    const Selection& selection = owner(controller);
-    const auto clip = selection.sequenceClipForTransition(controller.firstItem());
-    for (const auto& transition : selected(controller))
-        if (selection.sequenceClipForTransition(transition) != clip)
-            return nullptr;
-    return std::dynamic_pointer_cast<NewMotionPath>(clip);
-}
-
-std::vector<TransitionOrder::ClipPtr> TransitionOrder::representedSequenceClips(const Controller& controller)
-{
-    std::vector<ClipPtr> clips;
-    for (const auto& transition : selected(controller))
-        clips.push_back(owner(controller).sequenceClipForTransition(transition));
-    return sortedDistinctClips(documentModel(controller), clips);
-}
-
-TransitionOrder::ClipPtr TransitionOrder::commonSequenceClip(const Controller& controller)
-{
-    std::vector<ClipPtr> clips;
-    for (const auto& transition : selected(controller))
-        clips.push_back(owner(controller).sequenceClipForTransition(transition));
-    return onlyClip(clips);
+    return owner(controller).sequenceClipForTransition(transition);
 }
 
 // Photo layouts.
@@ -350,42 +328,6 @@ PhotoTrackPtr LayoutOrder::photoTrack(const Controller& controller)
     return nullptr;
 }
 
-std::shared_ptr<NewClip> LayoutOrder::photoTrackClip(const Controller& controller)
-{
-    return trackClipOf(photoTrack(controller));
-}
-
-std::uint32_t LayoutOrder::count(const Controller& controller)
-{
-    const auto track = photoTrack(controller);
-    return track ? track->layoutCount() : 0;
-}
-
-std::uint32_t LayoutOrder::indexOf(const Controller& controller, const Item& item)
-{
-    const auto track = photoTrack(controller);
-    return track && item ? track->indexOfLayout(item) : NOT_FOUND;
-}
-
-LayoutOrder::Item LayoutOrder::at(const Controller& controller, std::uint32_t index)
-{
-    const auto track = photoTrack(controller);
-    return track && index < track->layoutCount() ? track->layoutAtIndex(index) : nullptr;
-}
-
-LayoutOrder::ItemVector LayoutOrder::allItems(const Controller& controller)
-{
-    const auto track = photoTrack(controller);
-    return track ? toVector(track->layouts()) : ItemVector();
-}
-
-LayoutOrder::ItemVector LayoutOrder::itemsForDescription(const Controller& controller,
-                                                         const SelectionDescription& description)
-{
-    const auto track = photoTrackForDescription(*documentModel(controller), description);
-    return track ? toVector(track->layouts()) : ItemVector();
-}
-
 std::vector<LayoutOrder::ClipPtr> LayoutOrder::representedSequenceClips(const Controller& controller)
 {
     std::vector<ClipPtr> clips;
@@ -400,5 +342,13 @@ LayoutOrder::ClipPtr LayoutOrder::commonSequenceClip(const Controller& controlle
     const auto clips = representedSequenceClips(controller);
     return clips.size() == 1 ? clips.front() : nullptr;
 }
+
+template struct PhotoTrackItemOrder<KeyFrame>;
+template struct PhotoTrackItemOrder<Segment>;
+template struct PhotoTrackItemOrder<Transition>;
+template struct PhotoTrackItemOrder<PhotoLayout>;
+template struct SequenceClipItemOrder<KeyFrame>;
+template struct SequenceClipItemOrder<Segment>;
+template struct SequenceClipItemOrder<Transition>;
 
 } // namespace SelectionPrivate

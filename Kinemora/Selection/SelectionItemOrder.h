@@ -53,8 +53,8 @@ struct DefaultItemOrder {
     static std::shared_ptr<Orbel::MotionFramework::NewClip> photoTrackClip(const Controller&) { return {}; }
 };
 
-// Each kind: its snapshot code, count, index (with the kind's answer for an absent item), the item at
-// an index, and the items a snapshot's indexes stand for now.
+// What every order answers: the count, index (with the kind's answer for an absent item), the item at an
+// index, and the items a snapshot's indexes stand for now.
 #define KINEMORA_SELECTION_ORDER_BASICS(T)                                                                             \
     using Base = DefaultItemOrder<T>;                                                                                  \
     using typename Base::Controller;                                                                                   \
@@ -66,20 +66,47 @@ struct DefaultItemOrder {
     static Item at(const Controller& controller, std::uint32_t index);                                                 \
     static ItemVector itemsForDescription(const Controller& controller, const SelectionDescription& description);
 
-template <>
-struct ItemOrder<Orbel::MotionFramework::NewObjectClip> : DefaultItemOrder<Orbel::MotionFramework::NewObjectClip> {
-    KINEMORA_SELECTION_ORDER_BASICS(Orbel::MotionFramework::NewObjectClip)
-    static constexpr SelectionKind Kind = SelectionKind::ObjectClips;
+// The kinds counted within the photo track of the selection (key frames, path segments, transitions and
+// photo layouts): their count, indexes and items are those of that track; none without one.
+template <typename T>
+struct PhotoTrackItemOrder : DefaultItemOrder<T> {
+    KINEMORA_SELECTION_ORDER_BASICS(T)
+    static ItemVector allItems(const Controller& controller);
+    static std::shared_ptr<Orbel::MotionFramework::NewClip> photoTrackClip(const Controller& controller);
+};
+
+// The kinds whose every item lies in one sequence clip, the one the kind's sequenceClipOf names (key
+// frames, path segments, transitions): the photo track is that of the first selected item whose clip
+// lies on one, and the common motion path the clip of the first item when every selected item lies in it.
+template <typename T>
+struct SequenceClipItemOrder : PhotoTrackItemOrder<T> {
+    using typename DefaultItemOrder<T>::Controller;
+    using typename DefaultItemOrder<T>::ClipPtr;
+
+    static boost::shared_ptr<PhotoDocumentTrack> photoTrack(const Controller& controller);
+    static std::shared_ptr<Orbel::MotionFramework::NewMotionPath> commonMotionPath(const Controller& controller);
+    // The selected items' clips, distinct and sorted by start time; the one clip they all lie in, else null.
+    static std::vector<ClipPtr> representedSequenceClips(const Controller& controller);
+    static ClipPtr commonSequenceClip(const Controller& controller);
+};
+
+// Object and audio clips: numbered over the tracks of their role under the master clip that holds the
+// first selected clip, track by track; select all adds the clips on the tracks of the selected ones.
+template <typename T>
+struct TrackClipItemOrder : DefaultItemOrder<T> {
+    KINEMORA_SELECTION_ORDER_BASICS(T)
     static ItemVector allItems(const Controller& controller);
     static void selectAllItems(Controller& controller);
 };
 
 template <>
-struct ItemOrder<Orbel::MotionFramework::NewAudioClip> : DefaultItemOrder<Orbel::MotionFramework::NewAudioClip> {
-    KINEMORA_SELECTION_ORDER_BASICS(Orbel::MotionFramework::NewAudioClip)
+struct ItemOrder<Orbel::MotionFramework::NewObjectClip> : TrackClipItemOrder<Orbel::MotionFramework::NewObjectClip> {
+    static constexpr SelectionKind Kind = SelectionKind::ObjectClips;
+};
+
+template <>
+struct ItemOrder<Orbel::MotionFramework::NewAudioClip> : TrackClipItemOrder<Orbel::MotionFramework::NewAudioClip> {
     static constexpr SelectionKind Kind = SelectionKind::AudioClips;
-    static ItemVector allItems(const Controller& controller);
-    static void selectAllItems(Controller& controller);
 };
 
 template <>
@@ -91,38 +118,27 @@ struct ItemOrder<DocumentTrack> : DefaultItemOrder<DocumentTrack> {
 };
 
 template <>
-struct ItemOrder<PhotoLayout> : DefaultItemOrder<PhotoLayout> {
-    KINEMORA_SELECTION_ORDER_BASICS(PhotoLayout)
+struct ItemOrder<PhotoLayout> : PhotoTrackItemOrder<PhotoLayout> {
     static constexpr SelectionKind Kind = SelectionKind::PhotoLayouts;
     static bool isFirstItem(const Controller& controller, const Item& item);
-    static ItemVector allItems(const Controller& controller);
     static boost::shared_ptr<PhotoDocumentTrack> photoTrack(const Controller& controller);
-    static std::shared_ptr<Orbel::MotionFramework::NewClip> photoTrackClip(const Controller& controller);
     static std::vector<ClipPtr> representedSequenceClips(const Controller& controller);
     static ClipPtr commonSequenceClip(const Controller& controller);
 };
 
 template <>
-struct ItemOrder<Orbel::MotionFramework::KeyFrame> : DefaultItemOrder<Orbel::MotionFramework::KeyFrame> {
-    KINEMORA_SELECTION_ORDER_BASICS(Orbel::MotionFramework::KeyFrame)
+struct ItemOrder<Orbel::MotionFramework::KeyFrame> : SequenceClipItemOrder<Orbel::MotionFramework::KeyFrame> {
     static constexpr SelectionKind Kind = SelectionKind::KeyFrames;
-    static ItemVector allItems(const Controller& controller);
-    static boost::shared_ptr<PhotoDocumentTrack> photoTrack(const Controller& controller);
-    static std::shared_ptr<Orbel::MotionFramework::NewClip> photoTrackClip(const Controller& controller);
-    static std::shared_ptr<Orbel::MotionFramework::NewMotionPath> commonMotionPath(const Controller& controller);
-    static std::vector<ClipPtr> representedSequenceClips(const Controller& controller);
-    static ClipPtr commonSequenceClip(const Controller& controller);
+    static ClipPtr sequenceClipOf(const Controller& controller, const Item& item);
 };
 
 template <>
-struct ItemOrder<Orbel::MotionFramework::Segment> : DefaultItemOrder<Orbel::MotionFramework::Segment> {
-    KINEMORA_SELECTION_ORDER_BASICS(Orbel::MotionFramework::Segment)
+struct ItemOrder<Orbel::MotionFramework::Segment> : SequenceClipItemOrder<Orbel::MotionFramework::Segment> {
     static constexpr SelectionKind Kind = SelectionKind::Paths;
-    static ItemVector allItems(const Controller& controller);
-    static boost::shared_ptr<PhotoDocumentTrack> photoTrack(const Controller& controller);
-    static std::shared_ptr<Orbel::MotionFramework::NewClip> photoTrackClip(const Controller& controller);
-    static std::shared_ptr<Orbel::MotionFramework::NewMotionPath> commonMotionPath(const Controller& controller);
+    static ClipPtr sequenceClipOf(const Controller& controller, const Item& item);
+    // The clips of the track's paths that hold a selected path, in the track's order.
     static std::vector<ClipPtr> representedSequenceClips(const Controller& controller);
+    // The clip of the first item when every selected path lies in it; else null.
     static ClipPtr commonSequenceClip(const Controller& controller);
     static void validateItems(Controller& controller);
 };
@@ -135,15 +151,9 @@ struct ItemOrder<Orbel::MotionFramework::NewMarker> : DefaultItemOrder<Orbel::Mo
 };
 
 template <>
-struct ItemOrder<Orbel::MotionFramework::Transition> : DefaultItemOrder<Orbel::MotionFramework::Transition> {
-    KINEMORA_SELECTION_ORDER_BASICS(Orbel::MotionFramework::Transition)
+struct ItemOrder<Orbel::MotionFramework::Transition> : SequenceClipItemOrder<Orbel::MotionFramework::Transition> {
     static constexpr SelectionKind Kind = SelectionKind::Transitions;
-    static ItemVector allItems(const Controller& controller);
-    static boost::shared_ptr<PhotoDocumentTrack> photoTrack(const Controller& controller);
-    static std::shared_ptr<Orbel::MotionFramework::NewClip> photoTrackClip(const Controller& controller);
-    static std::shared_ptr<Orbel::MotionFramework::NewMotionPath> commonMotionPath(const Controller& controller);
-    static std::vector<ClipPtr> representedSequenceClips(const Controller& controller);
-    static ClipPtr commonSequenceClip(const Controller& controller);
+    static ClipPtr sequenceClipOf(const Controller& controller, const Item& item);
 };
 
 #undef KINEMORA_SELECTION_ORDER_BASICS

@@ -5,32 +5,32 @@ namespace Orbel::MotionFramework {
 using Foundation::Properties;
 using Foundation::String;
 
-void AnnouncedAttributes::setValues(const Properties& values)
+void AnnouncedAttributes::setAttributes(const Properties& attributes)
 {
     const Properties old_values = m_values;
     m_owner.beginNotifyChangeAttribute(m_key, old_values);
-    m_values = values;
+    m_values = attributes;
     m_owner.endNotifyChangeAttribute(m_key, old_values, m_values);
 }
 
-void AnnouncedAttributes::setValueForKey(const boost::any& value, const String& key)
+void AnnouncedAttributes::setValueForAttribute(const boost::any& value, const String& key)
 {
     Properties values = m_values;
     values.setPropertyForKey(value, key);
-    setValues(values);
+    setAttributes(values);
 }
 
-void AnnouncedAttributes::removeValueForKey(const String& key)
+void AnnouncedAttributes::removeValueForAttribute(const String& key)
 {
     Properties values = m_values;
     values.removePropertyForKey(key);
-    setValues(values);
+    setAttributes(values);
 }
 
-boost::any AnnouncedAttributes::valueForKey(const String& key, const boost::any& defaultValue)
+boost::any AnnouncedAttributes::valueForAttribute(const String& key, const boost::any& defaultValue)
 {
-    if (!containsValueForKey(key))
-        setValueForKey(defaultValue, key);
+    if (!containsValueForAttribute(key))
+        setValueForAttribute(defaultValue, key);
     return m_values.propertyForKey(key);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// A set of free attributes kept by a model object under one key: every change, of one value or of all,
-// is announced as one change of the whole set, so undo and observers see it as such.
+// The free attributes of a model object, kept under one of its keys: every change, of one value or of
+// all, is announced as one change of the whole set under that key, even for an unchanged value, so undo
+// and observers see it as such. The base of the entries of a theme build.
+// Thread contract: main thread only.
 #include "OrbelFoundation/Observable.h"
 #include "OrbelFoundation/Properties.h"
 
@@ -8,25 +10,28 @@ namespace Orbel::MotionFramework {
 
 class AnnouncedAttributes {
 public:
-    // The owner announces under the key.
+    AnnouncedAttributes(const AnnouncedAttributes&) = delete;
+    AnnouncedAttributes& operator=(const AnnouncedAttributes&) = delete;
+
+    const Foundation::Properties& attributes() const { return m_values; }
+    void setAttributes(const Foundation::Properties& attributes);
+    void setValueForAttribute(const boost::any& value, const Foundation::String& key);
+    void removeValueForAttribute(const Foundation::String& key);
+    bool containsValueForAttribute(const Foundation::String& key) const { return m_values.containsPropertyForKey(key); }
+    // An absent key first stores the default, announced.
+    boost::any valueForAttribute(const Foundation::String& key, const boost::any& defaultValue);
+
+protected:
+    // The owner, the object this is a base of, announces under the key.
     AnnouncedAttributes(Foundation::Observable& owner, const wchar_t* key)
         : m_owner(owner)
         , m_key(key)
     {
     }
-    AnnouncedAttributes(const AnnouncedAttributes&) = delete;
-    AnnouncedAttributes& operator=(const AnnouncedAttributes&) = delete;
+    ~AnnouncedAttributes() = default;
 
-    const Foundation::Properties& values() const { return m_values; }
     // Stored without announcement: for readers and copies.
-    void setValuesQuietly(const Foundation::Properties& values) { m_values = values; }
-
-    void setValues(const Foundation::Properties& values);
-    void setValueForKey(const boost::any& value, const Foundation::String& key);
-    void removeValueForKey(const Foundation::String& key);
-    bool containsValueForKey(const Foundation::String& key) const { return m_values.containsPropertyForKey(key); }
-    // An absent key first stores the default, announced.
-    boost::any valueForKey(const Foundation::String& key, const boost::any& defaultValue);
+    void setAttributesQuietly(const Foundation::Properties& attributes) { m_values = attributes; }
 
 private:
     Foundation::Observable& m_owner;

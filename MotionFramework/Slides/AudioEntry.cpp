@@ -18,10 +18,14 @@ using Foundation::String;
 
 namespace Names = ArchiveNames::Slides;
 
-AudioEntry::AudioEntry() = default;
+AudioEntry::AudioEntry()
+    : AnnouncedAttributes(*this, AttributesKey)
+{
+}
 
 AudioEntry::AudioEntry(const Foundation::URL& url, const Properties& metadata)
-    : m_metadata(metadata)
+    : AnnouncedAttributes(*this, AttributesKey)
+    , m_metadata(metadata)
 {
     adoptMediaReference(std::make_shared<MediaReference>(url, MediaReference::MEDIA_ROLE_AUDIO));
 }
@@ -94,31 +98,6 @@ boost::shared_ptr<Imaging::Image> AudioEntry::artwork() const
     return Imaging::Image::readImage(bytes);
 }
 
-void AudioEntry::setAttributes(const Properties& attributes)
-{
-    m_attributes.setValues(attributes);
-}
-
-void AudioEntry::setValueForAttribute(const boost::any& value, const String& key)
-{
-    m_attributes.setValueForKey(value, key);
-}
-
-void AudioEntry::removeValueForAttribute(const String& key)
-{
-    m_attributes.removeValueForKey(key);
-}
-
-bool AudioEntry::containsValueForAttribute(const String& key) const
-{
-    return m_attributes.containsValueForKey(key);
-}
-
-boost::any AudioEntry::valueForAttribute(const String& key, const boost::any& defaultValue)
-{
-    return m_attributes.valueForKey(key, defaultValue);
-}
-
 void AudioEntry::willSaveToPath(const String& path)
 {
     if (m_media_reference)
@@ -166,7 +145,7 @@ boost::any AudioEntry::valueForKey(const String& key)
     if (key == MetadataKey)
         return m_metadata;
     if (key == AttributesKey)
-        return m_attributes.values();
+        return attributes();
     return Observable::valueForKey(key);
 }
 
@@ -205,7 +184,7 @@ void AudioEntry::archive(const boost::shared_ptr<Foundation::ArchiverNode>& node
 {
     node->addChild(Names::AudioEntryMediaReference, archivableHandle(m_media_reference));
     node->addChildValue<Properties>(Names::AudioEntryMetadata, m_metadata);
-    node->addChildValue<Properties>(Names::AudioEntryAttributes, m_attributes.values());
+    node->addChildValue<Properties>(Names::AudioEntryAttributes, attributes());
     typeName = Names::AudioEntryType;
 }
 
@@ -216,7 +195,7 @@ void AudioEntry::unarchive(const boost::shared_ptr<Foundation::UnarchiverNode>& 
     node->readChildValue(Names::AudioEntryMetadata, m_metadata);
     Properties attributes;
     if (node->readChildValue(Names::AudioEntryAttributes, attributes))
-        m_attributes.setValuesQuietly(attributes);
+        setAttributesQuietly(attributes);
 }
 
 } // namespace Orbel::MotionFramework

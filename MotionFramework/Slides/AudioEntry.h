@@ -28,7 +28,8 @@ class MediaReferences;
 class AudioEntry : public Foundation::Observable,
                    public Foundation::Unarchivable,
                    public Foundation::Archivable,
-                   public MediaReferenceContainer {
+                   public MediaReferenceContainer,
+                   public AnnouncedAttributes {
 public:
     // Key-value coding keys.
     static constexpr wchar_t MetadataKey[] = L"metadata";
@@ -69,15 +70,6 @@ public:
     // The cover art; null without one.
     boost::shared_ptr<Imaging::Image> artwork() const;
 
-    const Foundation::Properties& attributes() const { return m_attributes.values(); }
-    // Each is one announced change of "attributes".
-    void setAttributes(const Foundation::Properties& attributes);
-    void setValueForAttribute(const boost::any& value, const Foundation::String& key);
-    void removeValueForAttribute(const Foundation::String& key);
-    bool containsValueForAttribute(const Foundation::String& key) const;
-    // An absent key first stores the default, announced.
-    boost::any valueForAttribute(const Foundation::String& key, const boost::any& defaultValue);
-
     // Media bookkeeping of the document.
     void willSaveToPath(const Foundation::String& path);
     void didLoadFromPath(const Foundation::String& path);
@@ -108,7 +100,6 @@ private:
     Owner* m_owner = nullptr;
     std::shared_ptr<MediaReference> m_media_reference;
     Foundation::Properties m_metadata;
-    AnnouncedAttributes m_attributes{*this, AttributesKey};
 };
 
 } // namespace Orbel::MotionFramework

@@ -41,6 +41,7 @@ std::shared_ptr<KeyFrame> slideKeyFrame(const MediaTime& motionDuration, float a
 } // namespace
 
 SlideEntry::SlideEntry()
+    : AnnouncedAttributes(*this, AttributesKey)
 {
     adoptMotionDescription(std::make_shared<MotionDescription>());
 }
@@ -57,8 +58,9 @@ SlideEntry::SlideEntry(const std::shared_ptr<SlideEntry>& other)
     , Unarchivable()
     , Archivable()
     , ImageSourceContainer()
+    , AnnouncedAttributes(*this, AttributesKey)
 {
-    m_attributes.setValuesQuietly(other->attributes());
+    setAttributesQuietly(other->attributes());
     DoThrowCheck(other->m_image_source != NULL);
     adoptImageSource(other->m_image_source->copy(false));
     adoptMotionDescription(std::make_shared<MotionDescription>(
@@ -130,37 +132,12 @@ void SlideEntry::setImageSource(const std::shared_ptr<ImageSource>& imageSource)
     endNotifyChangeObject(ImageSourceKey, old_source, m_image_source);
 }
 
-void SlideEntry::setAttributes(const Properties& attributes)
-{
-    m_attributes.setValues(attributes);
-}
-
 void SlideEntry::setText(const String& text)
 {
     const String old_text = m_text;
     beginNotifyChangeAttribute(TextKey, old_text);
     m_text = text;
     endNotifyChangeAttribute(TextKey, old_text, m_text);
-}
-
-void SlideEntry::setValueForAttribute(const boost::any& value, const String& key)
-{
-    m_attributes.setValueForKey(value, key);
-}
-
-void SlideEntry::removeValueForAttribute(const String& key)
-{
-    m_attributes.removeValueForKey(key);
-}
-
-bool SlideEntry::containsValueForAttribute(const String& key) const
-{
-    return m_attributes.containsValueForKey(key);
-}
-
-boost::any SlideEntry::valueForAttribute(const String& key, const boost::any& defaultValue)
-{
-    return m_attributes.valueForKey(key, defaultValue);
 }
 
 float SlideEntry::intrinsicAspectRatio() const
@@ -254,7 +231,7 @@ std::list<String> SlideEntry::toOneKeys() const
 boost::any SlideEntry::valueForKey(const String& key)
 {
     if (key == AttributesKey)
-        return m_attributes.values();
+        return attributes();
     if (key == TextKey)
         return m_text;
     return Observable::valueForKey(key);
@@ -300,7 +277,7 @@ SlideEntry::objectSpecifierForImageSource(const std::shared_ptr<const ImageSourc
 
 void SlideEntry::archive(const boost::shared_ptr<Foundation::ArchiverNode>& node, String& typeName)
 {
-    node->addChildValue<Properties>(Names::EntryAttributes, m_attributes.values());
+    node->addChildValue<Properties>(Names::EntryAttributes, attributes());
     node->addChildValue<String>(Names::EntryText, m_text);
     node->addChild(Names::EntryImageSource, archivableHandle(m_image_source));
     node->addChild(Names::EntryMotionDescription, archivableHandle(m_motion_description));
@@ -311,7 +288,7 @@ void SlideEntry::unarchive(const boost::shared_ptr<Foundation::UnarchiverNode>& 
 {
     Properties attributes;
     if (node->readChildValue(Names::EntryAttributes, attributes))
-        m_attributes.setValuesQuietly(attributes);
+        setAttributesQuietly(attributes);
     node->readChildValue(Names::EntryText, m_text);
     if (const auto source = node->child(Names::EntryImageSource))
         setImageSource(ImageSource::unarchiveImageSource(source));

@@ -33,7 +33,8 @@ class SlideGroup;
 class SlideEntry : public Foundation::Observable,
                    public Foundation::Unarchivable,
                    public Foundation::Archivable,
-                   public ImageSourceContainer {
+                   public ImageSourceContainer,
+                   public AnnouncedAttributes {
 public:
     // Key-value coding keys.
     static constexpr wchar_t AttributesKey[] = L"attributes";
@@ -62,19 +63,11 @@ public:
 
     const std::shared_ptr<ImageSource>& imageSource() const { return m_image_source; }
     const std::shared_ptr<MotionDescription>& motionDescription() const { return m_motion_description; }
-    const Foundation::Properties& attributes() const { return m_attributes.values(); }
     const Foundation::String& text() const { return m_text; }
 
     // Each announces its key, even for an unchanged value. A picture of another owner is refused.
     void setImageSource(const std::shared_ptr<ImageSource>& imageSource);
-    void setAttributes(const Foundation::Properties& attributes);
     void setText(const Foundation::String& text);
-    // One "attributes" change each.
-    void setValueForAttribute(const boost::any& value, const Foundation::String& key);
-    void removeValueForAttribute(const Foundation::String& key);
-    bool containsValueForAttribute(const Foundation::String& key) const;
-    // An absent key first stores the default, announced.
-    boost::any valueForAttribute(const Foundation::String& key, const boost::any& defaultValue);
 
     // How the slide's aspect ratio is chosen (0 inherit, 1 intrinsic, 2 fixed) and the whole-number
     // ratio used when it is fixed; the theme reads them. Not announced, not archived.
@@ -129,7 +122,6 @@ private:
     int m_fixed_aspect_ratio = 1;
     int m_aspect_ratio_behavior = 0;
     float m_computed_aspect_ratio = 0;
-    AnnouncedAttributes m_attributes{*this, AttributesKey};
     Foundation::String m_text;
     boost::signals2::connection m_image_source_connection;
 };

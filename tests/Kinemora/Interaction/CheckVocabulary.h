@@ -17,3 +17,10 @@
 #define MODEL_FRAME(index) frameAtIndex(documentModel(), index)
 #define MODEL_KEYFRAME(index) keyFrameAtIndex(documentModel(), index)
 #define MODEL_PATH(index) pathAtIndex(documentModel(), index)
+// The timeline's words: slides of the fixture's first photo track (photoTrack()).
+#define MODEL_MOTIONPATH(index) motionPathAtIndex(photoTrack(), index)
+#define MOTIONPATH_TOTALDURATION(motionPath) ((motionPath)->totalDuration().seconds())
+#define MOTIONPATH_STARTTIME(motionPath) (photoTrack()->startTimeForSequenceClip(motionPath))
+#define MOTIONPATH_PATHS(motionPath) ((motionPath)->paths())
+#define PHOTOTRACK_TRANSITIONFORMOTIONPATH(motionPath) (photoTrack()->transitionForSequenceClip(motionPath))
+#define PHOTOTRACK_CLIPCOUNT (photoTrack()->sequenceClipCount())

@@ -7,7 +7,9 @@
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Shell/Application.h"
+#include "Kinemora/Timeline/PhotoTrack/SequenceClipDrag.h"
 #include "Kinemora/Timeline/TimelineView.h"
+#include "Kinemora/Timeline/Tracks/PhotoTrackView.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
@@ -22,6 +24,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QDrag>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -150,6 +153,10 @@ void KinemoraTest::initTestCase()
     CopyResource(QLatin1String(TestAudioName), QLatin1String(TestAudioSource));
     CopyResource(QStringLiteral("small1.png"), QLatin1String(LogoSource));
     CopyResource(QStringLiteral("small2.png"), QLatin1String(LogoSource));
+    setSequenceClipDragRunner([this](QDrag* drag) {
+        ++m_recorded_drag_outs;
+        delete drag;
+    });
 }
 
 void KinemoraTest::cleanupTestCase()
@@ -180,8 +187,9 @@ void KinemoraTest::cleanup()
 {
     if (m_skip_cleanup)
         return;
-    // The photo track's keep-drags-in-track switch is cleared here once the photo track view has it.
     DocumentWindow* window = documentWindow();
+    if (const auto photoTrackView = timelineView()->photoTrackView())
+        photoTrackView->setDragOutDisabled(false);
     window->setPlayTime(0);
     removeAllObjects(documentModel());
     documentModel()->removeAllUndoItems();

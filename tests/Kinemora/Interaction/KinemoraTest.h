@@ -201,6 +201,29 @@ public:
     // The motion path of the one selected path; null unless exactly one path is selected.
     MotionPathPtr selectedMotionPath() const;
 
+    // The photo track in the timeline (KinemoraTestPhotoTrack.cpp): slide i's box in the timeline's photo
+    // track view, and clicks and drags placed by it, by a key frame's knob (the path form: the knob of the
+    // start key frame of the slide's path), or by the fractions of the box.
+    Rectangle timelineRectForMotionPathIndex(unsigned int index) const;
+    void doMousePressInTimelineAtMotionPathIndex(unsigned int index, const QPointF& offset) const;
+    void doMousePressInTimelineAtMotionPathIndex(unsigned int index, unsigned int keyFrameIndex,
+                                                 const QPointF& offset) const;
+    void doMousePressInTimelineAtMotionPathIndex(unsigned int index, unsigned int pathIndex, const QPointF& offset,
+                                                 int count, unsigned int modifiers) const;
+    void doMousePressInTimelineAtMotionPathIndex(unsigned int index, unsigned int pathIndex, const QPointF& offset,
+                                                 unsigned int modifiers) const;
+    void doMousePressInTimelineAtMotionPathIndex(unsigned int index, float xFraction, float yFraction,
+                                                 unsigned int modifiers) const;
+    // At 0.95 of the box's width, on its bottom edge for an even index and its top edge for an odd one.
+    void doMousePressInTimelineAtTransitionIndex(unsigned int index, unsigned int modifiers) const;
+    void doMouseDragInTimelineAtMotionPathIndex(unsigned int index, float fromFraction, float toFraction,
+                                                float yFraction) const;
+    void doMouseDragInTimelineAtMotionPathIndexByTime(unsigned int index, float fromTime, float toTime,
+                                                      float yFraction) const;
+    // Drags of the selection out of the photo track since the run began: recorded, never run (a drag on
+    // X11 is a nested event loop that replayed events cannot end).
+    int recordedDragOuts() const { return m_recorded_drag_outs; }
+
     // Samples the ease curve of KeyFrame::accelForParam from 0 to 1 in steps of 1/3000: it never falls,
     // and no step exceeds the step at t by more than a hundredth. Stops at the first failed verification.
     static void checkAccelerationCalculation(float t, float easeIn, float easeOut);
@@ -251,7 +274,19 @@ private slots:
     void testBezierLine();
     void testBezierEdit();
     void testTimelineScrubber();
+    // Clicks, drags and durations in the photo track (KinemoraTestPhotoTrackChecks.cpp).
+    void testTimelineTransitionSelection();
+    void testTimelinePathSelection();
+    void testTimelineZoom();
+    void testDuration();
+    void testTimelineHitTest();
+    void testTimelineEmptyAreas();
+    void testZoomBehavior();
+    void testChangeDurations();
+    void testDragPath();
+    void testRemoveKeyFrame();
 
 private:
     bool m_skip_cleanup = false;
+    int m_recorded_drag_outs = 0;
 };
