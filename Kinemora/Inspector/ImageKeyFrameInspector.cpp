@@ -199,12 +199,7 @@ void ImageKeyFrameInspector::buildLayout()
 
     QVBoxLayout* whereBox = nullptr;
     QGroupBox* where = paneGroupBox(tr("Where"), &whereBox);
-    m_where_box = named(new QTextEdit, "where");
-    m_where_box->setReadOnly(true);
-    m_where_box->setFrameStyle(QFrame::NoFrame);
-    m_where_box->setBackgroundRole(QPalette::NoRole);
-    m_where_box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_where_box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_where_box = paneWhereText();
     whereBox->addWidget(m_where_box);
     pane->addWidget(where);
 

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QString>
+#include <QTextEdit>
 #include <QWidget>
 
 QVBoxLayout* paneColumn(QWidget* pane, const char* styleSheet)
@@ -32,4 +33,16 @@ QHBoxLayout* paneRow(QWidget* row)
     auto* box = new QHBoxLayout(row);
     box->setContentsMargins(0, 0, 0, 0);
     return box;
+}
+
+QTextEdit* paneWhereText()
+{
+    auto* where = new QTextEdit;
+    where->setObjectName(QStringLiteral("where"));
+    where->setReadOnly(true);
+    where->setFrameStyle(QFrame::NoFrame);
+    where->setBackgroundRole(QPalette::NoRole);
+    where->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    where->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return where;
 }

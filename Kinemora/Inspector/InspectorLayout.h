@@ -4,6 +4,7 @@
 class QGroupBox;
 class QHBoxLayout;
 class QString;
+class QTextEdit;
 class QVBoxLayout;
 class QWidget;
 
@@ -14,3 +15,5 @@ QVBoxLayout* paneColumn(QWidget* pane, const char* styleSheet);
 QGroupBox* paneGroupBox(const QString& title, QVBoxLayout** column);
 // The row widget's margins and its row layout, both 0.
 QHBoxLayout* paneRow(QWidget* row);
+// The read-only, frameless text of a "Where" box, named "where", wrapping anywhere, aligned top left.
+QTextEdit* paneWhereText();

@@ -25,6 +25,7 @@ class GalleristTabWidget;
 class ImageInspector;
 class ImageKeyFrameInspector;
 class InspectorView;
+class MotionPathInspector;
 class ImageWideView;
 class MediaPlayerControllerView;
 class PreviewView;
@@ -128,6 +129,7 @@ public:
     InspectorView* inspectorView() const { return m_inspector_view; }
     ImageKeyFrameInspector* keyFrameInspector() const { return m_key_frame_inspector; }
     BlankKeyFrameInspector* blankKeyFrameInspector() const { return m_blank_key_frame_inspector; }
+    MotionPathInspector* motionPathInspector() const { return m_motion_path_inspector; }
     QWidget* keyFrameView() const { return m_key_frame_view; }
     QToolBar* toolBar() const { return m_tool_bar; }
     PreviewView* preview() const { return m_preview; }
@@ -281,6 +283,7 @@ private:
     InspectorView* m_inspector_view = nullptr;
     ImageKeyFrameInspector* m_key_frame_inspector = nullptr;
     BlankKeyFrameInspector* m_blank_key_frame_inspector = nullptr;
+    MotionPathInspector* m_motion_path_inspector = nullptr;
     ImageInspector* m_image_inspector = nullptr;
     GalleristTabWidget* m_media_browser = nullptr;
     QWidget* m_key_frame_view = nullptr;

@@ -6,15 +6,18 @@
 #include "Kinemora/Inspector/ImageInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/InspectorView.h"
+#include "Kinemora/Inspector/MotionPathInspector.h"
 
 void DocumentWindow::addInspectors()
 {
     // Audio clips come first, markers after blank slides, motion paths before the image pane.
     m_key_frame_inspector = new ImageKeyFrameInspector(this);
     m_blank_key_frame_inspector = new BlankKeyFrameInspector(this);
+    m_motion_path_inspector = new MotionPathInspector(this);
     m_image_inspector = new ImageInspector(this);
 
     m_inspector_view->addInspector(m_key_frame_inspector);
     m_inspector_view->addInspector(m_blank_key_frame_inspector);
+    m_inspector_view->addInspector(m_motion_path_inspector);
     m_inspector_view->addInspector(m_image_inspector);
 }

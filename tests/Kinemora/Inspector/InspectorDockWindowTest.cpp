@@ -1,21 +1,28 @@
 // The inspector dock in a shown document window: the window's selection picks the page, a change of the
 // document refills the shown pane, and on the X display the key-frame pane is seen beside the centre (the
-// screen's pixels are kept in <build>/test-artifacts/inspector/).
+// screen's pixels are kept in <build>/test-artifacts/inspector/), and so is the motion-path pane.
 #include "Kinemora/Inspector/BlankKeyFrameInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/InspectorView.h"
+#include "Kinemora/Inspector/MotionPathInspector.h"
 
 #include "InspectorTestSupport.h"
 #include "Support/ScreenCapture.h"
 #include "Support/WaitUntil.h"
 
 #include "MotionFramework/Composition/MotionModel.h"
+#include "MotionFramework/PhotoClips/Path.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -44,7 +51,8 @@ TEST_F(InspectorInWindow, TheWindowsSelectionPicksThePageAndAChangeRefillsIt)
 {
     window->show();
     InspectorView* dock = window->inspectorView();
-    EXPECT_EQ(shownPage(), dock->defaultPage());
+    // The first show selects the first path of the photo track.
+    EXPECT_EQ(shownPage(), static_cast<QWidget*>(window->motionPathInspector()));
 
     shown().setSingleSelectedKeyFrame(photo->keyFrames()[1]);
     ASSERT_EQ(shownPage(), window->keyFrameInspector());
@@ -96,6 +104,52 @@ TEST_F(InspectorInWindow, TheKeyFramePaneIsSeenInTheInspectorDock)
     EXPECT_TRUE(showsColour(screen.copy(widthArea()), Qt::red)) << file.toStdString();
     const QRect paneArea(pane->mapTo(window, QPoint(0, 0)), pane->size());
     EXPECT_GT(coloursIn(screen, paneArea), 8) << file.toStdString();
+}
+
+TEST_F(InspectorInWindow, TheMotionPathPaneIsSeenInTheInspectorDock)
+{
+    if (!runsOnXDisplay())
+        return;
+    photo->keyFrames()[0]->setMotionDuration(MediaTime(4));
+    photo->keyFrames()[0]->setEaseInEnabled(true, 0.25f, false, 0.75f, true);
+    window->resize(1400, 900);
+    window->show();
+    shown().setSingleSelectedSegment(photo->paths().at(0));
+    ASSERT_TRUE(waitUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    MotionPathInspector* pane = window->motionPathInspector();
+    ASSERT_EQ(shownPage(), pane);
+    ASSERT_TRUE(pane->isVisible());
+    ASSERT_EQ(pane->tabs()->currentIndex(), 0);
+    const auto areaOf = [&](const QWidget* widget) {
+        return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    };
+    // Judge the first grab that shows the duration and the file drawn.
+    QImage screen;
+    waitUntil([&] {
+        screen = grabbedWindow(*window);
+        return coloursIn(screen, areaOf(pane->durationField())) > 2 && coloursIn(screen, areaOf(pane->whereBox())) > 2;
+    });
+    const QString file = keptAsArtifact(screen, QStringLiteral("inspector"), QStringLiteral("motion-path-pane.png"));
+    for (const QWidget* widget : std::initializer_list<const QWidget*>{
+             pane->durationField(), pane->pauseBeforeField(), pane->easeInField(), pane->easeInBox(), pane->whereBox()})
+        EXPECT_GT(coloursIn(screen, areaOf(widget)), 2) << file.toStdString();
+    EXPECT_EQ(pane->durationField()->text(), "4");
+    EXPECT_EQ(pane->easeInField()->text(), "1");
+    EXPECT_FALSE(pane->easeOutField()->isEnabled());
+    EXPECT_GT(coloursIn(screen, areaOf(pane)), 8) << file.toStdString();
+
+    // The photo tab: the title, the aspect ratio and the blur.
+    pane->tabs()->setCurrentIndex(1);
+    waitUntil([&] {
+        screen = grabbedWindow(*window);
+        return coloursIn(screen, areaOf(pane->aspectRatioLabel())) > 2;
+    });
+    const QString photoTab =
+        keptAsArtifact(screen, QStringLiteral("inspector"), QStringLiteral("motion-path-photo-tab.png"));
+    for (const QWidget* widget : std::initializer_list<const QWidget*>{
+             pane->aspectRatioLabel(), pane->aspectRatioMenu(), pane->adaptiveBlurMenu(), pane->titleField()})
+        EXPECT_GT(coloursIn(screen, areaOf(widget)), 2) << photoTab.toStdString();
+    pane->tabs()->setCurrentIndex(0);
 }
 
 } // namespace

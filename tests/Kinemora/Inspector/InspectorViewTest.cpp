@@ -4,6 +4,7 @@
 #include "Kinemora/Inspector/BlankKeyFrameInspector.h"
 #include "Kinemora/Inspector/ImageInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
+#include "Kinemora/Inspector/MotionPathInspector.h"
 
 #include "Window/DocumentWindowCommandSupport.h"
 
@@ -192,10 +193,11 @@ TEST_F(InspectorDock, TheWindowAddsItsPanesInTheirOrderOfPriority)
         identifiers << pane->identifier();
         EXPECT_EQ(pane->parentWidget(), dock->stack());
     }
-    EXPECT_EQ(identifiers, QStringList({"keyFrame", "blank", "image"}));
+    EXPECT_EQ(identifiers, QStringList({"keyFrame", "blank", "motion", "image"}));
     EXPECT_EQ(dock->stack()->widget(0), dock->defaultPage());
     EXPECT_EQ(dock->inspectors()[0], static_cast<Inspector*>(window->keyFrameInspector()));
     EXPECT_EQ(dock->inspectors()[1], static_cast<Inspector*>(window->blankKeyFrameInspector()));
+    EXPECT_EQ(dock->inspectors()[2], static_cast<Inspector*>(window->motionPathInspector()));
 }
 
 } // namespace

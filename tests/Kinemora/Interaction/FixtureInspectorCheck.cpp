@@ -1,13 +1,17 @@
-// The fixture's inspector accessors on the program's window: the dock's panes, and the key-frame pane
-// shown with the values of the selected key frame of a slide the fixture made.
+// The fixture's inspector accessors on the program's window: the dock's panes, and the key-frame and
+// motion-path panes shown with the values of the selected key frame and path of a slide the fixture made.
 #include "FixtureCheck.h"
 #include "KinemoraTest.h"
 #include "TestImages.h"
 
 #include "Kinemora/Inspector/BlankKeyFrameInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
+#include "Kinemora/Inspector/InspectorValueTexts.h"
 #include "Kinemora/Inspector/InspectorView.h"
+#include "Kinemora/Inspector/MotionPathInspector.h"
+#include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
+#include "MotionFramework/PhotoClips/MotionPath.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -22,6 +26,7 @@ void FixtureCheck::inspectorAccessorsReachThePanesTheWindowShows()
     QVERIFY(dock);
     QVERIFY(dock->inspectors().value(0) == fixture.keyFrameInspector());
     QVERIFY(dock->inspectors().value(1) == fixture.blankKeyFrameInspector());
+    QVERIFY(dock->inspectors().value(2) == fixture.motionPathInspector());
 
     QVERIFY(fixture.setImage(makeImage(2048, 1536)));
     fixture.resetFrames();
@@ -34,6 +39,14 @@ void FixtureCheck::inspectorAccessorsReachThePanesTheWindowShows()
     QCOMPARE(pane->heightField()->text(), QStringLiteral("240"));
     // The fixture's photos live inside the document.
     QCOMPARE(pane->whereBox()->toPlainText(), QStringLiteral("Document"));
+
+    // The standard frames of setImage: the path moves for the preference motion duration.
+    fixture.selection()->setSingleSelectedSegment(
+        fixture.motionPathAtIndex(fixture.documentModel(), 0)->firstSegment());
+    MotionPathInspector* paths = fixture.motionPathInspector();
+    QVERIFY(dock->stack()->currentWidget() == paths);
+    QCOMPARE(paths->durationField()->text(), secondsString(Preferences::instance()->motionDuration()));
+    QCOMPARE(paths->whereBox()->toPlainText(), QStringLiteral("Document"));
     QMetaObject::invokeMethod(&fixture, "cleanup", Qt::DirectConnection);
     QVERIFY(dock->stack()->currentWidget() == dock->defaultPage());
 }

@@ -121,7 +121,8 @@ void HelperCheck::fieldReadersGiveZeroForWhatIsNoNumber_data()
     QTest::addColumn<bool>("null");
     QTest::addColumn<int>("integer");
     QTest::addColumn<float>("number");
-    QTest::newRow("empty") << "" << true << 0 << 0.0f;
+    QTest::newRow("empty") << "" << false << 0 << 0.0f;
+    QTest::newRow("mixed values") << "-" << true << 0 << 0.0f;
     QTest::newRow("letters") << "abc" << false << 0 << 0.0f;
     QTest::newRow("integer") << "42" << false << 42 << 42.0f;
     QTest::newRow("decimal") << "12.5" << false << 0 << 12.5f;

@@ -21,6 +21,7 @@ class DocumentModel;
 class DocumentWindow;
 class ImageKeyFrameInspector;
 class InspectorView;
+class MotionPathInspector;
 class ImageWideView;
 class ObjectDocumentTrack;
 class PhotoDocumentTrack;
@@ -53,10 +54,11 @@ public:
     std::shared_ptr<Selection> selection() const;
     // The window's preview; null while the window shows none.
     PreviewView* previewView() const;
-    // The window's inspector dock and two of its panes.
+    // The window's inspector dock and three of its panes.
     InspectorView* inspectorView() const;
     ImageKeyFrameInspector* keyFrameInspector() const;
     BlankKeyFrameInspector* blankKeyFrameInspector() const;
+    MotionPathInspector* motionPathInspector() const;
     TimelineView* timelineView() const;
 
     // Simulated input into the preview (tracker points, y up; the modifiers on every event).
@@ -285,6 +287,11 @@ private slots:
     void testChangeDurations();
     void testDragPath();
     void testRemoveKeyFrame();
+    // The motion-path pane's timing fields (KinemoraTestMotionInspector.cpp).
+    void testMotionDurationInspector();
+    void testPauseInspector();
+    void testEaseInspector();
+    void testEaseInAndOut();
 
 private:
     bool m_skip_cleanup = false;

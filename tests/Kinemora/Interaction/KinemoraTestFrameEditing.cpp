@@ -4,6 +4,7 @@
 // maps them to.
 #include "CheckVocabulary.h"
 #include "KinemoraTest.h"
+#include "PhotoEditorInput.h"
 #include "TestImages.h"
 
 #include "Kinemora/Document/DocumentModel.h"
@@ -30,17 +31,6 @@
 using Orbel::geometry::Rectangle;
 
 namespace {
-
-// One press and release at the photo point.
-void clickAt(const KinemoraTest& test, QPointF photoPoint, unsigned int modifiers = 0)
-{
-    test.doMousePressInImageWideViewAt(test.viewPointOfPhotoPoint(photoPoint), 1, modifiers);
-}
-
-void dragFrom(const KinemoraTest& test, QPointF from, QPointF to)
-{
-    test.doMouseDragFrom(test.viewPointOfPhotoPoint(from), test.viewPointOfPhotoPoint(to));
-}
 
 const unsigned int Command = Qt::ControlModifier;
 

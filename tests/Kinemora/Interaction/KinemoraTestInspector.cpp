@@ -1,9 +1,11 @@
-// The fixture's way to the inspector dock of the first document window and its key-frame panes.
+// The fixture's way to the inspector dock of the first document window and its key-frame and motion-path
+// panes.
 #include "KinemoraTest.h"
 
 #include "Kinemora/Inspector/BlankKeyFrameInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/InspectorView.h"
+#include "Kinemora/Inspector/MotionPathInspector.h"
 #include "Kinemora/Window/DocumentWindow.h"
 
 InspectorView* KinemoraTest::inspectorView() const
@@ -22,4 +24,10 @@ BlankKeyFrameInspector* KinemoraTest::blankKeyFrameInspector() const
 {
     DocumentWindow* window = documentWindow();
     return window ? window->blankKeyFrameInspector() : nullptr;
+}
+
+MotionPathInspector* KinemoraTest::motionPathInspector() const
+{
+    DocumentWindow* window = documentWindow();
+    return window ? window->motionPathInspector() : nullptr;
 }

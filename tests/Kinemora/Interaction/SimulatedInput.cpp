@@ -1,5 +1,6 @@
 #include "SimulatedInput.h"
 
+#include "Kinemora/Inspector/InspectorValueTexts.h"
 #include "UILibrary/MouseTracking/MouseTrackerEvent.h"
 #include "UILibrary/MouseTracking/MouseTrackerWidget.h"
 
@@ -72,7 +73,7 @@ void returnPressed(QLineEdit* edit)
 
 bool isNullFieldValue(QLineEdit* edit)
 {
-    return edit->text() == QString();
+    return edit->text() == nullString();
 }
 
 QString stringValueFromField(QLineEdit* edit)

@@ -23,7 +23,8 @@ void dragInView(MouseTrackerWidget& view, const QPointF& from, const QPointF& to
 void typeString(QLineEdit* edit, const QString& text);
 void returnPressed(QLineEdit* edit);
 
-// The field readers: numbers in the system locale, 0 when the text is not one.
+// The field readers: numbers in the system locale, 0 when the text is not one. A null field shows the
+// inspectors' text for mixed values, "-".
 bool isNullFieldValue(QLineEdit* edit);
 QString stringValueFromField(QLineEdit* edit);
 int intValueFromField(QLineEdit* edit);
