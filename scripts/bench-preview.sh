@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the preview's paint benchmark in Release (build-bench) and runs it on the X platform with Mesa's
-# software OpenGL: on $DISPLAY when set, else on an Xvfb of its own (display BENCH_DISPLAY, default :99).
+# software OpenGL: on $DISPLAY when set, else on an Xvfb of its own on a free display.
 # Prints the median and 95th percentile ms per frame at each preview size, and the machine's load.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,11 +16,17 @@ cmake --build --preset bench -j "$jobs" --target PreviewBenchmarks
 
 xvfb_pid=
 if [ -z "${DISPLAY:-}" ]; then
-    export DISPLAY=${BENCH_DISPLAY:-:99}
-    Xvfb "$DISPLAY" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+    # Xvfb picks a free display and writes its number to the descriptor given.
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     xvfb_pid=$!
-    trap 'kill "$xvfb_pid"' EXIT
-    sleep 1
+    trap 'kill "$xvfb_pid"; rm -f "$display_file"' EXIT
+    for _ in $(seq 200); do
+        [ -s "$display_file" ] && break
+        sleep 0.05
+    done
+    [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 2; }
+    export DISPLAY=":$(head -n 1 "$display_file")"
 fi
 
 export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1

@@ -206,6 +206,8 @@ signals:
     void timelineTold(const QString& message);
     // After every repaint the window asks of the time ruler.
     void timelineRulerRepainted();
+    // After every call of the window to the inspector dock ("documentChanged", "selectionChanged").
+    void inspectorTold(const QString& message);
 
 protected:
     bool event(QEvent* event) override;

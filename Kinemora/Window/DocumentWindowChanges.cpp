@@ -73,6 +73,7 @@ void DocumentWindow::documentModelChanged()
     tellView(m_track_ruler, "repaint");
     tellView(m_key_frame_view, "documentChanged");
     m_inspector_view->documentChanged();
+    emit inspectorTold(QStringLiteral("documentChanged"));
     showTotalDuration();
 }
 
@@ -109,6 +110,7 @@ void DocumentWindow::selectionChanged()
     emit timelineTold(QStringLiteral("selectionChanged"));
     tellView(m_key_frame_view, "selectionChanged");
     m_inspector_view->selectionChanged();
+    emit inspectorTold(QStringLiteral("selectionChanged"));
     tellView(m_track_ruler, "repaint");
 }
 

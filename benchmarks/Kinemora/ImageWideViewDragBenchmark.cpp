@@ -3,14 +3,16 @@
 // painted once per move, 100 moves per run (a first paint outside the time loads the photo). Each run
 // reports the median and 95th percentile of the paint times in ms. It runs on any platform (offscreen by
 // default).
+#include "Imaging/Loading/ImageProxy.h"
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Editors/ImageWideView.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DocumentWindow.h"
-#include "MotionFramework/PhotoClips/ImageSetEntryGraphic.h"
+#include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
+#include "OrbelFoundation/MainThreadQueue.h"
 #include "OrbelFoundation/URL.h"
 
 #include <benchmark/benchmark.h>
@@ -72,20 +74,30 @@ void BM_ImageWideViewDragPaint(benchmark::State& state)
         state.SkipWithError("the editor shows no photo");
         return;
     }
-    bool loaded = false;
-    const boost::signals2::scoped_connection connection =
-        view.imageGraphic()->changedSignal().connect([&loaded] { loaded = true; });
+    // Showing the photo starts its loading, which may end at once; a report of the end comes through the
+    // main-thread queue, which an application's idle step runs. The paint after the wait is the first of
+    // the loaded photo.
+    const auto proxy = path->imageSetEntryX()->imageProxy();
     QImage canvas(view.size(), QImage::Format_ARGB32_Premultiplied);
+    view.render(&canvas);
     QElapsedTimer waited;
     waited.start();
-    while (!loaded && waited.elapsed() < 60000)
+    while (!(proxy && proxy->isMediaLoaded()) && waited.elapsed() < 60000) {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
+        Orbel::Foundation::ExecuteMainThreadFunctions();
+    }
+    Orbel::Foundation::ExecuteMainThreadFunctions();
+    const bool loaded = proxy && proxy->isMediaLoaded();
     view.render(&canvas);
 
     const auto start = keyFrame->frameRectangle();
     std::vector<double> paints;
     for (auto _ : state) {
         for (int move = 0; move < kMoves; ++move) {
+            // Between two mouse moves the program's event loop runs its idle step, which hands results of
+            // the workers (the photo's scaled pictures among them) to the main thread.
+            QApplication::processEvents();
+            Orbel::Foundation::ExecuteMainThreadFunctions();
             // The drag's model change, then the paint it asks for.
             keyFrame->setFrameRectangle(Orbel::geometry::Rectangle(start.origin.x() + float(move * 10),
                                                                    start.origin.y() + float(move * 5), start.size.width,

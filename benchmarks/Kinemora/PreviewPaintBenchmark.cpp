@@ -3,7 +3,6 @@
 // time walks the movie at 4 frames a second (a first pass outside the time loads the photos). Each case
 // reports the median and 95th percentile of the frame times in ms. It needs the xcb platform (software
 // OpenGL is fine): scripts/bench-preview.sh starts an Xvfb and runs it; elsewhere it is skipped.
-#include "Imaging/InitializeSharedCore.h"
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preview/PreviewGLWidget.h"
 #include "Kinemora/Preview/PreviewView.h"
@@ -131,20 +130,3 @@ BENCHMARK(BM_PreviewPaint)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // Never destroyed: among the static destructors, after Qt's own, it would crash the exit.
-    static int applicationArgc = 1;
-    static char name[] = "PreviewBenchmarks";
-    static char* applicationArgv[] = {name, nullptr};
-    new QApplication(applicationArgc, applicationArgv);
-    Orbel::Imaging::InitializeSharedCore();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,6 @@
 // The main of every benchmark program: the application object text layout needs (a QApplication for the
 // programs that draw widgets, built with KINEMORA_BENCHMARK_WIDGETS), the programs' start-up call, then
-// Google Benchmark.
+// Google Benchmark. The platform is offscreen unless QT_QPA_PLATFORM names another.
 #include "Imaging/InitializeSharedCore.h"
 
 #include <benchmark/benchmark.h>

@@ -29,4 +29,5 @@ private slots:
     void timingSettersReachTheKeyFramesAndTransitions();
     void selectionProbesCountKeyFramesAcrossSlides();
     void inspectorAccessorsReachThePanesTheWindowShows();
+    void previewHelpersDragAndClickInTheWindowsPreview();
 };

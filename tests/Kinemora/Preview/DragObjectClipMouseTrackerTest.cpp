@@ -23,6 +23,7 @@ using Orbel::MotionFramework::NewTitleClip;
 namespace {
 
 constexpr unsigned int Shift = Qt::ShiftModifier;
+constexpr unsigned int Command = Qt::ControlModifier;
 
 class DragObjectClipMouseTracker : public EmptySettingsTest {
 protected:
@@ -197,9 +198,34 @@ TEST_F(DragObjectClipMouseTracker, ShiftAddsATitleAndAllSelectedTitlesMoveTogeth
     EXPECT_TRUE(near(centreOf(first), firstStart + QPointF(30, 10)));
     EXPECT_TRUE(near(centreOf(second), secondStart + QPointF(30, 10)));
 
+    // Command takes a selected title out of the drag: only the other one moves.
+    const QPointF firstMoved = centreOf(first), secondMoved = centreOf(second);
+    drag(secondMoved, secondMoved + QPointF(-20, 5), Command);
+    EXPECT_EQ(window->selection()->singleSelectedObjectClip(), first);
+    EXPECT_TRUE(near(centreOf(first), firstMoved + QPointF(-20, 5)));
+    EXPECT_TRUE(near(centreOf(second), secondMoved));
+
     // A plain click on one of them leaves it alone selected.
+    window->selection()->adjustSelectionUsingObjectClip(second, true, false);
+    ASSERT_EQ(window->selection()->selectedObjectClips().size(), 2u);
     drag(centreOf(first), centreOf(first));
     EXPECT_EQ(window->selection()->singleSelectedObjectClip(), first);
+}
+
+TEST_F(DragObjectClipMouseTracker, BackOnThePressPointTheTitleKeepsThePreviousMove)
+{
+    Preferences::instance()->setSnapToGrid(false);
+    const auto title = titleWithCornerAt({100, 120});
+    document->removeAllUndoItems();
+    const QPointF start = centreOf(title);
+    view->mousePressEvent(start, 0);
+    view->mouseMoveEvent(start + QPointF(30, 12), 0);
+    view->mouseMoveEvent(start, 0);
+    view->mouseReleaseEvent(start, 0);
+    EXPECT_TRUE(near(centreOf(title), start + QPointF(30, 12)));
+    document->undo();
+    EXPECT_TRUE(near(centreOf(title), start));
+    EXPECT_FALSE(document->canUndo());
 }
 
 TEST_F(DragObjectClipMouseTracker, TheEarlierTrackWinsAndAHiddenUnselectedTitleCannotBeGrabbed)

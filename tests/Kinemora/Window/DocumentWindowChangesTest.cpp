@@ -4,11 +4,15 @@
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include "Kinemora/Timeline/TimelineView.h"
+#include "Kinemora/Tracks/AudioDocumentTrack.h"
 
+#include "MotionFramework/Audio/AudioClip.h"
+#include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Playback/MediaTimeValue.h"
 #include "OrbelFoundation/FloatNumberValue.h"
 #include "PlaybackWindowSupport.h"
+#include "PreviewTestSupport.h"
 #include "Support/WaitUntil.h"
 
 #include <QApplication>
@@ -19,6 +23,8 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTextEdit>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +53,7 @@ TEST_F(WindowChanges, ADocumentChangeReachesTheViewsInTheirOrder)
         "timeline ruler repaint",
         "track ruler repaint",
         "key frames documentChanged",
+        "inspector documentChanged",
     };
     EXPECT_EQ(heard, expected);
     EXPECT_TRUE(window->isWindowModified());
@@ -64,6 +71,24 @@ TEST_F(WindowChanges, ADocumentChangeReachesTheViewsInTheirOrder)
     EXPECT_EQ(count("timeline documentChanged"), 0);
     EXPECT_EQ(count("timeline ruler repaint"), 1);
     window->playPreviewPressed();
+}
+
+TEST_F(WindowChanges, ASelectionChangeReachesTheViewsInTheirOrder)
+{
+    listenToViews();
+    shown().setSingleSelectedKeyFrame(first->keyFrames()[1]);
+    const QStringList last = {"timeline selectionChanged", "key frames selectionChanged", "inspector selectionChanged",
+                              "track ruler repaint"};
+    ASSERT_GE(heard.size(), last.size() + 3);
+    EXPECT_EQ(heard.mid(heard.size() - last.size()), last);
+    // The preview first, then the focused editors are given the key frame, in key order.
+    const int preview = int(heard.indexOf("preview updateModel"));
+    const int blank = int(heard.indexOf("BlankImageSource_focused setMotionPath"));
+    const int photo = int(heard.indexOf("ImageSetEntry_focused setMotionPath"));
+    EXPECT_GE(preview, 0);
+    EXPECT_LT(preview, blank);
+    EXPECT_LT(blank, photo);
+    EXPECT_LT(photo, int(heard.size() - last.size()));
 }
 
 TEST_F(WindowChanges, ALiveDragOnTheTimelineRepaintsThePreviewOncePerMove)
@@ -125,6 +150,55 @@ TEST_F(WindowChanges, TheViewTabFollowsTheSelectionAndThePlayTime)
     window->setViewTab(1);
     window->setPlayTime(0.5f);
     EXPECT_EQ(window->viewTab(), 2);
+}
+
+TEST_F(WindowChanges, SelectingATitleOrASoundShowsThePreview)
+{
+    const auto title = Kinemora::Testing::addTitle(model, Orbel::geometry::Point(0.5f, 0.5f));
+    const auto sound = std::make_shared<Orbel::MotionFramework::NewAudioClip>();
+    model->addAudioTrack()->compositedClip()->addClip(sound, Orbel::geometry::Rectangle(0, 0, 0, 0),
+                                                      Orbel::MotionFramework::MediaTime(0.0f));
+    const struct {
+        const char* what;
+        std::function<void()> select;
+    } cases[] = {
+        {"title", [&] { shown().setSingleSelectedObjectClip(title); }},
+        {"sound", [&] { shown().setSingleSelectedAudioClip(sound); }},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        // From the multiple view and from the single view of a key frame.
+        shown().removeAllSelections();
+        shown().setSingleSelectedSegment(track->segmentAtIndex(0));
+        ASSERT_EQ(window->viewTab(), 1);
+        entry.select();
+        EXPECT_EQ(window->viewTab(), 2);
+        shown().setSingleSelectedKeyFrame(first->keyFrames()[1]);
+        window->setViewTab(0);
+        ASSERT_TRUE(window->isFocusedEditorShown());
+        entry.select();
+        EXPECT_EQ(window->viewTab(), 2);
+        EXPECT_FALSE(window->isFocusedEditorShown());
+    }
+}
+
+TEST_F(WindowChanges, AChangedPictureReachesTheEditorsOfItsPhotoOnlyThenThePreviewAndTheTimeline)
+{
+    shown().setSingleSelectedKeyFrame(first->keyFrames()[0]);
+    listenToViews();
+    const QStringList after = {"preview updateModel", "timeline imageSourceChangedForSequenceClip"};
+
+    window->imageSourceChangedForSequenceClip(first, true);
+    ASSERT_GE(heard.size(), 3);
+    EXPECT_EQ(heard.mid(heard.size() - 2), after);
+    EXPECT_EQ(count("ImageSetEntry_focused documentChanged"), 1);
+    for (const QString& entry : heard.mid(0, heard.size() - 2))
+        EXPECT_TRUE(entry.endsWith("repaint") || entry.endsWith("documentChanged")) << entry.toStdString();
+
+    // The other photo is shown by no editor: only the preview and the timeline hear of it.
+    heard.clear();
+    window->imageSourceChangedForSequenceClip(second, false);
+    EXPECT_EQ(heard, after);
 }
 
 TEST_F(WindowChanges, SpaceAndBackspaceGoToTheFocusWidgetOnlyWhenItEditsText)
