@@ -5,6 +5,7 @@
 #include "Imaging/Models/ImageModelFactory.h"
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/ObjectClips/EffectSlots.h"
 #include "MotionFramework/ObjectClips/ObjectClipTimelineState.h"
 #include "MotionFramework/PlugIns/TextEffectBehavior.h"
 #include "OrbelFoundation/Exception.h"
@@ -129,22 +130,12 @@ void NewObjectClip::setDuration(const MediaTime& duration)
 
 void NewObjectClip::replaceInEffect(const std::shared_ptr<ConfigurableEffect>& effect)
 {
-    if (effect == m_in_effect)
-        return;
-    effect->setConfigurableEffectContainer(this);
-    if (m_in_effect)
-        m_in_effect->setConfigurableEffectContainer(nullptr);
-    m_in_effect = effect;
+    replaceEffectInSlot(m_in_effect, effect, this);
 }
 
 void NewObjectClip::replaceOutEffect(const std::shared_ptr<ConfigurableEffect>& effect)
 {
-    if (effect == m_out_effect)
-        return;
-    effect->setConfigurableEffectContainer(this);
-    if (m_out_effect)
-        m_out_effect->setConfigurableEffectContainer(nullptr);
-    m_out_effect = effect;
+    replaceEffectInSlot(m_out_effect, effect, this);
 }
 
 void NewObjectClip::setInEffect(const std::shared_ptr<ConfigurableEffect>& effect)
@@ -153,10 +144,7 @@ void NewObjectClip::setInEffect(const std::shared_ptr<ConfigurableEffect>& effec
     if (effect == m_in_effect)
         return;
     DoThrowOwnerCheck(effect->configurableEffectContainer() == nullptr, container);
-    const std::shared_ptr<Observable> oldEffect = m_in_effect;
-    beginNotifyChangeObject(InEffectKey, oldEffect);
-    replaceInEffect(effect);
-    endNotifyChangeObject(InEffectKey, oldEffect, effect);
+    changeEffectInSlot(*this, InEffectKey, m_in_effect, effect, this);
 }
 
 void NewObjectClip::setOutEffect(const std::shared_ptr<ConfigurableEffect>& effect)
@@ -165,10 +153,7 @@ void NewObjectClip::setOutEffect(const std::shared_ptr<ConfigurableEffect>& effe
     if (effect == m_out_effect)
         return;
     DoThrowOwnerCheck(effect->configurableEffectContainer() == nullptr, container);
-    const std::shared_ptr<Observable> oldEffect = m_out_effect;
-    beginNotifyChangeObject(OutEffectKey, oldEffect);
-    replaceOutEffect(effect);
-    endNotifyChangeObject(OutEffectKey, oldEffect, effect);
+    changeEffectInSlot(*this, OutEffectKey, m_out_effect, effect, this);
 }
 
 std::shared_ptr<NewCompositedClip> NewObjectClip::objectClipContainer() const

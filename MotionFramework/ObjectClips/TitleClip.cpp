@@ -1,6 +1,7 @@
 #include "MotionFramework/ObjectClips/TitleClip.h"
 
 #include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/ObjectClips/EffectSlots.h"
 #include "MotionFramework/PlugIns/TextBackgroundEffectBehavior.h"
 #include "MotionFramework/PlugIns/TextBackgroundPlugIn.h"
 #include "OrbelFoundation/Exception.h"
@@ -145,12 +146,7 @@ void NewTitleClip::setBackgroundVerticalEdge(int edge)
 
 void NewTitleClip::replaceTextBackgroundEffect(const std::shared_ptr<ConfigurableEffect>& effect)
 {
-    if (effect == m_text_background_effect)
-        return;
-    effect->setConfigurableEffectContainer(this);
-    if (m_text_background_effect)
-        m_text_background_effect->setConfigurableEffectContainer(nullptr);
-    m_text_background_effect = effect;
+    replaceEffectInSlot(m_text_background_effect, effect, this);
 }
 
 void NewTitleClip::setTextBackgroundEffect(const std::shared_ptr<ConfigurableEffect>& effect)
@@ -159,10 +155,7 @@ void NewTitleClip::setTextBackgroundEffect(const std::shared_ptr<ConfigurableEff
     if (effect == m_text_background_effect)
         return;
     DoThrowOwnerCheck(effect->configurableEffectContainer() == nullptr, container);
-    const std::shared_ptr<Observable> oldEffect = m_text_background_effect;
-    beginNotifyChangeObject(TextBackgroundEffectKey, oldEffect);
-    replaceTextBackgroundEffect(effect);
-    endNotifyChangeObject(TextBackgroundEffectKey, oldEffect, effect);
+    changeEffectInSlot(*this, TextBackgroundEffectKey, m_text_background_effect, effect, this);
 }
 
 Size NewTitleClip::objectSizeForDestinationRect(const Rectangle& destination) const
