@@ -147,8 +147,9 @@ TEST(Observable, StructuralChangesAreCountedBeforeObserversHearThem)
             before = structureChangeCount();
             c.make();
             EXPECT_EQ(structureChangeCount() != before, c.counted) << c.change << (observed ? ", observed" : "");
-            if (observed)
+            if (observed) {
                 EXPECT_EQ(heardChanged, std::vector<bool>{c.counted}) << c.change;
+            }
         }
         if (observed)
             observer.endObserving(root.get());
