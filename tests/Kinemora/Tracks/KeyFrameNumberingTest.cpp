@@ -60,8 +60,9 @@ void expectNumberedAsWalked(const PhotoDocumentTrack& track, const KeyFrames& as
     }
     EXPECT_EQ(track.keyFrameAtAbsoluteIndex(static_cast<unsigned int>(walked.size())), nullptr);
     for (const auto& earlier : askedBefore) {
-        if (std::find(walked.begin(), walked.end(), earlier) == walked.end())
+        if (std::find(walked.begin(), walked.end(), earlier) == walked.end()) {
             EXPECT_EQ(track.absoluteIndexOfKeyFrame(earlier), NOT_FOUND);
+        }
     }
 }
 
