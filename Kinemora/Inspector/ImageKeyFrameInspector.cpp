@@ -78,14 +78,6 @@ QString wholeNumberText(double value)
     return QLocale::system().toString(static_cast<qlonglong>(bounded));
 }
 
-void fillTriState(QCheckBox* box, const std::set<bool>& flags)
-{
-    if (flags.size() == 1)
-        box->setCheckState(*flags.begin() ? Qt::Checked : Qt::Unchecked);
-    else
-        box->setCheckState(Qt::PartiallyChecked);
-}
-
 } // namespace
 
 struct ImageKeyFrameInspector::Collected {

@@ -2,11 +2,20 @@
 
 #include "OrbelFoundation/URL.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QUrl>
 
 #include <cmath>
+
+void fillTriState(QCheckBox* box, const std::set<bool>& flags)
+{
+    if (flags.size() == 1)
+        box->setCheckState(*flags.begin() ? Qt::Checked : Qt::Unchecked);
+    else
+        box->setCheckState(Qt::PartiallyChecked);
+}
 
 QString nullString()
 {

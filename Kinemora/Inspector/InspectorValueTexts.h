@@ -1,14 +1,21 @@
 #pragma once
-// The texts every inspector pane shows for the same kinds of value. Thread contract: main thread only
-// (they read the system locale and the current translation).
+// The texts and check-box states every inspector pane shows for the same kinds of value. Thread
+// contract: main thread only (they read the system locale and the current translation).
 #include "OrbelFoundation/String.h"
 
 #include <QString>
+
+#include <set>
+
+class QCheckBox;
 
 namespace Orbel::Foundation {
 class URL;
 }
 
+// A tri-state box for the flags of the selected items: checked or unchecked when they agree, else
+// partly checked.
+void fillTriState(QCheckBox* box, const std::set<bool>& flags);
 // "-": the selected items hold more than one value for the field.
 QString nullString();
 // Where a media file lives: its plain local path, "Document" for media held inside the document, else

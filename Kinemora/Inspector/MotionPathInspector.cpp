@@ -111,7 +111,7 @@ void fillPause(QCheckBox* box, QLineEdit* field, const std::set<bool>& flags, co
         field->setEnabled(seconds != 0);
         field->setText(secondsString(seconds));
     } else {
-        box->setCheckState(flags.size() == 1 ? (*flags.begin() ? Qt::Checked : Qt::Unchecked) : Qt::PartiallyChecked);
+        fillTriState(box, flags);
         field->setEnabled(true);
         field->setText(nullString());
     }
