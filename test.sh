@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with the address and undefined-behaviour sanitizers and the main-thread
-# checks, and runs every test headless. Suites marked for the thread sanitizer are built and run a second
-# time under it; the suites that need no display run a third time in an optimised clang build.
+# Installs what is missing, then runs the three legs, each built and tested in a tree of its own:
+#   asan       every suite, with the address and undefined-behaviour sanitizers and the main-thread checks;
+#   tsan       the suites marked for the thread sanitizer, again under it;
+#   optimised  the suites that need no display, in an optimised clang build (what sanitizers and -O1 hide:
+#              optimiser-exposed undefined behaviour, clang's warnings).
+# Every leg runs; one that cannot be built or runs no test fails the script. Each leg ends with a line
+# "<leg>: N passed, N failed" and its CPU and wall time; the last line counts all three.
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -10,7 +14,8 @@ scripts/install-deps.sh
 # The C++ files keep the layout of .clang-format (scripts/check-format.sh --fix rewrites them).
 scripts/check-format.sh
 
-# KINEMORA_JOBS overrides the number of parallel build and test jobs (default: every processor).
+# KINEMORA_JOBS overrides the number of parallel build and test jobs (default: the processors this
+# process may run on, so `taskset` limits it too).
 jobs=${KINEMORA_JOBS:-$(nproc)}
 # ccache shares results between checkouts (paths below the root are relative in the objects) and caches
 # files built with precompiled headers. The presets set the same.
@@ -24,10 +29,14 @@ export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:supp
 
 # Tests that need OpenGL or a real X display get an Xvfb of our own when there is no display.
 xvfb_pid=""
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+logs=$(mktemp -d)
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$logs"
+}
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
-    display_file=$(mktemp)
+    display_file=$logs/display
     Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$display_file" 2>/dev/null &
     xvfb_pid=$!
     for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
@@ -37,57 +46,88 @@ if [ -z "${DISPLAY:-}" ]; then
     else
         echo "warning: Xvfb did not start; tests that need a display will be skipped" >&2
     fi
-    rm -f "$display_file"
 fi
 
-build_start=$(date +%s)
-# The configurations are the presets of CMakePresets.json: asan (build-test) and tsan (build-tsan).
 # In CI (CI=true) a compiler warning fails the build.
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
-cmake --preset asan -DKINEMORA_WERROR=$werror >/dev/null
-cmake --build --preset asan -j "$jobs"
 
-tsan_built=0
-cmake --preset tsan -DKINEMORA_WERROR=$werror >/dev/null
-if cmake --build build-tsan --target help | grep -q '^ThreadSanitizerTests'; then
-    cmake --build --preset tsan -j "$jobs"
-    tsan_built=1
-fi
-build_end=$(date +%s)
+# CPU seconds (user and system) of this shell's finished children: the builds and test runs.
+clock_ticks=$(getconf CLK_TCK)
+children_cpu() {
+    local stat
+    read -r -a stat </proc/$$/stat
+    echo $(((stat[15] + stat[16]) / clock_ticks))
+}
 
 status=0
-log=$(mktemp)
-if [ "$tsan_built" -eq 1 ]; then
-    echo "== Thread sanitizer suites"
-    ctest --preset tsan -j "$jobs" || status=1
-fi
-echo "== All tests (address and undefined-behaviour sanitizers)"
-set +e
-ctest --preset asan -j "$jobs" 2>&1 | tee "$log"
-ctest_status=${PIPESTATUS[0]}
-set -e
-[ "$ctest_status" -eq 0 ] || status=1
-grep -q "tests passed" "$log" || status=1
-tests_end=$(date +%s)
-summary=$(grep -E '^[0-9]+% tests passed' "$log" | tail -n 1 || true)
+total_passed=0
+total_failed=0
+summaries=()
+
+# run_leg LEG PRESET: configures, builds and tests one leg through its presets.
+run_leg() {
+    local leg=$1 preset=$2
+    local start cpu0 built_at cpu_built passed=0 failed=0 note=""
+    echo "== Leg $leg: build (preset $preset)"
+    start=$(date +%s)
+    cpu0=$(children_cpu)
+    local ok=1
+    if ! cmake --preset "$preset" -DKINEMORA_WERROR=$werror >"$logs/$leg-configure.log" 2>&1; then
+        cat "$logs/$leg-configure.log"
+        ok=0
+    elif ! cmake --build --preset "$preset" -j "$jobs"; then
+        ok=0
+    fi
+    built_at=$(date +%s)
+    cpu_built=$(children_cpu)
+    if [ $ok -eq 1 ]; then
+        echo "== Leg $leg: tests"
+        set +e
+        ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$logs/$leg-ctest.log"
+        local ctest_status=${PIPESTATUS[0]}
+        set -e
+        # "100% tests passed, 0 tests failed out of 600"
+        local counts
+        counts=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$logs/$leg-ctest.log" | tail -n 1 || true)
+        if [ -n "$counts" ]; then
+            local out_of
+            failed=$(echo "$counts" | sed -E 's/.* ([0-9]+) tests? failed.*/\1/')
+            out_of=$(echo "$counts" | sed -E 's/.*out of ([0-9]+).*/\1/')
+            passed=$((out_of - failed))
+        fi
+        if [ "$ctest_status" -ne 0 ] || [ -z "$counts" ] || [ "$passed" -eq 0 ] || [ "$failed" -ne 0 ]; then
+            status=1
+            [ -z "$counts" ] && note=" (ctest ran no test)"
+            [ "$failed" -eq 0 ] && [ -n "$counts" ] && [ "$ctest_status" -ne 0 ] && note=" (ctest failed)"
+            [ "$failed" -eq 0 ] && failed=1
+        fi
+    else
+        status=1
+        failed=1
+        note=" (the leg did not build)"
+    fi
+    local end cpu_end
+    end=$(date +%s)
+    cpu_end=$(children_cpu)
+    total_passed=$((total_passed + passed))
+    total_failed=$((total_failed + failed))
+    local times="build $((cpu_built - cpu0)) s CPU, $((built_at - start)) s wall;"
+    times="$times tests $((cpu_end - cpu_built)) s CPU, $((end - built_at)) s wall"
+    summaries+=("$leg: $times$note")
+    summaries+=("$leg: $passed passed, $failed failed")
+    echo "$leg: $times$note"
+    echo "$leg: $passed passed, $failed failed"
+}
+
+run_leg asan asan
 [ -d build-test/test-artifacts ] && echo "Screenshots of the windows and views tested on X: build-test/test-artifacts/"
 [ -d build-test/test-artifacts/interaction ] &&
     echo "JUnit XML and screen grabs of the interaction checks: build-test/test-artifacts/interaction/"
+run_leg tsan tsan
+run_leg optimised optimised
 
-# The optimised build (clang, Release) and the suites that need no display: what sanitizers and -O1
-# hide (optimiser-exposed undefined behaviour, clang's warnings) fails here.
-echo "== Optimised build (clang, Release): the suites that need no display"
-cmake --preset optimised -DKINEMORA_WERROR=$werror >/dev/null
-if cmake --build --preset optimised -j "$jobs"; then
-    ctest --preset optimised -j "$jobs" || status=1
-else
-    status=1
-fi
-optimised_end=$(date +%s)
-
-echo "Build time: $((build_end - build_start)) s; test time: $((tests_end - build_end)) s;" \
-    "optimised build and tests: $((optimised_end - tests_end)) s"
-[ -n "$summary" ] && echo "$summary"
-rm -f "$log"
+echo "== Summary (jobs: $jobs)"
+printf '%s\n' "${summaries[@]}"
+echo "total: $total_passed passed, $total_failed failed"
 exit $status

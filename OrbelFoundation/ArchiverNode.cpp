@@ -9,7 +9,7 @@ namespace Orbel::Foundation {
 
 namespace {
 
-const String typeKey(L"type");
+const String nodeTypeKey(L"type");
 
 QString escapedText(const QString& text)
 {
@@ -84,7 +84,7 @@ boost::shared_ptr<ArchiverNode> ArchiverNode::fromArchivable(const String& name,
     const auto node = boost::shared_ptr<ArchiverNode>(new ArchiverNode(name));
     String typeName;
     object->archive(node, typeName);
-    node->attributes[typeKey] = typeName;
+    node->attributes[nodeTypeKey] = typeName;
     return node;
 }
 

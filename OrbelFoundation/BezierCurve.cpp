@@ -19,7 +19,7 @@ constexpr const char* CheckSource = "Imaging/GeometryUtilities";
 constexpr int MaximumDepth = 16;
 constexpr int MaximumSearchDepth = 30;
 
-float distanceBetween(const Point& a, const Point& b)
+float curveDistanceBetween(const Point& a, const Point& b)
 {
     const double dx = double(a.x()) - double(b.x());
     const double dy = double(a.y()) - double(b.y());
@@ -28,7 +28,7 @@ float distanceBetween(const Point& a, const Point& b)
 
 float chord(const BezierCurve& curve)
 {
-    return distanceBetween(curve.p0, curve.p3);
+    return curveDistanceBetween(curve.p0, curve.p3);
 }
 
 Point midpoint(const Point& a, const Point& b)
@@ -95,7 +95,7 @@ float findParam(const BezierCurve& curve, const Point& point, float resolution, 
                 float* parameter, int depth)
 {
     if (chord(curve) < resolution || depth >= MaximumDepth) {
-        const float d = distanceBetween(point, midpoint(curve.p0, curve.p3));
+        const float d = curveDistanceBetween(point, midpoint(curve.p0, curve.p3));
         if (d < best) {
             if (parameter)
                 *parameter = (t0 + t1) / 2;

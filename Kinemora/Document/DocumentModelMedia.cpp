@@ -26,7 +26,7 @@ using Orbel::MotionFramework::VideoSource;
 
 namespace {
 
-constexpr char Source[] = "Kinemora/DocumentModel";
+constexpr char MediaSource[] = "Kinemora/DocumentModel";
 
 // The replacement of a missing local file; null when the file has none, is present or is no local file.
 const URL* replacementOfMissingFile(const DocumentModel::ReplacedFiles& replacements, const URL& url, bool missing)
@@ -78,7 +78,7 @@ void replaceMissingVideos(DocumentModel& model, const DocumentModel::ReplacedFil
             replacing->setVolume(video->volume());
             const auto track_of_clip = model.photoTrackForSequenceClip(video);
             const PhotoDocumentTrack* const photo_track = track_of_clip.get();
-            DoThrowIn(Source, photo_track != NULL);
+            DoThrowIn(MediaSource, photo_track != NULL);
             track_of_clip->replaceVideoClip(video, replacing);
         }
     }
@@ -102,7 +102,7 @@ void DocumentModel::changeMotionPath(const std::shared_ptr<NewMotionPath>& path,
 {
     inUndoGroup([&] {
         const Orbel::MotionFramework::ImageSource* const source = path->imageSource().get();
-        DoThrowIn(Source, source != NULL);
+        DoThrowIn(MediaSource, source != NULL);
         const Orbel::geometry::Size oldSize = source->naturalSize();
         path->changeMediaFromURL(source->URL(), url);
         const Orbel::geometry::Size newSize = path->imageSource()->naturalSize();

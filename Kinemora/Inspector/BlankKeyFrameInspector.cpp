@@ -34,7 +34,7 @@ using Orbel::Graphics::Color;
 
 namespace {
 
-const char* const PaneStyleSheet =
+const char* const BlankPaneStyleSheet =
     "* QLabel#label { font-size: 11px; min-width: 96px; max-width: 96px; padding-left: 17px; }"
     "* QLabel#units { font-size: 11px; min-width: 66px; max-width: 66px; }"
     "* QLineEdit { font-size: 11px; min-width: 40px; max-width: 40px; }";
@@ -63,7 +63,7 @@ std::shared_ptr<MF::BlankImageSource> blankSourceOf(const std::shared_ptr<MF::Ke
 BlankKeyFrameInspector::BlankKeyFrameInspector(DocumentWindow* window)
     : Inspector(window)
 {
-    QVBoxLayout* pane = paneColumn(this, PaneStyleSheet);
+    QVBoxLayout* pane = paneColumn(this, BlankPaneStyleSheet);
     QVBoxLayout* groupBox = nullptr;
     QGroupBox* group = paneGroupBox(tr("Blank Image"), &groupBox);
     groupBox->setSpacing(0);

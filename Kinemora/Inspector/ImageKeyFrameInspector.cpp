@@ -36,7 +36,7 @@ namespace MF = Orbel::MotionFramework;
 
 namespace {
 
-const char* const PaneStyleSheet = "* QLabel#labelA { font-size: 11px; min-width: 24px; max-width: 24px; }"
+const char* const KeyFramePaneStyleSheet = "* QLabel#labelA { font-size: 11px; min-width: 24px; max-width: 24px; }"
                                    "* QLineEdit#fieldA { font-size: 11px; min-width: 50px; max-width: 50px; }"
                                    "* QCheckBox { font-size: 11px; }"
                                    "* QCheckBox#checkBoxA { font-size: 11px; min-width: 128px; max-width: 128px; }"
@@ -103,7 +103,7 @@ ImageKeyFrameInspector::ImageKeyFrameInspector(DocumentWindow* window)
 
 void ImageKeyFrameInspector::buildLayout()
 {
-    QVBoxLayout* pane = paneColumn(this, PaneStyleSheet);
+    QVBoxLayout* pane = paneColumn(this, KeyFramePaneStyleSheet);
 
     m_x_field = named(new QLineEdit, "fieldA");
     m_y_field = named(new QLineEdit, "fieldA");

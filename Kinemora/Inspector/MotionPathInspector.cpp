@@ -37,7 +37,7 @@ namespace MF = Orbel::MotionFramework;
 
 namespace {
 
-const char* const PaneStyleSheet =
+const char* const MotionPathPaneStyleSheet =
     "* QLabel#label { font-size: 11px; min-width: 96px; max-width: 96px; padding-left: 17px; }"
     "* QLabel#slabel { font-size: 11px; }"
     "* QLabel#units { font-size: 11px; min-width: 66px; max-width: 66px; }"
@@ -55,7 +55,7 @@ const char* const PaneStyleSheet =
 const char* const HeadingStyle = "font-size: 11px; font-weight: bold";
 
 template <typename Widget>
-Widget* named(Widget* widget, const char* name)
+Widget* namedPathWidget(Widget* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -70,7 +70,7 @@ QLabel* heading(const QString& text)
 
 QLineEdit* secondsField()
 {
-    auto* field = named(new QLineEdit, "duration");
+    auto* field = namedPathWidget(new QLineEdit, "duration");
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return field;
 }
@@ -91,13 +91,13 @@ QWidget* secondsRow(QWidget* lead, QLineEdit* field, const QString& units)
     QHBoxLayout* box = paneRow(row);
     box->addWidget(lead);
     box->addWidget(field);
-    box->addWidget(named(new QLabel(units), "units"));
+    box->addWidget(namedPathWidget(new QLabel(units), "units"));
     return row;
 }
 
 QCheckBox* motionBox(const QString& text)
 {
-    auto* box = named(new QCheckBox(text), "motion");
+    auto* box = namedPathWidget(new QCheckBox(text), "motion");
     box->setTristate(true);
     return box;
 }
@@ -156,7 +156,7 @@ struct MotionPathInspector::Collected {
 MotionPathInspector::MotionPathInspector(DocumentWindow* window)
     : Inspector(window)
 {
-    QVBoxLayout* pane = paneColumn(this, PaneStyleSheet);
+    QVBoxLayout* pane = paneColumn(this, MotionPathPaneStyleSheet);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     m_tabs = new QTabWidget;
@@ -198,7 +198,7 @@ QWidget* MotionPathInspector::buildMotionPage()
     m_ease_out_field = secondsField();
 
     column->addSpacing(8);
-    column->addWidget(secondsRow(named(new QLabel(tr("Duration")), "label"), m_duration_field, tr("seconds")));
+    column->addWidget(secondsRow(namedPathWidget(new QLabel(tr("Duration")), "label"), m_duration_field, tr("seconds")));
     column->addSpacing(8);
     column->addWidget(secondsRow(m_pause_before_box, m_pause_before_field, tr("seconds")));
     column->addWidget(secondsRow(m_pause_after_box, m_pause_after_field, tr("seconds")));
@@ -225,10 +225,10 @@ QWidget* MotionPathInspector::buildPhotoPage()
     column->setSpacing(0);
     column->setContentsMargins(4, 0, 4, 0);
 
-    m_title_field = named(new QLineEdit, "title");
+    m_title_field = namedPathWidget(new QLineEdit, "title");
     m_aspect_ratio_menu = new QComboBox;
     m_aspect_ratio_menu->addItems({tr("Inherit"), tr("Intrinsic"), tr("Fixed")});
-    m_aspect_ratio_label = named(new QLabel(tr("%1 16x9").arg(tr("Aspect Ratio:"))), "slabel");
+    m_aspect_ratio_label = namedPathWidget(new QLabel(tr("%1 16x9").arg(tr("Aspect Ratio:"))), "slabel");
     m_aspect_ratio_edit_button = new QPushButton(tr("Edit..."));
     m_adaptive_blur_menu = new QComboBox;
     m_adaptive_blur_menu->addItems({tr("None"), tr("Light"), tr("Medium"), tr("Heavy")});
@@ -249,7 +249,7 @@ QWidget* MotionPathInspector::buildPhotoPage()
     column->addWidget(heading(tr("Adaptive Blur")));
     column->addWidget(m_adaptive_blur_menu);
     column->addSpacing(4);
-    column->addWidget(named(new QLabel(tr("Reduces flickering in rendered movie.")), "explanation"));
+    column->addWidget(namedPathWidget(new QLabel(tr("Reduces flickering in rendered movie.")), "explanation"));
     column->addStretch(0);
     return photo;
 }

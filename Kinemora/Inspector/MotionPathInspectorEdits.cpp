@@ -31,7 +31,7 @@ namespace {
 
 using PathPtr = std::shared_ptr<MF::Path>;
 
-constexpr double ShortestDuration = 0.1;
+constexpr double ShortestPauseOrTravel = 0.1;
 
 // The photo track that holds the path; a path outside every photo track is a failed check.
 boost::shared_ptr<PhotoDocumentTrack> photoTrackOf(const DocumentModel& document, const PathPtr& path)
@@ -44,7 +44,7 @@ boost::shared_ptr<PhotoDocumentTrack> photoTrackOf(const DocumentModel& document
 // A still photo (one key frame) keeps a pause of at least 0.1 s; a path between two key frames may have none.
 float shortestPause(const PathPtr& path)
 {
-    return path->motionPath->keyFrameCount() <= 1 ? static_cast<float>(ShortestDuration) : 0.0f;
+    return path->motionPath->keyFrameCount() <= 1 ? static_cast<float>(ShortestPauseOrTravel) : 0.0f;
 }
 
 float pauseFromTyped(const PathPtr& path, float typed)
@@ -142,7 +142,7 @@ void MotionPathInspector::durationFieldEditingFinished()
     const auto document = documentModel();
     editFromField(m_duration_field, [&](const PathPtr& path, float typed) {
         const auto seconds =
-            static_cast<float>(typed < ShortestDuration ? ShortestDuration : std::min(typed, MAX_UI_DURATION));
+            static_cast<float>(typed < ShortestPauseOrTravel ? ShortestPauseOrTravel : std::min(typed, MAX_UI_DURATION));
         const auto track = photoTrackOf(*document, path);
         // A blank slide's path is its hold.
         if (isBlankPath(path))

@@ -21,7 +21,7 @@
 using Orbel::MotionFramework::KeyFrame;
 using Orbel::MotionFramework::NewMotionPath;
 
-namespace Keys = MotionPresetKeys;
+namespace PresetKeys = MotionPresetKeys;
 
 namespace {
 
@@ -65,7 +65,7 @@ std::shared_ptr<MotionPreset> MotionPreset::presetForImport()
     static std::once_flag once;
     std::call_once(once, [] {
         preset = new std::shared_ptr<MotionPreset>(
-            std::make_shared<MotionPreset>(Orbel::Foundation::makeString(QLatin1String(Keys::ImportPrefix))));
+            std::make_shared<MotionPreset>(Orbel::Foundation::makeString(QLatin1String(PresetKeys::ImportPrefix))));
     });
     return *preset;
 }
@@ -76,7 +76,7 @@ std::shared_ptr<MotionPreset> MotionPreset::presetForUser()
     static std::once_flag once;
     std::call_once(once, [] {
         preset = new std::shared_ptr<MotionPreset>(
-            std::make_shared<MotionPreset>(Orbel::Foundation::makeString(QLatin1String(Keys::UserPrefix))));
+            std::make_shared<MotionPreset>(Orbel::Foundation::makeString(QLatin1String(PresetKeys::UserPrefix))));
     });
     return *preset;
 }
@@ -88,62 +88,62 @@ QString MotionPreset::key(const char* name) const
 
 int MotionPreset::type() const
 {
-    return within(QSettings().value(key(Keys::Type), int(ZoomAndPan)).toInt(), int(ZoomAndPan), int(RandomChoice));
+    return within(QSettings().value(key(PresetKeys::Type), int(ZoomAndPan)).toInt(), int(ZoomAndPan), int(RandomChoice));
 }
 
 void MotionPreset::setType(int type)
 {
-    QSettings().setValue(key(Keys::Type), within(type, int(ZoomAndPan), int(RandomChoice)));
+    QSettings().setValue(key(PresetKeys::Type), within(type, int(ZoomAndPan), int(RandomChoice)));
 }
 
 float MotionPreset::zoom() const
 {
-    return realSetting(key(Keys::Zoom), DefaultZoom, LargestZoom);
+    return realSetting(key(PresetKeys::Zoom), DefaultZoom, LargestZoom);
 }
 
 void MotionPreset::setZoom(float zoom)
 {
-    setRealSetting(key(Keys::Zoom), zoom, LargestZoom);
+    setRealSetting(key(PresetKeys::Zoom), zoom, LargestZoom);
 }
 
 bool MotionPreset::randomZoomEnabled() const
 {
-    return QSettings().value(key(Keys::RandomizeZoom), false).toBool();
+    return QSettings().value(key(PresetKeys::RandomizeZoom), false).toBool();
 }
 
 void MotionPreset::setRandomZoomEnabled(bool enabled)
 {
-    QSettings().setValue(key(Keys::RandomizeZoom), enabled);
+    QSettings().setValue(key(PresetKeys::RandomizeZoom), enabled);
 }
 
 float MotionPreset::rotation() const
 {
-    return realSetting(key(Keys::Rotation), DefaultRotation, LargestRotation);
+    return realSetting(key(PresetKeys::Rotation), DefaultRotation, LargestRotation);
 }
 
 void MotionPreset::setRotation(float degrees)
 {
-    setRealSetting(key(Keys::Rotation), degrees, LargestRotation);
+    setRealSetting(key(PresetKeys::Rotation), degrees, LargestRotation);
 }
 
 bool MotionPreset::randomRotationEnabled() const
 {
-    return QSettings().value(key(Keys::RandomizeRotation), false).toBool();
+    return QSettings().value(key(PresetKeys::RandomizeRotation), false).toBool();
 }
 
 void MotionPreset::setRandomRotationEnabled(bool enabled)
 {
-    QSettings().setValue(key(Keys::RandomizeRotation), enabled);
+    QSettings().setValue(key(PresetKeys::RandomizeRotation), enabled);
 }
 
 bool MotionPreset::keepMotionInsideEnabled() const
 {
-    return QSettings().value(key(Keys::KeepMotionInside), false).toBool();
+    return QSettings().value(key(PresetKeys::KeepMotionInside), false).toBool();
 }
 
 void MotionPreset::setKeepMotionInsideEnabled(bool enabled)
 {
-    QSettings().setValue(key(Keys::KeepMotionInside), enabled);
+    QSettings().setValue(key(PresetKeys::KeepMotionInside), enabled);
 }
 
 void MotionPreset::updateMotionPath(const std::shared_ptr<NewMotionPath>& motion_path) const

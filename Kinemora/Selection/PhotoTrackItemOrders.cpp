@@ -33,11 +33,6 @@ std::vector<typename List::value_type> toVector(const List& list)
     return {list.begin(), list.end()};
 }
 
-std::shared_ptr<NewMotionPath> motionPathOf(const std::shared_ptr<KeyFrame>& keyFrame)
-{
-    return std::dynamic_pointer_cast<NewMotionPath>(keyFrame->keyFrameContainer());
-}
-
 std::shared_ptr<NewClip> trackClipOf(const PhotoTrackPtr& track)
 {
     return track ? std::shared_ptr<NewClip>(track->clipContainer()) : nullptr;

@@ -38,11 +38,6 @@ using Orbel::MotionFramework::NewClip;
 using Orbel::MotionFramework::NewMotionPath;
 using PhotoTrackPtr = boost::shared_ptr<PhotoDocumentTrack>;
 
-std::shared_ptr<NewMotionPath> motionPathOf(const Selection::KeyFramePtr& keyFrame)
-{
-    return keyFrame ? std::dynamic_pointer_cast<NewMotionPath>(keyFrame->keyFrameContainer()) : nullptr;
-}
-
 std::shared_ptr<Orbel::MotionFramework::Transition> newDefaultTransition()
 {
     return Preferences::instance()->defaultTransition();

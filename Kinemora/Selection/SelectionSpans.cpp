@@ -20,11 +20,6 @@ namespace {
 using Orbel::MotionFramework::NewMotionPath;
 using PhotoTrackPtr = boost::shared_ptr<PhotoDocumentTrack>;
 
-std::shared_ptr<NewMotionPath> motionPathOf(const Selection::KeyFramePtr& keyFrame)
-{
-    return keyFrame ? std::dynamic_pointer_cast<NewMotionPath>(keyFrame->keyFrameContainer()) : nullptr;
-}
-
 // Track handles compare by the track they stand for.
 bool sameTrack(const PhotoTrackPtr& a, const PhotoTrackPtr& b)
 {

@@ -39,11 +39,6 @@ bool segmentsIncludeAPath(const Selection::SegmentSet& segments)
                        [](const auto& segment) { return std::dynamic_pointer_cast<MF::Path>(segment) != nullptr; });
 }
 
-std::shared_ptr<MF::NewMotionPath> motionPathOf(const std::shared_ptr<MF::KeyFrame>& keyFrame)
-{
-    return keyFrame ? std::dynamic_pointer_cast<MF::NewMotionPath>(keyFrame->keyFrameContainer()) : nullptr;
-}
-
 } // namespace
 
 void DocumentWindow::documentModelChanged()

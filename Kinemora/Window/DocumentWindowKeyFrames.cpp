@@ -15,11 +15,6 @@ namespace MF = Orbel::MotionFramework;
 
 namespace {
 
-std::shared_ptr<MF::NewMotionPath> motionPathOf(const std::shared_ptr<MF::KeyFrame>& keyFrame)
-{
-    return std::dynamic_pointer_cast<MF::NewMotionPath>(keyFrame->keyFrameContainer());
-}
-
 } // namespace
 
 void DocumentWindow::setSelectedKeyFrame(const std::shared_ptr<MF::KeyFrame>& keyFrame)

@@ -13,7 +13,7 @@ namespace Orbel::MotionFramework {
 namespace {
 
 // Failed checks name the unit of the audio clip.
-constexpr std::string_view SourceUnit = "MotionFramework/AudioClip";
+constexpr std::string_view TimingSourceUnit = "MotionFramework/AudioClip";
 
 MediaTime clamp(const MediaTime& value, const MediaTime& low, const MediaTime& high)
 {
@@ -108,7 +108,7 @@ void NewAudioClip::setAudioTiming(int kind, const MediaTime& value)
 
 void NewAudioClip::setDuration(const MediaTime&)
 {
-    DoThrowIn(SourceUnit, false);
+    DoThrowIn(TimingSourceUnit, false);
 }
 
 MediaTime NewAudioClip::trim()

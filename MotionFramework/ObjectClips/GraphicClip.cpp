@@ -25,7 +25,7 @@ using geometry::Size;
 namespace {
 
 // Graphics are sized as if the destination were this many lines high.
-constexpr float kReferenceLines = 480.0f;
+constexpr float kGraphicReferenceLines = 480.0f;
 
 bool isUsableFrame(const Rectangle& frame)
 {
@@ -118,7 +118,7 @@ void GraphicClip::graphicChanged(bool flag)
 
 Size GraphicClip::objectSizeForDestinationRect(const Rectangle& destination) const
 {
-    const float factor = scale() * destination.size.height / kReferenceLines;
+    const float factor = scale() * destination.size.height / kGraphicReferenceLines;
     return Size(m_graphic_size.width * factor, m_graphic_size.height * factor);
 }
 

@@ -17,7 +17,7 @@ using Graphics::Color;
 namespace {
 
 // Shapes are sized as if the destination were this many lines high.
-constexpr float kReferenceLines = 240.0f;
+constexpr float kShapeReferenceLines = 240.0f;
 
 bool isShapeType(int shapeType)
 {
@@ -69,7 +69,7 @@ void NewShapeClip::setShapeSize(const Size& shapeSize)
 
 Size NewShapeClip::objectSizeForDestinationRect(const Rectangle& destination) const
 {
-    const float factor = scale() * destination.size.height / kReferenceLines;
+    const float factor = scale() * destination.size.height / kShapeReferenceLines;
     return Size(m_shape_size.width * factor, m_shape_size.height * factor);
 }
 

@@ -412,4 +412,9 @@ std::shared_ptr<Foundation::ObjectSpecifier> NewMotionPath::objectSpecifierForKe
                                                         static_cast<unsigned int>(found - m_key_frames.begin()));
 }
 
+std::shared_ptr<NewMotionPath> motionPathOf(const std::shared_ptr<KeyFrame>& keyFrame)
+{
+    return keyFrame ? std::dynamic_pointer_cast<NewMotionPath>(keyFrame->keyFrameContainer()) : nullptr;
+}
+
 } // namespace Orbel::MotionFramework

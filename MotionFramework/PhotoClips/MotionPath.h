@@ -207,4 +207,7 @@ private:
     boost::signals2::scoped_connection m_image_source_connection;
 };
 
+// The motion path holding KEY_FRAME; null for a null key frame or one outside a motion path.
+std::shared_ptr<NewMotionPath> motionPathOf(const std::shared_ptr<KeyFrame>& keyFrame);
+
 } // namespace Orbel::MotionFramework

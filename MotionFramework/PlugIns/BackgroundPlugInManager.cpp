@@ -10,7 +10,7 @@ using Foundation::String;
 
 namespace {
 // The units and lines the documents' diagnostics have always named.
-constexpr Imaging::PlugInRegistryChecks Checks = {
+constexpr Imaging::PlugInRegistryChecks BackgroundChecks = {
     {"MotionFramework/BackgroundPlugInManager", 34, "plugIn != NULL"},
     {"MotionFramework/Background", 158, "m_background_plug_ins.find(identifier) == m_background_plug_ins.end()"},
     {},
@@ -18,7 +18,7 @@ constexpr Imaging::PlugInRegistryChecks Checks = {
 } // namespace
 
 BackgroundPlugInManager::BackgroundPlugInManager()
-    : PlugInRegistry(Checks)
+    : PlugInRegistry(BackgroundChecks)
 {
     registerBackgroundPlugIn(std::make_shared<SolidBackgroundPlugIn>());
 }

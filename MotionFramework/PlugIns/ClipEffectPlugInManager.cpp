@@ -11,7 +11,7 @@ using Foundation::String;
 
 namespace {
 // The units and lines the documents' diagnostics have always named.
-constexpr Imaging::PlugInRegistryChecks Checks = {
+constexpr Imaging::PlugInRegistryChecks ClipEffectChecks = {
     {"MotionFramework/ClipEffectPlugInManager", 28, "plugIn != NULL"},
     {"MotionFramework/ClipEffect", 137, "m_clip_effect_plug_ins.find(identifier) == m_clip_effect_plug_ins.end()"},
     {"MotionFramework/ClipEffect", 36, "m_clip_effect_plug_ins.find(identifier) != m_clip_effect_plug_ins.end()"},
@@ -19,7 +19,7 @@ constexpr Imaging::PlugInRegistryChecks Checks = {
 } // namespace
 
 ClipEffectPlugInManager::ClipEffectPlugInManager()
-    : PlugInRegistry(Checks)
+    : PlugInRegistry(ClipEffectChecks)
 {
 }
 

@@ -9,7 +9,7 @@ using Foundation::String;
 
 namespace {
 // The units and lines the documents' diagnostics have always named.
-constexpr Imaging::PlugInRegistryChecks Checks = {
+constexpr Imaging::PlugInRegistryChecks LayoutChecks = {
     {"MotionFramework/LayoutPlugInManager", 33, "plugIn != NULL"},
     {"MotionFramework/Layout", 334, "m_layout_plug_ins.find(identifier) == m_layout_plug_ins.end()"},
     {},
@@ -17,7 +17,7 @@ constexpr Imaging::PlugInRegistryChecks Checks = {
 } // namespace
 
 LayoutPlugInManager::LayoutPlugInManager()
-    : PlugInRegistry(Checks)
+    : PlugInRegistry(LayoutChecks)
 {
     registerLayoutPlugIn(std::make_shared<GridLayoutPlugIn>());
 }

@@ -9,7 +9,7 @@ using Foundation::String;
 
 namespace {
 // The units and lines the documents' diagnostics have always named.
-constexpr Imaging::PlugInRegistryChecks Checks = {
+constexpr Imaging::PlugInRegistryChecks TextBackgroundChecks = {
     {"MotionFramework/TextBackgroundPlugInManager", 28, "plugIn != NULL"},
     {"MotionFramework/TitleClip", 156,
      "m_text_background_plug_ins.find(identifier) == m_text_background_plug_ins.end()"},
@@ -18,7 +18,7 @@ constexpr Imaging::PlugInRegistryChecks Checks = {
 } // namespace
 
 TextBackgroundPlugInManager::TextBackgroundPlugInManager()
-    : PlugInRegistry(Checks)
+    : PlugInRegistry(TextBackgroundChecks)
 {
 }
 

@@ -23,7 +23,7 @@ namespace Names = ArchiveNames;
 namespace {
 
 // Failed checks name the unit of the platform video source.
-constexpr std::string_view SourceUnit = "MotionFramework/AVVideoSource";
+constexpr std::string_view AVVideoSourceUnit = "MotionFramework/AVVideoSource";
 
 } // namespace
 
@@ -38,7 +38,7 @@ void AVVideoSource::copyFrom(const std::shared_ptr<const VideoSource>& other, bo
 {
     VideoSource::copyFrom(other, deep);
     const auto av_video_source = std::dynamic_pointer_cast<const AVVideoSource>(other);
-    DoThrowIn(SourceUnit, av_video_source != NULL);
+    DoThrowIn(AVVideoSourceUnit, av_video_source != NULL);
     if (av_video_source->m_media_reference)
         adoptMediaReference(av_video_source->m_media_reference->copy());
     // What the other knows stays known while this one cannot open its movie.

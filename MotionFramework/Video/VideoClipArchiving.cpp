@@ -20,7 +20,7 @@ namespace Names = ArchiveNames;
 namespace {
 
 // Failed checks name the unit of the video clip.
-constexpr std::string_view SourceUnit = "MotionFramework/VideoClip";
+constexpr std::string_view VideoClipSourceUnit = "MotionFramework/VideoClip";
 
 } // namespace
 
@@ -45,7 +45,7 @@ void VideoClip::archive(const boost::shared_ptr<ArchiverNode>& node, String& typ
 
 void VideoClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
 {
-    DoThrowIn(SourceUnit, node != NULL);
+    DoThrowIn(VideoClipSourceUnit, node != NULL);
     float aspect_ratio = 0;
     if (!node->readChildValue(Names::VideoClipAspectRatio, aspect_ratio))
         throw MalformedData("a video clip without \"aspect-ratio\"");
@@ -81,7 +81,7 @@ void VideoClip::copyFrom(const std::shared_ptr<const NewClip>& other, bool keepI
 {
     NewClip::copyFrom(other, keepIdentity);
     const auto video_clip = std::dynamic_pointer_cast<const VideoClip>(other);
-    DoThrowIn(SourceUnit, video_clip != NULL);
+    DoThrowIn(VideoClipSourceUnit, video_clip != NULL);
     detachVideoSource();
     m_video_source = video_clip->m_video_source ? video_clip->m_video_source->copy(keepIdentity) : nullptr;
     linkVideoSource();
@@ -102,7 +102,7 @@ std::shared_ptr<TimelineState> VideoClip::getTimelineState() const
 void VideoClip::setTimelineState(const std::shared_ptr<TimelineState>& state)
 {
     const auto video_clip_state = std::dynamic_pointer_cast<VideoClipTimelineState>(state);
-    DoThrowIn(SourceUnit, video_clip_state != NULL);
+    DoThrowIn(VideoClipSourceUnit, video_clip_state != NULL);
     if (video_clip_state->sourceState() && m_video_source)
         m_video_source->setTimelineState(video_clip_state->sourceState());
     // The recorded times go back as they were, announced, without the setters' limits.

@@ -10,9 +10,9 @@ namespace Orbel::Transitions {
 using Imaging::ImageModelFactory;
 
 namespace {
-constexpr double Radians = 0.017453292519943295;
+constexpr double BandRadians = 0.017453292519943295;
 constexpr double Band = 0.3490658503988659; // 20 degrees
-constexpr double TwoPi = 6.283185307179586;
+constexpr double BandTwoPi = 6.283185307179586;
 } // namespace
 
 RadialBandsTransition::RadialBandsTransition()
@@ -49,9 +49,9 @@ RadialBandsTransition::imageModelWithProperties(boost::shared_ptr<Imaging::Image
     const float span = concurrency * 17 / 18 + 0.0555555559694767f;
     const float lead = (1 / span) * t;
     const float delay = (1 - span) / span;
-    const double origin = startAngle * Radians;
+    const double origin = startAngle * BandRadians;
     const double turn = t * Band;
-    const double limit = origin + TwoPi;
+    const double limit = origin + BandTwoPi;
 
     const geometry::Rectangle frame = geometry::Rectangle::fromSize(size);
     Graphics::BezierPath path;

@@ -17,7 +17,7 @@ using Foundation::String;
 
 namespace {
 
-std::map<String, String> makeTable()
+std::map<String, String> makePictureTable()
 {
     return {
         {L"texture-noise", L":/effectimages/NoiseTexture.png"},
@@ -44,7 +44,7 @@ String lookupTransitionResourcePath(const String& key)
 {
     initializeTransitionsResources();
     // Made once, under the compiler's guard of function statics; never freed.
-    static const auto* const table = new std::map<String, String>(makeTable());
+    static const auto* const table = new std::map<String, String>(makePictureTable());
     const auto found = table->find(key);
     return found == table->end() ? String() : found->second;
 }

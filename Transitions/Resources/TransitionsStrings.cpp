@@ -134,7 +134,7 @@ String translated(const char* key)
     return Foundation::makeString(QCoreApplication::translate("QObject", key, nullptr, -1));
 }
 
-std::map<String, String> makeTable()
+std::map<String, String> makeStringTable()
 {
     std::map<String, String> table;
     for (const char* key : Keys)
@@ -151,7 +151,7 @@ std::map<String, String> makeTable()
 String lookupTransitionsString(const String& key)
 {
     // Made once, under the compiler's guard of function statics; never freed.
-    static const auto* const table = new std::map<String, String>(makeTable());
+    static const auto* const table = new std::map<String, String>(makeStringTable());
     const auto found = table->find(key);
     return found == table->end() ? key : found->second;
 }

@@ -7,7 +7,7 @@ namespace Orbel::Themes {
 namespace {
 
 // The default music is "Drifting Clouds".
-constexpr NoiseTextureThemeSettings Settings = {
+constexpr NoiseTextureThemeSettings FloatingSettings = {
     FloatingThemeIdentifier,           L"Air", 10.0f,  7.5f, 12.5f, 2.0f,
     Layouts::FloatingLayoutIdentifier, 0.501f, 0.792f, 1.0f, false, L"Drifting Clouds",
 };
@@ -15,7 +15,7 @@ constexpr NoiseTextureThemeSettings Settings = {
 } // namespace
 
 FloatingTheme::FloatingTheme()
-    : NoiseTextureTheme(Settings)
+    : NoiseTextureTheme(FloatingSettings)
 {
 }
 

@@ -6,11 +6,11 @@ namespace Orbel::Rendering {
 
 namespace {
 
-const char* const TranslationContext = "AudioFormat";
+const char* const AudioFormatContext = "AudioFormat";
 
-QString translated(const char* text)
+QString translatedAudioText(const char* text)
 {
-    return QCoreApplication::translate(TranslationContext, text);
+    return QCoreApplication::translate(AudioFormatContext, text);
 }
 
 } // namespace
@@ -41,18 +41,18 @@ QString AudioFormat::description(const QString& codecName, unsigned int detail) 
         return m_intrinsic_description;
     QString channelText;
     if (channels <= 1)
-        channelText = translated("Mono");
+        channelText = translatedAudioText("Mono");
     else if (channels == 2)
-        channelText = translated("Stereo");
+        channelText = translatedAudioText("Stereo");
     else
-        channelText = translated("%1 Channel").arg(channels);
+        channelText = translatedAudioText("%1 Channel").arg(channels);
     QString passText;
     QString variableText;
     if (detail == 1) {
         if (numberOfPasses > 1)
-            passText = translated(" %1 pass").arg(numberOfPasses);
+            passText = translatedAudioText(" %1 pass").arg(numberOfPasses);
         if (isVariableBitRate)
-            variableText = translated(" VBR");
+            variableText = translatedAudioText(" VBR");
     }
     const std::uint32_t kilobitsPerSecond = averageBytesPerSecond * 8u / 1024u;
     return QStringLiteral("%1 %2 - %3 kHz - %4 kbps (%5 bit)%6%7")

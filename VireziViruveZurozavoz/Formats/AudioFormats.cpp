@@ -10,16 +10,16 @@ namespace Names = MovieFormatArchiveNames;
 
 namespace {
 
-const char* const TranslationContext = "AVAudioFormats";
+const char* const AudioFormatsContext = "AVAudioFormats";
 
 QString aacName()
 {
-    return QCoreApplication::translate(TranslationContext, "AAC");
+    return QCoreApplication::translate(AudioFormatsContext, "AAC");
 }
 
 QString pcmName()
 {
-    return QCoreApplication::translate(TranslationContext, "PCM");
+    return QCoreApplication::translate(AudioFormatsContext, "PCM");
 }
 
 AudioFormats tableFormats()
@@ -94,7 +94,7 @@ QString audioCodecNameFromAudioCodecIdentifier(const Foundation::String& identif
         return aacName();
     if (identifier == Foundation::String(Names::PcmCodec))
         return pcmName();
-    return QCoreApplication::translate(TranslationContext, "Unknown");
+    return QCoreApplication::translate(AudioFormatsContext, "Unknown");
 }
 
 } // namespace Orbel::Rendering

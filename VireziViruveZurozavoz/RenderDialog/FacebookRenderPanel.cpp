@@ -20,8 +20,8 @@ using namespace SharingPanelParts;
 
 namespace {
 
-const std::uint32_t StandardVideoBitRate = 1187840;
-const int LimitMinutes = 20;
+const std::uint32_t FacebookVideoBitRate = 1187840;
+const int FacebookLimitMinutes = 20;
 
 } // namespace
 
@@ -29,8 +29,8 @@ FacebookRenderPanel::FacebookRenderPanel(FacebookWebViewFactory* factory,
                                          const MotionFramework::AspectRatio& aspectRatio,
                                          const geometry::Size& movieSize)
     : UploadRenderPanel(aspectRatio, movieSize, tr("You need to authorize video uploads for Facebook."),
-                        StandardVideoBitRate, LengthLimitSeconds,
-                        tr("Facebook movies are limited to %1 minutes.").arg(LimitMinutes))
+                        FacebookVideoBitRate, LengthLimitSeconds,
+                        tr("Facebook movies are limited to %1 minutes.").arg(FacebookLimitMinutes))
     , m_factory(factory)
     , m_display_title(tr("Facebook"))
 {

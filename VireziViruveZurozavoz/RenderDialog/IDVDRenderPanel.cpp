@@ -28,7 +28,7 @@ using namespace SharingPanelParts;
 
 namespace {
 
-const QString MovieExtension = QStringLiteral("mov");
+const QString DvdMovieExtension = QStringLiteral("mov");
 const QString ProjectExtension = QStringLiteral("dvdproj");
 
 } // namespace
@@ -202,7 +202,7 @@ QString IDVDRenderPanel::proposedMovieName() const
 
 std::optional<QString> IDVDRenderPanel::movieExtension() const
 {
-    return MovieExtension;
+    return DvdMovieExtension;
 }
 
 void IDVDRenderPanel::cancel()
@@ -219,7 +219,7 @@ void IDVDRenderPanel::movieFileChosen(const QString& path)
         return;
     }
     setDefaultDirectory(QFileInfo(path).absolutePath());
-    m_movie_path = RenderController::outputPathFor(path, MovieExtension);
+    m_movie_path = RenderController::outputPathFor(path, DvdMovieExtension);
     m_pages->setCurrentIndex(RenderingPage);
     m_progress_bar->setValue(0);
     startRenderController(new RenderController(movieFormat(), m_movie_path, motionBlur()));

@@ -70,7 +70,7 @@ bool storedNumber(const boost::any& value, int& number)
     return false;
 }
 
-String settingsKey(const char* pattern, const QString& argument)
+String standardSettingsKey(const char* pattern, const QString& argument)
 {
     return Foundation::makeString(QString(pattern).arg(argument));
 }
@@ -358,19 +358,19 @@ void StandardRenderPanel::movieFileChosen(const QString& file)
 
 void StandardRenderPanel::loadFromRenderSettings(const Foundation::Properties& settings)
 {
-    const auto blur = settings.find(settingsKey(RenderSettingsKeys::MotionBlurEnabled, m_identifier));
+    const auto blur = settings.find(standardSettingsKey(RenderSettingsKeys::MotionBlurEnabled, m_identifier));
     if (blur != settings.end()) {
         if (const bool* enabled = boost::any_cast<bool>(&blur->second))
             setMotionBlur(*enabled);
     }
-    const auto after = settings.find(settingsKey(RenderSettingsKeys::CustomAfterAction, m_identifier));
+    const auto after = settings.find(standardSettingsKey(RenderSettingsKeys::CustomAfterAction, m_identifier));
     int action = 0;
     if (after != settings.end() && storedNumber(after->second, action) && action >= 0
         && action < m_when_finished_popup->count())
         m_when_finished_popup->setCurrentIndex(action);
 
     QString formatIdentifier = defaultIdentifier(aspectRatio());
-    const auto format = settings.find(settingsKey(RenderSettingsKeys::MovieFormatIdentifier,
+    const auto format = settings.find(standardSettingsKey(RenderSettingsKeys::MovieFormatIdentifier,
                                                   QString::fromStdString(aspectRatio().aspectRatioString())));
     if (format != settings.end()) {
         if (const String* stored = boost::any_cast<String>(&format->second))
@@ -388,12 +388,12 @@ void StandardRenderPanel::loadFromRenderSettings(const Foundation::Properties& s
 
 void StandardRenderPanel::saveToRenderSettings(Foundation::Properties& settings)
 {
-    settings.setPropertyForKey(motionBlur(), settingsKey(RenderSettingsKeys::MotionBlurEnabled, m_identifier));
+    settings.setPropertyForKey(motionBlur(), standardSettingsKey(RenderSettingsKeys::MotionBlurEnabled, m_identifier));
     settings.setPropertyForKey(m_when_finished_popup->currentIndex(),
-                               settingsKey(RenderSettingsKeys::CustomAfterAction, m_identifier));
+                               standardSettingsKey(RenderSettingsKeys::CustomAfterAction, m_identifier));
     if (const auto controller = selectedMovieFormatController())
         settings.setPropertyForKey(controller->settingsPrefix(),
-                                   settingsKey(RenderSettingsKeys::MovieFormatIdentifier,
+                                   standardSettingsKey(RenderSettingsKeys::MovieFormatIdentifier,
                                                QString::fromStdString(aspectRatio().aspectRatioString())));
     for (const auto& controller : m_controllers)
         controller->saveToMovieFormatSettings(settings);

@@ -17,14 +17,14 @@ using namespace SharingPanelParts;
 
 namespace {
 
-const std::uint32_t StandardVideoBitRate = 9502720;
-const int LimitMinutes = 15;
+const std::uint32_t YouTubeVideoBitRate = 9502720;
+const int YouTubeLimitMinutes = 15;
 
 } // namespace
 
 YouTubeRenderPanel::YouTubeRenderPanel(const MotionFramework::AspectRatio& aspectRatio, const geometry::Size& movieSize)
-    : UploadRenderPanel(aspectRatio, movieSize, QString(), StandardVideoBitRate, LengthLimitSeconds,
-                        tr("YouTube movies are limited to %1 minutes.").arg(LimitMinutes))
+    : UploadRenderPanel(aspectRatio, movieSize, QString(), YouTubeVideoBitRate, LengthLimitSeconds,
+                        tr("YouTube movies are limited to %1 minutes.").arg(YouTubeLimitMinutes))
     , m_display_title(tr("YouTube"))
 {
     layOut();

@@ -40,7 +40,7 @@ using Orbel::Foundation::UnarchiverManager;
 
 namespace {
 
-Application& application()
+Application& registryApplication()
 {
     return *static_cast<Application*>(QCoreApplication::instance());
 }
@@ -60,7 +60,7 @@ void openUnfitRecoveryLog(const TemporaryFolder& folder, const QString& name)
                 box->done(QMessageBox::Ok);
     });
     answer.start(5);
-    EXPECT_FALSE(application().openFile(folder.writeFile(name, "<log/>")));
+    EXPECT_FALSE(registryApplication().openFile(folder.writeFile(name, "<log/>")));
 }
 
 // A type name of the registry and whether an object is of the class it recreates; the element to

@@ -1,4 +1,4 @@
-// Documents opened by the program's application object: read by their suffix into a new window that
+// Documents opened by the program's readingApplication object: read by their suffix into a new window that
 // takes the current suffix's path and has nothing to undo, taking the place of a lone empty window; files
 // of an unknown kind or of an older format the program cannot read yet, and documents that fail to read,
 // are reported, leave no window and no recent document.
@@ -29,7 +29,7 @@ using Kinemora::Testing::TemporaryFolder;
 
 namespace {
 
-Application& application()
+Application& readingApplication()
 {
     return *static_cast<Application*>(QCoreApplication::instance());
 }
@@ -37,7 +37,7 @@ Application& application()
 QList<DocumentWindow*> documentWindows()
 {
     QList<DocumentWindow*> windows;
-    for (BaseDocumentWindow* window : application().baseDocumentWindows())
+    for (BaseDocumentWindow* window : readingApplication().baseDocumentWindows())
         if (auto* document = qobject_cast<DocumentWindow*>(window))
             windows.append(document);
     return windows;
@@ -46,14 +46,14 @@ QList<DocumentWindow*> documentWindows()
 // Closing the last window by hand starts the quit sequence, which the tests call off again (it would close
 // the next windows opened). The toolkit's modal loops end at once from then on, so message boxes are seen as
 // they show rather than answered.
-void closeAllWindows()
+void closeReadingWindows()
 {
-    for (BaseDocumentWindow* window : application().baseDocumentWindows()) {
+    for (BaseDocumentWindow* window : readingApplication().baseDocumentWindows()) {
         window->cleanDocument();
         window->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    application().documentCloseCanceled();
+    readingApplication().documentCloseCanceled();
 }
 
 // Every message box shown while it lives, as "title|text".
@@ -80,11 +80,11 @@ class DocumentReading : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        closeAllWindows();
+        closeReadingWindows();
         Orbel::Application::RecentDocuments::clear();
     }
 
-    void TearDown() override { closeAllWindows(); }
+    void TearDown() override { closeReadingWindows(); }
 
     // A saved document with one photo track holding the photo "photos/p.jpg" beside it.
     QString savedDocument(const QString& name)
@@ -116,14 +116,14 @@ TEST_F(DocumentReading, ADocumentOfAnOlderSuffixTakesTheCurrentOneAndSavingLeave
     const Case cases[] = {{"Trip.knm45", "Trip.knm53"}, {"a.b.knm5", "a.b.knm53"}, {"Now.knm53", "Now.knm53"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        closeAllWindows();
+        closeReadingWindows();
         const QString path = savedDocument(c.name);
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         const QByteArray oldBytes = old.readAll();
         old.close();
 
-        ASSERT_TRUE(application().openFile(path));
+        ASSERT_TRUE(readingApplication().openFile(path));
         ASSERT_EQ(documentWindows().size(), 1);
         DocumentWindow* window = documentWindows().front();
         EXPECT_EQ(window->filePath(), folder.filePath(c.path));
@@ -155,7 +155,7 @@ TEST_F(DocumentReading, TheMediaOfADocumentMovedWithItsFolderAreFoundBesideIt)
     ASSERT_TRUE(QFile::rename(path, moved + "/Trip.knm53"));
     ASSERT_TRUE(QFile::rename(folder.filePath("photos/p.jpg"), moved + "/photos/p.jpg"));
 
-    ASSERT_TRUE(application().openFile(moved + "/Trip.knm53"));
+    ASSERT_TRUE(readingApplication().openFile(moved + "/Trip.knm53"));
     ASSERT_EQ(documentWindows().size(), 1);
     const auto track = documentWindows().front()->documentModel()->allPhotoTracks().front();
     const auto photo = std::dynamic_pointer_cast<Orbel::MotionFramework::NewMotionPath>(track->firstSequenceClip());
@@ -179,16 +179,16 @@ TEST_F(DocumentReading, AnOpenedDocumentTakesThePlaceOfALoneEmptyWindowOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        closeAllWindows();
+        closeReadingWindows();
         for (int n = 0; n < c.emptyWindows; ++n)
-            application().newDocument();
+            readingApplication().newDocument();
         if (c.withTrack) {
             const auto model = documentWindows().front()->documentModel();
             model->beginUndoGroup();
             model->addPhotoTrack();
             model->endUndoGroup();
         }
-        ASSERT_TRUE(application().openFile(path));
+        ASSERT_TRUE(readingApplication().openFile(path));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(documentWindows().size(), c.windowsAfter);
     }
@@ -217,12 +217,12 @@ TEST_F(DocumentReading, FilesThatCannotBeReadAreReportedAndLeaveNothingBehind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        closeAllWindows();
-        application().newDocument();
+        closeReadingWindows();
+        readingApplication().newDocument();
         const QString path = folder.writeFile(c.name, c.bytes);
         const QList<QWidget*> before = QApplication::topLevelWidgets();
         MessageBoxes boxes;
-        EXPECT_FALSE(application().openFile(path));
+        EXPECT_FALSE(readingApplication().openFile(path));
         ASSERT_EQ(boxes.seen.size(), 1);
         EXPECT_TRUE(boxes.seen.front().startsWith("Unable to read document recovery document.|"));
         EXPECT_TRUE(boxes.seen.front().contains(c.message)) << boxes.seen.front().toStdString();
@@ -247,13 +247,13 @@ TEST_F(DocumentReading, FilesThatCannotBeReadAreReportedAndLeaveNothingBehind)
 TEST_F(DocumentReading, AnXmlDocumentWithTheOlderSuffixOfKeyedArchivesIsReadAsACurrentOne)
 {
     const QString path = savedDocument("Trip.knm41");
-    ASSERT_TRUE(application().openFile(path));
+    ASSERT_TRUE(readingApplication().openFile(path));
     ASSERT_EQ(documentWindows().size(), 1);
     EXPECT_EQ(documentWindows().front()->filePath(), folder.filePath("Trip.knm45"));
     EXPECT_EQ(documentWindows().front()->documentModel()->allPhotoTracks().size(), 1u);
 }
 
-// Its own suite: the documents of the command line stay with the application object.
+// Its own suite: the documents of the command line stay with the readingApplication object.
 class CommandLineDocuments : public DocumentReading {};
 
 TEST_F(CommandLineDocuments, TwoExistingDocumentsOpenBothAndNoUntitledWindow)
@@ -262,8 +262,8 @@ TEST_F(CommandLineDocuments, TwoExistingDocumentsOpenBothAndNoUntitledWindow)
     const QString second = savedDocument("Second.knm45");
     QByteArray arguments[] = {"Kinemora", QFile::encodeName(first), QFile::encodeName(second)};
     char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), nullptr};
-    application().parseOpenFiles(3, argv);
-    application().openStartupDocuments();
+    readingApplication().parseOpenFiles(3, argv);
+    readingApplication().openStartupDocuments();
     QStringList paths;
     for (DocumentWindow* window : documentWindows())
         paths << QFileInfo(window->filePath()).fileName();

@@ -12,20 +12,20 @@ using namespace Kinemora::Testing;
 
 namespace {
 
-QString lastDebugMessage;
+QString lastUnarchiverMessage;
 
-void recordDebug(QtMsgType, const QMessageLogContext&, const QString& message)
+void recordUnarchiverDebug(QtMsgType, const QMessageLogContext&, const QString& message)
 {
-    lastDebugMessage = message;
+    lastUnarchiverMessage = message;
 }
 
 // Collects the debug channel while alive.
 class DebugCapture {
 public:
     DebugCapture()
-        : m_previous(qInstallMessageHandler(recordDebug))
+        : m_previous(qInstallMessageHandler(recordUnarchiverDebug))
     {
-        lastDebugMessage.clear();
+        lastUnarchiverMessage.clear();
     }
     ~DebugCapture() { qInstallMessageHandler(m_previous); }
 
@@ -130,9 +130,9 @@ TEST(Unarchiver, ParseErrorsGiveAnEmptyRootAndOneDebugMessage)
     for (const Case& c : cases) {
         DebugCapture capture;
         expectEmptyRoot(parseRoot(c.bytes));
-        EXPECT_TRUE(lastDebugMessage.startsWith(QStringLiteral("Unarchiver xml error:  \"")))
-            << c.name << ": " << lastDebugMessage.toStdString();
-        EXPECT_TRUE(lastDebugMessage.contains(QStringLiteral(" at line ")) && lastDebugMessage.contains(" and column "))
+        EXPECT_TRUE(lastUnarchiverMessage.startsWith(QStringLiteral("Unarchiver xml error:  \"")))
+            << c.name << ": " << lastUnarchiverMessage.toStdString();
+        EXPECT_TRUE(lastUnarchiverMessage.contains(QStringLiteral(" at line ")) && lastUnarchiverMessage.contains(" and column "))
             << c.name;
     }
 }

@@ -32,8 +32,8 @@ namespace {
 using namespace PressrunTest;
 using namespace PhotoMovie;
 
-constexpr int Width = 1920;
-constexpr int Height = 1080;
+constexpr int RenderWidth = 1920;
+constexpr int RenderHeight = 1080;
 
 void rendersTheMovie(bool withDisplay)
 {
@@ -44,7 +44,7 @@ void rendersTheMovie(bool withDisplay)
     ASSERT_TRUE(QDir().mkpath(place));
     ASSERT_TRUE(QDir().mkpath(folder.filePath("PlugIns")));
     const auto model = movie(folder, 1);
-    const auto format = ExportTest::smallFormat(30, 1, Width, Height);
+    const auto format = ExportTest::smallFormat(30, 1, RenderWidth, RenderHeight);
     const QString modelFile =
         writeArchive(place + "/model.xml", L"model", Orbel::MotionFramework::archivableHandle(model));
     const QString formatFile = writeArchive(place + "/format.xml", L"format", format);
@@ -63,8 +63,8 @@ void rendersTheMovie(bool withDisplay)
     const QJsonObject video = Kinemora::Testing::probedStream(probe, "video");
     const QJsonObject audio = Kinemora::Testing::probedStream(probe, "audio");
     EXPECT_EQ(video["codec_name"].toString(), "h264");
-    EXPECT_EQ(video["width"].toInt(), Width);
-    EXPECT_EQ(video["height"].toInt(), Height);
+    EXPECT_EQ(video["width"].toInt(), RenderWidth);
+    EXPECT_EQ(video["height"].toInt(), RenderHeight);
     EXPECT_EQ(video["r_frame_rate"].toString(), "30/1");
     EXPECT_EQ(audio["codec_name"].toString(), "aac");
     const double seconds = video["duration"].toString().toDouble();
@@ -74,8 +74,8 @@ void rendersTheMovie(bool withDisplay)
     // A frame in the dissolve, decoded, is the one rendered here within a few levels.
     const int index = 20;
     const QByteArray frame = decodedFrame(target, index);
-    ASSERT_EQ(frame.size(), Width * Height * 4);
-    const FrameDifference difference = differenceFromRendered(model, frame, index, Width, Height);
+    ASSERT_EQ(frame.size(), RenderWidth * RenderHeight * 4);
+    const FrameDifference difference = differenceFromRendered(model, frame, index, RenderWidth, RenderHeight);
     EXPECT_LE(difference.mean, 3.0);
     EXPECT_LE(difference.worst, 24);
     Orbel::Foundation::ExecuteMainThreadFunctions();

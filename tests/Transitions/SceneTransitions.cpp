@@ -38,7 +38,7 @@ using Orbel::Imaging::DrawingListEntry;
 namespace {
 
 template <typename T>
-BuiltTransition built(const wchar_t* name)
+BuiltTransition builtScene(const wchar_t* name)
 {
     return {name, [] { return boost::shared_ptr<Orbel::Imaging::TransitionPlugIn>(new T); }};
 }
@@ -61,27 +61,27 @@ double degrees(double y, double x)
 const std::vector<BuiltTransition>& sceneTransitions()
 {
     static const std::vector<BuiltTransition> all = {
-        built<FlipTransition>(L"Flip"),
-        built<ColorPlanesTransition>(L"ColorPlanes"),
-        built<CubeTransition>(L"Cube"),
-        built<CarouselTransition>(L"Carousel"),
-        built<DoorTransition>(L"Door"),
-        built<RotateTransition>(L"Rotate"),
-        built<TumbleTransition>(L"Tumble"),
-        built<AccordianPushTransition>(L"AccordianPush"),
-        built<AccordianSlideTransition>(L"AccordianSlide"),
-        built<BlindsTransition>(L"Blinds"),
-        built<CrossBarTransition>(L"CrossBar"),
-        built<MosaicTransition>(L"Mosaic"),
-        built<ReflectionTransition>(L"Reflection"),
-        built<RevolvingDoorTransition>(L"RevolvingDoor"),
-        built<SwingDoorTransition>(L"SwingDoor"),
-        built<SlideAwayTransition>(L"SlideAway"),
-        built<ZoomFlyTransition>(L"ZoomFly"),
-        built<SwooshTransition>(L"Swoosh"),
-        built<ShutterTransition>(L"Shutter"),
-        built<DropletTransition>(L"Droplet"),
-        built<PageCurlTransition>(L"PageCurl"),
+        builtScene<FlipTransition>(L"Flip"),
+        builtScene<ColorPlanesTransition>(L"ColorPlanes"),
+        builtScene<CubeTransition>(L"Cube"),
+        builtScene<CarouselTransition>(L"Carousel"),
+        builtScene<DoorTransition>(L"Door"),
+        builtScene<RotateTransition>(L"Rotate"),
+        builtScene<TumbleTransition>(L"Tumble"),
+        builtScene<AccordianPushTransition>(L"AccordianPush"),
+        builtScene<AccordianSlideTransition>(L"AccordianSlide"),
+        builtScene<BlindsTransition>(L"Blinds"),
+        builtScene<CrossBarTransition>(L"CrossBar"),
+        builtScene<MosaicTransition>(L"Mosaic"),
+        builtScene<ReflectionTransition>(L"Reflection"),
+        builtScene<RevolvingDoorTransition>(L"RevolvingDoor"),
+        builtScene<SwingDoorTransition>(L"SwingDoor"),
+        builtScene<SlideAwayTransition>(L"SlideAway"),
+        builtScene<ZoomFlyTransition>(L"ZoomFly"),
+        builtScene<SwooshTransition>(L"Swoosh"),
+        builtScene<ShutterTransition>(L"Shutter"),
+        builtScene<DropletTransition>(L"Droplet"),
+        builtScene<PageCurlTransition>(L"PageCurl"),
     };
     return all;
 }

@@ -11,14 +11,14 @@ namespace MF = Orbel::MotionFramework;
 namespace {
 
 // The failed checks of the timeline's drags name the track view's source.
-const char* const Source = "Kinemora/TrackView";
+const char* const TracksStateSource = "Kinemora/TrackView";
 
 // The layers of an audio or object track.
 std::shared_ptr<MF::NewCompositedClip> layersOf(const TimelineTracksState::TrackPtr& track)
 {
-    DoThrowIn(Source, track->isObjectTrack() || track->isAudioTrack());
+    DoThrowIn(TracksStateSource, track->isObjectTrack() || track->isAudioTrack());
     auto layers = std::dynamic_pointer_cast<MF::NewCompositedClip>(track->clipContainer());
-    DoThrowIn(Source, layers != NULL);
+    DoThrowIn(TracksStateSource, layers != NULL);
     return layers;
 }
 
@@ -43,7 +43,7 @@ void TimelineTracksState::restore() const
     for (const TrackPtr& track : m_tracks)
         layersOf(track)->removeAllClips();
     for (const TrackPtr& track : m_tracks) {
-        DoThrowIn(Source, m_track_to_clips.count(track) > 0);
+        DoThrowIn(TracksStateSource, m_track_to_clips.count(track) > 0);
         const auto layers = layersOf(track);
         for (const ClipInfo& info : m_track_to_clips.at(track))
             layers->addClipCompositor(info.compositor, info.frame, info.startTime);

@@ -29,7 +29,7 @@ using Orbel::MotionFramework::NewAudioClip;
 
 namespace {
 
-const char* const Source = "Kinemora/AudioTrackView";
+const char* const AudioDecoratorSource = "Kinemora/AudioTrackView";
 
 Color rgba(int red, int green, int blue, int alpha)
 {
@@ -48,8 +48,8 @@ void AudioClipDecorator::drawClip(QPainter& painter, const ClipPtr& clip, const 
                                   const MediaTime& trackStartTime)
 {
     const auto audio_clip = std::dynamic_pointer_cast<NewAudioClip>(clip);
-    DoThrowIn(Source, audio_clip != NULL);
-    DoThrowIn(Source, track->isAudioTrack());
+    DoThrowIn(AudioDecoratorSource, audio_clip != NULL);
+    DoThrowIn(AudioDecoratorSource, track->isAudioTrack());
     const auto composited = track->audioTrack()->compositedClip();
     const float start = composited->startTimeForClip(clip).seconds();
     const float end = composited->endTimeForClip(clip).seconds();

@@ -7,7 +7,7 @@
 namespace {
 
 // The decorators' checks are reported as the track views'.
-const char* const Source = "Kinemora/TrackView";
+const char* const BasicDecoratorSource = "Kinemora/TrackView";
 
 } // namespace
 
@@ -31,5 +31,5 @@ BasicClipDecorator::MediaTime BasicClipDecorator::minimumDuration() const
 void BasicClipDecorator::setClip(const ClipPtr&, const MediaTime&, const MediaTime&,
                                  const boost::shared_ptr<DocumentTrack>&)
 {
-    DoThrowIn(Source, false);
+    DoThrowIn(BasicDecoratorSource, false);
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char* const Source = "Kinemora/TrackView";
+const char* const BasicTrackViewSource = "Kinemora/TrackView";
 
 } // namespace
 
@@ -29,7 +29,7 @@ BasicClipTrackView::BasicClipTrackView(const Rectangle& frame, TimelineView* tim
 
 const boost::shared_ptr<DocumentTrack>& BasicClipTrackView::basicClipTrack() const
 {
-    DoThrowIn(Source, track()->isAudioTrack() || track()->isObjectTrack());
+    DoThrowIn(BasicTrackViewSource, track()->isAudioTrack() || track()->isObjectTrack());
     return track();
 }
 

@@ -24,7 +24,7 @@ using Orbel::MotionFramework::NewObjectClip;
 
 namespace {
 
-const char* const Source = "Kinemora/ObjectTrackView";
+const char* const ObjectDecoratorSource = "Kinemora/ObjectTrackView";
 
 // The colour at half its alpha.
 Color halfAlpha(float red, float green, float blue)
@@ -44,8 +44,8 @@ void ObjectClipDecorator::drawClip(QPainter& painter, const ClipPtr& clip, const
                                    const MediaTime& trackStartTime)
 {
     const auto object_clip = std::dynamic_pointer_cast<NewObjectClip>(clip);
-    DoThrowIn(Source, object_clip != NULL);
-    DoThrowIn(Source, track->isObjectTrack());
+    DoThrowIn(ObjectDecoratorSource, object_clip != NULL);
+    DoThrowIn(ObjectDecoratorSource, track->isObjectTrack());
     const auto composited = track->objectTrack()->compositedClip();
     const float trackStart = trackStartTime.seconds();
     const float x0 = (composited->startTimeForClip(clip).seconds() + trackStart) * scale + bounds.origin.x();
@@ -83,7 +83,7 @@ void ObjectClipDecorator::setClip(const ClipPtr& clip, const MediaTime& startTim
                                   const boost::shared_ptr<DocumentTrack>& track)
 {
     const auto object_clip = std::dynamic_pointer_cast<NewObjectClip>(clip);
-    DoThrowIn(Source, object_clip != NULL);
+    DoThrowIn(ObjectDecoratorSource, object_clip != NULL);
     const auto composited = track->objectTrack()->compositedClip();
     composited->setStartTimeForClip(clip, startTime);
     object_clip->setDuration(startTime + duration - composited->startTimeForClip(clip));

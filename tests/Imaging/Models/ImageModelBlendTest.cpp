@@ -33,7 +33,7 @@ ModelPtr modelOf(const std::function<QColor(int x, int y)>& color)
     return factory().imageModelFromImage(Orbel::Imaging::makeImage(image));
 }
 
-QImage render(const ModelPtr& model)
+QImage renderBlend(const ModelPtr& model)
 {
     return Orbel::Imaging::getQImage(model->image()).convertToFormat(QImage::Format_ARGB32);
 }
@@ -63,8 +63,8 @@ TEST(ImageModelBlendTest, OpaqueMaskGivesTheForegroundAndClearMaskTheBackgroundE
     };
     const ModelPtr foreground = modelOf(foregroundColor);
     const ModelPtr background = modelOf(backgroundColor);
-    const QImage foregroundImage = render(foreground);
-    const QImage backgroundImage = render(background);
+    const QImage foregroundImage = renderBlend(foreground);
+    const QImage backgroundImage = renderBlend(background);
     ASSERT_EQ(foregroundImage.size(), QSize(kWidth, kHeight));
 
     for (const Case& c : cases) {
@@ -78,7 +78,7 @@ TEST(ImageModelBlendTest, OpaqueMaskGivesTheForegroundAndClearMaskTheBackgroundE
                     expected.setPixel(x, y, foregroundImage.pixel(x, y));
             }
         }
-        EXPECT_TRUE(imagesNear(render(factory().imageModelBlendedWithMask(foreground, mask, background)), expected, 0));
+        EXPECT_TRUE(imagesNear(renderBlend(factory().imageModelBlendedWithMask(foreground, mask, background)), expected, 0));
     }
 }
 

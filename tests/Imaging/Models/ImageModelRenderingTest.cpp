@@ -25,7 +25,7 @@ using Kinemora::Testing::solidModel;
 
 namespace {
 
-QImage render(const ModelPtr& model)
+QImage renderModel(const ModelPtr& model)
 {
     return getQImage(Image::imageFromImageModel(model));
 }
@@ -80,10 +80,10 @@ TEST(ImageModelRenderingTest, ImageAndFlatteningCoverTheExtentRoundedOutward)
 
     const ModelPtr flattened = factory().flattenedImageModelFromImageModel(model);
     EXPECT_EQ(flattened->extent(), Rectangle(-2, 2, 5, 4));
-    EXPECT_TRUE(imagesNear(render(flattened), image, 1));
+    EXPECT_TRUE(imagesNear(renderModel(flattened), image, 1));
 
     // Drawn elsewhere, the flattening still shows its pixels where the model's lie.
-    const QImage moved = render(factory().imageModelCompositedOver(
+    const QImage moved = renderModel(factory().imageModelCompositedOver(
         flattened, solidModel(Rectangle(-4, 0, 9, 8), Qt::blue), CompositionModeSourceOver));
     ASSERT_EQ(moved.size(), QSize(9, 8));
     EXPECT_TRUE(pixelNear(moved, 4, 5, Qt::red));
@@ -102,18 +102,18 @@ TEST(ImageModelRenderingTest, CachedModelReusesTheFlatteningOfAnEqualSignature)
     const RGBA blue = makeRGBA(255, 0, 0, 255);
 
     EXPECT_TRUE(
-        pixelNear(render(factory().imageModelCached(countingGenerator(red, 1, firstComputed), cache)), 3, 2, Qt::red));
+        pixelNear(renderModel(factory().imageModelCached(countingGenerator(red, 1, firstComputed), cache)), 3, 2, Qt::red));
     EXPECT_EQ(firstComputed, 24);
     ASSERT_EQ(cache->entries().size(), 1u);
 
     // An equal signature shows the kept flattening, whatever its own generator would make.
     const ModelPtr same = factory().imageModelCached(countingGenerator(blue, 1, sameComputed), cache);
-    EXPECT_TRUE(pixelNear(render(same), 3, 2, Qt::red));
-    EXPECT_TRUE(pixelNear(render(same), 0, 0, Qt::red));
+    EXPECT_TRUE(pixelNear(renderModel(same), 3, 2, Qt::red));
+    EXPECT_TRUE(pixelNear(renderModel(same), 0, 0, Qt::red));
     EXPECT_EQ(sameComputed, 0);
 
     const ModelPtr other = factory().imageModelCached(countingGenerator(blue, 2, otherComputed), cache);
-    EXPECT_TRUE(pixelNear(render(other), 3, 2, Qt::blue));
+    EXPECT_TRUE(pixelNear(renderModel(other), 3, 2, Qt::blue));
     EXPECT_EQ(otherComputed, 24);
     EXPECT_EQ(cache->entries().size(), 2u);
 }
@@ -127,7 +127,7 @@ TEST(ImageModelRenderingTest, CachedModelKeepsNoIncompleteFlattening)
 
     // Shown each time, tried again each time, kept nowhere.
     for (int attempt = 1; attempt <= 2; ++attempt) {
-        EXPECT_TRUE(pixelNear(render(cached), 3, 2, Qt::gray)) << attempt;
+        EXPECT_TRUE(pixelNear(renderModel(cached), 3, 2, Qt::gray)) << attempt;
         EXPECT_EQ(draws, attempt);
         EXPECT_TRUE(cache->entries().empty()) << attempt;
     }

@@ -18,7 +18,7 @@ using Orbel::Graphics::TransformAndClip;
 
 namespace {
 
-const QColor kTransparent(0, 0, 0, 0);
+const QColor kPlacementTransparent(0, 0, 0, 0);
 
 void fillAll(const boost::shared_ptr<GraphicsContext>& context, const TransformAndClipList& list, const QColor& color)
 {
@@ -52,8 +52,8 @@ TEST(QPainterGraphicsContextPlacement, LastEntryOfAListAppliesFirst)
     const QImage& image = canvas.finish();
     EXPECT_TRUE(pixelNear(image, 12, 2, Qt::red));
     EXPECT_TRUE(pixelNear(image, 13, 3, Qt::red));
-    EXPECT_TRUE(pixelNear(image, 11, 2, kTransparent));
-    EXPECT_TRUE(pixelNear(image, 14, 2, kTransparent));
+    EXPECT_TRUE(pixelNear(image, 11, 2, kPlacementTransparent));
+    EXPECT_TRUE(pixelNear(image, 14, 2, kPlacementTransparent));
 }
 
 TEST(QPainterGraphicsContextPlacement, ClipsIntersectAndFollowTheirOwnEntrysTransform)
@@ -67,9 +67,9 @@ TEST(QPainterGraphicsContextPlacement, ClipsIntersectAndFollowTheirOwnEntrysTran
     const QImage& image = canvas.finish();
     EXPECT_TRUE(pixelNear(image, 10, 0, Qt::green));
     EXPECT_TRUE(pixelNear(image, 29, 49, Qt::green));
-    EXPECT_TRUE(pixelNear(image, 9, 10, kTransparent));
-    EXPECT_TRUE(pixelNear(image, 30, 10, kTransparent));
-    EXPECT_TRUE(pixelNear(image, 20, 50, kTransparent));
+    EXPECT_TRUE(pixelNear(image, 9, 10, kPlacementTransparent));
+    EXPECT_TRUE(pixelNear(image, 30, 10, kPlacementTransparent));
+    EXPECT_TRUE(pixelNear(image, 20, 50, kPlacementTransparent));
 }
 
 TEST(QPainterGraphicsContextPlacement, CropUnderAnOuterTranslationClipsInThePaintersSpace)
@@ -80,9 +80,9 @@ TEST(QPainterGraphicsContextPlacement, CropUnderAnOuterTranslationClipsInThePain
     const QImage& image = canvas.finish();
     EXPECT_TRUE(pixelNear(image, 20, 0, Qt::blue));
     EXPECT_TRUE(pixelNear(image, 119, 49, Qt::blue));
-    EXPECT_TRUE(pixelNear(image, 19, 10, kTransparent));
-    EXPECT_TRUE(pixelNear(image, 120, 10, kTransparent));
-    EXPECT_TRUE(pixelNear(image, 50, 50, kTransparent));
+    EXPECT_TRUE(pixelNear(image, 19, 10, kPlacementTransparent));
+    EXPECT_TRUE(pixelNear(image, 120, 10, kPlacementTransparent));
+    EXPECT_TRUE(pixelNear(image, 50, 50, kPlacementTransparent));
 }
 
 TEST(QPainterGraphicsContextPlacement, FlippedImagePutsItsTopRowAtTheLargestY)
@@ -96,7 +96,7 @@ TEST(QPainterGraphicsContextPlacement, FlippedImagePutsItsTopRowAtTheLargestY)
     // The part (0, 0, 40, 10) in y-up terms is the image's bottom half (blue and yellow), drawn at y 0..9.
     EXPECT_TRUE(pixelNear(image, 5, 2, Qt::blue));
     EXPECT_TRUE(pixelNear(image, 35, 2, Qt::yellow));
-    EXPECT_TRUE(pixelNear(image, 5, 15, kTransparent));
+    EXPECT_TRUE(pixelNear(image, 5, 15, kPlacementTransparent));
 }
 
 TEST(QPainterGraphicsContextPlacement, BitmapHalvedCoversHalfItsSizeWithTheTopRowAtTheLargestY)
@@ -110,8 +110,8 @@ TEST(QPainterGraphicsContextPlacement, BitmapHalvedCoversHalfItsSizeWithTheTopRo
     EXPECT_TRUE(pixelNear(image, 45, 35, Qt::green, 4));
     EXPECT_TRUE(pixelNear(image, 5, 5, Qt::blue, 4));
     EXPECT_TRUE(pixelNear(image, 45, 5, Qt::yellow, 4));
-    EXPECT_TRUE(pixelNear(image, 52, 20, kTransparent));
-    EXPECT_TRUE(pixelNear(image, 20, 42, kTransparent));
+    EXPECT_TRUE(pixelNear(image, 52, 20, kPlacementTransparent));
+    EXPECT_TRUE(pixelNear(image, 20, 42, kPlacementTransparent));
 }
 
 TEST(QPainterGraphicsContextPlacement, ClippedBitmapDrawsOnlyTheVisiblePart)
@@ -134,7 +134,7 @@ TEST(QPainterGraphicsContextPlacement, ClippedBitmapDrawsOnlyTheVisiblePart)
         canvas.context->transform(bitmap, scaling(0.5, 0.5), {TransformAndClip({}, BezierPath::fromRectangle(c.clip))});
         const QImage& image = canvas.finish();
         EXPECT_TRUE(pixelNear(image, c.inside.x(), c.inside.y(), c.insideColor, 4));
-        EXPECT_TRUE(pixelNear(image, c.outside.x(), c.outside.y(), kTransparent));
+        EXPECT_TRUE(pixelNear(image, c.outside.x(), c.outside.y(), kPlacementTransparent));
     }
 }
 
@@ -150,7 +150,7 @@ TEST(QPainterGraphicsContextPlacement, CollapsedOrBrokenPlacementsDrawNothing)
         canvas.context->transform(bitmap, placement, {});
         auto* context = static_cast<Orbel::Imaging::QPainterGraphicsContext*>(canvas.context.get());
         context->drawImage(quadrantImage(10, 10), QRectF(0, 0, 10, 10), {TransformAndClip(placement)}, true);
-        EXPECT_TRUE(imagesNear(canvas.finish(), solidImage(20, 20, kTransparent), 0));
+        EXPECT_TRUE(imagesNear(canvas.finish(), solidImage(20, 20, kPlacementTransparent), 0));
     }
 }
 

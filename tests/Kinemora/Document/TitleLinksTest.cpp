@@ -20,7 +20,7 @@ using Orbel::MotionFramework::NewShapeClip;
 
 namespace {
 
-const Orbel::geometry::Rectangle Unit(0, 0, 1, 1);
+const Orbel::geometry::Rectangle UnitRect(0, 0, 1, 1);
 
 class TitleLinksTest : public Kinemora::Testing::EmptySettingsTest {
 protected:
@@ -28,7 +28,7 @@ protected:
     {
         EmptySettingsTest::SetUp();
         // The second photo starts at 6 s (7 s photos joined by a 1 s transition) and lasts 7 s.
-        model->insertTrack(fixture.track("(A7 1 B7)"), Unit, 0, nullptr);
+        model->insertTrack(fixture.track("(A7 1 B7)"), UnitRect, 0, nullptr);
         objects = model->addObjectTrack();
     }
 
@@ -36,7 +36,7 @@ protected:
     std::shared_ptr<NewShapeClip> title(const std::shared_ptr<Orbel::MotionFramework::NewClip>& linked)
     {
         const auto made = std::make_shared<NewShapeClip>();
-        objects->compositedClip()->addClip(made, Unit, MediaTime(1));
+        objects->compositedClip()->addClip(made, UnitRect, MediaTime(1));
         made->setObjectClipEndTime(MediaTime(3));
         if (linked)
             made->setValueForClipAttribute(linked->uuid().toString(), DocumentModel::SyncTimingClipAttribute);
@@ -98,7 +98,7 @@ TEST_F(TitleLinksTest, ALinkTakesTheTrackOfItsPhotoAndALinkToNoTrackIsSkipped)
     EXPECT_EQ(span(toGone), Span(1, 3));
 
     // The photo on the second photo track: 3 s then 5 s joined by 1 s.
-    model->insertTrack(fixture.track("(C3 1 D5)"), Unit, 0, nullptr);
+    model->insertTrack(fixture.track("(C3 1 D5)"), UnitRect, 0, nullptr);
     const auto toD = title(fixture["D"]);
     model->clipTimingChanged(fixture["D"]);
     EXPECT_EQ(span(toD), Span(2, 7));
@@ -112,7 +112,7 @@ TEST_F(TitleLinksTest, MediaShiftedAfterATimeMovesTheAudioAndObjectsFromThatTime
     const auto sounds = model->addAudioTrack();
     const auto addSound = [&](float start) {
         const auto sound = std::make_shared<NewAudioClip>();
-        sounds->compositedClip()->addClip(sound, Unit, MediaTime(start));
+        sounds->compositedClip()->addClip(sound, UnitRect, MediaTime(start));
         return sound;
     };
     const auto atTen = addSound(10);
@@ -152,11 +152,11 @@ TEST_F(TitleLinksTest, TheNearestMotionPathIsTheFirstPathShownOnAnyPhotoTrack)
     model->removeAllTracks();
     const auto video = Kinemora::Testing::videoClip(fixture, "V");
     const float insideVideo = video->duration().seconds() / 2;
-    model->insertTrack(fixture.track("(V 1 E30)"), Unit, 0, nullptr);
+    model->insertTrack(fixture.track("(V 1 E30)"), UnitRect, 0, nullptr);
     EXPECT_EQ(model->findNearestMotionPath(insideVideo), nullptr);
     EXPECT_EQ(model->findNearestMotionPath(video->duration().seconds() + 5), fixture["E"]);
 
-    model->insertTrack(fixture.track("(F2 1 G40)"), Unit, 0, nullptr);
+    model->insertTrack(fixture.track("(F2 1 G40)"), UnitRect, 0, nullptr);
     EXPECT_EQ(model->findNearestMotionPath(insideVideo), fixture[insideVideo < 1.5f ? "F" : "G"]);
     EXPECT_EQ(model->findNearestMotionPath(100), nullptr);
 }

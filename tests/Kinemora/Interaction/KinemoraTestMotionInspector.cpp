@@ -28,7 +28,7 @@ using Orbel::geometry::Rectangle;
 
 namespace {
 
-const unsigned int Command = Qt::ControlModifier;
+const unsigned int InspectorCommand = Qt::ControlModifier;
 
 // Clicks the middle of the slide's box in the timeline's photo track: alone, or toggled with the
 // command key.
@@ -111,11 +111,11 @@ void KinemoraTest::testMotionDurationInspector()
 
     multiMotion(3);
     timelineClick(*this, 0);
-    timelineClick(*this, 2, Command);
+    timelineClick(*this, 2, InspectorCommand);
     KINEMORA_VERIFY(reads(duration, 8.0));
     photoTrack()->setMotionDurationForMotionPath(motionPathAtIndex(documentModel(), 1),
                                                  motionPathAtIndex(documentModel(), 1)->firstKeyFrame(), 8.5f);
-    timelineClick(*this, 1, Command);
+    timelineClick(*this, 1, InspectorCommand);
     KINEMORA_VERIFY(isNullFieldValue(duration));
     returnPressed(duration);
     KINEMORA_VERIFY(isNullFieldValue(duration));
@@ -137,7 +137,7 @@ void KinemoraTest::testPauseInspector()
     QLineEdit* after = pane->pauseAfterField();
     multiMotion(3);
     timelineClick(*this, 0);
-    timelineClick(*this, 1, Command);
+    timelineClick(*this, 1, InspectorCommand);
     KINEMORA_VERIFY(beforeBox->checkState() == Qt::Checked);
     KINEMORA_VERIFY(afterBox->checkState() == Qt::Checked);
     KINEMORA_VERIFY(reads(before, 1.0));
@@ -149,7 +149,7 @@ void KinemoraTest::testPauseInspector()
     typeString(after, "1.2");
     KINEMORA_VERIFY(closeTo(pauseAfter(*this, 1), 1.2));
 
-    timelineClick(*this, 0, Command);
+    timelineClick(*this, 0, InspectorCommand);
     KINEMORA_VERIFY(beforeBox->checkState() == Qt::PartiallyChecked);
     KINEMORA_VERIFY(isNullFieldValue(before));
     KINEMORA_VERIFY(afterBox->checkState() == Qt::Checked);
@@ -165,7 +165,7 @@ void KinemoraTest::testPauseInspector()
     afterBox->setChecked(false);
     KINEMORA_VERIFY(closeTo(pauseBefore(*this, 1), 1.1));
 
-    timelineClick(*this, 0, Command);
+    timelineClick(*this, 0, InspectorCommand);
     KINEMORA_VERIFY(beforeBox->checkState() == Qt::Checked);
     KINEMORA_VERIFY(isNullFieldValue(before));
     KINEMORA_VERIFY(afterBox->checkState() == Qt::PartiallyChecked);
@@ -187,7 +187,7 @@ void KinemoraTest::testPauseInspector()
 
     timelineClick(*this, 2);
     beforeBox->setChecked(false);
-    timelineClick(*this, 1, Command);
+    timelineClick(*this, 1, InspectorCommand);
     KINEMORA_VERIFY(beforeBox->checkState() == Qt::PartiallyChecked);
     KINEMORA_VERIFY(isNullFieldValue(before));
     timelineClick(*this, 2);
@@ -202,7 +202,7 @@ void KinemoraTest::testEaseInspector()
     QLineEdit* out = pane->easeOutField();
     multiMotion(3);
     timelineClick(*this, 0);
-    timelineClick(*this, 1, Command);
+    timelineClick(*this, 1, InspectorCommand);
     KINEMORA_VERIFY(inBox->checkState() == Qt::Checked);
     KINEMORA_VERIFY(outBox->checkState() == Qt::Checked);
     KINEMORA_VERIFY(reads(in, 2.0));
@@ -214,7 +214,7 @@ void KinemoraTest::testEaseInspector()
     typeString(out, "1.2");
     KINEMORA_VERIFY(closeTo(calculatedEaseOut(*this, 1), 1.0 - 1.2 / 8.0));
 
-    timelineClick(*this, 0, Command);
+    timelineClick(*this, 0, InspectorCommand);
     KINEMORA_VERIFY(inBox->checkState() == Qt::PartiallyChecked);
     KINEMORA_VERIFY(isNullFieldValue(in));
     KINEMORA_VERIFY(outBox->checkState() == Qt::Checked);
@@ -227,7 +227,7 @@ void KinemoraTest::testEaseInspector()
     outBox->setChecked(false);
     KINEMORA_VERIFY(closeTo(calculatedEaseIn(*this, 1), 1.1 / 8.0));
 
-    timelineClick(*this, 0, Command);
+    timelineClick(*this, 0, InspectorCommand);
     KINEMORA_VERIFY(inBox->checkState() == Qt::Checked);
     KINEMORA_VERIFY(isNullFieldValue(in));
     KINEMORA_VERIFY(outBox->checkState() == Qt::PartiallyChecked);

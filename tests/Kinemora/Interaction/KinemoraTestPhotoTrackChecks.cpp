@@ -28,7 +28,7 @@ using Orbel::MotionFramework::MEDIA_TIME_ZERO;
 namespace {
 
 const unsigned int Shift = Qt::ShiftModifier;
-const unsigned int Command = Qt::ControlModifier;
+const unsigned int TrackCommand = Qt::ControlModifier;
 
 // One click in the photo editor at the photo point.
 void clickInPhotoEditor(const KinemoraTest& test, const QPointF& photoPoint)
@@ -50,7 +50,7 @@ void KinemoraTest::testTimelineTransitionSelection()
     // clang-format off
     doMousePressInTimelineAtTransitionIndex(0, 0);
     doMousePressInTimelineAtTransitionIndex(2, Shift);
-    doMousePressInTimelineAtTransitionIndex(1, Command);
+    doMousePressInTimelineAtTransitionIndex(1, TrackCommand);
     KINEMORA_VERIFY(selection()->selectionContainsTransition(PHOTOTRACK_TRANSITIONFORMOTIONPATH(MODEL_MOTIONPATH(0))));
     KINEMORA_VERIFY(!selection()->selectionContainsTransition(PHOTOTRACK_TRANSITIONFORMOTIONPATH(MODEL_MOTIONPATH(1))));
     KINEMORA_VERIFY(selection()->selectionContainsTransition(PHOTOTRACK_TRANSITIONFORMOTIONPATH(MODEL_MOTIONPATH(2))));
@@ -65,7 +65,7 @@ void KinemoraTest::testTimelineTransitionSelection()
     KINEMORA_VERIFY(selection()->selectionContainsTransition(PHOTOTRACK_TRANSITIONFORMOTIONPATH(MODEL_MOTIONPATH(1))));
     KINEMORA_VERIFY(selection()->selectionContainsTransition(PHOTOTRACK_TRANSITIONFORMOTIONPATH(MODEL_MOTIONPATH(2))));
 
-    doMousePressInTimelineAtTransitionIndex(1, Command);
+    doMousePressInTimelineAtTransitionIndex(1, TrackCommand);
     KINEMORA_VERIFY(selection()->selectionContainsTransition(PHOTOTRACK_TRANSITIONFORMOTIONPATH(MODEL_MOTIONPATH(0))));
     KINEMORA_VERIFY(!selection()->selectionContainsTransition(PHOTOTRACK_TRANSITIONFORMOTIONPATH(MODEL_MOTIONPATH(1))));
     KINEMORA_VERIFY(selection()->selectionContainsTransition(PHOTOTRACK_TRANSITIONFORMOTIONPATH(MODEL_MOTIONPATH(2))));
@@ -90,7 +90,7 @@ void KinemoraTest::testTimelinePathSelection()
     KINEMORA_VERIFY(!selection()->selectionContainsSegment(MODEL_PATH(1)));
     KINEMORA_VERIFY(selection()->selectionContainsSegment(MODEL_PATH(2)));
 
-    doMousePressInTimelineAtMotionPathIndex(0, 0u, offset, 1, Command);
+    doMousePressInTimelineAtMotionPathIndex(0, 0u, offset, 1, TrackCommand);
     KINEMORA_VERIFY(selection()->selectionContainsSegment(MODEL_PATH(0)));
     KINEMORA_VERIFY(!selection()->selectionContainsSegment(MODEL_PATH(1)));
     KINEMORA_VERIFY(selection()->selectionContainsSegment(MODEL_PATH(2)));
@@ -332,7 +332,7 @@ void KinemoraTest::testDragPath()
     doMouseDragInTimelineAtMotionPathIndex(1, 0.5f, 2.0f, 0.5f);
     KINEMORA_VERIFY(fabs(MOTIONPATH_STARTTIME(MODEL_MOTIONPATH(1)) - 10.0) < SMALL_AMOUNT);
 
-    doMousePressInTimelineAtMotionPathIndex(2, 0u, QPointF(30, 10), 1, Command);
+    doMousePressInTimelineAtMotionPathIndex(2, 0u, QPointF(30, 10), 1, TrackCommand);
     doMouseDragInTimelineAtMotionPathIndex(2, 0.5f, 0.4f, 0.5f);
     KINEMORA_VERIFY(fabs(MOTIONPATH_STARTTIME(MODEL_MOTIONPATH(1)) - 9.0) < SMALL_AMOUNT);
 
@@ -346,7 +346,7 @@ void KinemoraTest::testDragPath()
 
     addImage(documentModel(), makeImage(2048, 1536));
     doMousePressInTimelineAtMotionPathIndex(1, 0u, QPointF(30, 10));
-    doMousePressInTimelineAtMotionPathIndex(3, 0u, QPointF(30, 10), 1, Command);
+    doMousePressInTimelineAtMotionPathIndex(3, 0u, QPointF(30, 10), 1, TrackCommand);
     KINEMORA_VERIFY(selection()->selectedSegments().size() == 2);
     KINEMORA_VERIFY(selection()->selectionContainsSegment(photoTrack()->segmentAtIndex(1)));
     KINEMORA_VERIFY(selection()->selectionContainsSegment(photoTrack()->segmentAtIndex(3)));

@@ -1,4 +1,4 @@
-// The preferences: defaults, clamps, the typed reads and the values derived from them.
+// The sharedPreferences: defaults, clamps, the typed reads and the values derived from them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,7 +21,7 @@ using Orbel::MotionFramework::Transition;
 
 namespace {
 
-Preferences& preferences()
+Preferences& sharedPreferences()
 {
     return *Preferences::instance();
 }
@@ -30,7 +30,7 @@ class PreferencesTest : public Kinemora::Testing::EmptySettingsTest {};
 
 TEST_F(PreferencesTest, NothingStoredGivesTheDefaults)
 {
-    const Preferences& p = preferences();
+    const Preferences& p = sharedPreferences();
     EXPECT_EQ(p.aspectRatio(), 1.7777778f);
     EXPECT_EQ(p.movieSize().width, 1280.0f);
     EXPECT_EQ(p.movieSize().height, 720.0f);
@@ -139,9 +139,9 @@ TEST_F(PreferencesTest, ValuesAreClampedOnWriteAndReplacedOnRead)
     for (const ClampCase& c : cases) {
         SCOPED_TRACE(c.what);
         QSettings().clear();
-        c.write(preferences());
+        c.write(sharedPreferences());
         EXPECT_EQ(QSettings().value(QLatin1String(c.key)).toFloat(), c.stored);
-        EXPECT_EQ(c.read(preferences()), c.readBack);
+        EXPECT_EQ(c.read(sharedPreferences()), c.readBack);
     }
 }
 
@@ -150,49 +150,49 @@ TEST_F(PreferencesTest, FloatReadsFallBackOnlyForAbsentKeysAndNaN)
     QSettings().setValue("a-nan", double(std::numeric_limits<double>::quiet_NaN()));
     QSettings().setValue("a-word", "many");
     QSettings().setValue("a-number", "2.5");
-    EXPECT_EQ(preferences().floatForKey("a-nan", 3), 3.0f);
-    EXPECT_EQ(preferences().floatForKey("absent", 3), 3.0f);
-    EXPECT_EQ(preferences().floatForKey("a-word", 3), 0.0f);
-    EXPECT_EQ(preferences().floatForKey("a-number", 3), 2.5f);
+    EXPECT_EQ(sharedPreferences().floatForKey("a-nan", 3), 3.0f);
+    EXPECT_EQ(sharedPreferences().floatForKey("absent", 3), 3.0f);
+    EXPECT_EQ(sharedPreferences().floatForKey("a-word", 3), 0.0f);
+    EXPECT_EQ(sharedPreferences().floatForKey("a-number", 3), 2.5f);
     // A word reads as 0, which the motion duration replaces.
     QSettings().setValue("motion-duration", "many");
-    EXPECT_EQ(preferences().motionDuration(), 5.0f);
+    EXPECT_EQ(sharedPreferences().motionDuration(), 5.0f);
 }
 
 TEST_F(PreferencesTest, ColoursRoundTripAndUnreadableOnesReadAsTheDefault)
 {
     const Color orange(1.0f, 0.6f, 0.2f, 0.8f);
-    preferences().setBackgroundColor(orange);
-    EXPECT_EQ(preferences().backgroundColor(), orange);
+    sharedPreferences().setBackgroundColor(orange);
+    EXPECT_EQ(sharedPreferences().backgroundColor(), orange);
     QSettings().setValue("blank-image-color", "not a colour");
-    EXPECT_EQ(preferences().blankImageColor(), Color(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(sharedPreferences().blankImageColor(), Color(0.5f, 0.5f, 0.5f, 1.0f));
 }
 
 TEST_F(PreferencesTest, FoldersAreKeptInThePathsGroup)
 {
-    preferences().setMusicDirectory("/nowhere/music");
-    preferences().setImportDirectory("/nowhere/import");
+    sharedPreferences().setMusicDirectory("/nowhere/music");
+    sharedPreferences().setImportDirectory("/nowhere/import");
     EXPECT_EQ(QSettings().value("paths/music").toString(), "/nowhere/music");
-    EXPECT_EQ(preferences().musicDirectory(), "/nowhere/music");
-    EXPECT_EQ(preferences().importDirectory(), "/nowhere/import");
-    EXPECT_EQ(preferences().graphicsDirectory(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    EXPECT_EQ(sharedPreferences().musicDirectory(), "/nowhere/music");
+    EXPECT_EQ(sharedPreferences().importDirectory(), "/nowhere/import");
+    EXPECT_EQ(sharedPreferences().graphicsDirectory(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
 }
 
 TEST_F(PreferencesTest, TitleSafeEmitsOnEveryCall)
 {
     std::vector<bool> emitted;
     const boost::signals2::scoped_connection connection =
-        preferences().connect([&emitted](bool titleSafe) { emitted.push_back(titleSafe); });
-    preferences().setTitleSafe(true);
-    preferences().setTitleSafe(true);
+        sharedPreferences().connect([&emitted](bool titleSafe) { emitted.push_back(titleSafe); });
+    sharedPreferences().setTitleSafe(true);
+    sharedPreferences().setTitleSafe(true);
     EXPECT_EQ(emitted, (std::vector<bool>{true, true}));
-    EXPECT_TRUE(preferences().titleSafe());
+    EXPECT_TRUE(sharedPreferences().titleSafe());
 }
 
 TEST_F(PreferencesTest, DefaultTransitionIsANewDissolveOfTheTransitionDuration)
 {
-    const auto first = preferences().defaultTransition();
-    const auto second = preferences().defaultTransition();
+    const auto first = sharedPreferences().defaultTransition();
+    const auto second = sharedPreferences().defaultTransition();
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_NE(first->transitionEffect(), second->transitionEffect());
@@ -202,8 +202,8 @@ TEST_F(PreferencesTest, DefaultTransitionIsANewDissolveOfTheTransitionDuration)
                   Orbel::Foundation::String(Transition::DissolveIdentifier));
         EXPECT_TRUE(transition->transitionEffect()->properties().empty());
     }
-    preferences().setTransitionDuration(2.5f);
-    EXPECT_EQ(preferences().defaultTransition()->duration().seconds(), 2.5f);
+    sharedPreferences().setTransitionDuration(2.5f);
+    EXPECT_EQ(sharedPreferences().defaultTransition()->duration().seconds(), 2.5f);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The preferences kept as texts: the default title style and the render settings archive.
+// The storedPreferences kept as texts: the default title style and the render settings archive.
 #include <gtest/gtest.h>
 
 #include <QBrush>
@@ -17,7 +17,7 @@ using Orbel::MotionFramework::CharacterStyle;
 
 namespace {
 
-Preferences& preferences()
+Preferences& storedPreferences()
 {
     return *Preferences::instance();
 }
@@ -26,7 +26,7 @@ class StoredTextsTest : public Kinemora::Testing::EmptySettingsTest {};
 
 TEST_F(StoredTextsTest, DefaultTitleStyleIsBoldSystemFontOf24InAWarmLightColourAlignedLeft)
 {
-    const CharacterStyle style = preferences().titleAttributes();
+    const CharacterStyle style = storedPreferences().titleAttributes();
     const auto& tags = style.tags();
     // The family is the machine's system font.
     ASSERT_TRUE(tags.count("font-family"));
@@ -47,12 +47,12 @@ TEST_F(StoredTextsTest, TitleStyleIsStoredAsItsXmlAndAMalformedOneReadsEmpty)
 {
     const CharacterStyle style(QStringLiteral("<text-style><font-size>36</font-size><color>x &amp; y</color>"
                                               "</text-style>"));
-    preferences().setTitleAttributes(style);
+    storedPreferences().setTitleAttributes(style);
     EXPECT_EQ(QSettings().value("title-style").toString(), style.toXml());
-    EXPECT_EQ(preferences().titleAttributes(), style);
+    EXPECT_EQ(storedPreferences().titleAttributes(), style);
 
     QSettings().setValue("title-style", "<text-style><font-size>36</text-style>");
-    EXPECT_TRUE(preferences().titleAttributes().tags().empty());
+    EXPECT_TRUE(storedPreferences().titleAttributes().tags().empty());
 }
 
 TEST_F(StoredTextsTest, RenderSettingsRoundTrip)
@@ -62,11 +62,11 @@ TEST_F(StoredTextsTest, RenderSettingsRoundTrip)
     settings.setPropertyForKey(0.5f, L"frame-blur");
     settings.setPropertyForKey(true, L"motion-blur");
     settings.setPropertyForKey(Orbel::Foundation::String(L"H.264 & AAC"), L"codec");
-    preferences().setRenderSettings(settings);
+    storedPreferences().setRenderSettings(settings);
 
     const QString text = QSettings().value("EXPORTSETTINGSKEY").toString();
     EXPECT_TRUE(text.startsWith("<export-settings>\n    <data type=\"properties\">")) << text.toStdString();
-    const Properties read = preferences().exportSettings();
+    const Properties read = storedPreferences().exportSettings();
     ASSERT_EQ(read.size(), 4u);
     EXPECT_EQ(boost::any_cast<int>(read.propertyForKey(L"quality")), 3);
     EXPECT_EQ(boost::any_cast<float>(read.propertyForKey(L"frame-blur")), 0.5f);
@@ -83,7 +83,7 @@ TEST_F(StoredTextsTest, UnreadableRenderSettingsReadEmpty)
           "<export-settings><data type=\"properties\"/><data type=\"properties\"/></export-settings>"}) {
         SCOPED_TRACE(text);
         QSettings().setValue("EXPORTSETTINGSKEY", text);
-        EXPECT_TRUE(preferences().exportSettings().empty());
+        EXPECT_TRUE(storedPreferences().exportSettings().empty());
     }
 }
 

@@ -19,13 +19,13 @@ using Orbel::Foundation::URL;
 
 namespace {
 
-const URL SongURL = URL::fromLocalFile(String(L"/media/music/song.m4a"));
+const URL ClipSongURL = URL::fromLocalFile(String(L"/media/music/song.m4a"));
 
 // A file clip with the given times, opened through nothing.
 std::shared_ptr<NewAudioClip> fileClip(float sourceDuration, float in, float out, float fadeIn = 0, float fadeOut = 0,
                                        float trimIn = 0, float trimDuration = 0)
 {
-    return std::make_shared<NewAudioClip>(std::make_shared<MediaReference>(SongURL, MediaReference::MEDIA_ROLE_AUDIO),
+    return std::make_shared<NewAudioClip>(std::make_shared<MediaReference>(ClipSongURL, MediaReference::MEDIA_ROLE_AUDIO),
                                           Data(), String(), String(), false, sourceDuration, in, out, fadeIn, fadeOut,
                                           trimIn, trimDuration, 1.0f);
 }
@@ -35,7 +35,7 @@ std::shared_ptr<NewAudioClip> fileClip(float sourceDuration, float in, float out
 TEST(AudioClip, FileClipHearsTheWholeSourceAndKeepsInTimeInside)
 {
     FakeAudioMovies movies(10.0f);
-    const auto clip = std::make_shared<NewAudioClip>(SongURL);
+    const auto clip = std::make_shared<NewAudioClip>(ClipSongURL);
     EXPECT_EQ(clip->inTime(), MEDIA_TIME_ZERO);
     EXPECT_EQ(clip->outTime(), MediaTime(10.0f));
     EXPECT_EQ(clip->duration(), MediaTime(10.0f));
@@ -148,7 +148,7 @@ TEST(AudioClip, TrimmingAFileTwiceMovesTheTrimWindow)
     EXPECT_EQ(clip->trimDuration(), MediaTime(3.0f));
     EXPECT_EQ(clip->inTime(), MEDIA_TIME_ZERO);
     EXPECT_EQ(clip->outTime(), MediaTime(3.0f));
-    EXPECT_EQ(clip->URL(), SongURL);
+    EXPECT_EQ(clip->URL(), ClipSongURL);
 }
 
 TEST(AudioClip, TrimmingRecordedBytesReplacesThemByTheCut)
@@ -230,7 +230,7 @@ TEST(AudioClip, RecordedClipHasNoURLAndNoPlace)
 
 TEST(AudioClip, MissingFileIsInvalidAndNamedByItsFile)
 {
-    const auto clip = std::make_shared<NewAudioClip>(SongURL);
+    const auto clip = std::make_shared<NewAudioClip>(ClipSongURL);
     EXPECT_FALSE(clip->isValidAudio());
     EXPECT_EQ(clip->name(), String(L"song.m4a"));
     EXPECT_TRUE(clip->artist().isEmpty());
@@ -244,8 +244,8 @@ TEST(AudioClip, ChangingTheFileRereadsItAndKeepsTheTimes)
     FakeAudioMovies movies(20.0f, String(L"Other Song"));
     const URL other = URL::fromLocalFile(String(L"/media/music/other.m4a"));
     clip->changeMediaFromURL(URL::fromLocalFile(String(L"/elsewhere.m4a")), other);
-    EXPECT_EQ(clip->URL(), SongURL);
-    clip->changeMediaFromURL(SongURL, other);
+    EXPECT_EQ(clip->URL(), ClipSongURL);
+    clip->changeMediaFromURL(ClipSongURL, other);
     EXPECT_EQ(clip->URL(), other);
     EXPECT_EQ(clip->sourceDuration(), MediaTime(20.0f));
     EXPECT_EQ(clip->name(), String(L"Other Song"));
@@ -263,7 +263,7 @@ TEST(AudioClip, UndoingAChangedFileTakesBackItsNameAndLength)
     {
         FakeAudioMovies movies(12.0f);
         observer.beginUndoGroup();
-        clip->changeMediaFromURL(SongURL, found);
+        clip->changeMediaFromURL(ClipSongURL, found);
         observer.endUndoGroup();
         EXPECT_EQ(clip->filename(), String(L"found.m4a"));
         EXPECT_EQ(clip->sourceDuration(), MediaTime(12.0f));
@@ -271,7 +271,7 @@ TEST(AudioClip, UndoingAChangedFileTakesBackItsNameAndLength)
 
     // The old file still cannot be read: its name and length come back with the undo.
     observer.undo();
-    EXPECT_EQ(clip->URL(), SongURL);
+    EXPECT_EQ(clip->URL(), ClipSongURL);
     EXPECT_EQ(clip->filename(), String(L"song.m4a"));
     EXPECT_EQ(clip->sourceDuration(), MediaTime(10.0f));
     EXPECT_FALSE(clip->isValidAudio());

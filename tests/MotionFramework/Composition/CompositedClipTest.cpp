@@ -95,16 +95,16 @@ TEST_F(Stack, TheStackLastsUntilItsLatestLayerEnds)
 
 TEST_F(Stack, InsertionsAndRemovalsReportTheDurationAndFireTheSignal)
 {
-    int signals = 0;
+    int signalCount = 0;
     track->clipCompositorsChangedSignal().connect([&](const std::shared_ptr<NewCompositedClip>& clip) {
         EXPECT_EQ(clip, track);
-        ++signals;
+        ++signalCount;
     });
     track->addClip(c, Rectangle(0, 0, 1, 1), MediaTime(5.0f));
     // An insertion that leaves the duration as it was is reported too.
     track->addClip(std::make_shared<LayerClip>(1.0f), Rectangle(0, 0, 1, 1), MediaTime(0.0f));
     track->removeClip(c);
-    EXPECT_EQ(signals, 3);
+    EXPECT_EQ(signalCount, 3);
     ASSERT_EQ(owner->durationChanges.size(), 3u);
     const float expected[][2] = {{6.0f, 10.0f}, {10.0f, 10.0f}, {10.0f, 6.0f}};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -161,12 +161,12 @@ TEST_F(Stack, NamingAClipWithoutLayerFailsBeforeAnythingChanges)
 TEST_F(Stack, AClipOfAnotherTrackIsRefusedAndNothingChanges)
 {
     const auto other = trackWith(AudioTrackRole, {{c, 0.0f}});
-    int signals = 0;
-    track->clipCompositorsChangedSignal().connect([&](const auto&) { ++signals; });
+    int signalCount = 0;
+    track->clipCompositorsChangedSignal().connect([&](const auto&) { ++signalCount; });
     EXPECT_EQ(failedCheck([&] { track->addClip(c, Rectangle(0, 0, 1, 1), MediaTime(0.0f)); }),
               "ASSIGN OWNER FAILED clip_container");
     EXPECT_EQ(track->clipCount(), 2u);
-    EXPECT_EQ(signals, 0);
+    EXPECT_EQ(signalCount, 0);
     EXPECT_EQ(c->clipContainer(), other);
 }
 

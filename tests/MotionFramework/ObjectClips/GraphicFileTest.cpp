@@ -22,7 +22,7 @@ using Orbel::MotionFramework::GraphicFile;
 
 namespace {
 
-QByteArray pngBytes(int width, int height)
+QByteArray pngOfSize(int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::blue);
@@ -51,8 +51,8 @@ TEST(GraphicFile, KindAndNaturalSize)
         Size size;
     };
     const Case cases[] = {
-        {"logo.png", pngBytes(6, 4), true, false, {6, 4}},
-        {"wide.dat", pngBytes(30, 2), true, false, {30, 2}},
+        {"logo.png", pngOfSize(6, 4), true, false, {6, 4}},
+        {"wide.dat", pngOfSize(30, 2), true, false, {30, 2}},
         {"drawing.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48'/>", true, true, {64, 48}},
         {"DRAWING.SVG", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 20'/>", true, true, {10, 20}},
         // The root decides when the name does not.
@@ -82,7 +82,7 @@ TEST(GraphicFile, SpecialAndOverlongFilesAreUnreadableAndNeverBlock)
     const QString device = folder.filePath("zero.png");
     ASSERT_TRUE(QFile::link("/dev/zero", device));
     // A valid picture followed by a hole up to one byte past the cap (sparse: it takes no disk).
-    const QString overlong = folder.writeFile("overlong.png", pngBytes(6, 4));
+    const QString overlong = folder.writeFile("overlong.png", pngOfSize(6, 4));
     ASSERT_TRUE(QFile::resize(overlong, Orbel::MotionFramework::MaximumGraphicFileBytes + 1));
     for (const QString& path : {fifo, device, overlong, folder.path()}) {
         SCOPED_TRACE(path.toStdString());
@@ -97,7 +97,7 @@ TEST(GraphicFile, SpecialAndOverlongFilesAreUnreadableAndNeverBlock)
 TEST(GraphicFile, BackgroundReadArrivesThroughTheMainThreadQueue)
 {
     Kinemora::Testing::TemporaryFolder folder;
-    const QString path = folder.writeFile("logo.png", pngBytes(5, 3));
+    const QString path = folder.writeFile("logo.png", pngOfSize(5, 3));
     std::atomic<bool> arrived{false};
     std::thread::id handlerThread;
     Size size;

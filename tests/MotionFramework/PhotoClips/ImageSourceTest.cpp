@@ -43,7 +43,7 @@ using Orbel::Graphics::Color;
 
 namespace {
 
-QByteArray archiveBytes(const std::shared_ptr<ImageSource>& source)
+QByteArray sourceArchiveBytes(const std::shared_ptr<ImageSource>& source)
 {
     return Kinemora::Testing::archiveBytesOf(source, L"image-source");
 }
@@ -157,7 +157,7 @@ TEST(ImageSetEntryTest, ArchiveRoundTripKeepsIdentityAttributesSizeOrientationAn
     const QByteArray thumbnail = jpegThumbnail(Qt::blue);
     entry->setThumbnailData(Orbel::Foundation::makeData(thumbnail));
 
-    const QByteArray bytes = archiveBytes(entry);
+    const QByteArray bytes = sourceArchiveBytes(entry);
     EXPECT_TRUE(bytes.contains("type=\"bitmap-image-source\""));
     const auto read = std::dynamic_pointer_cast<ImageSetEntry>(readSource(bytes));
     ASSERT_NE(read, nullptr);
@@ -171,7 +171,7 @@ TEST(ImageSetEntryTest, ArchiveRoundTripKeepsIdentityAttributesSizeOrientationAn
     EXPECT_EQ(read->mediaReference()->mediaRole(), MediaReference::MEDIA_ROLE_IMAGE);
     EXPECT_EQ(read->name(), String(L"missing.jpg"));
     EXPECT_FALSE(read->available());
-    EXPECT_EQ(archiveBytes(read), bytes);
+    EXPECT_EQ(sourceArchiveBytes(read), bytes);
 
     // A copy keeps the identity only when asked.
     EXPECT_EQ(entry->copy(true)->uuid(), entry->uuid());
@@ -197,14 +197,14 @@ TEST(BlankImageSourceTest, SizeEqualityColourChangesAndRoundTrip)
     EXPECT_EQ(pictureChanges, 1);
     EXPECT_FALSE(before->isEqual(blank->getTimelineState()));
 
-    const QByteArray bytes = archiveBytes(blank);
+    const QByteArray bytes = sourceArchiveBytes(blank);
     EXPECT_TRUE(bytes.contains("type=\"blank-image-source\""));
     const auto read = std::dynamic_pointer_cast<BlankImageSource>(readSource(bytes));
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->uuid(), blank->uuid());
     EXPECT_EQ(read->color(), Color::red());
     EXPECT_NEAR(read->aspectRatio(), 4.0f / 3, 1e-5); // the archive keeps six digits
-    EXPECT_EQ(archiveBytes(read), bytes);
+    EXPECT_EQ(sourceArchiveBytes(read), bytes);
 }
 
 // A 200 x 100 white photo with a green block 40 wide and 30 high whose right end is red; drawn with a

@@ -36,7 +36,7 @@ std::shared_ptr<NewMotionPath> pathWith(const std::vector<KeyFrameTiming>& timin
     return motionPath(keyFrames);
 }
 
-QByteArray archiveBytes(const std::shared_ptr<NewClip>& clip)
+QByteArray timingArchiveBytes(const std::shared_ptr<NewClip>& clip)
 {
     return Kinemora::Testing::archiveBytesOf(clip, L"clip");
 }
@@ -244,7 +244,7 @@ TEST(MotionPathTimingTest, ArchiveRoundTripThroughTheClipFactory)
     path->keyFrameAtIndex(0)->setMotionDuration(MediaTime(6));
     path->setAspectRatioBehavior(2);
 
-    const QByteArray bytes = archiveBytes(path);
+    const QByteArray bytes = timingArchiveBytes(path);
     const auto read = std::dynamic_pointer_cast<NewMotionPath>(NewClip::unarchiveClip(parseRoot(bytes)));
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->keyFrameCount(), 3u);
@@ -256,10 +256,10 @@ TEST(MotionPathTimingTest, ArchiveRoundTripThroughTheClipFactory)
     EXPECT_NEAR(read->aspectRatio(), 4.0 / 3.0, 1e-5);
     EXPECT_EQ(read->aspectRatioBehavior(), 2);
     EXPECT_EQ(read->uuid(), path->uuid());
-    EXPECT_EQ(archiveBytes(read), bytes);
+    EXPECT_EQ(timingArchiveBytes(read), bytes);
 
     const auto copy = std::static_pointer_cast<NewMotionPath>(path->copy(true));
-    EXPECT_EQ(archiveBytes(copy), bytes);
+    EXPECT_EQ(timingArchiveBytes(copy), bytes);
     EXPECT_NE(copy->firstKeyFrame(), path->firstKeyFrame());
 }
 

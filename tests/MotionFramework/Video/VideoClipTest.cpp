@@ -90,7 +90,7 @@ private:
     Orbel::Foundation::URL m_url;
 };
 
-QImage rendered(const ImageModelPtr& model)
+QImage renderedClip(const ImageModelPtr& model)
 {
     return Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(model)).copy();
 }
@@ -179,7 +179,7 @@ TEST(VideoClip, TheTestSourceIsGreyOfATimeOverItsOwnFrame)
     const ImageModelPtr model =
         source.imageModelForTime(MediaTime(2.5f), nullptr, Size(320, 240), rectangle, 1.0f, 0, MotionSessionPtr());
     EXPECT_EQ(rectangle, Rectangle(0, 0, 640, 480));
-    const QImage image = rendered(model);
+    const QImage image = renderedClip(model);
     ASSERT_EQ(image.size(), QSize(640, 480));
     EXPECT_TRUE(pixelNear(image, 320, 240, QColor(128, 128, 128), 2));
 
@@ -189,7 +189,7 @@ TEST(VideoClip, TheTestSourceIsGreyOfATimeOverItsOwnFrame)
         clip->setInTime(MediaTime(1.0f));
         clip->setZoom(zoom);
         const auto session = boost::make_shared<MotionSession>();
-        const QImage frame = rendered(clip->imageModelForTime(MediaTime(1.5f), Size(80, 60), session));
+        const QImage frame = renderedClip(clip->imageModelForTime(MediaTime(1.5f), Size(80, 60), session));
         ASSERT_EQ(frame.size(), QSize(80, 60)) << zoom;
         for (const QPoint p : {QPoint(1, 1), QPoint(40, 30), QPoint(78, 58)})
             EXPECT_TRUE(pixelNear(frame, p.x(), p.y(), QColor(128, 128, 128), 2)) << zoom << " " << p.x();
@@ -205,7 +205,7 @@ TEST(VideoClip, AWideMovieHasBarsUnzoomedAndIsCroppedZoomed)
 
     // 160x90 into 120x90: fitted it is 120x67.5 with bars of 11 rows; zoomed it shows the movie's middle
     // 120 columns at full height.
-    const QImage fitted = rendered(clip->imageModelForTime(MediaTime(0.0f), Size(120, 90), session));
+    const QImage fitted = renderedClip(clip->imageModelForTime(MediaTime(0.0f), Size(120, 90), session));
     ASSERT_EQ(fitted.size(), QSize(120, 90));
     EXPECT_EQ(qAlpha(fitted.pixel(60, 3)), 0);
     EXPECT_EQ(qAlpha(fitted.pixel(60, 86)), 0);
@@ -213,7 +213,7 @@ TEST(VideoClip, AWideMovieHasBarsUnzoomedAndIsCroppedZoomed)
     EXPECT_TRUE(pixelNear(fitted, 30, 45, Qt::green));
 
     clip->setZoom(true);
-    const QImage zoomed = rendered(clip->imageModelForTime(MediaTime(0.0f), Size(120, 90), session));
+    const QImage zoomed = renderedClip(clip->imageModelForTime(MediaTime(0.0f), Size(120, 90), session));
     ASSERT_EQ(zoomed.size(), QSize(120, 90));
     EXPECT_TRUE(pixelNear(zoomed, 60, 3, Qt::green));
     EXPECT_TRUE(pixelNear(zoomed, 60, 86, Qt::green));

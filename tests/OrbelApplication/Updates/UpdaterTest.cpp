@@ -28,7 +28,7 @@ namespace Keys = Orbel::Application::UpdaterSettingsKeys;
 
 namespace {
 
-const QString RunningVersion = QStringLiteral("5.2.1.3");
+const QString UpdaterRunningVersion = QStringLiteral("5.2.1.3");
 const QString RetrievalFailure = QStringLiteral(
     "Auto Updater Problem|An error occurred in retrieving update information. Please try again later or visit "
     "the website and download the update directly.");
@@ -60,7 +60,7 @@ protected:
         clearGroup(Keys::Group);
         clearGroup(Orbel::Application::MetricKeys::Group);
         m_version = QCoreApplication::applicationVersion();
-        QCoreApplication::setApplicationVersion(RunningVersion);
+        QCoreApplication::setApplicationVersion(UpdaterRunningVersion);
         makeUpdater();
     }
 
@@ -247,7 +247,7 @@ TEST_F(UpdaterTest, QueryNamesTheProgramAndTheSystem)
         expected_names.append(QStringLiteral("osVersion"));
     EXPECT_EQ(names, expected_names);
     EXPECT_EQ(query.queryItemValue(QStringLiteral("appIdentifier")), QCoreApplication::applicationName());
-    EXPECT_EQ(query.queryItemValue(QStringLiteral("appVersion")), RunningVersion);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("appVersion")), UpdaterRunningVersion);
     EXPECT_EQ(query.queryItemValue(QStringLiteral("osName")), QStringLiteral("Linux"));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("osVersion"), QUrl::FullyDecoded), release);
 }
@@ -256,7 +256,7 @@ TEST_F(UpdaterTest, AnswersOfTheFeed)
 {
     const QString no_update = QStringLiteral("No Update Available|You are already using the latest version available "
                                              "for automatic download.\n\n%1 %2\n\n")
-                                  .arg(application().applicationFullName(), RunningVersion);
+                                  .arg(application().applicationFullName(), UpdaterRunningVersion);
     struct Case {
         const char* name;
         QByteArray answer;

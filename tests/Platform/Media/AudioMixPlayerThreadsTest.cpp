@@ -14,17 +14,17 @@ namespace {
 using Testing::TestSinks;
 using Testing::ThreadedAudioSink;
 
-constexpr int Rate = AudioComposition::FrameRate;
+constexpr int ThreadsRate = AudioComposition::FrameRate;
 
 TEST(AudioMixPlayerThreads, AStalledMainThreadDoesNotStarveTheSound)
 {
     // A quarter of a second: more than the 200 ms the main thread stalls when playback starts.
-    const std::size_t frames = Rate / 4;
+    const std::size_t frames = ThreadsRate / 4;
     TestSinks sinks([frames] { return std::make_unique<ThreadedAudioSink>(frames); });
     AudioComposition composition;
     const int track = composition.addTrack();
-    composition.insert(track, 0, Rate, [] {
-        AudioComposition::Samples samples(std::size_t(Rate) * 2);
+    composition.insert(track, 0, ThreadsRate, [] {
+        AudioComposition::Samples samples(std::size_t(ThreadsRate) * 2);
         for (std::size_t i = 0; i < samples.size(); ++i)
             samples[i] = static_cast<std::int16_t>(i / 2 % 30000);
         return samples;

@@ -20,8 +20,8 @@ namespace {
 
 using Testing::TemporaryFolder;
 
-constexpr int Width = 48;
-constexpr int Height = 32;
+constexpr int ThreadsWidth = 48;
+constexpr int ThreadsHeight = 32;
 
 QColor colourOf(int index)
 {
@@ -31,18 +31,18 @@ QColor colourOf(int index)
 // One flat colour per frame; the owner is watched through `owners`.
 MovieFrame flatFrame(int index, std::vector<std::weak_ptr<const void>>& owners)
 {
-    auto image = std::make_shared<QImage>(Width, Height, QImage::Format_ARGB32);
+    auto image = std::make_shared<QImage>(ThreadsWidth, ThreadsHeight, QImage::Format_ARGB32);
     image->fill(colourOf(index));
     owners.push_back(image);
-    return MovieFrame{image->constBits(), Width, Height, int(image->bytesPerLine()), image};
+    return MovieFrame{image->constBits(), ThreadsWidth, ThreadsHeight, int(image->bytesPerLine()), image};
 }
 
 MovieVideoSettings jpegVideo()
 {
     MovieVideoSettings video;
     video.codec = MovieVideoCodec::PhotoJpeg;
-    video.width = Width;
-    video.height = Height;
+    video.width = ThreadsWidth;
+    video.height = ThreadsHeight;
     video.timescale = 30;
     video.frameDuration = 1;
     return video;
@@ -73,11 +73,11 @@ TEST(MovieFileWriterThreads, FramesKeepTheirOrderAndSoundAndAreLetGoOnceConverte
     const QJsonObject audio = Testing::probedStream(probe, "audio");
     EXPECT_NEAR(audio["duration"].toString().toDouble(), Frames / 30.0, 0.001);
     const QByteArray decoded = Testing::decodedFrames(path);
-    const int frameBytes = Width * Height * 4;
+    const int frameBytes = ThreadsWidth * ThreadsHeight * 4;
     ASSERT_EQ(decoded.size(), Frames * frameBytes);
     for (int index = 0; index < Frames; ++index) {
         const auto* pixel = reinterpret_cast<const unsigned char*>(decoded.constData()) + index * frameBytes
-            + ((Height / 2) * Width + Width / 2) * 4;
+            + ((ThreadsHeight / 2) * ThreadsWidth + ThreadsWidth / 2) * 4;
         const QColor expected = colourOf(index);
         EXPECT_LE(std::abs(pixel[2] - expected.red()) + std::abs(pixel[1] - expected.green())
                       + std::abs(pixel[0] - expected.blue()),

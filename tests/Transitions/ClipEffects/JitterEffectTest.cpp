@@ -21,7 +21,7 @@ using namespace Orbel::Effects;
 using namespace ClipEffectTest;
 using geometry::Point;
 
-const geometry::Size Frame(400, 300);
+const geometry::Size JitterFrame(400, 300);
 
 // The shift of the picture's centre and its turn in degrees, read from the extent of the jittered
 // picture: the turn is about the centre, so the extent's centre moves only by the shift, and its width is
@@ -47,7 +47,7 @@ Shake shakeAt(JitterEffect& effect, Foundation::Properties properties, float tim
 TEST(JitterEffect, StartsUnmovedAndShakesWithinSixteenPixelsAndADegreeContinuously)
 {
     JitterEffect effect;
-    auto properties = effectProperties(effect, Frame);
+    auto properties = effectProperties(effect, JitterFrame);
     const ModelPtr picture = TransitionTest::fromPicture();
     EXPECT_EQ(effect.imageModelWithProperties(picture, 0.5f, properties, newSession()), picture);
     properties.setPropertyForKey(1.0f, L"inputStrength");
@@ -120,7 +120,7 @@ TEST(PinchMap, KeepsEdgesAndCentreAndPullsTheMiddleLinesOutward)
 TEST(PinchEffect, MeshOfTwoTrianglesPerCellFinerForTheMovie)
 {
     PinchEffect effect;
-    auto properties = effectProperties(effect, Frame);
+    auto properties = effectProperties(effect, JitterFrame);
     const ModelPtr picture = TransitionTest::fromPicture();
     properties.setPropertyForKey(0.0005f, L"inputStrength");
     EXPECT_EQ(effect.imageModelWithProperties(picture, 0.5f, properties, newSession()), picture);
@@ -166,7 +166,7 @@ TEST(PinchEffect, MeshOfTwoTrianglesPerCellFinerForTheMovie)
 TEST(PinchEffect, AtWeightZeroEveryTextureSitsUnderItsVertex)
 {
     PinchEffect effect;
-    auto properties = effectProperties(effect, Frame);
+    auto properties = effectProperties(effect, JitterFrame);
     properties.setPropertyForKey(1.0f, L"inputStrength");
     properties.setPropertyForKey(1, L"inputTimingStyle");
     properties.setPropertyForKey(Foundation::String(L"preview"), L"inputMode");

@@ -22,7 +22,7 @@ using namespace ClipEffectTest;
 using TransitionTest::fromPicture;
 using TransitionTest::pixelAt;
 
-const geometry::Size Frame(400, 300);
+const geometry::Size ToneAndFilterFrame(400, 300);
 
 // The description of the effect's model; "picture" when it returned the model it was given.
 std::string drawn(MotionFramework::ClipEffectPlugIn& effect, const Foundation::Properties& properties,
@@ -41,7 +41,7 @@ bool starts(const std::string& text, const std::string& start)
 TEST(AdjustEffect, ActsOnlyOutsideOneThousandthOfNeutralAndDoublesTheWeightedValues)
 {
     AdjustEffect effect;
-    auto properties = effectProperties(effect, Frame);
+    auto properties = effectProperties(effect, ToneAndFilterFrame);
     const struct {
         float brightness, contrast;
         int style; // 2: weight 1; 1: weight = progress
@@ -70,7 +70,7 @@ TEST(AdjustEffect, ActsOnlyOutsideOneThousandthOfNeutralAndDoublesTheWeightedVal
 TEST(AdjustEffect, FullBrightnessWhitensThePhoto)
 {
     AdjustEffect effect;
-    auto properties = effectProperties(effect, Frame);
+    auto properties = effectProperties(effect, ToneAndFilterFrame);
     properties.setPropertyForKey(1.0f, L"inputBrightness");
     const QImage frame =
         TransitionTest::renderFrame(effect.imageModelWithProperties(fromPicture(), 0.5f, properties, newSession()));
@@ -81,7 +81,7 @@ TEST(AdjustEffect, FullBrightnessWhitensThePhoto)
 TEST(MonochromeEffect, AmountIsStrengthTimesWeightAboveOneThousandth)
 {
     MonochromeEffect effect;
-    auto properties = effectProperties(effect, Frame);
+    auto properties = effectProperties(effect, ToneAndFilterFrame);
     properties.setPropertyForKey(1.0f, L"inputStrength");
     properties.setPropertyForKey(1, L"inputTimingStyle");
     EXPECT_EQ(drawn(effect, properties, 0.0009f), "picture");
@@ -124,7 +124,7 @@ TEST(BlurEffect, RadiusIsFifteenLinesAtFourHundredEightyScaledByTheHeightAndCach
 TEST(BlurEffect, SoftensASharpEdge)
 {
     BlurEffect effect;
-    auto properties = effectProperties(effect, Frame);
+    auto properties = effectProperties(effect, ToneAndFilterFrame);
     properties.setPropertyForKey(1.0f, L"inputStrength");
     auto* factory = Imaging::ImageModelFactory::instance();
     const ModelPtr edge = factory->imageModelCompositedOver(
@@ -165,7 +165,7 @@ TEST(PixelateEffect, CellsAreAFifthOfTheHeightAtFullScaleAndMustExceedOnePixel)
 TEST(PixelateEffect, DrawsSquareCellsOfOneColour)
 {
     PixelateEffect effect;
-    auto properties = effectProperties(effect, Frame);
+    auto properties = effectProperties(effect, ToneAndFilterFrame);
     properties.setPropertyForKey(0.48f, L"inputScale"); // cells of 30 pixels at 300 lines
     const QImage frame =
         TransitionTest::renderFrame(effect.imageModelWithProperties(fromPicture(), 0.5f, properties, newSession()));

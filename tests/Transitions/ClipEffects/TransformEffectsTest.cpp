@@ -23,7 +23,7 @@ using namespace ClipEffectTest;
 using TransitionTest::fromPicture;
 using TransitionTest::pixelAt;
 
-const geometry::Size Frame(400, 300);
+const geometry::Size TransformFrame(400, 300);
 
 ::testing::AssertionResult extentNear(const geometry::Rectangle& actual, float x, float y, float width, float height)
 {
@@ -39,7 +39,7 @@ const geometry::Size Frame(400, 300);
 TEST(DistortEffect, StretchesAboutTheCentreOnceOverTheSpanAtDefaultStrength)
 {
     DistortEffect effect;
-    const auto properties = effectProperties(effect, Frame);
+    const auto properties = effectProperties(effect, TransformFrame);
     const ModelPtr picture = fromPicture();
     const struct {
         float progress;
@@ -67,7 +67,7 @@ TEST(DistortEffect, StretchesAboutTheCentreOnceOverTheSpanAtDefaultStrength)
 TEST(ScrollEffect, RollsOutAndBackTwiceOverTheSpan)
 {
     ScrollEffect effect;
-    const auto properties = effectProperties(effect, Frame);
+    const auto properties = effectProperties(effect, TransformFrame);
     EXPECT_TRUE(effect.parameterDescriptions().empty());
     const struct {
         float progress;
@@ -88,7 +88,7 @@ TEST(ScrollEffect, RollsOutAndBackTwiceOverTheSpan)
 TEST(SplitEffect, PushesTheHalvesAFifthOfTheHeightApart)
 {
     SplitEffect effect;
-    auto properties = effectProperties(effect, Frame);
+    auto properties = effectProperties(effect, TransformFrame);
     properties.setPropertyForKey(1, L"inputTimingStyle");
     const ModelPtr picture = fromPicture();
 
@@ -117,7 +117,7 @@ TEST(SplitEffect, PushesTheHalvesAFifthOfTheHeightApart)
 TEST(ZoomBurstEffect, AGhostGrowsToOneAndAHalfWhileItFades)
 {
     ZoomBurstEffect effect;
-    const auto properties = effectProperties(effect, Frame);
+    const auto properties = effectProperties(effect, TransformFrame);
     const ModelPtr picture = fromPicture();
     const QImage photo = TransitionTest::renderFrame(picture);
 
@@ -140,7 +140,7 @@ TEST(ZoomBurstEffect, AGhostGrowsToOneAndAHalfWhileItFades)
 TEST(RevealBurstEffect, TwoDarkenedTurnedCopiesLieBehindThePicture)
 {
     RevealBurstEffect effect;
-    auto properties = effectProperties(effect, Frame);
+    auto properties = effectProperties(effect, TransformFrame);
     properties.setPropertyForKey(1, L"inputTimingStyle");
     // A picture in the middle of the frame, so that the copies show around it.
     const ModelPtr picture = Imaging::ImageModelFactory::instance()->imageModelCroppedBy(

@@ -20,8 +20,8 @@ using TransitionTest::pixelAt;
 
 namespace {
 
-const Size Frame(400, 200);
-const QColor Transparent(0, 0, 0, 0);
+const Size CollageFrame(400, 200);
+const QColor CollageTransparent(0, 0, 0, 0);
 
 void place(const std::shared_ptr<ColourClip>& clip, float x, float y, float rotation)
 {
@@ -45,13 +45,13 @@ TEST(CollageLayoutTest, ThePhotoSizeChoosesTheHeightOfEveryPhoto)
         LayoutGroup group;
         place(group.add(10, Qt::blue, -1, 1.0f), 0.5f, 0.5f, 0.5f);
         group.group->setLayoutParameterForKey(c.photoSize, CollageLayoutPlugIn::PhotoSizeKey);
-        const QImage image = renderLayout(collage, group, 1, Frame);
+        const QImage image = renderLayout(collage, group, 1, CollageFrame);
         const int half = static_cast<int>(c.fraction * 100);
         SCOPED_TRACE(c.photoSize);
         EXPECT_TRUE(colorNear(pixelAt(image, 200 + half - 2, 100 + half - 2), Qt::blue));
         EXPECT_TRUE(colorNear(pixelAt(image, 200 - half + 1, 100 - half + 1), Qt::blue));
-        EXPECT_TRUE(colorNear(pixelAt(image, 200 + half + 2, 100), Transparent));
-        EXPECT_TRUE(colorNear(pixelAt(image, 200, 100 - half - 3), Transparent));
+        EXPECT_TRUE(colorNear(pixelAt(image, 200 + half + 2, 100), CollageTransparent));
+        EXPECT_TRUE(colorNear(pixelAt(image, 200, 100 - half - 3), CollageTransparent));
     }
 }
 
@@ -65,18 +65,18 @@ TEST(CollageLayoutTest, APhotoDropsFromFullFrameOntoItsPlaceOverTheIncomingTrans
     place(group.add(10, Qt::blue, -1, 1.0f), 0.9f, 0.5f, 0.5f);
 
     // Half way: centre x 400 x ((0.7 - 0.5) x 0.2 + 0.5) = 216, side 0.8 x 200 = 160, half opaque.
-    const QImage dropping = renderLayout(collage, group, 3, Frame);
+    const QImage dropping = renderLayout(collage, group, 3, CollageFrame);
     EXPECT_TRUE(colorNear(pixelAt(dropping, 290, 150), QColor(0, 0, 255, 128), 3));
-    EXPECT_TRUE(colorNear(pixelAt(dropping, 300, 150), Transparent));
+    EXPECT_TRUE(colorNear(pixelAt(dropping, 300, 150), CollageTransparent));
     EXPECT_TRUE(colorNear(pixelAt(dropping, 70, 10), Qt::red));
     // The later photo lies on top of the pile.
     EXPECT_TRUE(colorNear(pixelAt(dropping, 160, 70), QColor(128, 0, 128), 3));
 
-    const QImage landed = renderLayout(collage, group, 4, Frame);
+    const QImage landed = renderLayout(collage, group, 4, CollageFrame);
     EXPECT_TRUE(colorNear(pixelAt(landed, 320, 100), Qt::blue));
-    EXPECT_TRUE(colorNear(pixelAt(landed, 328, 100), Transparent));
+    EXPECT_TRUE(colorNear(pixelAt(landed, 328, 100), CollageTransparent));
     EXPECT_TRUE(colorNear(pixelAt(landed, 206, 100), Qt::blue));
-    EXPECT_TRUE(colorNear(pixelAt(landed, 200, 100), Transparent));
+    EXPECT_TRUE(colorNear(pixelAt(landed, 200, 100), CollageTransparent));
 }
 
 TEST(CollageLayoutTest, TheTiltTurnsThePhotoAnticlockwiseAboutTheFrameCentre)
@@ -88,11 +88,11 @@ TEST(CollageLayoutTest, TheTiltTurnsThePhotoAnticlockwiseAboutTheFrameCentre)
     };
     // A square of 120 centred in the frame; 15 degrees anticlockwise move its corner (259, 159) out and
     // bring (240, 169) in.
-    const Case cases[] = {{0.5f, Qt::blue, Transparent}, {1.0f, Transparent, Qt::blue}};
+    const Case cases[] = {{0.5f, Qt::blue, CollageTransparent}, {1.0f, CollageTransparent, Qt::blue}};
     for (const Case& c : cases) {
         LayoutGroup group;
         place(group.add(10, Qt::blue, -1, 1.0f), 0.5f, 0.5f, c.rotation);
-        const QImage image = renderLayout(collage, group, 1, Frame);
+        const QImage image = renderLayout(collage, group, 1, CollageFrame);
         SCOPED_TRACE(c.rotation);
         EXPECT_TRUE(colorNear(pixelAt(image, 258, 158), c.corner));
         EXPECT_TRUE(colorNear(pixelAt(image, 240, 169), c.beyondCorner));
@@ -110,7 +110,7 @@ TEST(CollageLayoutTest, APhotoFadesFrom85To90SecondsAfterItBegan)
     };
     const Case cases[] = {{85, 255}, {87.5f, 128}, {90, 0}, {150, 0}};
     for (const Case& c : cases)
-        EXPECT_NEAR(pixelAt(renderLayout(collage, group, c.t, Frame), 200, 100).alpha(), c.alpha, 2) << c.t;
+        EXPECT_NEAR(pixelAt(renderLayout(collage, group, c.t, CollageFrame), 200, 100).alpha(), c.alpha, 2) << c.t;
 }
 
 TEST(CollageLayoutTest, PlacesAreDrawnInTheMiddleOfGridCellsOnlyWhereMissing)
@@ -146,11 +146,11 @@ TEST(CollageLayoutTest, AClipWithoutPlaceSitsCentredAndKeepsTheDefaultsAfterward
     LayoutGroup group;
     const auto clip = group.add(10, Qt::blue, -1, 1.0f);
     // Centred; the stored tilt 0 turns it clockwise by 15 degrees, its corner (60, 60) to (73.5, 42.4).
-    const QImage image = renderLayout(collage, group, 1, Frame);
+    const QImage image = renderLayout(collage, group, 1, CollageFrame);
     EXPECT_TRUE(colorNear(pixelAt(image, 200, 100), Qt::blue));
     EXPECT_TRUE(colorNear(pixelAt(image, 200 + 70, 100 + 40), Qt::blue));
     EXPECT_TRUE(colorNear(pixelAt(image, 200 - 70, 100 - 40), Qt::blue));
-    EXPECT_TRUE(colorNear(pixelAt(image, 200 + 76, 100 + 40), Transparent));
+    EXPECT_TRUE(colorNear(pixelAt(image, 200 + 76, 100 + 40), CollageTransparent));
     EXPECT_EQ(boost::any_cast<float>(clip->clipAttributes().propertyForKey(CollageLayoutPlugIn::DropDestXKey)), 0.5f);
     EXPECT_EQ(boost::any_cast<float>(clip->clipAttributes().propertyForKey(CollageLayoutPlugIn::DropRotationKey)),
               0.0f);

@@ -19,8 +19,8 @@ using TransitionTest::pixelAt;
 
 namespace {
 
-const Size Frame(400, 200);
-const QColor Transparent(0, 0, 0, 0);
+const Size FloatingFrame(400, 200);
+const QColor FloatingTransparent(0, 0, 0, 0);
 
 } // namespace
 
@@ -53,7 +53,7 @@ TEST(FloatingLayoutTest, ThePlayingPhotoCrossesTheFrameAtItsHeight)
         {0.5f, 0.0f, Point(200, 60), Point(80, 0)},
     };
     for (const Case& c : cases) {
-        const auto transform = FloatingLayoutPlugIn::mainPhotoTransform(c.p, c.v, 200, Frame);
+        const auto transform = FloatingLayoutPlugIn::mainPhotoTransform(c.p, c.v, 200, FloatingFrame);
         const Point centre = Point(200, 100).transform(transform);
         const Point corner = Point(0, 0).transform(transform);
         SCOPED_TRACE(testing::Message() << "p " << c.p << " v " << c.v);
@@ -72,13 +72,13 @@ TEST(FloatingLayoutTest, ThePlayingPhotoLiesInFrontOfTheProcessions)
     group.add(10, Qt::blue);
     for (const float t : {4.0f, 5.0f, 6.0f}) {
         // At p = t / 10 the photo's centre lies at x = 400 x (1.6 p - 0.3).
-        const QImage image = renderLayout(floating, group, t, Frame);
+        const QImage image = renderLayout(floating, group, t, FloatingFrame);
         const int x = static_cast<int>(400 * (1.6f * t / 10 - 0.3f));
         EXPECT_TRUE(colorNear(pixelAt(image, x - 115, 100), Qt::red)) << t;
         EXPECT_TRUE(colorNear(pixelAt(image, x + 115, 100), Qt::red)) << t;
         EXPECT_TRUE(colorNear(pixelAt(image, x, 45), Qt::red)) << t;
     }
-    EXPECT_TRUE(colorNear(pixelAt(renderLayout(floating, group, 15, Frame), 200, 100), Qt::blue));
+    EXPECT_TRUE(colorNear(pixelAt(renderLayout(floating, group, 15, FloatingFrame), 200, 100), Qt::blue));
 }
 
 TEST(FloatingLayoutTest, AProcessionOfOnePhotoShowsTwoCopiesOneSlotApart)
@@ -89,19 +89,19 @@ TEST(FloatingLayoutTest, AProcessionOfOnePhotoShowsTwoCopiesOneSlotApart)
     auto* factory = Orbel::Imaging::ImageModelFactory::instance();
     // Slot 6 s, span 3 slots, scale 0.3, centred. At 5 s the copy of this slot is 5/18 across its
     // crossing (centre at x = 22), the copy of the slot before 11/18 (centre at x = 289).
-    const ModelPtr empty = factory->nullImageModelWithSize(Frame);
+    const ModelPtr empty = factory->nullImageModelWithSize(FloatingFrame);
     const QImage image =
-        renderModel(floating.secondaryTrack(empty, group.group, 5, Orbel::geometry::Rectangle::fromSize(Frame),
+        renderModel(floating.secondaryTrack(empty, group.group, 5, Orbel::geometry::Rectangle::fromSize(FloatingFrame),
                                             group.session, 0.3f, 0.5f, 6, 3, 4),
-                    Frame);
+                    FloatingFrame);
     EXPECT_TRUE(colorNear(pixelAt(image, 30, 100), Qt::red));
     EXPECT_TRUE(colorNear(pixelAt(image, 289, 100), Qt::red));
     EXPECT_TRUE(colorNear(pixelAt(image, 289, 125), Qt::red));
-    EXPECT_TRUE(colorNear(pixelAt(image, 289, 135), Transparent));
-    EXPECT_TRUE(colorNear(pixelAt(image, 160, 100), Transparent));
+    EXPECT_TRUE(colorNear(pixelAt(image, 289, 135), FloatingTransparent));
+    EXPECT_TRUE(colorNear(pixelAt(image, 160, 100), FloatingTransparent));
 
     LayoutGroup none;
-    EXPECT_EQ(floating.secondaryTrack(empty, none.group, 5, Orbel::geometry::Rectangle::fromSize(Frame), none.session,
+    EXPECT_EQ(floating.secondaryTrack(empty, none.group, 5, Orbel::geometry::Rectangle::fromSize(FloatingFrame), none.session,
                                       0.3f, 0.5f, 6, 3, 4),
               empty);
 }

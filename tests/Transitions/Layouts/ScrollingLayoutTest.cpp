@@ -16,7 +16,7 @@ using TransitionTest::pixelAt;
 
 namespace {
 
-const Size Frame(400, 200);
+const Size ScrollingFrame(400, 200);
 
 // 0 red [0, 5), cut, 1 green [5, 10) leading by a 1 s transition into 2 blue [9, 14).
 struct Strip : LayoutGroup {
@@ -72,7 +72,7 @@ TEST(ScrollingLayoutTest, ThePhotoOfTheTimeFillsTheFrameAndTransitionsShowTwoHal
         {12, Qt::blue, Qt::blue},
     };
     for (const Case& c : cases) {
-        const QImage image = renderLayout(scrolling, strip, c.t, Frame);
+        const QImage image = renderLayout(scrolling, strip, c.t, ScrollingFrame);
         SCOPED_TRACE(c.t);
         EXPECT_TRUE(colorNear(pixelAt(image, 200, 150), c.top));
         EXPECT_TRUE(colorNear(pixelAt(image, 200, 50), c.bottom));

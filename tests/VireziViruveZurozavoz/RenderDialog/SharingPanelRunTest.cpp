@@ -43,7 +43,7 @@ const QByteArray YouTubeUploads = "/feeds/api/users/";
 const QByteArray FacebookUploads = "/me/videos";
 const QString Password = QStringLiteral("right");
 
-struct Finish {
+struct RunFinish {
     bool success = false;
     QString error;
     QString exception;
@@ -149,7 +149,7 @@ protected:
     BaseRenderPanel* panel = nullptr;
     DvdAuthoringTest::Script dvdScript;
     QString movie;
-    std::vector<Finish> finishes;
+    std::vector<RunFinish> finishes;
 };
 
 } // namespace

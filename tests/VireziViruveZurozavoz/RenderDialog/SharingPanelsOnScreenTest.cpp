@@ -35,7 +35,7 @@ using namespace RenderDialogTest;
 using namespace SharingPanelsTest;
 using SharingPanelParts::UploadStatusPages;
 
-QString keptAs(const QImage& image, const QString& name)
+QString keptSharingAs(const QImage& image, const QString& name)
 {
     return Kinemora::Testing::keptAsArtifact(image, QStringLiteral("sharing"), name);
 }
@@ -44,7 +44,7 @@ QString keptAs(const QImage& image, const QString& name)
 QImage shot(RenderDialog& dialog, const QString& name)
 {
     const QImage image = Kinemora::Testing::grabbedWindow(dialog);
-    expectLaidOutInside(dialog, keptAs(image, name), SqueezeRule::StyledWidths);
+    expectLaidOutInside(dialog, keptSharingAs(image, name), SqueezeRule::StyledWidths);
     return image;
 }
 
