@@ -36,19 +36,20 @@ namespace MF = Orbel::MotionFramework;
 
 namespace {
 
-const char* const KeyFramePaneStyleSheet = "* QLabel#labelA { font-size: 11px; min-width: 24px; max-width: 24px; }"
-                                   "* QLineEdit#fieldA { font-size: 11px; min-width: 50px; max-width: 50px; }"
-                                   "* QCheckBox { font-size: 11px; }"
-                                   "* QCheckBox#checkBoxA { font-size: 11px; min-width: 128px; max-width: 128px; }"
-                                   "* QWidget#spacerB { min-width: 5px; max-width: 5px; }"
-                                   "* QLabel#labelB { font-size: 11px; min-width: 24px; max-width: 24px; }"
-                                   "* QLineEdit#fieldB { font-size: 11px; min-width: 50px; max-width: 50px; }"
-                                   "* QLabel#labelC { font-size: 11px; min-width: 46px; max-width: 46px; }"
-                                   "* QLabel#labelD { font-size: 11px; min-width: 98px; max-width: 98px; }"
-                                   "* QDoubleSpinBox { font-size: 11px; }"
-                                   "* QGroupBox:title { font-size: 14px; subcontrol-origin: padding; padding: 0px; }"
-                                   "* QTextEdit#where { font-size: 11px; min-height: 54px; max-height: 54px; "
-                                   "background-color: transparent; }";
+const char* const KeyFramePaneStyleSheet =
+    "* QLabel#labelA { font-size: 11px; min-width: 24px; max-width: 24px; }"
+    "* QLineEdit#fieldA { font-size: 11px; min-width: 50px; max-width: 50px; }"
+    "* QCheckBox { font-size: 11px; }"
+    "* QCheckBox#checkBoxA { font-size: 11px; min-width: 128px; max-width: 128px; }"
+    "* QWidget#spacerB { min-width: 5px; max-width: 5px; }"
+    "* QLabel#labelB { font-size: 11px; min-width: 24px; max-width: 24px; }"
+    "* QLineEdit#fieldB { font-size: 11px; min-width: 50px; max-width: 50px; }"
+    "* QLabel#labelC { font-size: 11px; min-width: 46px; max-width: 46px; }"
+    "* QLabel#labelD { font-size: 11px; min-width: 98px; max-width: 98px; }"
+    "* QDoubleSpinBox { font-size: 11px; }"
+    "* QGroupBox:title { font-size: 14px; subcontrol-origin: padding; padding: 0px; }"
+    "* QTextEdit#where { font-size: 11px; min-height: 54px; max-height: 54px; "
+    "background-color: transparent; }";
 
 const char* const BlackText = "QLineEdit { color: black; }";
 const char* const RedText = "QLineEdit { color: red; }";

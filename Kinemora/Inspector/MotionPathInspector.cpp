@@ -198,7 +198,8 @@ QWidget* MotionPathInspector::buildMotionPage()
     m_ease_out_field = secondsField();
 
     column->addSpacing(8);
-    column->addWidget(secondsRow(namedPathWidget(new QLabel(tr("Duration")), "label"), m_duration_field, tr("seconds")));
+    column->addWidget(
+        secondsRow(namedPathWidget(new QLabel(tr("Duration")), "label"), m_duration_field, tr("seconds")));
     column->addSpacing(8);
     column->addWidget(secondsRow(m_pause_before_box, m_pause_before_field, tr("seconds")));
     column->addWidget(secondsRow(m_pause_after_box, m_pause_after_field, tr("seconds")));

@@ -141,8 +141,8 @@ void MotionPathInspector::durationFieldEditingFinished()
 {
     const auto document = documentModel();
     editFromField(m_duration_field, [&](const PathPtr& path, float typed) {
-        const auto seconds =
-            static_cast<float>(typed < ShortestPauseOrTravel ? ShortestPauseOrTravel : std::min(typed, MAX_UI_DURATION));
+        const auto seconds = static_cast<float>(typed < ShortestPauseOrTravel ? ShortestPauseOrTravel
+                                                                              : std::min(typed, MAX_UI_DURATION));
         const auto track = photoTrackOf(*document, path);
         // A blank slide's path is its hold.
         if (isBlankPath(path))

@@ -88,7 +88,8 @@ QString MotionPreset::key(const char* name) const
 
 int MotionPreset::type() const
 {
-    return within(QSettings().value(key(PresetKeys::Type), int(ZoomAndPan)).toInt(), int(ZoomAndPan), int(RandomChoice));
+    return within(QSettings().value(key(PresetKeys::Type), int(ZoomAndPan)).toInt(), int(ZoomAndPan),
+                  int(RandomChoice));
 }
 
 void MotionPreset::setType(int type)

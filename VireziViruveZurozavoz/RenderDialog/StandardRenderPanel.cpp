@@ -371,7 +371,7 @@ void StandardRenderPanel::loadFromRenderSettings(const Foundation::Properties& s
 
     QString formatIdentifier = defaultIdentifier(aspectRatio());
     const auto format = settings.find(standardSettingsKey(RenderSettingsKeys::MovieFormatIdentifier,
-                                                  QString::fromStdString(aspectRatio().aspectRatioString())));
+                                                          QString::fromStdString(aspectRatio().aspectRatioString())));
     if (format != settings.end()) {
         if (const String* stored = boost::any_cast<String>(&format->second))
             formatIdentifier = Foundation::getQString(*stored);
@@ -394,7 +394,7 @@ void StandardRenderPanel::saveToRenderSettings(Foundation::Properties& settings)
     if (const auto controller = selectedMovieFormatController())
         settings.setPropertyForKey(controller->settingsPrefix(),
                                    standardSettingsKey(RenderSettingsKeys::MovieFormatIdentifier,
-                                               QString::fromStdString(aspectRatio().aspectRatioString())));
+                                                       QString::fromStdString(aspectRatio().aspectRatioString())));
     for (const auto& controller : m_controllers)
         controller->saveToMovieFormatSettings(settings);
 }

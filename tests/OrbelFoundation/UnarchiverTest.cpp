@@ -132,7 +132,8 @@ TEST(Unarchiver, ParseErrorsGiveAnEmptyRootAndOneDebugMessage)
         expectEmptyRoot(parseRoot(c.bytes));
         EXPECT_TRUE(lastUnarchiverMessage.startsWith(QStringLiteral("Unarchiver xml error:  \"")))
             << c.name << ": " << lastUnarchiverMessage.toStdString();
-        EXPECT_TRUE(lastUnarchiverMessage.contains(QStringLiteral(" at line ")) && lastUnarchiverMessage.contains(" and column "))
+        EXPECT_TRUE(lastUnarchiverMessage.contains(QStringLiteral(" at line "))
+                    && lastUnarchiverMessage.contains(" and column "))
             << c.name;
     }
 }

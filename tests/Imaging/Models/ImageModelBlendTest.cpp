@@ -78,7 +78,8 @@ TEST(ImageModelBlendTest, OpaqueMaskGivesTheForegroundAndClearMaskTheBackgroundE
                     expected.setPixel(x, y, foregroundImage.pixel(x, y));
             }
         }
-        EXPECT_TRUE(imagesNear(renderBlend(factory().imageModelBlendedWithMask(foreground, mask, background)), expected, 0));
+        EXPECT_TRUE(
+            imagesNear(renderBlend(factory().imageModelBlendedWithMask(foreground, mask, background)), expected, 0));
     }
 }
 

@@ -101,8 +101,8 @@ TEST(ImageModelRenderingTest, CachedModelReusesTheFlatteningOfAnEqualSignature)
     const RGBA red = makeRGBA(255, 255, 0, 0);
     const RGBA blue = makeRGBA(255, 0, 0, 255);
 
-    EXPECT_TRUE(
-        pixelNear(renderModel(factory().imageModelCached(countingGenerator(red, 1, firstComputed), cache)), 3, 2, Qt::red));
+    EXPECT_TRUE(pixelNear(renderModel(factory().imageModelCached(countingGenerator(red, 1, firstComputed), cache)), 3,
+                          2, Qt::red));
     EXPECT_EQ(firstComputed, 24);
     ASSERT_EQ(cache->entries().size(), 1u);
 

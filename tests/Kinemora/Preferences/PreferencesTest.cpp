@@ -175,7 +175,8 @@ TEST_F(PreferencesTest, FoldersAreKeptInThePathsGroup)
     EXPECT_EQ(QSettings().value("paths/music").toString(), "/nowhere/music");
     EXPECT_EQ(sharedPreferences().musicDirectory(), "/nowhere/music");
     EXPECT_EQ(sharedPreferences().importDirectory(), "/nowhere/import");
-    EXPECT_EQ(sharedPreferences().graphicsDirectory(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    EXPECT_EQ(sharedPreferences().graphicsDirectory(),
+              QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
 }
 
 TEST_F(PreferencesTest, TitleSafeEmitsOnEveryCall)

@@ -25,9 +25,9 @@ const URL ClipSongURL = URL::fromLocalFile(String(L"/media/music/song.m4a"));
 std::shared_ptr<NewAudioClip> fileClip(float sourceDuration, float in, float out, float fadeIn = 0, float fadeOut = 0,
                                        float trimIn = 0, float trimDuration = 0)
 {
-    return std::make_shared<NewAudioClip>(std::make_shared<MediaReference>(ClipSongURL, MediaReference::MEDIA_ROLE_AUDIO),
-                                          Data(), String(), String(), false, sourceDuration, in, out, fadeIn, fadeOut,
-                                          trimIn, trimDuration, 1.0f);
+    return std::make_shared<NewAudioClip>(
+        std::make_shared<MediaReference>(ClipSongURL, MediaReference::MEDIA_ROLE_AUDIO), Data(), String(), String(),
+        false, sourceDuration, in, out, fadeIn, fadeOut, trimIn, trimDuration, 1.0f);
 }
 
 } // namespace

@@ -101,8 +101,8 @@ TEST(FloatingLayoutTest, AProcessionOfOnePhotoShowsTwoCopiesOneSlotApart)
     EXPECT_TRUE(colorNear(pixelAt(image, 160, 100), FloatingTransparent));
 
     LayoutGroup none;
-    EXPECT_EQ(floating.secondaryTrack(empty, none.group, 5, Orbel::geometry::Rectangle::fromSize(FloatingFrame), none.session,
-                                      0.3f, 0.5f, 6, 3, 4),
+    EXPECT_EQ(floating.secondaryTrack(empty, none.group, 5, Orbel::geometry::Rectangle::fromSize(FloatingFrame),
+                                      none.session, 0.3f, 0.5f, 6, 3, 4),
               empty);
 }
 
