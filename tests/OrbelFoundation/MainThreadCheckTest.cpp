@@ -47,7 +47,7 @@ struct World {
     std::shared_ptr<Node> b = Node::make("b");
 };
 
-struct Case {
+struct MainThreadCase {
     const char* name;
     std::function<void(World&)> act;
     // The check that fails first when the act runs on a worker.
@@ -56,9 +56,9 @@ struct Case {
     bool recorded = true;
 };
 
-const std::vector<Case>& modelChanges()
+const std::vector<MainThreadCase>& modelChanges()
 {
-    static const std::vector<Case> cases = {
+    static const std::vector<MainThreadCase> cases = {
         {"attribute", [](World& w) { w.root->setValue(1); }, "Observable::beginNotifyChangeAttribute"},
         {"to-one", [](World& w) { w.root->setChild(w.b); }, "Observable::beginNotifyChangeObject"},
         {"to-many insert", [](World& w) { w.root->insertChild(w.b, 1); }, "Observable::willInsertObjectForKey"},
@@ -69,9 +69,9 @@ const std::vector<Case>& modelChanges()
     return cases;
 }
 
-const std::vector<Case>& undoRecording()
+const std::vector<MainThreadCase>& undoRecording()
 {
-    static const std::vector<Case> cases = {
+    static const std::vector<MainThreadCase> cases = {
         {"open a group", [](World& w) { w.observer.beginUndoGroup(); }, "Observer::beginUndoGroup"},
         {"open a group while registration is disabled",
          [](World& w) {
@@ -104,7 +104,7 @@ protected:
 
 TEST_F(MainThreadCheckDeathTest, AModelChangeOnAWorkerAbortsNamingTheCheck)
 {
-    for (const Case& c : modelChanges()) {
+    for (const MainThreadCase& c : modelChanges()) {
         SCOPED_TRACE(c.name);
         World world;
         EXPECT_DEATH(runOnWorker([&] { c.act(world); }), message(c.failedCheck));
@@ -113,7 +113,7 @@ TEST_F(MainThreadCheckDeathTest, AModelChangeOnAWorkerAbortsNamingTheCheck)
 
 TEST_F(MainThreadCheckDeathTest, UndoRecordingOnAWorkerAborts)
 {
-    for (const Case& c : undoRecording()) {
+    for (const MainThreadCase& c : undoRecording()) {
         SCOPED_TRACE(c.name);
         World world;
         // Something to undo and something to redo, made on the main thread.
@@ -136,7 +136,7 @@ TEST_F(MainThreadCheckDeathTest, ItemsAndClosingAGroupOpenedOnTheMainThreadAreCh
 
 TEST(MainThreadCheck, TheSameChangesOnTheMainThreadAreRecorded)
 {
-    for (const Case& c : modelChanges()) {
+    for (const MainThreadCase& c : modelChanges()) {
         SCOPED_TRACE(c.name);
         World world;
         const std::string before = world.root->describe();

@@ -17,7 +17,7 @@ namespace {
 
 using Call = std::function<void(ConnectedClipController&, PhotoTrackFixture&)>;
 
-struct Case {
+struct CheckCase {
     const char* track;
     Call call;
     const char* text;
@@ -27,7 +27,7 @@ const Call validate = [](ConnectedClipController& controller, PhotoTrackFixture&
 
 TEST(ConnectedClipControllerChecks, EachCheckFailsWithItsText)
 {
-    const std::vector<Case> cases = {
+    const std::vector<CheckCase> cases = {
         {"(A4) 1 ()", [](auto& controller, auto&) { controller.clipConnectors(); },
          "Kinemora/PhotoDocumentTrack:139: ASSERT FAILED !more_clip_connectors.empty()"},
         {"(A4)",

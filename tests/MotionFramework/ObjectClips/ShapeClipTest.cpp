@@ -100,18 +100,18 @@ TEST(ShapeClip, BrokenArchivedValuesFallBackToTheDefaults)
 TEST(ShapeClip, ADrawnShapeFillsItsFrameWithItsColour)
 {
     // 80 x 60 units at 120 lines: 40 x 30, centred on (40, 90) y up: x 20..60, rows 15..45.
-    const QColor Green(0, 255, 0), Black(0, 0, 0);
+    const QColor FillGreen(0, 255, 0), Unfilled(0, 0, 0);
     const QImage rectangle = render(placedShape(NewShapeClip::SHAPE_RECTANGLE));
     for (const auto& [x, y, color] :
-         {std::make_tuple(22, 17, Green), std::make_tuple(58, 43, Green), std::make_tuple(40, 30, Green),
-          std::make_tuple(17, 30, Black), std::make_tuple(63, 30, Black), std::make_tuple(40, 12, Black),
-          std::make_tuple(40, 48, Black), std::make_tuple(40, 90, Black)})
+         {std::make_tuple(22, 17, FillGreen), std::make_tuple(58, 43, FillGreen), std::make_tuple(40, 30, FillGreen),
+          std::make_tuple(17, 30, Unfilled), std::make_tuple(63, 30, Unfilled), std::make_tuple(40, 12, Unfilled),
+          std::make_tuple(40, 48, Unfilled), std::make_tuple(40, 90, Unfilled)})
         EXPECT_TRUE(pixelNear(rectangle, x, y, color)) << "rectangle at " << x << ", " << y;
 
     const QImage ellipse = render(placedShape(NewShapeClip::SHAPE_ELLIPSE));
     for (const auto& [x, y, color] :
-         {std::make_tuple(40, 30, Green), std::make_tuple(22, 30, Green), std::make_tuple(40, 17, Green),
-          std::make_tuple(22, 17, Black), std::make_tuple(58, 43, Black)})
+         {std::make_tuple(40, 30, FillGreen), std::make_tuple(22, 30, FillGreen), std::make_tuple(40, 17, FillGreen),
+          std::make_tuple(22, 17, Unfilled), std::make_tuple(58, 43, Unfilled)})
         EXPECT_TRUE(pixelNear(ellipse, x, y, color)) << "ellipse at " << x << ", " << y;
 }
 

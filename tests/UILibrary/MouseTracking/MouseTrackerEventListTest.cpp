@@ -12,7 +12,7 @@
 
 namespace {
 
-using Calls = std::vector<std::string>;
+using EventCalls = std::vector<std::string>;
 
 MouseTrackerEventList eventList(const std::vector<std::pair<QEvent::Type, QPointF>>& events)
 {
@@ -28,7 +28,7 @@ TEST(MouseTrackerEventList, APressReleaseAndPressAtOnePointMakeADoubleClick)
     const QPointF away(13, 40.5);
     const struct {
         std::vector<std::pair<QEvent::Type, QPointF>> events;
-        Calls calls;
+        EventCalls calls;
     } cases[] = {
         {{{QEvent::MouseButtonPress, point}, {QEvent::MouseButtonRelease, point}, {QEvent::MouseButtonPress, point}},
          {"press", "move", "release", "doubleClick"}},
@@ -63,7 +63,7 @@ TEST(MouseTrackerEventList, EverySimulationStartsWithAFreshClickState)
     const QPointF point(5, 5);
     eventList({{QEvent::MouseButtonPress, point}, {QEvent::MouseButtonRelease, point}}).simulate(widget);
     eventList({{QEvent::MouseButtonPress, point}}).simulate(widget);
-    EXPECT_EQ(tracker->kinds(), (Calls{"press", "move", "release", "press", "move"}));
+    EXPECT_EQ(tracker->kinds(), (EventCalls{"press", "move", "release", "press", "move"}));
 }
 
 } // namespace
