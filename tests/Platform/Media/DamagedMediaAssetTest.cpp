@@ -36,7 +36,7 @@ protected:
     TemporaryFolder folder;
 };
 
-// The sample-to-chunk table of the movie claims 90 million entries: a block of over 1 GiB. The test runs
+// The sync-sample table of the movie claims 268 million entries: a block of over 1 GiB. The test runs
 // again in a child whose allocator aborts on any block above 600 MiB (under the address sanitizer), so
 // it passes only when the file's reader never asks for one.
 TEST_F(DamagedMediaAssets, AHugeIndexReadsAsAFileThatCannotBeReadWithoutItsBlock)
@@ -49,16 +49,14 @@ TEST_F(DamagedMediaAssets, AHugeIndexReadsAsAFileThatCannotBeReadWithoutItsBlock
         EXPECT_TRUE(passesInChildProcess(run, &output)) << output.toStdString();
         return;
     }
-    make("index.mp4", {"-f", "lavfi", "-i", "color=c=red:s=64x36:r=10:d=1", "-c:v", "mjpeg"});
+    // Key frames every half second: the movie has a sync-sample table.
+    make("index.mp4", {"-f", "lavfi", "-i", "testsrc=s=64x36:r=10:d=2", "-c:v", "libx264", "-g", "5"});
     QByteArray bytes = folder.readFile("index.mp4");
-    const int table = bytes.indexOf("stsc");
+    const int table = bytes.indexOf("stss");
     ASSERT_GE(table, 0);
-    // After the name: version and flags, then the entry count.
-    bytes.replace(table + 8, 4, QByteArray::fromHex("05555556"));
-    const QString damaged = folder.writeFile("damaged.mp4", bytes);
-    testing::internal::CaptureStderr();
-    const auto asset = MediaAsset::open(damaged.toStdString());
-    testing::internal::GetCapturedStderr();
+    // After the name: version and flags, then the entry count, here of 4-byte entries.
+    bytes.replace(table + 8, 4, QByteArray::fromHex("10000001"));
+    const auto asset = MediaAsset::open(folder.writeFile("damaged.mp4", bytes).toStdString());
     EXPECT_TRUE(asset == nullptr || !asset->isReadable());
 }
 
