@@ -81,26 +81,29 @@ inline void accumulate(RGBAPixelSum& sum, const RGBAPixel& pixel, int weight)
         sum.channel[c] += weight * pixel.channel[c];
 }
 
+// Rounded to the nearest level: truncation would darken every blurred picture by half a level a pass.
 inline void store(RGBAPixel& pixel, const RGBAPixelSum& sum, int divisor)
 {
     for (int c = 0; c < 4; ++c) {
-        const std::int32_t value = sum.channel[c] / divisor;
+        const std::int64_t value = (std::int64_t(sum.channel[c]) + divisor / 2) / divisor;
         pixel.channel[c] = static_cast<std::uint8_t>(value < 0 ? 0 : (value > 255 ? 255 : value));
     }
 }
 
-// Division of a pixel sum by the kernel's divisor as a multiplication and a shift, exact for every sum the
-// kernel can give (m = ceil(2^k / d) with k = N + ceil(log2 d) is exact below 2^N). Sums of 0 or less store
-// 0 either way. Kernels whose sums could overflow the product keep plain division.
+// Division of a pixel sum by the kernel's divisor, rounded to the nearest level, as an addition of half
+// the divisor, a multiplication and a shift, exact for every sum the kernel can give (m = ceil(2^k / d)
+// with k = N + ceil(log2 d) is exact below 2^N). Sums that round to 0 or less store 0 either way. Kernels
+// whose sums could overflow the product keep plain division.
 class SumDivider {
 public:
     SumDivider(const int* weights, int count, int divisor)
         : m_divisor(divisor)
+        , m_half(divisor > 0 ? divisor / 2 : 0)
     {
         std::uint64_t reach = 0;
         for (int i = 0; i < count; ++i)
             reach += std::uint64_t(std::abs(std::int64_t(weights[i])));
-        const std::uint64_t largest = reach * 255;
+        const std::uint64_t largest = reach * 255 + std::uint64_t(m_half);
         int sumBits = 0;
         while (sumBits < 64 && (largest >> sumBits) != 0)
             ++sumBits;
@@ -116,13 +119,15 @@ public:
 
     std::int32_t operator()(std::int32_t sum) const
     {
+        const std::int64_t biased = std::int64_t(sum) + m_half;
         if (!m_exact)
-            return sum / m_divisor;
-        return sum <= 0 ? 0 : std::int32_t((std::uint64_t(sum) * m_multiplier) >> m_shift);
+            return std::int32_t(biased / m_divisor);
+        return biased <= 0 ? 0 : std::int32_t((std::uint64_t(biased) * m_multiplier) >> m_shift);
     }
 
 private:
     int m_divisor;
+    int m_half;
     std::uint64_t m_multiplier = 0;
     int m_shift = 0;
     bool m_exact = false;

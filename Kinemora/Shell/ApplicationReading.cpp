@@ -5,6 +5,7 @@
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Shell/ArchiveTagRegistry.h"
 #include "Kinemora/Shell/DocumentReading.h"
+#include "Kinemora/Shell/UndrawableTransitionsMessage.h"
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include "MotionFramework/Composition/MotionModel.h"
@@ -43,12 +44,15 @@ DocumentWindow* newShownWindow()
     return window;
 }
 
-// The views refresh for the document just read, which stays clean: nothing was edited.
+// The views refresh for the document just read, which stays clean: nothing was edited. 3-D transitions
+// it uses that cannot be drawn here are said once per session.
 void announceReadDocument(DocumentWindow& window)
 {
     const std::shared_ptr<DocumentModel> model = window.documentModel();
     model->documentDidChange();
     window.setWindowModified(model->hasDocumentChanged());
+    if (model->motionModel())
+        showUndrawableTransitionsMessageOnce(*model->motionModel(), &window);
 }
 
 QString fileName(const QString& path)

@@ -13,11 +13,11 @@ namespace Orbel::MotionFramework::ReadValueRepair {
 // The longest time or duration a document holds: a day.
 inline constexpr float MaximumSeconds = 86400.0f;
 
-// A point on a timeline or a length of time: a non-finite value gives `fallback`; the rest is held to
-// 0 to MaximumSeconds.
+// A point on a timeline or a length of time: a non-finite value, or one at or above MaximumSeconds (a
+// damaged 4294967295), gives `fallback`; the rest is held to 0 to MaximumSeconds.
 inline MediaTime repairedSeconds(float seconds, float fallback = 0.0f)
 {
-    if (!std::isfinite(seconds))
+    if (!std::isfinite(seconds) || seconds >= MaximumSeconds)
         seconds = fallback;
     return MediaTime(std::clamp(seconds, 0.0f, MaximumSeconds));
 }

@@ -32,6 +32,9 @@ public:
 
     // The behaviour's validated identifier; the stored one without a behaviour.
     Foundation::String identifier() const;
+    // The identifier as stored, also where the behaviour validates it to another (a plug-in that is not
+    // registered).
+    const Foundation::String& storedIdentifier() const { return m_identifier; }
     Foundation::Properties properties() const;
     bool containsParameterForKey(const Foundation::String& key) const;
     // The stored value, or the behaviour's default for the stored identifier.

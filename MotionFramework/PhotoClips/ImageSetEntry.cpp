@@ -248,8 +248,11 @@ ImageModelPtr ImageSetEntry::imageModel() const
 ImageModelPtr ImageSetEntry::imageModel(const Rectangle& frame, float rotationDegrees, const Size& size,
                                         const MotionSessionPtr& session) const
 {
+    // A placeholder has no fine detail to blur, and blurring it would draw it at the photo's own size.
+    const bool placeholder = !available();
     ImageModelPtr picture = imageModel();
-    if (picture && session && session->renderingMode() == Imaging::RenderSessionKeys::ExportRenderingMode) {
+    if (picture && !placeholder && session
+        && session->renderingMode() == Imaging::RenderSessionKeys::ExportRenderingMode) {
         const auto level = Foundation::loose_int_cast<unsigned int>(
             valueForImageSourceAttribute(Names::AdaptiveBlurLevelAttribute, DefaultAdaptiveBlurLevel));
         const float radius = adaptiveBlurRadius(

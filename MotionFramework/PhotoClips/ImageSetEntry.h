@@ -73,8 +73,8 @@ public:
     geometry::Size naturalSize() const override;
     // Upright, y up; a missing file shows its thumbnail (or gray) with "Missing" over it.
     ImageModelPtr imageModel() const override;
-    // When exporting, a photo shrunk a lot is blurred first by its "adaptiveBlurEnum" level, so that
-    // its fine detail does not flicker in the movie.
+    // When exporting, a shrunk photo is blurred first by its "adaptiveBlurEnum" level, so that its fine
+    // detail does not flicker in the movie; the placeholder of a missing one is not.
     ImageModelPtr imageModel(const geometry::Rectangle& frame, float rotationDegrees, const geometry::Size& size,
                              const MotionSessionPtr& session = {}) const override;
     // Null while the thumbnail is being built; the change signal (true) says when it is there.

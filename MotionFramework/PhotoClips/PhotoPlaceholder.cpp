@@ -19,9 +19,23 @@ using geometry::Rectangle;
 using geometry::Size;
 
 namespace {
-// Text is sized on a picture 240 units high.
+// Text is drawn in units of a picture 240 high, scaled to the picture's height by the drawing. The word is
+// made smaller where it would be wider than a share of the picture (a tall, narrow photo).
 const float ReferenceHeight = 240.0f;
 const float WordPointSize = 24.0f;
+const float WidestWordShare = 0.8f;
+
+Graphics::AttributedString whiteText(const Foundation::String& word, float pointSize)
+{
+    QFont font;
+    font.setPointSizeF(pointSize);
+    Graphics::AttributedStringAttributes attributes;
+    attributes.font = Graphics::makeFont(font);
+    attributes.hasFont = true;
+    attributes.color = Graphics::Color::white();
+    attributes.hasColor = true;
+    return Graphics::AttributedString(word, attributes);
+}
 } // namespace
 
 ImageModelPtr photoPlaceholderImageModel(const ImageModelPtr& thumbnail, const Size& naturalSize,
@@ -40,16 +54,16 @@ ImageModelPtr photoPlaceholderImageModel(const ImageModelPtr& thumbnail, const S
     if (!(naturalSize.height > 0))
         return background;
 
-    QFont font;
-    font.setPointSizeF(WordPointSize * naturalSize.height / ReferenceHeight);
-    Graphics::AttributedStringAttributes attributes;
-    attributes.font = Graphics::makeFont(font);
-    attributes.hasFont = true;
-    attributes.color = Graphics::Color::white();
-    attributes.hasColor = true;
-    const Graphics::AttributedString text(MotionFrameworkUI::instance()->lookupString(word), attributes);
+    // Scaled by the drawing only: sized to the height here as well, the word grew with its square.
+    const float scale = naturalSize.height / ReferenceHeight;
+    const Foundation::String shown = MotionFrameworkUI::instance()->lookupString(word);
+    Graphics::AttributedString text = whiteText(shown, WordPointSize);
+    const float widest = WidestWordShare * naturalSize.width;
+    if (text.size().width * scale > widest && widest > 0)
+        text = whiteText(shown, WordPointSize * widest / (text.size().width * scale));
     const Size textSize = text.size();
-    const Point origin((naturalSize.width - textSize.width) / 2, (naturalSize.height - textSize.height) / 2);
+    const Point origin((naturalSize.width - textSize.width * scale) / 2,
+                       (naturalSize.height - textSize.height * scale) / 2);
     return factory->imageModelCompositedOver(factory->imageModelFromText(text, naturalSize, origin, {}), background,
                                              Imaging::CompositionModeSourceOver);
 }

@@ -1,5 +1,9 @@
 #include "MotionFramework/Video/AVVideoSource.h"
 
+#include <QDateTime>
+
+#include <cstdint>
+#include <optional>
 #include <ostream>
 
 #include "Imaging/Models/ImageModel.h"
@@ -105,6 +109,14 @@ bool AVVideoSource::ready() const
 {
     m_private_data->prepare();
     return m_private_data->hasGenerator();
+}
+
+Foundation::DateTime AVVideoSource::date() const
+{
+    m_private_data->prepare();
+    if (const std::optional<std::int64_t> made = m_private_data->creationTime())
+        return Foundation::makeDateTime(QDateTime::fromMSecsSinceEpoch(*made / 1000, Qt::UTC));
+    return VideoSource::date();
 }
 
 Foundation::URL AVVideoSource::URL() const

@@ -50,6 +50,8 @@ public:
     void didLoadFromPath(const Foundation::String& path) override;
     // The thumbnail is built again for the next request.
     void aspectRatioChanged(float aspectRatio) override;
+    // The date the movie file states it was made, else the file's modification date.
+    Foundation::DateTime date() const override;
     // Null while it is being built; marked while the movie cannot be read.
     ImageModelPtr thumbnailImageModel() override;
     // The first frame fitted into a square of the natural height.

@@ -82,6 +82,11 @@ MediaTime AVVideoSource::PrivateData::duration() const
     return m_asset ? MediaTime(float(m_asset->duration())) : m_stored_duration;
 }
 
+std::optional<std::int64_t> AVVideoSource::PrivateData::creationTime() const
+{
+    return m_asset ? m_asset->creationTime() : std::nullopt;
+}
+
 Size AVVideoSource::PrivateData::naturalSize() const
 {
     if (m_asset)

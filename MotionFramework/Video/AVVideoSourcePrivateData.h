@@ -3,8 +3,10 @@
 // size remembered from the document, the thumbnail loader (whose client this is) and the last frame.
 // Thread contract: main thread, except imageModelForThumbnailWithSize and thumbnailLoaded, which the
 // thumbnail pool calls; they read only the generator and size handed over under the thumbnail lock.
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "MotionFramework/Core/MediaTime.h"
 #include "MotionFramework/PhotoClips/ThumbnailLoaderInterface.h"
@@ -40,6 +42,8 @@ public:
     bool isReadable() const;
     bool hasGenerator() const { return m_generator != nullptr; }
     MediaTime duration() const;
+    // Microseconds since 1970 UTC that the open movie states it was made; none without.
+    std::optional<std::int64_t> creationTime() const;
     geometry::Size naturalSize() const;
 
     // The model of the frame shown at t, reused for requests within a millisecond.

@@ -1,7 +1,7 @@
 // The video clip's sound in the movie's mix and the facts of its movie file.
+#include <QDateTime>
 #include <QFileInfo>
 
-#include "Imaging/Loading/ImageSourceProperties.h"
 #include "MotionFramework/Audio/AudioMovieFactory.h"
 #include "MotionFramework/Audio/MixedAudioMovie.h"
 #include "MotionFramework/Video/VideoClip.h"
@@ -51,7 +51,13 @@ Foundation::Properties VideoClip::metadata() const
     result.setPropertyForKey(Foundation::FileInfo(path).fileName(), FilenameMetadataKey);
     result.setPropertyForKey(Foundation::makeString(QFileInfo(Foundation::getQString(path)).completeBaseName()),
                              TitleMetadataKey);
-    result.setPropertyForKey(Imaging::ImageSourceProperties(path).dateTimeOriginal(), DateMetadataKey);
+    // The movie's own date, never the photo metadata reader's: its movie parsers can hang or abort.
+    QDateTime date = Foundation::getQDateTime(m_video_source->date());
+    if (date.isValid()) {
+        date = date.toLocalTime();
+        date = date.addMSecs(-date.time().msec());
+    }
+    result.setPropertyForKey(Foundation::makeDateTime(date), DateMetadataKey);
     return result;
 }
 

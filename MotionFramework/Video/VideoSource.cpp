@@ -1,10 +1,13 @@
 #include "MotionFramework/Video/VideoSource.h"
 
+#include <QDateTime>
+
 #include <ostream>
 
 #include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Video/VideoClip.h"
 #include "OrbelFoundation/Exception.h"
+#include "OrbelFoundation/FileInfo.h"
 #include "OrbelFoundation/KeyedArchiving.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
 
@@ -120,7 +123,10 @@ void VideoSource::aspectRatioChanged(float) {}
 
 Foundation::DateTime VideoSource::date() const
 {
-    return Foundation::DateTime();
+    const Foundation::URL url = URL();
+    if (url.isEmpty() || !url.isLocalFileURL())
+        return Foundation::makeDateTime(QDateTime());
+    return Foundation::FileInfo(url.localFile()).modificationDate();
 }
 
 ImageModelPtr VideoSource::thumbnailImageModel()

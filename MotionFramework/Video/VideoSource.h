@@ -66,6 +66,7 @@ public:
     virtual void willSaveToPath(const Foundation::String& path);
     virtual void didLoadFromPath(const Foundation::String& path);
     virtual void aspectRatioChanged(float aspectRatio);
+    // When the movie was made. Base: the modification date of a local file, else an invalid date.
     virtual Foundation::DateTime date() const;
     // Base: imageModel().
     virtual ImageModelPtr thumbnailImageModel();

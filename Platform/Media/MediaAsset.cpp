@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 extern "C" {
 #include <libavutil/dict.h>
+#include <libavutil/parseutils.h>
 }
 
 #include "Platform/Media/FFmpeg/FFmpegError.h"
@@ -28,7 +30,8 @@ bool isTrack(const AVStream* stream)
         return false;
     switch (stream->codecpar->codec_type) {
     case AVMEDIA_TYPE_VIDEO:
-        return true;
+        // No picture size, no picture: a frame of it could never be shown.
+        return stream->codecpar->width > 0 && stream->codecpar->height > 0;
     case AVMEDIA_TYPE_AUDIO:
         return stream->codecpar->sample_rate >= MediaAsset::MinimumSampleRate
             && stream->codecpar->sample_rate <= MediaAsset::MaximumSampleRate;
@@ -63,6 +66,17 @@ std::vector<Extent> countPackets(AVFormatContext* format)
         av_packet_unref(packet.get());
     }
     return extents;
+}
+
+// Microseconds since 1970 UTC of the tag's date ("2024-05-01T10:20:30.000000Z"); none when absent or
+// not a date.
+std::optional<std::int64_t> dateOf(const AVDictionary* dictionary, const char* key)
+{
+    const std::string text = tag(dictionary, key);
+    std::int64_t microseconds = 0;
+    if (text.empty() || av_parse_time(&microseconds, text.c_str(), 0) < 0)
+        return std::nullopt;
+    return microseconds;
 }
 
 } // namespace
@@ -141,7 +155,15 @@ std::shared_ptr<const MediaAsset> MediaAsset::open(const std::string& path)
         const Extent& extent = extents[static_cast<std::size_t>(track.stream)];
         longest = std::max(longest, extent.end - extent.start);
     }
-    const bool unbelievable = fileBytes >= 0 && longest * MinimumBytesPerSecond > double(fileBytes);
+    bool unbelievable = fileBytes >= 0 && longest * MinimumBytesPerSecond > double(fileBytes);
+    // Nor is a track whose own data rate over its stated duration comes to far more than the file.
+    for (const Track& track : asset->m_tracks) {
+        const Extent& extent = extents[static_cast<std::size_t>(track.stream)];
+        const std::int64_t rate = track.bitRate > 0 ? track.bitRate : format->streams[track.stream]->codecpar->bit_rate;
+        if (fileBytes >= 0 && rate > 0
+            && (extent.end - extent.start) * double(rate) / 8 > MaximumStatedBytesRatio * double(fileBytes))
+            unbelievable = true;
+    }
     if ((count || unbelievable) && !asset->m_tracks.empty()) {
         const std::vector<Extent> counted = countPackets(format.get());
         for (Track& track : asset->m_tracks) {
@@ -168,6 +190,12 @@ std::shared_ptr<const MediaAsset> MediaAsset::open(const std::string& path)
             track.end = std::max(track.start, extent.end - asset->m_origin);
             asset->m_duration = std::max(asset->m_duration, track.end);
         }
+    }
+    // Movies date themselves on the file or on the picture's stream.
+    asset->m_creationTime = dateOf(format->metadata, "creation_time");
+    for (const Track& track : asset->m_tracks) {
+        if (!asset->m_creationTime && track.type == TrackType::Video)
+            asset->m_creationTime = dateOf(format->streams[track.stream]->metadata, "creation_time");
     }
     // Containers keep their tags on the file or (Ogg, for one) on the stream.
     for (const AVDictionary* tags : {static_cast<const AVDictionary*>(format->metadata),

@@ -1,11 +1,12 @@
 #pragma once
 // The facts of a media file, read once when it is opened: whether it can be decoded, its precise
 // duration over the audio and video tracks, its tracks (the first video track's size, the audio
-// tracks' sample and bit rates), its tags and its cover picture. Times are asset seconds: 0 is the
+// tracks' sample and bit rates), its tags, its date and its cover picture. Times are asset seconds: 0 is the
 // start of the earliest track. Only our own types appear here.
 // Thread contract: immutable after open; thread-safe.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     // The fewest bytes of file a second of stated duration takes; a file stating a duration its size cannot
     // hold (a damaged header claiming years) is timed by its packets instead.
     static constexpr double MinimumBytesPerSecond = 64;
+    // A track whose stated data rate over its stated duration comes to more than this many times the
+    // file's size (a damaged header claiming a hundred times the sound there is) is timed by its packets.
+    static constexpr double MaximumStatedBytesRatio = 4;
 
     struct Track {
         TrackType type = TrackType::Audio;
@@ -50,7 +54,8 @@ public:
     // The stream time (seconds) of asset time 0.
     double origin() const { return m_origin; }
 
-    // Audio and video tracks in file order; attached pictures are not tracks.
+    // Audio and video tracks in file order; attached pictures and video streams without a positive
+    // picture size are not tracks.
     const std::vector<Track>& tracks() const { return m_tracks; }
     const Track* firstTrack(TrackType type) const;
     int trackCount(TrackType type) const;
@@ -58,6 +63,9 @@ public:
     const std::string& title() const { return m_title; }
     const std::string& artist() const { return m_artist; }
     const std::string& album() const { return m_album; }
+    // When the movie was made: the container's "creation_time" (the file's, else the picture stream's),
+    // in microseconds since 1970-01-01 UTC; none when the file states no date.
+    std::optional<std::int64_t> creationTime() const { return m_creationTime; }
     // The encoded bytes of the last attached picture; empty without one.
     const std::vector<std::uint8_t>& artwork() const { return m_artwork; }
 
@@ -73,6 +81,7 @@ private:
     std::string m_artist;
     std::string m_album;
     std::vector<std::uint8_t> m_artwork;
+    std::optional<std::int64_t> m_creationTime;
 };
 
 } // namespace Kinemora::Platform

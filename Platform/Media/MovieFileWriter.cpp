@@ -8,6 +8,7 @@ extern "C" {
 #include <libavutil/dict.h>
 }
 
+#include "Platform/Media/FFmpeg/AllocationBudget.h"
 #include "Platform/Media/FFmpeg/AudioTrackEncoder.h"
 #include "Platform/Media/FFmpeg/FFmpegError.h"
 #include "Platform/Media/FFmpeg/FFmpegHandles.h"
@@ -74,6 +75,7 @@ MovieFileWriter::MovieFileWriter(const std::string& path, const MovieVideoSettin
     : m_data(std::make_unique<PrivateData>())
 {
     FFmpeg::installLog();
+    FFmpeg::installAllocationBudget();
     m_data->video = video;
     m_data->run([&] {
         AVFormatContext* movie = nullptr;

@@ -7,10 +7,29 @@
 #include <QFile>
 
 #include <exiv2/basicio.hpp>
+#include <exiv2/bmffimage.hpp>
+#include <exiv2/bmpimage.hpp>
+#include <exiv2/cr2image.hpp>
+#include <exiv2/crwimage.hpp>
+#include <exiv2/epsimage.hpp>
 #include <exiv2/error.hpp>
 #include <exiv2/exif.hpp>
+#include <exiv2/gifimage.hpp>
 #include <exiv2/image.hpp>
+#include <exiv2/jp2image.hpp>
+#include <exiv2/jpgimage.hpp>
+#include <exiv2/mrwimage.hpp>
+#include <exiv2/orfimage.hpp>
+#include <exiv2/pgfimage.hpp>
+#include <exiv2/pngimage.hpp>
+#include <exiv2/psdimage.hpp>
+#include <exiv2/rafimage.hpp>
+#include <exiv2/rw2image.hpp>
+#include <exiv2/tgaimage.hpp>
+#include <exiv2/tiffimage.hpp>
+#include <exiv2/webpimage.hpp>
 #include <exiv2/xmp_exiv2.hpp>
+#include <exiv2/xmpsidecar.hpp>
 
 #include <exception>
 #include <memory>
@@ -65,6 +84,38 @@ QDateTime dateTakenOf(const Exiv2::Image& image)
     return parseExifDateTime(QString::fromStdString(datum->toString()));
 }
 
+// The picture formats of the metadata reader; its movie formats (Matroska, QuickTime, RIFF, ASF) are
+// left out.
+bool isPhotoType(int type)
+{
+    namespace T = Exiv2::ImageType;
+    switch (type) {
+    case T::jpeg:
+    case T::exv:
+    case T::crw:
+    case T::tiff:
+    case T::mrw:
+    case T::png:
+    case T::cr2:
+    case T::raf:
+    case T::orf:
+    case T::xmp:
+    case T::gif:
+    case T::psd:
+    case T::tga:
+    case T::bmp:
+    case T::jp2:
+    case T::rw2:
+    case T::pgf:
+    case T::eps:
+    case T::bmff:
+    case T::webp:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool meansNotAnImage(int code)
 {
     switch (code) {
@@ -100,7 +151,12 @@ PhotoMetadata readPhotoMetadata(const QString& path)
         // Exiv2 0.27 hands files over in std::auto_ptr only.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-        auto image = Exiv2::ImageFactory::open(Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(file)));
+        Exiv2::BasicIo::AutoPtr io(new Exiv2::FileIo(file));
+        // Only picture formats reach a parser: those of movies can abort the process or run for minutes.
+        const int type = Exiv2::ImageFactory::getType(*io);
+        if (type != Exiv2::ImageType::none && !isPhotoType(type))
+            throw Exiv2::Error(Exiv2::kerFileContainsUnknownImageType, file);
+        auto image = Exiv2::ImageFactory::open(io);
 #pragma GCC diagnostic pop
         if (!image.get())
             throw Exiv2::Error(Exiv2::kerFileContainsUnknownImageType, file);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "Imaging/Models/RenderSessionKeys.h"
 #include "MotionFramework/Composition/MotionModel.h"
@@ -19,6 +20,7 @@
 #include "OrbelFoundation/UnarchiverNode.h"
 #include "Pressrun/Job/RenderCommandLine.h"
 #include "Pressrun/Protocol/BackgroundRendererController.h"
+#include "Transitions/Registration/UndrawableTransitions.h"
 #include "VireziViruveZurozavoz/Formats/MovieFormat.h"
 #include "VireziViruveZurozavoz/Render/Renderer.h"
 
@@ -62,6 +64,17 @@ readModel(const QString& path, const boost::shared_ptr<Orbel::Foundation::Unarch
         std::fflush(stderr);
         return nullptr;
     }
+}
+
+// One diagnostic line (on standard error, marked as a log line) when the movie uses 3-D transitions this
+// process cannot draw: the render still succeeds, with dissolves in their place.
+void reportUndrawableTransitions(const Orbel::MotionFramework::NewMotionModel& model)
+{
+    const std::vector<Orbel::Foundation::String> names = Orbel::Transitions::undrawableTransitions(model);
+    if (names.empty())
+        return;
+    qWarning().noquote() << "Without OpenGL these 3-D transitions are rendered as dissolves:"
+                         << Orbel::Foundation::getQString(Orbel::Transitions::joinedTransitionNames(names));
 }
 
 } // namespace
@@ -124,6 +137,7 @@ int RenderApplication::runJob()
         const auto model = readModel(*line.inPath, modelNode);
         if (!model)
             return configurationError("No model");
+        reportUndrawableTransitions(*model);
 
         if (line.settingsType && line.settingsIdentifier)
             return configurationError("Unrecognized settings-type (" + line.settingsType->toUtf8() + ").");

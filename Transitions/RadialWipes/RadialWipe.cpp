@@ -5,6 +5,8 @@
 #include "Transitions/Catalogue/TransitionInputs.h"
 #include "Transitions/Shapes/TransitionsUtility.h"
 
+#include <cmath>
+
 namespace Orbel::Transitions {
 
 using Imaging::ImageModelFactory;
@@ -29,21 +31,24 @@ RadialWipeTransition::imageModelWithProperties(boost::shared_ptr<Imaging::ImageM
     const int rotation = ORBEL_INT_INPUT(properties, L"inputRotationDirection");
     const float startAngle = ORBEL_REAL_INPUT(properties, L"inputStartAngle");
 
-    // Another rotation direction opens no wedge: the frame shows "from".
-    const float origin = static_cast<float>(startAngle * Radians);
-    float start = origin;
-    float end = origin;
+    // Another rotation direction opens no wedge: the frame shows "from". The start is brought into
+    // 0 to 2 pi and the end moved with it, in double: no angle, however large, is reduced by steps.
+    const double origin = static_cast<float>(startAngle * Radians);
+    double start = origin;
+    double end = origin;
     if (rotation == 1)
-        start = static_cast<float>(origin + progress * -TwoPi);
+        start = origin + progress * -TwoPi;
     else if (rotation == 2)
-        end = static_cast<float>(origin + progress * TwoPi);
+        end = origin + progress * TwoPi;
     if (rotation == 1 || rotation == 2) {
-        while (start < 0) {
-            start = static_cast<float>(start + TwoPi);
-            end = static_cast<float>(end + TwoPi);
-        }
+        const double sweep = end - start;
+        start = std::fmod(start, TwoPi);
+        if (start < 0)
+            start += TwoPi;
+        end = start + sweep;
     }
-    const auto wedge = bezierPathWithSectorInRect(geometry::Rectangle::fromSize(size), start, end);
+    const auto wedge = bezierPathWithSectorInRect(geometry::Rectangle::fromSize(size), static_cast<float>(start),
+                                                  static_cast<float>(end));
     return factory->imageModelCompositedOver(factory->imageModelClippedBy(to, wedge), from,
                                              Imaging::CompositionModeSourceOver);
 }

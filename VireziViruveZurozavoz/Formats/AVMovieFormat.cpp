@@ -99,8 +99,9 @@ void AVMovieFormat::customize(QWidget* parent)
         return;
     CodecOptionsRequest request;
     request.codecNames = videoCodecNames();
-    // The dialog starts on the first codec whatever the format's is.
-    request.currentCodecName = request.codecNames.front();
+    // The dialog starts on the format's own codec; one it does not list starts on the first.
+    const QString own = videoCodecName(videoCodec);
+    request.currentCodecName = request.codecNames.contains(own) ? own : request.codecNames.front();
     request.frameDuration = frameDuration;
     request.timescale = timescale;
     request.audioFormats = GetAVAudioFormats();

@@ -114,9 +114,12 @@ boost::shared_ptr<MovieFormat> videoServiceMovieFormat(const MotionFramework::As
                                                                 Foundation::String(L"aac"), audio));
     }
     const auto audio = std::make_shared<AudioFormat>(2, 48000, 32768, 16, 1, true);
-    const Foundation::String identifier(choice == HighDefinition720 ? L"av-720p" : L"av-1080p");
-    return boost::shared_ptr<MovieFormat>(new AVMovieFormat(
-        identifier, aspectRatio, 720, 1001, 30000, Foundation::String(L"h264"), 0, Foundation::String(L"aac"), audio));
+    // Each high-definition choice renders the lines its label names.
+    const bool lines720 = choice == HighDefinition720;
+    const Foundation::String identifier(lines720 ? L"av-720p" : L"av-1080p");
+    return boost::shared_ptr<MovieFormat>(new AVMovieFormat(identifier, aspectRatio, lines720 ? 720 : 1080, 1001, 30000,
+                                                            Foundation::String(L"h264"), 0, Foundation::String(L"aac"),
+                                                            audio));
 }
 
 void setInputsEnabled(std::initializer_list<QWidget*> inputs, bool enabled)

@@ -71,7 +71,7 @@ private:
 
 // The video services' H.264 and AAC movie for a choice of the video format box: "av-large" (360 lines,
 // 24 fps, the given video bit rate) for the first choice and every choice of a movie that is not 16:9;
-// "av-720p" and "av-1080p" (both 720 lines, 29.97 fps, automatic bit rate) for the others.
+// "av-720p" (720 lines) and "av-1080p" (1080 lines), both 29.97 fps at an automatic bit rate, for the others.
 boost::shared_ptr<MovieFormat> videoServiceMovieFormat(const MotionFramework::AspectRatio& aspectRatio, int choice,
                                                        std::uint32_t standardVideoBitRate);
 

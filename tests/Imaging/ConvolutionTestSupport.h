@@ -78,7 +78,8 @@ inline std::uint32_t referenceStore(const long sums[4], int divisor)
 {
     std::uint32_t value = 0;
     for (int c = 0; c < 4; ++c) {
-        const long v = std::clamp(sums[c] / divisor, 0L, 255L);
+        // Rounded to the nearest level.
+        const long v = std::clamp((sums[c] + divisor / 2) / divisor, 0L, 255L);
         value |= static_cast<std::uint32_t>(v) << (8 * c);
     }
     return value;

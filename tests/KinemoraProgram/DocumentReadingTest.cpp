@@ -1,13 +1,17 @@
 // Documents opened by the program's readingApplication object: read by their suffix into a new window that
 // takes the current suffix's path and has nothing to undo, taking the place of a lone empty window; files
 // of an unknown kind or of an older format the program cannot read yet, and documents that fail to read,
-// are reported, leave no window and no recent document.
+// are reported, leave no window and no recent document. 3-D transitions that cannot be drawn are said
+// once per session.
 #include "Kinemora/Shell/DocumentReading.h"
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Shell/Application.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DocumentWindow.h"
 
+#include "Imaging/PlugIns/TransitionPlugInManager.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/Effects/Transition.h"
 #include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "OrbelApplication/Opening/RecentDocuments.h"
@@ -242,6 +246,51 @@ TEST_F(DocumentReading, FilesThatCannotBeReadAreReportedAndLeaveNothingBehind)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(documentWindows().size(), 1);
     }
+}
+
+// Where the cube cannot be drawn (it is not registered without OpenGL pixel buffers), reading a document
+// that uses it says so once in the session.
+TEST_F(DocumentReading, AThreeDimensionalTransitionThatCannotBeDrawnIsSaidOncePerSession)
+{
+    QStringList photos;
+    for (const char* name : {"photos/a.jpg", "photos/b.jpg"}) {
+        const QString photo = folder.filePath(name);
+        QDir().mkpath(QFileInfo(photo).absolutePath());
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(photo, "JPG"));
+        photos << photo;
+    }
+    const Orbel::Foundation::String cube(L"com.orbelworks.core.Cube3DTransition");
+    const QString path = folder.filePath("Cube.knm53");
+    {
+        auto* window = new DocumentWindow(nullptr);
+        window->processFiles(photos, nullptr, 0);
+        const auto tracks = window->documentModel()->allPhotoTracks();
+        ASSERT_EQ(tracks.size(), 1u);
+        const auto transitions = tracks.front()->transitions();
+        ASSERT_FALSE(transitions.empty());
+        transitions.front()->setTransitionEffect(
+            std::make_shared<Orbel::MotionFramework::ConfigurableEffect>(cube, Orbel::Foundation::Properties()));
+        ASSERT_TRUE(window->saveFile(path));
+        window->cleanDocument();
+        delete window;
+    }
+    auto* manager = Orbel::Imaging::TransitionPlugInManager::instance();
+    const auto registered = manager->transitionPlugInForIdentifier(cube);
+    if (registered)
+        manager->unregisterTransitionPlugIn(cube);
+
+    MessageBoxes boxes;
+    for (int reading = 0; reading < 2; ++reading) {
+        closeAllWindows();
+        EXPECT_TRUE(application().openFile(path)) << reading;
+    }
+    ASSERT_EQ(boxes.seen.size(), 1);
+    EXPECT_TRUE(boxes.seen.front().startsWith("3-D Transitions|")) << boxes.seen.front().toStdString();
+    EXPECT_TRUE(boxes.seen.front().contains("without OpenGL: Cube.")) << boxes.seen.front().toStdString();
+    if (registered)
+        manager->registerTransitionPlugIn(cube, registered);
 }
 
 TEST_F(DocumentReading, AnXmlDocumentWithTheOlderSuffixOfKeyedArchivesIsReadAsACurrentOne)

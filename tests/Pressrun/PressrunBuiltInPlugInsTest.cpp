@@ -1,7 +1,7 @@
 // The render tool renders a movie whose photos use the built-in plug-ins it registers at start: a
 // vignetted photo, a cube transition drawn through OpenGL and a collage layout group. Its frames are the
 // ones rendered here with the same plug-ins, once without a display (surfaceless EGL) and once on the X
-// display when there is one.
+// display when there is one. Without OpenGL it says that the cube is rendered as a dissolve.
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
@@ -125,6 +125,27 @@ void rendersThePlugIns(bool withDisplay)
         ASSERT_EQ(frame.size(), Width * Height * 4) << index;
         EXPECT_LE(differenceFromRendered(model, frame, index, Width, Height).mean, 3.0) << "frame " << index;
     }
+    Orbel::Foundation::ExecuteMainThreadFunctions();
+}
+
+// With no EGL vendor and no display the tool has no OpenGL: the movie is made with a dissolve for the cube,
+// and one diagnostic line (no protocol line) says so.
+TEST(PressrunBuiltInPlugInsWithoutOpenGL, SaysTheCubeIsRenderedAsADissolve)
+{
+    TemporaryFolder folder;
+    const auto model = pluggedMovie(folder);
+    const QString modelFile =
+        writeArchive(folder.filePath("model.xml"), L"model", Orbel::MotionFramework::archivableHandle(model));
+    const QString formatFile =
+        writeArchive(folder.filePath("format.xml"), L"format", ExportTest::smallFormat(30, 1, Width, Height));
+    ToolRun run(renderArguments(formatFile, modelFile, folder.filePath("movie.mov"), folder.filePath("PlugIns")), false,
+                {{"__EGL_VENDOR_LIBRARY_FILENAMES", folder.filePath("no-vendor.json")}});
+    ASSERT_TRUE(run.waitForLine("Success")) << run.errorLines().join('\n').toStdString();
+    run.write("Exit\n");
+    ASSERT_EQ(run.finish(), 0);
+    const QStringList said =
+        run.errorLines().filter("log: Without OpenGL these 3-D transitions are rendered as dissolves: Cube");
+    EXPECT_EQ(said.size(), 1) << run.errorLines().join('\n').toStdString();
     Orbel::Foundation::ExecuteMainThreadFunctions();
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -53,10 +54,11 @@ inline bool isProtocolLine(const QString& line)
     return false;
 }
 
-// One run of the tool. The environment is the test's, with or without its display.
+// One run of the tool. The environment is the test's, with or without its display, and the variables given.
 class ToolRun {
 public:
-    explicit ToolRun(const QStringList& arguments, bool withDisplay = false)
+    explicit ToolRun(const QStringList& arguments, bool withDisplay = false,
+                     const QMap<QString, QString>& variables = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!withDisplay) {
@@ -64,6 +66,8 @@ public:
             environment.remove("WAYLAND_DISPLAY");
         }
         environment.remove("QT_QPA_PLATFORM");
+        for (auto variable = variables.cbegin(); variable != variables.cend(); ++variable)
+            environment.insert(variable.key(), variable.value());
         process.setProcessEnvironment(environment);
         process.start(PRESSRUN_PROGRAM, arguments);
         process.waitForStarted(20000);

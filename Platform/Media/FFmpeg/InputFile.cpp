@@ -1,6 +1,7 @@
 #include "Platform/Media/FFmpeg/InputFile.h"
 
 #include "Platform/Files/RegularFile.h"
+#include "Platform/Media/FFmpeg/AllocationBudget.h"
 #include "Platform/Media/FFmpeg/FFmpegError.h"
 #include "Platform/Media/FFmpeg/FFmpegLog.h"
 
@@ -11,6 +12,7 @@ namespace Kinemora::Platform::FFmpeg {
 InputFormatPtr openInput(const std::string& path, const std::function<void(const AVFormatContext*)>& demuxerDurations)
 {
     installLog();
+    installAllocationBudget();
     // A FIFO would block here until another process writes to it, and a device never ends. A missing
     // file is left to FFmpeg, which says so.
     const QString name = QString::fromStdString(path);

@@ -13,7 +13,8 @@ extern "C" {
 
 namespace Kinemora::Platform::FFmpeg {
 
-// BT.709 primaries and transfer everywhere; JPEG keeps the full-range BT.601 matrix JFIF defines.
+// BT.709 primaries and transfer everywhere; JPEG keeps the full-range BT.601 matrix JFIF defines, which
+// FFmpeg's decoder (and every player over it) applies to a JPEG frame whatever the movie's tag says.
 VideoColourSetup videoColourSetup(MovieVideoCodec codec)
 {
     switch (codec) {

@@ -144,7 +144,7 @@ TEST(Convolution, TwoDimensionalPassRepeatsTheEdgePixelAtTheEnd)
 TEST(Convolution, TinyRowMatchesHandComputation)
 {
     // Weights 436, 3223, 436 over 4095: the edge pixels read their mirror (255) twice:
-    // 872 * 255 / 4095 = 54.3, the centre 3223 * 255 / 4095 = 200.7.
+    // 872 * 255 / 4095 = 54.3, the centre 3223 * 255 / 4095 = 200.7, each rounded to the nearest level.
     PixelGrid row(3, 1);
     row.fill(grey(0));
     row.set(1, 0, grey(255));
@@ -152,7 +152,7 @@ TEST(Convolution, TinyRowMatchesHandComputation)
     const PixelGrid both = blurred(row, 0.5f);
     for (const PixelGrid* out : {&horizontal, &both}) {
         EXPECT_EQ(out->at(0, 0), grey(54));
-        EXPECT_EQ(out->at(1, 0), grey(200));
+        EXPECT_EQ(out->at(1, 0), grey(201));
         EXPECT_EQ(out->at(2, 0), grey(54));
     }
 }
@@ -172,6 +172,31 @@ TEST(Convolution, FlatImageStaysFlatIncludingEdges)
     }
 }
 
+// Rounded to the nearest level in each pass, a blur keeps a picture's mean: truncated, a fine pattern came
+// out about a level darker.
+TEST(Convolution, BlurKeepsTheMeanLevelOfAFinePattern)
+{
+    // Large enough that the mirrored edges move the mean by a few hundredths at most.
+    PixelGrid in(200, 150, 4);
+    in.fillNoise(11);
+    for (float sigma : {0.75f, 2.0f, 3.0f}) {
+        SCOPED_TRACE(sigma);
+        const PixelGrid out = blurred(in, sigma);
+        for (int c = 0; c < 4; ++c) {
+            double before = 0;
+            double after = 0;
+            for (int y = 0; y < in.height; ++y) {
+                for (int x = 0; x < in.width; ++x) {
+                    before += in.channel(x, y, c);
+                    after += out.channel(x, y, c);
+                }
+            }
+            const double pixels = double(in.width) * in.height;
+            EXPECT_NEAR(after / pixels, before / pixels, 0.25) << "channel " << c;
+        }
+    }
+}
+
 TEST(Convolution, ImpulseSpreadsIntoTheProductOfTheTwoPasses)
 {
     PixelGrid image(41, 41);
@@ -185,12 +210,12 @@ TEST(Convolution, ImpulseSpreadsIntoTheProductOfTheTwoPasses)
             const int dy = y - 20;
             int expected = 0;
             if (std::abs(dx) <= 3 && std::abs(dy) <= 3)
-                expected = (255 * w[dx + 3] / 4093) * w[dy + 3] / 4093;
+                expected = ((255 * w[dx + 3] + 2046) / 4093 * w[dy + 3] + 2046) / 4093;
             ASSERT_EQ(out.at(x, y), grey(expected)) << x << "," << y;
         }
     }
-    // Centre: 255 * 885 / 4093 = 55 after the first pass, 55 * 885 / 4093 = 11 after the second.
-    EXPECT_EQ(out.at(20, 20), grey(11));
+    // Centre: 255 * 885 / 4093 = 55.1 after the first pass, 55 * 885 / 4093 = 11.9 after the second.
+    EXPECT_EQ(out.at(20, 20), grey(12));
 }
 
 TEST(Convolution, SplitBetweenThreadsMatchesOneThread)

@@ -35,8 +35,12 @@ const SecondsCase secondsCases[] = {
     {"nan", 2.0f},
     {"inf", 2.0f},
     {"-inf", 2.0f},
-    {"1e9", MaximumSeconds},
-    {"1e30", MaximumSeconds},
+    {"86399", 86399.0f},
+    // At or above the longest time a document holds, a time is damage.
+    {"86400", 2.0f},
+    {"4294967295", 2.0f},
+    {"1e9", 2.0f},
+    {"1e30", 2.0f},
 };
 
 TEST(DamagedValues, TransitionDurationsAreFiniteAndBounded)
@@ -70,6 +74,20 @@ TEST(DamagedValues, KeyFrameTimesTitleTimesAndLayerStartsAreRepaired)
                                    + "</startTime></object>"));
         const float start = layer->startTime().seconds();
         EXPECT_TRUE(std::isfinite(start) && start >= 0 && start <= MaximumSeconds);
+    }
+}
+
+// A hold or travel time at or above a day reads as the default, not as a day-long movie.
+TEST(DamagedValues, KeyFrameHoldAndTravelAtTheCeilingReadAsTheirDefaults)
+{
+    for (const char* text : {"86400", "4294967295", "3.4e38"}) {
+        SCOPED_TRACE(text);
+        const auto keyFrame = std::make_shared<KeyFrame>();
+        keyFrame->unarchive(parseRoot(QByteArray("<key-frame type=\"key-frame\"><hold-duration type=\"float\">") + text
+                                      + "</hold-duration><motion-duration type=\"float\">" + text
+                                      + "</motion-duration></key-frame>"));
+        EXPECT_EQ(keyFrame->holdDuration().seconds(), 1.0f);
+        EXPECT_EQ(keyFrame->motionDuration().seconds(), 5.0f);
     }
 }
 
@@ -139,7 +157,7 @@ TEST(DamagedValues, OverlongTransitionsAreCutToTheClipsTheyJoin)
     QByteArray bytes = documentBytes(movie.model);
     const QByteArray oneSecond = "<duration type=\"float\">1</duration>";
     ASSERT_EQ(bytes.count(oneSecond), 2);
-    bytes.replace(oneSecond, "<duration type=\"float\">1e9</duration>");
+    bytes.replace(oneSecond, "<duration type=\"float\">80000</duration>");
 
     const auto read = readDocument(bytes);
     ASSERT_TRUE(read);

@@ -1,6 +1,6 @@
 // The platform video source over generated movie files: exact frames through the frame renderer, the
 // cached frame, thumbnails and their mark while the movie is missing, re-linking after a document load,
-// copies and the "file-video-source" element.
+// copies, the movie's date and the "file-video-source" element.
 #include <gtest/gtest.h>
 
 #include "MediaFixtures.h"
@@ -8,6 +8,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -24,6 +25,7 @@
 #include "MotionFramework/Video/TestVideoSource.h"
 #include "MotionFramework/Video/VideoClip.h"
 #include "OrbelFoundation/Color.h"
+#include "OrbelFoundation/DateTime.h"
 #include "OrbelFoundation/MainThreadQueue.h"
 #include "Support/PixelAssertions.h"
 #include "Support/TemporaryFolder.h"
@@ -247,4 +249,27 @@ TEST_F(AVVideoSourceTest, AMovieThatCannotBeOpenedHasNoFramesAndTheStoredFacts)
     EXPECT_EQ(failedCheck([&] { source->copyFrom(std::make_shared<TestVideoSource>(), false); }),
               "ASSERT FAILED av_video_source != NULL");
     EXPECT_EQ(source->className(), String(L"AVVideoSource"));
+}
+
+TEST_F(AVVideoSourceTest, AMoviesDateIsTheOneItsContainerStatesElseTheFilesModificationDate)
+{
+    const QString dated = folder.filePath("dated.mov");
+    const QString error =
+        Kinemora::Testing::runFFmpeg({"-f", "lavfi", "-i", "color=c=blue:s=64x36:r=10:d=0.5", "-c:v", "mjpeg",
+                                      "-metadata", "creation_time=2019-05-04T03:02:01.250000Z", dated});
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const QString undated = greenMovie(folder.filePath("undated.mp4"));
+    const QDateTime modified(QDate(2015, 8, 9), QTime(10, 11, 12, 500), Qt::LocalTime);
+    QFile file(undated);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+
+    const auto dateOf = [](const QString& path) {
+        const auto clip = VideoClip::newVideoClip(fileSource(path), 1.0f);
+        return Orbel::Foundation::getQDateTime(
+            boost::any_cast<Orbel::Foundation::DateTime>(clip->metadata().propertyForKey(L"date")));
+    };
+    EXPECT_EQ(dateOf(dated), QDateTime(QDate(2019, 5, 4), QTime(3, 2, 1), Qt::UTC).toLocalTime());
+    EXPECT_EQ(dateOf(undated), QDateTime(QDate(2015, 8, 9), QTime(10, 11, 12), Qt::LocalTime));
 }

@@ -189,6 +189,29 @@ TEST(PhotoMetadata, FilesThatCannotBeReadGiveTheDefaultsAndAReason)
     }
 }
 
+// The metadata reader's movie parsers are never run: on damaged movies they abort the process or run for
+// minutes. Each file starts as its format does and is damaged after that.
+TEST(PhotoMetadata, MovieFilesAreNotImages)
+{
+    const struct {
+        const char* name;
+        QByteArray start;
+    } cases[] = {
+        {"clip.mkv", QByteArray::fromHex("1a45dfa3")},
+        {"clip.mov", QByteArray::fromHex("000000086d6f6f76")},
+        {"clip.mp4", QByteArray::fromHex("0000001866747970") + "isom" + QByteArray::fromHex("00000200") + "isomiso2"},
+        {"clip.avi", QByteArray("RIFF") + QByteArray::fromHex("ffff0000") + "AVI LIST"},
+        {"clip.wmv", QByteArray::fromHex("3026b2758e66cf11a6d900aa0062ce6c")},
+    };
+    TemporaryFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PhotoMetadata metadata = readPhotoMetadata(folder.writeFile(c.name, c.start + QByteArray(64, '\0')));
+        EXPECT_EQ(metadata.status, PhotoMetadataStatus::NotAnImage) << metadata.error.toStdString();
+        EXPECT_FALSE(metadata.dateTaken.isValid());
+    }
+}
+
 TEST(PhotoMetadata, SpecialFilesAreUnreadableWithoutBeingOpened)
 {
     TemporaryFolder folder;

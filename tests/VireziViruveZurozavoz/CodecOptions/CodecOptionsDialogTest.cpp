@@ -261,6 +261,23 @@ TEST_F(CodecOptionsCustomize, TheFormatTakesWhatTheUserAccepted)
     EXPECT_FLOAT_EQ(format.keyFrameInterval, 24.0f);
 }
 
+TEST_F(CodecOptionsCustomize, ReopenedAndAcceptedTheOptionsKeepTheFormatsCodec)
+{
+    const struct {
+        const wchar_t* codec;
+        const char* shown;
+    } cases[] = {{L"h264", "H.264"}, {L"jpeg", "Photo - JPEG"}, {L"u422", "Uncompressed 4:2:2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        AVMovieFormat format(L"", {16, 9}, 720, 1, 30, c.codec, 0, L"aac", AudioFormat::defaultAudioFormat());
+        customize(format, [&](CodecOptionsDialog& dialog) {
+            EXPECT_EQ(dialog.videoCodecBox()->currentText(), c.shown);
+            dialog.accept();
+        });
+        EXPECT_EQ(format.videoCodec, Orbel::Foundation::String(c.codec));
+    }
+}
+
 TEST_F(CodecOptionsCustomize, AStoredUnknownAudioCodecOpensAsPcm)
 {
     AVMovieFormat format(L"", {4, 3}, 480, 1, 30, L"h264", 0, L"ogg", AudioFormat::defaultAudioFormat());

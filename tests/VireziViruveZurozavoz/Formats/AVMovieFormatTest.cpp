@@ -324,7 +324,7 @@ TEST(AVMovieFormat, CustomizingAsksTheCodecOptionsAndAppliesWhatWasAccepted)
     EXPECT_EQ(countOf(format->dirtyChanged, [&] { format->customizeSettings(nullptr); }), 0);
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->codecNames, QStringList({"H.264", "Photo - JPEG", "Uncompressed 4:2:2"}));
-    EXPECT_EQ(asked->currentCodecName, "H.264");
+    EXPECT_EQ(asked->currentCodecName, "Uncompressed 4:2:2");
     EXPECT_EQ(asked->frameDuration, 1);
     EXPECT_EQ(asked->timescale, 30);
     EXPECT_EQ(asked->audioFormats.keys(), QStringList({"AAC", "PCM"}));
@@ -362,6 +362,30 @@ TEST(AVMovieFormat, CustomizingAsksTheCodecOptionsAndAppliesWhatWasAccepted)
     EXPECT_EQ(format->frameDuration, 1001);
     EXPECT_EQ(format->timescale, 30000);
     EXPECT_EQ(format->imageSize(), geometry::Size(1284, 724));
+}
+
+// Reopened, the options show the format's codec, so accepting them unchanged keeps it.
+TEST(AVMovieFormat, TheCodecOptionsOpenOnTheFormatsOwnCodec)
+{
+    struct Case {
+        const wchar_t* codec;
+        const char* shown;
+        const wchar_t* kept;
+    };
+    for (const Case& c : {Case{L"h264", "H.264", L"h264"}, Case{L"jpeg", "Photo - JPEG", L"jpeg"},
+                          Case{L"u422", "Uncompressed 4:2:2", L"u422"}, Case{L"prores", "H.264", L"h264"}}) {
+        SCOPED_TRACE(Foundation::getQString(String(c.codec)).toStdString());
+        const auto format = makeFormat(720);
+        format->videoCodec = c.codec;
+        const CodecOptionsRunnerScope scope([&](QWidget*, const CodecOptionsRequest& request) {
+            EXPECT_EQ(request.currentCodecName, c.shown);
+            return std::optional<CodecOptionsChoice>(CodecOptionsChoice{
+                request.currentCodecName, request.frameDuration, request.timescale, request.keyFrameInterval,
+                request.averageBitRate, request.audioCodecName, request.audioFormat});
+        });
+        format->customizeSettings(nullptr);
+        EXPECT_EQ(format->videoCodec, String(c.kept));
+    }
 }
 
 TEST(AVMovieFormat, WithoutCodecOptionsCustomizingChangesNothing)

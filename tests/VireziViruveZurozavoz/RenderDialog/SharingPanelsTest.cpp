@@ -116,7 +116,7 @@ TEST(SharingPanels, MovieFormatsPerChoiceAndAspectRatio)
     } cases[] = {
         {YouTube, Wide, 0, L"av-large", 640, 360, 1, 24, 9502720, 24576},
         {YouTube, Wide, 1, L"av-720p", 1280, 720, 1001, 30000, 0, 32768},
-        {YouTube, Wide, 2, L"av-1080p", 1280, 720, 1001, 30000, 0, 32768},
+        {YouTube, Wide, 2, L"av-1080p", 1920, 1080, 1001, 30000, 0, 32768},
         {YouTube, Standard, 1, L"av-large", 480, 360, 1, 24, 9502720, 24576},
         {Facebook, Wide, 0, L"av-large", 640, 360, 1, 24, 1187840, 24576},
         {Facebook, Wide, 1, L"av-720p", 1280, 720, 1001, 30000, 0, 32768},

@@ -1,0 +1,101 @@
+// Damaged media files read as what they hold: an index asking for a huge block is refused by the
+// allocation budget, a picture stream without a size is no track, and a sound stating a hundred times its
+// length is timed by its packets.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include "MediaFixtures.h"
+#include "Platform/Media/MediaAsset.h"
+#include "Support/ChildRun.h"
+#include "Support/TemporaryFolder.h"
+
+namespace Kinemora::Platform {
+namespace {
+
+using namespace Testing;
+
+constexpr char AllocationChild[] = "KINEMORA_TEST_ALLOCATION_CHILD";
+
+class DamagedMediaAssets : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!haveFFmpegTool())
+            GTEST_SKIP() << "the ffmpeg tool is not installed";
+    }
+
+    QString make(const QString& name, const QStringList& arguments)
+    {
+        const QString path = folder.filePath(name);
+        const QString error = runFFmpeg(arguments + QStringList{path});
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        return path;
+    }
+
+    TemporaryFolder folder;
+};
+
+// The sync-sample table of the movie claims 268 million entries: a block of over 1 GiB. The test runs
+// again in a child whose allocator aborts on any block above 600 MiB (under the address sanitizer), so
+// it passes only when the file's reader never asks for one.
+TEST_F(DamagedMediaAssets, AHugeIndexReadsAsAFileThatCannotBeReadWithoutItsBlock)
+{
+    if (!qEnvironmentVariableIsSet(AllocationChild)) {
+        ChildRun run;
+        run.environment.insert(AllocationChild, "1");
+        run.environment.insert("ASAN_OPTIONS", "detect_leaks=0:max_allocation_size_mb=600:allocator_may_return_null=0");
+        QByteArray output;
+        EXPECT_TRUE(passesInChildProcess(run, &output)) << output.toStdString();
+        return;
+    }
+    // Key frames every half second: the movie has a sync-sample table.
+    make("index.mp4", {"-f", "lavfi", "-i", "testsrc=s=64x36:r=10:d=2", "-c:v", "libx264", "-g", "5"});
+    QByteArray bytes = folder.readFile("index.mp4");
+    const int table = bytes.indexOf("stss");
+    ASSERT_GE(table, 0);
+    // After the name: version and flags, then the entry count, here of 4-byte entries.
+    bytes.replace(table + 8, 4, QByteArray::fromHex("10000001"));
+    const auto asset = MediaAsset::open(folder.writeFile("damaged.mp4", bytes).toStdString());
+    EXPECT_TRUE(asset == nullptr || !asset->isReadable());
+}
+
+TEST_F(DamagedMediaAssets, APictureStreamWithoutASizeIsNoTrack)
+{
+    const QString empty = folder.writeFile("empty.m4v", QByteArray());
+    testing::internal::CaptureStderr();
+    const auto asset = MediaAsset::open(empty.toStdString());
+    testing::internal::GetCapturedStderr();
+    if (asset) {
+        EXPECT_FALSE(asset->isReadable());
+        EXPECT_EQ(asset->firstTrack(MediaAsset::TrackType::Video), nullptr);
+    }
+
+    const auto movie = MediaAsset::open(
+        make("sized.m4v", {"-f", "lavfi", "-i", "color=s=64x36:r=10:d=1", "-c:v", "mpeg4"}).toStdString());
+    ASSERT_NE(movie, nullptr);
+    EXPECT_TRUE(movie->isReadable());
+    ASSERT_NE(movie->firstTrack(MediaAsset::TrackType::Video), nullptr);
+    EXPECT_EQ(movie->firstTrack(MediaAsset::TrackType::Video)->width, 64);
+}
+
+TEST_F(DamagedMediaAssets, ASoundStatingAHundredTimesItsLengthIsTimedByItsPackets)
+{
+    // Two seconds at 64 kbit/s, about 16 KB; the header's frame count is made a hundred times larger.
+    make("two.mp3", {"-f", "lavfi", "-i", "sine=duration=2", "-c:a", "libmp3lame", "-b:a", "64k"});
+    QByteArray bytes = folder.readFile("two.mp3");
+    const int header = bytes.indexOf("Info");
+    ASSERT_GE(header, 0);
+    const QByteArray count = bytes.mid(header + 8, 4);
+    const quint32 frames = (quint32(quint8(count[0])) << 24) | (quint32(quint8(count[1])) << 16)
+        | (quint32(quint8(count[2])) << 8) | quint32(quint8(count[3]));
+    const quint32 claimed = frames * 100;
+    const char big[] = {char(claimed >> 24), char(claimed >> 16), char(claimed >> 8), char(claimed)};
+    bytes.replace(header + 8, 4, QByteArray(big, 4));
+    const auto asset = MediaAsset::open(folder.writeFile("claiming.mp3", bytes).toStdString());
+    ASSERT_NE(asset, nullptr);
+    EXPECT_NEAR(asset->duration(), 2.0, 0.1);
+}
+
+} // namespace
+} // namespace Kinemora::Platform
