@@ -3,7 +3,7 @@
 #include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
 
-BlankFocusedView::BlankFocusedView(DocumentWindow* window, QWidget* parent)
+BlankFocusedView::BlankFocusedView(DocumentWindowServices* window, QWidget* parent)
     : ImageSourceFocusedView(window, parent)
 {
 }

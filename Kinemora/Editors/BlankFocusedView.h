@@ -5,7 +5,7 @@
 class BlankFocusedView : public ImageSourceFocusedView {
     Q_OBJECT
 public:
-    BlankFocusedView(DocumentWindow* window, QWidget* parent = nullptr);
+    BlankFocusedView(DocumentWindowServices* window, QWidget* parent = nullptr);
     ~BlankFocusedView() override;
 
     // The blank picture's natural bounds; empty without a key frame.

@@ -8,7 +8,7 @@
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/GeometryUtilities.h"
 
-BlankWideView::BlankWideView(DocumentWindow* window, QWidget* parent)
+BlankWideView::BlankWideView(DocumentWindowServices* window, QWidget* parent)
     : ImageSourceWideView(window, parent)
 {
 }

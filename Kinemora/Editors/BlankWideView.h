@@ -5,7 +5,7 @@
 class BlankWideView : public ImageSourceWideView {
     Q_OBJECT
 public:
-    BlankWideView(DocumentWindow* window, QWidget* parent = nullptr);
+    BlankWideView(DocumentWindowServices* window, QWidget* parent = nullptr);
     ~BlankWideView() override;
 
     void imageSourceChanged() override {}

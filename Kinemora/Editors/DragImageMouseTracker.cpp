@@ -2,7 +2,7 @@
 
 #include "Kinemora/Editors/ImageFocusedView.h"
 #include "Kinemora/Preferences/Preferences.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"

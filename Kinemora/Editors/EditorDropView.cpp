@@ -1,7 +1,7 @@
 #include "Kinemora/Editors/EditorDropView.h"
 
 #include "Kinemora/Shell/MacPasteboardMimeExtras.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 #include "MotionFramework/Core/MediaTime.h"
 #include "OrbelFoundation/ExceptionManager.h"
 
@@ -19,7 +19,7 @@ bool carriesUrls(const QDropEvent& event)
 
 } // namespace
 
-EditorDropView::EditorDropView(DocumentWindow* window, const char* dropContext, QWidget* parent)
+EditorDropView::EditorDropView(DocumentWindowServices* window, const char* dropContext, QWidget* parent)
     : MouseTrackerWidget(parent)
     , m_document_window(window)
     , m_drop_context(dropContext)

@@ -7,18 +7,18 @@
 
 #include <memory>
 
-class DocumentWindow;
+class DocumentWindowServices;
 class MacPasteboardMimeExtras;
 
 class EditorDropView : public MouseTrackerWidget {
     Q_OBJECT
 public:
-    DocumentWindow* documentWindow() const { return m_document_window; }
+    DocumentWindowServices* documentWindow() const { return m_document_window; }
     bool isDragHighlighted() const { return m_drag_highlight; }
 
 protected:
     // A failed import is logged with the context, the name of the view's drop handler.
-    EditorDropView(DocumentWindow* window, const char* dropContext, QWidget* parent);
+    EditorDropView(DocumentWindowServices* window, const char* dropContext, QWidget* parent);
     ~EditorDropView() override;
 
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -26,7 +26,7 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-    DocumentWindow* m_document_window;
+    DocumentWindowServices* m_document_window;
     bool m_drag_highlight = false;
 
 private:

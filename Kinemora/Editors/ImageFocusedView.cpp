@@ -3,7 +3,7 @@
 #include "Kinemora/Editors/DragImageMouseTracker.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 
-ImageFocusedView::ImageFocusedView(DocumentWindow* window, QWidget* parent)
+ImageFocusedView::ImageFocusedView(DocumentWindowServices* window, QWidget* parent)
     : ImageSourceFocusedView(window, parent)
 {
     addMouseTracker(std::make_shared<DragImageMouseTracker>(this));

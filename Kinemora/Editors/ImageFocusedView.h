@@ -6,7 +6,7 @@
 class ImageFocusedView : public ImageSourceFocusedView {
     Q_OBJECT
 public:
-    ImageFocusedView(DocumentWindow* window, QWidget* parent = nullptr);
+    ImageFocusedView(DocumentWindowServices* window, QWidget* parent = nullptr);
     ~ImageFocusedView() override;
 
     // The key frame's frame rectangle; empty without a key frame.

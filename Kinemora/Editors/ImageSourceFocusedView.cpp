@@ -8,7 +8,7 @@
 #include "Kinemora/Editors/EditorPainting.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Preview/CanvasDrawing.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
@@ -42,7 +42,7 @@ bool isDrawable(const Rectangle& rect)
 
 } // namespace
 
-ImageSourceFocusedView::ImageSourceFocusedView(DocumentWindow* window, QWidget* parent)
+ImageSourceFocusedView::ImageSourceFocusedView(DocumentWindowServices* window, QWidget* parent)
     : EditorDropView(window, "ImageSourceFocusedView::dropEvent", parent)
 {
     DoThrowCheck(window);

@@ -20,7 +20,7 @@ class NewMotionPath;
 class ImageSourceFocusedView : public EditorDropView {
     Q_OBJECT
 public:
-    ImageSourceFocusedView(DocumentWindow* window, QWidget* parent = nullptr);
+    ImageSourceFocusedView(DocumentWindowServices* window, QWidget* parent = nullptr);
     ~ImageSourceFocusedView() override;
 
     // Both null: nothing is shown.

@@ -6,7 +6,7 @@
 #include "Kinemora/Preview/CanvasDrawing.h"
 #include "Kinemora/Selection/SegmentConversions.h"
 #include "Kinemora/Selection/Selection.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 #include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "OrbelFoundation/Color.h"
@@ -20,7 +20,7 @@
 
 using Orbel::geometry::Rectangle;
 
-ImageSourceWideView::ImageSourceWideView(DocumentWindow* window, QWidget* parent)
+ImageSourceWideView::ImageSourceWideView(DocumentWindowServices* window, QWidget* parent)
     : EditorDropView(window, "ImageSourceWideView::dropEvent", parent)
 {
     DoThrowCheck(window);

@@ -24,7 +24,7 @@ class ImageSourceWideView : public EditorDropView {
     Q_OBJECT
 public:
     // The window must not be null.
-    ImageSourceWideView(DocumentWindow* window, QWidget* parent = nullptr);
+    ImageSourceWideView(DocumentWindowServices* window, QWidget* parent = nullptr);
     ~ImageSourceWideView() override;
 
     // Follows the selection's changes from now on; the current selection is read at its next change.

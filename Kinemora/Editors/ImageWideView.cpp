@@ -4,7 +4,7 @@
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Shell/ActionManager.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/ImageSetEntryGraphic.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
@@ -60,7 +60,7 @@ const MoveShortcut MoveShortcuts[] = {
 
 } // namespace
 
-ImageWideView::ImageWideView(DocumentWindow* window, QWidget* parent)
+ImageWideView::ImageWideView(DocumentWindowServices* window, QWidget* parent)
     : ImageSourceWideView(window, parent)
 {
     addTrackers();

@@ -30,7 +30,7 @@ public:
     static constexpr float ZoomInFactor = 4.0f / 3.0f;
     static constexpr float ZoomOutFactor = 0.75f;
 
-    ImageWideView(DocumentWindow* window, QWidget* parent = nullptr);
+    ImageWideView(DocumentWindowServices* window, QWidget* parent = nullptr);
     ~ImageWideView() override;
 
     void imageSourceChanged() override;

@@ -7,7 +7,7 @@
 #include "Kinemora/Selection/SegmentConversions.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 
 #include "MotionFramework/Core/MotionConstants.h"
 #include "MotionFramework/PhotoClips/BlankImageSource.h"
@@ -60,7 +60,7 @@ std::shared_ptr<MF::BlankImageSource> blankSourceOf(const std::shared_ptr<MF::Ke
 
 } // namespace
 
-BlankKeyFrameInspector::BlankKeyFrameInspector(DocumentWindow* window)
+BlankKeyFrameInspector::BlankKeyFrameInspector(DocumentWindowServices* window)
     : Inspector(window)
 {
     QVBoxLayout* pane = paneColumn(this, BlankPaneStyleSheet);

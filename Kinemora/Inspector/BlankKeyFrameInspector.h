@@ -22,7 +22,7 @@ class BlankKeyFrameInspector : public Inspector {
     Q_OBJECT
 
 public:
-    explicit BlankKeyFrameInspector(DocumentWindow* window);
+    explicit BlankKeyFrameInspector(DocumentWindowServices* window);
 
     QString identifier() const override;
     void disableAllFields() override;

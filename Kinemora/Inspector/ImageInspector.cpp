@@ -1,6 +1,6 @@
 #include "Kinemora/Inspector/ImageInspector.h"
 
-ImageInspector::ImageInspector(DocumentWindow* window)
+ImageInspector::ImageInspector(DocumentWindowServices* window)
     : Inspector(window)
 {
 }

@@ -7,7 +7,7 @@ class ImageInspector : public Inspector {
     Q_OBJECT
 
 public:
-    explicit ImageInspector(DocumentWindow* window);
+    explicit ImageInspector(DocumentWindowServices* window);
 
     QString identifier() const override;
     void disableAllFields() override {}

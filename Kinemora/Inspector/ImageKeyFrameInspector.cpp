@@ -96,7 +96,7 @@ struct ImageKeyFrameInspector::Collected {
     bool sizeTooSmall = false;
 };
 
-ImageKeyFrameInspector::ImageKeyFrameInspector(DocumentWindow* window)
+ImageKeyFrameInspector::ImageKeyFrameInspector(DocumentWindowServices* window)
     : Inspector(window)
 {
     buildLayout();

@@ -26,7 +26,7 @@ class ImageKeyFrameInspector : public Inspector {
     Q_OBJECT
 
 public:
-    explicit ImageKeyFrameInspector(DocumentWindow* window);
+    explicit ImageKeyFrameInspector(DocumentWindowServices* window);
 
     QString identifier() const override;
     void disableAllFields() override;

@@ -1,9 +1,9 @@
 #include "Kinemora/Inspector/Inspector.h"
 
 #include "Kinemora/Document/DocumentModel.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 
-Inspector::Inspector(DocumentWindow* window)
+Inspector::Inspector(DocumentWindowServices* window)
     : QWidget(nullptr)
     , m_window(window)
 {

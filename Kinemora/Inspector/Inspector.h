@@ -9,14 +9,14 @@
 #include <memory>
 
 class DocumentModel;
-class DocumentWindow;
+class DocumentWindowServices;
 class Selection;
 
 class Inspector : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Inspector(DocumentWindow* window);
+    explicit Inspector(DocumentWindowServices* window);
 
     // A fixed short name of the pane's kind; nothing chooses a page by it.
     virtual QString identifier() const = 0;
@@ -28,8 +28,8 @@ public:
     virtual void inspectSelection(std::shared_ptr<Selection> selection) = 0;
 
     std::shared_ptr<DocumentModel> documentModel() const;
-    DocumentWindow* documentWindow() const { return m_window; }
+    DocumentWindowServices* documentWindow() const { return m_window; }
 
 private:
-    DocumentWindow* const m_window;
+    DocumentWindowServices* const m_window;
 };

@@ -1,7 +1,7 @@
 #include "Kinemora/Inspector/InspectorView.h"
 
 #include "Kinemora/Inspector/Inspector.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 
 #include <QBoxLayout>
 #include <QDesktopServices>
@@ -42,7 +42,7 @@ QVBoxLayout* boxWithoutMargins(QWidget* owner)
 
 } // namespace
 
-InspectorView::InspectorView(DocumentWindow* window, QWidget* parent)
+InspectorView::InspectorView(DocumentWindowServices* window, QWidget* parent)
     : QWidget(parent)
     , m_window(window)
 {

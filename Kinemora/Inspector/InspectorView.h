@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-class DocumentWindow;
+class DocumentWindowServices;
 class Inspector;
 class QLabel;
 class QStackedWidget;
@@ -17,7 +17,7 @@ class InspectorView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit InspectorView(DocumentWindow* window, QWidget* parent = nullptr);
+    explicit InspectorView(DocumentWindowServices* window, QWidget* parent = nullptr);
 
     // The pane joins as the stack's next page; the view never removes one.
     void addInspector(Inspector* inspector);
@@ -34,7 +34,7 @@ public slots:
     void linkActivated(const QString& link);
 
 private:
-    DocumentWindow* const m_window;
+    DocumentWindowServices* const m_window;
     QList<Inspector*> m_inspectors;
     QStackedWidget* m_stack = nullptr;
     QWidget* m_default_page = nullptr;

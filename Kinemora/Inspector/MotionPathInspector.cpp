@@ -153,7 +153,7 @@ struct MotionPathInspector::Collected {
     int transitionsAfter = 0;
 };
 
-MotionPathInspector::MotionPathInspector(DocumentWindow* window)
+MotionPathInspector::MotionPathInspector(DocumentWindowServices* window)
     : Inspector(window)
 {
     QVBoxLayout* pane = paneColumn(this, MotionPathPaneStyleSheet);

@@ -30,7 +30,7 @@ class MotionPathInspector : public Inspector {
     Q_OBJECT
 
 public:
-    explicit MotionPathInspector(DocumentWindow* window);
+    explicit MotionPathInspector(DocumentWindowServices* window);
 
     QString identifier() const override;
     void disableAllFields() override;

@@ -10,7 +10,7 @@
 #include "Kinemora/Selection/SegmentConversions.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 
 #include "MotionFramework/Core/MotionConstants.h"
 #include "MotionFramework/PhotoClips/ImageSource.h"

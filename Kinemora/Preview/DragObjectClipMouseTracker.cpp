@@ -7,7 +7,7 @@
 #include "Kinemora/Preview/SnapBehavior.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 #include "MotionFramework/ObjectClips/ObjectClip.h"
 #include "MotionFramework/Playback/Player.h"
 #include "OrbelFoundation/Exception.h"
@@ -34,7 +34,7 @@ DragObjectClipMouseTracker::~DragObjectClipMouseTracker() = default;
 
 bool DragObjectClipMouseTracker::mousePress(const QPointF& point, KeyState keys)
 {
-    DocumentWindow* window = m_preview->documentWindow();
+    DocumentWindowServices* window = m_preview->documentWindow();
     const std::shared_ptr<Selection>& selection = window->selection();
     const auto selected = selection->selectedObjectClips();
     m_dragged_clips = std::unordered_set<ObjectClipPtr>(selected.begin(), selected.end());
@@ -125,7 +125,7 @@ bool DragObjectClipMouseTracker::mouseMove(const QPointF& /*point*/, KeyState /*
 
 bool DragObjectClipMouseTracker::mouseRelease(const QPointF& /*point*/, KeyState keys)
 {
-    DocumentWindow* window = m_preview->documentWindow();
+    DocumentWindowServices* window = m_preview->documentWindow();
     // clang-format off
     DoThrowCheck(window->selection() != NULL);
     // clang-format on

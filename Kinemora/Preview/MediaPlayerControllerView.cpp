@@ -1,6 +1,6 @@
 #include "Kinemora/Preview/MediaPlayerControllerView.h"
 
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 
 #include "MotionFramework/Playback/Player.h"
 
@@ -104,7 +104,7 @@ void highlightBackground(QPainter& painter, qreal left, qreal right, qreal heigh
 
 } // namespace
 
-MediaPlayerControllerView::MediaPlayerControllerView(DocumentWindow* window)
+MediaPlayerControllerView::MediaPlayerControllerView(DocumentWindowServices* window)
     : m_window(window)
 {
 }

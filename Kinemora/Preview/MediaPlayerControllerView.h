@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class DocumentWindow;
+class DocumentWindowServices;
 class QPainterPath;
 
 namespace Orbel::MotionFramework {
@@ -23,7 +23,7 @@ public:
     enum Button { None = 0, Beginning = 1, PlayPause = 2, End = 3 };
 
     // Without a parent until the window lays it out.
-    explicit MediaPlayerControllerView(DocumentWindow* window);
+    explicit MediaPlayerControllerView(DocumentWindowServices* window);
     ~MediaPlayerControllerView() override;
 
     // The window attaches its player once; the middle glyph follows its start and end.
@@ -47,7 +47,7 @@ private:
     float centre() const;
     bool showsPause() const;
 
-    DocumentWindow* const m_window;
+    DocumentWindowServices* const m_window;
     int m_highlighted = None;
     int m_pressed = None;
     std::shared_ptr<Orbel::MotionFramework::Player> m_player;

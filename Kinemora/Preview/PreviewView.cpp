@@ -13,7 +13,7 @@
 
 using Orbel::geometry::Rectangle;
 
-PreviewView::PreviewView(DocumentWindow* window, const Orbel::Graphics::Color& backgroundColor, QWidget* parent)
+PreviewView::PreviewView(DocumentWindowServices* window, const Orbel::Graphics::Color& backgroundColor, QWidget* parent)
     : MouseTrackerWidget(parent)
     , m_window(window)
     , m_background_color(backgroundColor)

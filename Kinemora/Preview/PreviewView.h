@@ -16,7 +16,7 @@
 #include <memory>
 #include <unordered_set>
 
-class DocumentWindow;
+class DocumentWindowServices;
 class PreviewGLWidget;
 class QPainter;
 class QRectF;
@@ -33,10 +33,11 @@ public:
     using ObjectClipSet = std::unordered_set<std::shared_ptr<Orbel::MotionFramework::NewObjectClip>>;
 
     // The window may be null; with one the view gets its object-clip drag tracker.
-    PreviewView(DocumentWindow* window, const Orbel::Graphics::Color& backgroundColor, QWidget* parent = nullptr);
+    PreviewView(DocumentWindowServices* window, const Orbel::Graphics::Color& backgroundColor,
+                QWidget* parent = nullptr);
     ~PreviewView() override;
 
-    DocumentWindow* documentWindow() const { return m_window; }
+    DocumentWindowServices* documentWindow() const { return m_window; }
     const Orbel::Graphics::Color& backgroundColor() const { return m_background_color; }
     PreviewGLWidget* glWidget() const { return m_gl_widget; }
 
@@ -87,7 +88,7 @@ private:
     // Whether a drag can be handed on: URLs, and a window to take them.
     bool takesDrag(const QDropEvent& event) const;
 
-    DocumentWindow* m_window;
+    DocumentWindowServices* m_window;
     Orbel::Graphics::Color m_background_color;
     PreviewGLWidget* m_gl_widget = nullptr;
     std::shared_ptr<Orbel::MotionFramework::Player> m_player;

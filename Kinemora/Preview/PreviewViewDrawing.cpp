@@ -7,7 +7,7 @@
 #include "Kinemora/Preview/PreviewPlayerPainter.h"
 #include "Kinemora/Preview/TitleSafeRectangle.h"
 #include "Kinemora/Selection/Selection.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/ObjectClips/ObjectClip.h"
 #include "MotionFramework/Playback/Player.h"

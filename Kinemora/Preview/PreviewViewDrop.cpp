@@ -3,7 +3,7 @@
 #include "Kinemora/Preview/PreviewView.h"
 
 #include "Kinemora/Preview/PreviewGLWidget.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 #include "MotionFramework/Core/MediaTime.h"
 #include "OrbelFoundation/ExceptionManager.h"
 

@@ -11,7 +11,7 @@
 #include "Kinemora/Tracks/DocumentTrack.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Core/ClipContainer.h"
@@ -44,7 +44,7 @@ constexpr float SnapDistance = 6;
 
 } // namespace
 
-TimelineView::TimelineView(DocumentWindow* window, QWidget* parent)
+TimelineView::TimelineView(DocumentWindowServices* window, QWidget* parent)
     : MouseTrackerWidget(parent)
     , m_document_window(window)
     , m_pasteboard_mime(std::make_shared<MacPasteboardMimeExtras>())

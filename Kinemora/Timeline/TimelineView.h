@@ -20,7 +20,7 @@
 #include <boost/unordered_map.hpp>
 
 class DocumentTrack;
-class DocumentWindow;
+class DocumentWindowServices;
 class MacPasteboardMimeExtras;
 class PhotoTrackView;
 class QMimeData;
@@ -46,7 +46,7 @@ public:
     using TrackViewList = std::vector<std::shared_ptr<TrackView>>;
 
     // The window's action manager must hold "moveRight" and "moveLeft"; their shortcuts reach the view.
-    TimelineView(DocumentWindow* window, QWidget* parent = nullptr);
+    TimelineView(DocumentWindowServices* window, QWidget* parent = nullptr);
     ~TimelineView() override;
 
     // Wiring by the window: the values, then windowDidLoad, which builds the track views.
@@ -59,7 +59,7 @@ public:
     void imageSourceChangedForSequenceClip(const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip, bool flag);
     void scrollAreaResized(QScrollArea* scrollArea);
 
-    DocumentWindow* documentWindow() const { return m_document_window; }
+    DocumentWindowServices* documentWindow() const { return m_document_window; }
     const TrackViewList& trackViews() const { return m_track_views; }
     float scale() const { return m_scale; }
     MediaTime totalDuration() const;
@@ -161,7 +161,7 @@ private:
 
     TrackViewList m_track_views;
     boost::unordered_map<boost::shared_ptr<DocumentTrack>, std::shared_ptr<TrackView>> m_track_view_for_track;
-    DocumentWindow* const m_document_window;
+    DocumentWindowServices* const m_document_window;
     std::shared_ptr<MacPasteboardMimeExtras> m_pasteboard_mime;
     bool m_drop_hover = false;
     bool m_in_tracking = false;

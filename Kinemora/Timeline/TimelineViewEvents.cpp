@@ -5,7 +5,7 @@
 #include "Kinemora/Preview/CanvasDrawing.h"
 #include "Kinemora/Selection/PasteboardArchiveNames.h"
 #include "Kinemora/Timeline/Tracks/TrackView.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 
 #include "OrbelFoundation/ExceptionManager.h"
 #include "OrbelFoundation/String.h"

@@ -6,6 +6,7 @@
 // Thread contract: main thread only.
 #include "Kinemora/Document/DocumentModelWindow.h"
 #include "Kinemora/Selection/InsertionPosition.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 #include "OrbelApplication/Windows/BaseDocumentWindow.h"
 
 #include <QMap>
@@ -56,7 +57,7 @@ class NewMotionPath;
 class Player;
 } // namespace Orbel::MotionFramework
 
-class DocumentWindow : public BaseDocumentWindow, public DocumentModelWindow {
+class DocumentWindow : public BaseDocumentWindow, public DocumentModelWindow, public DocumentWindowServices {
     Q_OBJECT
 
 public:
@@ -65,10 +66,11 @@ public:
     ~DocumentWindow() override;
 
     // The window's document; null only when it holds another kind of model.
-    std::shared_ptr<DocumentModel> documentModel() const;
-    const std::shared_ptr<Selection>& selection() const { return m_selection; }
+    std::shared_ptr<DocumentModel> documentModel() const override;
+    const std::shared_ptr<Selection>& selection() const override { return m_selection; }
     // The application's action manager; null when there is none or another kind.
-    ActionManager* actionManager() const;
+    ActionManager* actionManager() const override;
+    QWidget* windowWidget() override { return this; }
 
     bool isSingleViewSelected() const { return m_view_tab == 0; }
     bool isMultiViewSelected() const { return m_view_tab == 1; }
@@ -94,14 +96,15 @@ public:
 
     // A snapshot of the selection joins the current undo group (its own group outside one); undoing or
     // redoing puts it back. The two mark the two ends of a command. Nothing while undo is off.
-    void recordSelectionForUndo(const std::shared_ptr<Selection>& selection);
+    void recordSelectionForUndo(const std::shared_ptr<Selection>& selection) override;
     void recordSelectionForRedo(const std::shared_ptr<Selection>& selection);
 
     // Key frames (DocumentWindowKeyFrames.cpp); each edit is one undo step. A key frame outside any
     // motion path changes nothing.
-    void insertKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>& keyFrame, InsertionPosition position);
+    void insertKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>& keyFrame,
+                        InsertionPosition position) override;
     // The photo's only key frame takes the photo with it.
-    void clearKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>& keyFrame);
+    void clearKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>& keyFrame) override;
     // The only selected item; null empties the selection. No undo group of its own.
     void setSelectedKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>& keyFrame);
 
@@ -113,16 +116,14 @@ public:
     void processFiles(const QStringList& paths, const std::shared_ptr<Orbel::MotionFramework::NewClip>& before,
                       float time);
     // Files (dropped URLs) win over timeline data; only the data and the possible actions are read.
-    void processMimeData(QDropEvent* event, const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip, float time);
-    static QStringList supportedImageFormats();
-    static QStringList supportedVideoFormats();
-    static QStringList supportedAudioFormats();
+    void processMimeData(QDropEvent* event, const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip,
+                         float time) override;
     QFileDialog* importDialog() const { return m_import_dialog; }
 
     QStackedWidget* viewStack() const { return m_view_stack; }
     QStackedWidget* editorStack() const { return m_editor_stack; }
     MediaPlayerControllerView* transportBar() const { return m_transport_bar; }
-    QScrollArea* timelineScrollArea() const { return m_timeline_scroll_area; }
+    QScrollArea* timelineScrollArea() const override { return m_timeline_scroll_area; }
     QSlider* timelineZoomSlider() const { return m_timeline_zoom_slider; }
     QLabel* totalDurationLabel() const { return m_total_duration_label; }
     GalleristTabWidget* mediaBrowser() const { return m_media_browser; }
@@ -134,8 +135,8 @@ public:
     QToolBar* toolBar() const { return m_tool_bar; }
     PreviewView* preview() const { return m_preview; }
     TimelineView* timelineView() const { return m_timeline; }
-    QWidget* timelineRuler() const { return m_timeline_ruler; }
-    QWidget* trackRuler() const { return m_track_ruler; }
+    QWidget* timelineRuler() const override { return m_timeline_ruler; }
+    QWidget* trackRuler() const override { return m_track_ruler; }
 
     // Playback and scrubbing (DocumentWindowPlayback.cpp). The player exists from the first show on.
     const std::shared_ptr<Orbel::MotionFramework::Player>& player() const { return m_player; }
@@ -143,23 +144,23 @@ public:
     {
         return m_timeline_zoom_value;
     }
-    void beginningPreviewPressed();
-    void endPreviewPressed();
+    void beginningPreviewPressed() override;
+    void endPreviewPressed() override;
     void updatePreview();
-    float playTime() const;
+    float playTime() const override;
     // Stores the time (announced when it differs) and shows the preview.
-    void setPlayTime(float seconds);
+    void setPlayTime(float seconds) override;
     bool isPlaying() const;
     // Around a live drag on the timeline the preview is repainted at most once per move.
-    void beginTimelineTracking();
-    void continueTimelineTracking();
-    void endTimelineTracking();
+    void beginTimelineTracking() override;
+    void continueTimelineTracking() override;
+    void endTimelineTracking() override;
     bool isPreviewRefreshPending() const { return m_preview_refresh_pending; }
-    void beginScrubbing();
-    void continueScrubbing();
-    void endScrubbing();
+    void beginScrubbing() override;
+    void continueScrubbing() override;
+    void endScrubbing() override;
     // The single selected key frame; null unless exactly one is selected.
-    std::shared_ptr<Orbel::MotionFramework::KeyFrame> selectedKeyFrame() const;
+    std::shared_ptr<Orbel::MotionFramework::KeyFrame> selectedKeyFrame() const override;
     // Videos on their way into the document, polled every 200 ms until each has arrived or failed.
     void addVideoPromise(const boost::shared_ptr<VideoPromise>& promise);
     const std::vector<boost::shared_ptr<VideoPromise>>& videoPromises() const { return m_video_promises; }
@@ -175,7 +176,7 @@ public slots:
     void documentModelChanged() override;
     void selectionChanged();
     void periodic();
-    void playPreviewPressed();
+    void playPreviewPressed() override;
     void singleFrameView();
     void multipleFrameView();
     // Then every photo track's invariants are checked.

@@ -65,7 +65,7 @@ bool isVideoSuffix(const QString& suffix)
 
 } // namespace
 
-QStringList DocumentWindow::supportedImageFormats()
+QStringList DocumentWindowServices::supportedImageFormats()
 {
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
@@ -73,12 +73,12 @@ QStringList DocumentWindow::supportedImageFormats()
     return patterns;
 }
 
-QStringList DocumentWindow::supportedVideoFormats()
+QStringList DocumentWindowServices::supportedVideoFormats()
 {
     return {QStringLiteral("*.mov"), QStringLiteral("*.mp4"), QStringLiteral("*.m4v"), QStringLiteral("*.avi")};
 }
 
-QStringList DocumentWindow::supportedAudioFormats()
+QStringList DocumentWindowServices::supportedAudioFormats()
 {
     return {QStringLiteral("*.mp3"), QStringLiteral("*.wav"), QStringLiteral("*.wma"),  QStringLiteral("*.aac"),
             QStringLiteral("*.m4a"), QStringLiteral("*.aif"), QStringLiteral("*.aiff"), QStringLiteral("*.caf")};

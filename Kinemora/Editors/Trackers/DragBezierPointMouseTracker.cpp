@@ -4,7 +4,7 @@
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Editors/ImageWideView.h"
 #include "Kinemora/Editors/Trackers/TrackerSupport.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
 

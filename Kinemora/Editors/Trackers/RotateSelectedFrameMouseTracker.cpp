@@ -6,7 +6,7 @@
 #include "Kinemora/Editors/Trackers/TrackerCursors.h"
 #include "Kinemora/Editors/Trackers/TrackerSupport.h"
 #include "Kinemora/Preferences/Preferences.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "OrbelFoundation/AffineTransform.h"
 

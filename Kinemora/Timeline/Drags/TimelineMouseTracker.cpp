@@ -4,7 +4,7 @@
 #include "Kinemora/Timeline/Drags/UndoPause.h"
 #include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Timeline/Tracks/TrackView.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 
 #include "OrbelFoundation/ExceptionManager.h"
 

@@ -6,7 +6,7 @@
 #include "Kinemora/Shell/ActionManager.h"
 #include "Kinemora/Timeline/PhotoTrack/DropPlace.h"
 #include "Kinemora/Timeline/PhotoTrack/SequenceClipDrag.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
@@ -21,8 +21,8 @@ namespace MF = Orbel::MotionFramework;
 
 void PhotoTrackView::beginSequenceClipDrag(const QPointF&)
 {
-    DocumentWindow* window = documentWindow();
-    runSequenceClipDrag(window, *window->selection(), window->documentModel()->uuid());
+    DocumentWindowServices* window = documentWindow();
+    runSequenceClipDrag(window->windowWidget(), *window->selection(), window->documentModel()->uuid());
 }
 
 namespace {
@@ -48,7 +48,7 @@ QStringList contextActionsFor(const MF::Segment& segment)
 
 void PhotoTrackView::buildContextMenu(const Point& localPoint, QMenu* menu)
 {
-    DocumentWindow* window = documentWindow();
+    DocumentWindowServices* window = documentWindow();
     ActionManager* actions = window->actionManager();
     const float frameY = frame().origin.y();
     for (const auto& info : segmentInfos()) {

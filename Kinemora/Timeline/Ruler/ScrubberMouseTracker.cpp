@@ -1,7 +1,7 @@
 #include "Kinemora/Timeline/Ruler/ScrubberMouseTracker.h"
 
 #include "Kinemora/Timeline/Ruler/TimelineRulerView.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 
 #include <QRectF>
 
@@ -46,7 +46,7 @@ bool ScrubberMouseTracker::mousePress(const QPointF& point, KeyState)
     }
     m_scrub_time = time;
     m_duration = duration;
-    DocumentWindow* window = m_ruler->documentWindow();
+    DocumentWindowServices* window = m_ruler->documentWindow();
     window->beginScrubbing();
     window->setPlayTime(m_scrub_time.seconds());
     return true;
@@ -55,7 +55,7 @@ bool ScrubberMouseTracker::mousePress(const QPointF& point, KeyState)
 bool ScrubberMouseTracker::mouseMove(const QPointF& point, KeyState)
 {
     const MediaTime time = clampedTime(m_ruler->mapXToTime(float(point.x()) - m_grab_offset), m_duration);
-    DocumentWindow* window = m_ruler->documentWindow();
+    DocumentWindowServices* window = m_ruler->documentWindow();
     if (std::fabs(time.seconds() - m_scrub_time.seconds()) > 0.01f) {
         window->setPlayTime(time.seconds());
         m_scrub_time = time;

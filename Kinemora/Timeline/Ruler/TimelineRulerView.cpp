@@ -5,7 +5,7 @@
 #include "Kinemora/Timeline/Ruler/RulerTicks.h"
 #include "Kinemora/Timeline/Ruler/ScrubberMouseTracker.h"
 #include "Kinemora/Timeline/TimelineView.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 
 #include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/AttributedStringAttributes.h"
@@ -101,7 +101,7 @@ void TimelineRulerView::setPlayTime(const MediaTime& time)
     documentWindow()->setPlayTime(time.seconds());
 }
 
-DocumentWindow* TimelineRulerView::documentWindow() const
+DocumentWindowServices* TimelineRulerView::documentWindow() const
 {
     return m_timeline_view->documentWindow();
 }

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-class DocumentWindow;
+class DocumentWindowServices;
 class QPainter;
 class QScrollBar;
 class TimelineView;
@@ -32,7 +32,7 @@ public:
     MediaTime totalDuration() const;
     MediaTime playTime() const;
     void setPlayTime(const MediaTime& time);
-    DocumentWindow* documentWindow() const;
+    DocumentWindowServices* documentWindow() const;
     TimelineView* timelineView() const { return m_timeline_view; }
     QRectF drawnRulerRect() const;
 

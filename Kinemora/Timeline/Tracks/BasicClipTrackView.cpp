@@ -5,7 +5,7 @@
 #include "Kinemora/Timeline/Tracks/BasicClipDecorator.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Core/Marker.h"

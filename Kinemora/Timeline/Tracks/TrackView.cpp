@@ -3,7 +3,7 @@
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Tracks/DocumentTrack.h"
-#include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/DocumentWindowServices.h"
 
 #include "MotionFramework/Core/ClipContainer.h"
 #include "OrbelFoundation/Properties.h"
@@ -101,15 +101,15 @@ void TrackView::setNeedsDisplay()
     m_timeline_view->update();
 }
 
-DocumentWindow* TrackView::documentWindow() const
+DocumentWindowServices* TrackView::documentWindow() const
 {
     return m_timeline_view->documentWindow();
 }
 
 bool TrackView::hasFocus() const
 {
-    const DocumentWindow* window = documentWindow();
-    return window && window->isActiveWindow() && QApplication::focusWidget() == m_timeline_view;
+    DocumentWindowServices* window = documentWindow();
+    return window && window->windowWidget()->isActiveWindow() && QApplication::focusWidget() == m_timeline_view;
 }
 
 float TrackView::timelineScale() const

@@ -14,7 +14,7 @@
 #include <boost/shared_ptr.hpp>
 
 class DocumentTrack;
-class DocumentWindow;
+class DocumentWindowServices;
 class MouseTrackerWidget;
 class QDropEvent;
 class QMenu;
@@ -75,7 +75,7 @@ public:
     // Clamped into the view's range and stored on the track clip; the timeline lays out again at once.
     void setTrackHeight(float height);
     void setNeedsDisplay();
-    DocumentWindow* documentWindow() const;
+    DocumentWindowServices* documentWindow() const;
     bool hasFocus() const;
     float timelineScale() const;
     float mapTimeToX(const MediaTime& time) const;

@@ -1,9 +1,11 @@
 // The window's time ruler: its mapping follows the timeline and its scroll, it scrubs the play time (a
 // press on the bare ruler jumps there, a press on the handle keeps its grab offset, moves of 0.01 s or less
-// set nothing, the time stays within the movie), and it paints flat for an empty document.
+// set nothing, the time stays within the movie), and it paints flat for an empty document. Alone over a
+// stand-in window, a scrub is one bracket of the window's scrubbing around the play times it sets.
 #include "Kinemora/Timeline/Ruler/TimelineRulerView.h"
 
 #include "Window/PlaybackWindowSupport.h"
+#include "WindowServicesSupport.h"
 
 #include "Kinemora/Timeline/TimelineView.h"
 #include "MotionFramework/Playback/MediaTimeValue.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -152,6 +155,49 @@ TEST_F(TimelineRulerTest, AnEmptyDocumentPaintsTheRulerFlat)
         for (int y = 0; y < empty.height(); y += 4)
             ASSERT_EQ(empty.pixelColor(x, y), QColor(229, 229, 229)) << x << ", " << y;
     }
+}
+
+// The ruler alone, over a stand-in for its window: what a scrub asks of the window, in order.
+class ScrubbingThroughTheWindowServices : public Kinemora::Testing::SelectionTest {
+protected:
+    void SetUp() override
+    {
+        SelectionTest::SetUp();
+        photoWithKeyFrames("A", 3);
+        photoWithKeyFrames("B", 2);
+        addPhotoTrack("(A) 1 (B)");
+        services = std::make_unique<Kinemora::Testing::RecordingWindowServices>(model, selection);
+        timeline = std::make_unique<TimelineView>(services.get());
+        timeline->setScale(100);
+        ruler = std::make_unique<TimelineRulerView>(timeline.get());
+        ruler->resize(1200, 20);
+        ASSERT_GT(ruler->totalDuration().seconds(), 2.0f);
+    }
+
+    QPointF at(float seconds) const { return QPointF(qRound(ruler->mapTimeToX(MediaTime(seconds))), 10); }
+
+    std::unique_ptr<Kinemora::Testing::RecordingWindowServices> services;
+    std::unique_ptr<TimelineView> timeline;
+    std::unique_ptr<TimelineRulerView> ruler;
+};
+
+TEST_F(ScrubbingThroughTheWindowServices, AScrubIsOneBracketAroundThePlayTimesItSets)
+{
+    ASSERT_TRUE(ruler->mousePressEvent(at(1), 0));
+    ruler->mouseMoveEvent(at(2), 0);
+    // Still within a hundredth of a second: a step with no new time.
+    ruler->mouseMoveEvent(at(2), 0);
+    ruler->mouseReleaseEvent(at(2), 0);
+    // The press takes its first step at once.
+    EXPECT_EQ(services->calls,
+              QStringList({"beginScrubbing", "setPlayTime 1.00", "continueScrubbing", "setPlayTime 2.00",
+                           "continueScrubbing", "continueScrubbing", "endScrubbing"}));
+}
+
+TEST_F(ScrubbingThroughTheWindowServices, APressOffTheRulerAsksNothingOfTheWindow)
+{
+    EXPECT_FALSE(ruler->mousePressEvent(QPointF(at(2).x(), ruler->height() + 3), 0));
+    EXPECT_TRUE(services->calls.isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,1 @@
+#include "Kinemora/Window/DocumentWindow.h"
