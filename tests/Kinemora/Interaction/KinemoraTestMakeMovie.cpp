@@ -380,8 +380,10 @@ void KinemoraTest::testMakeMovieFromImportedPhotos()
     keepStage("render-dialog");
 
     const QString movie = folder.filePath("Trip.mov");
+    // The dialog may delete its panel as soon as a failed render has reported.
+    const QPointer<QProgressBar> progress = steps.panel()->progressBar();
     QVERIFY(steps.startRender(*render, movie));
-    QVERIFY(waitFor([&] { return steps.panel()->progressBar()->value() > 0 || steps.end().reported; }, 120000));
+    QVERIFY(waitFor([&] { return steps.end().reported || (progress && progress->value() > 0); }, 120000));
     keepStage("rendering");
     QVERIFY(waitFor([&] { return steps.end().reported; }, 500000));
     keepStage("finished");
