@@ -153,12 +153,12 @@ public:
                           const Orbel::Foundation::URL& url);
     // Every clip of the movie that refers to `from` refers to `to` afterwards; in the caller's undo group.
     void changeMediaFromURL(const Orbel::Foundation::URL& from, const Orbel::Foundation::URL& to);
-    // Repairs the clips whose files are missing, in one undo group. For each reference, by its role: the
+    // Repairs the clips whose files are missing, in one undo group. For each role among the references: the
     // missing photos whose replacement is a readable picture (changeMotionPath), the missing videos whose
     // replacement is available (a new clip at the old one's place with its in and out times, zoom and
-    // volume), the missing or unreadable audio files; after each reference the whole map goes through the
-    // movie (changeMediaFromURL), which covers graphics and every other clip of a replaced file. A null or
-    // empty set changes nothing.
+    // volume), the missing or unreadable audio files; after these the whole map goes through the movie
+    // (changeMediaFromURL), which covers graphics and every other clip of a replaced file. The set's order
+    // does not matter. A null or empty set changes nothing.
     void updateMediaReferences(const std::shared_ptr<Orbel::MotionFramework::MediaReferences>& references,
                                const ReplacedFiles& replacements);
 

@@ -2,6 +2,8 @@
 // everywhere, and the missing files at the files found in their place.
 #include "Kinemora/Document/DocumentModel.h"
 
+#include <algorithm>
+
 #include "Imaging/Loading/ImageSourceProperties.h"
 #include "Kinemora/Preferences/MotionPreset.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
@@ -119,25 +121,24 @@ void DocumentModel::changeMediaFromURL(const URL& from, const URL& to)
 void DocumentModel::updateMediaReferences(const std::shared_ptr<Orbel::MotionFramework::MediaReferences>& references,
                                           const ReplacedFiles& replacements)
 {
-    if (!references)
+    if (!references || references->isEmpty())
         return;
+    // Each kind step runs once, whatever the set's order (the order of its pointers), and all of them run
+    // before the whole map: the map points a missing file's clips at the new file in place, which would
+    // leave that kind step nothing to repair (a video not cut anew, a photo not framed anew).
+    const auto all = references->vector();
+    const auto hasRole = [&all](MediaReference::MediaRole role) {
+        return std::any_of(all.begin(), all.end(),
+                           [role](const auto& reference) { return reference->mediaRole() == role; });
+    };
     inUndoGroup([&] {
-        for (const auto& reference : references->vector()) {
-            switch (reference->mediaRole()) {
-            case MediaReference::MEDIA_ROLE_IMAGE:
-                replaceMissingPhotos(*this, replacements);
-                break;
-            case MediaReference::MEDIA_ROLE_VIDEO:
-                replaceMissingVideos(*this, replacements);
-                break;
-            case MediaReference::MEDIA_ROLE_AUDIO:
-                replaceMissingAudio(*this, replacements);
-                break;
-            default:
-                break;
-            }
-            for (const auto& replacement : replacements)
-                changeMediaFromURL(replacement.first, replacement.second);
-        }
+        if (hasRole(MediaReference::MEDIA_ROLE_IMAGE))
+            replaceMissingPhotos(*this, replacements);
+        if (hasRole(MediaReference::MEDIA_ROLE_VIDEO))
+            replaceMissingVideos(*this, replacements);
+        if (hasRole(MediaReference::MEDIA_ROLE_AUDIO))
+            replaceMissingAudio(*this, replacements);
+        for (const auto& replacement : replacements)
+            changeMediaFromURL(replacement.first, replacement.second);
     });
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <iterator>
+#include <utility>
 
 #include "DocumentSupport.h"
 #include "Kinemora/Document/VideoPromise.h"
@@ -33,6 +34,7 @@ using Kinemora::Testing::readDocument;
 using Orbel::Foundation::URL;
 using Orbel::geometry::Rectangle;
 using Orbel::geometry::Size;
+using Orbel::MotionFramework::MediaReference;
 using Orbel::MotionFramework::MediaReferences;
 using Orbel::MotionFramework::MediaTime;
 using Orbel::MotionFramework::NewMotionPath;
@@ -104,6 +106,29 @@ protected:
     std::shared_ptr<NewMotionPath> pathAt(unsigned int index) const
     {
         return std::dynamic_pointer_cast<NewMotionPath>(track()->sequenceClipAtIndex(index));
+    }
+    // A set of two references, ordered as given: a set orders its references by address, and the members
+    // of one object lie in the order of their declaration.
+    using Reference = std::pair<URL, MediaReference::MediaRole>;
+    static std::shared_ptr<MediaReferences> referencesInOrder(const Reference& first, const Reference& second)
+    {
+        struct Both {
+            Both(const Reference& one, const Reference& two)
+                : first(one.first, one.second)
+                , second(two.first, two.second)
+            {
+            }
+            MediaReference first;
+            MediaReference second;
+        };
+        const auto both = std::make_shared<Both>(first, second);
+        const auto references = std::make_shared<MediaReferences>();
+        references->addMediaReference(std::shared_ptr<MediaReference>(both, &both->second));
+        references->addMediaReference(std::shared_ptr<MediaReference>(both, &both->first));
+        const auto ordered = references->vector();
+        EXPECT_EQ(ordered.front()->mediaRole(), first.second);
+        EXPECT_EQ(ordered.back()->mediaRole(), second.second);
+        return references;
     }
     // The repair of the document's missing files, as the missing-media dialog asks for it.
     void repair(const DocumentModel::ReplacedFiles& replacements)
@@ -237,12 +262,14 @@ TEST_F(ReplacingMediaTest, AMissingVideoIsReplacedInItsPlaceCutAndSetAlike)
     video->setOutTime(MediaTime(1.5f));
     video->setZoom(!video->zoom());
     video->setVolume(0.25f);
+    // The transition after the movie was made while it lasted its whole two seconds.
     ASSERT_TRUE(transitionAfterClip(1));
-    const MediaTime transitionDuration = transitionAfterClip(1)->duration();
+    ASSERT_EQ(transitionAfterClip(1)->duration(), MediaTime(1.0f));
     const QByteArray saved = documentText(model);
     ASSERT_TRUE(QDir(folder.path()).mkdir("moved"));
     ASSERT_TRUE(QFile::rename(movie, folder.filePath("moved/walk.avi")));
     reopen(saved);
+    const auto missing = track()->sequenceClipAtIndex(1);
 
     const QByteArray start = documentText(model);
     repair({{fileURL(movie), url("moved/walk.avi")}});
@@ -250,15 +277,57 @@ TEST_F(ReplacingMediaTest, AMissingVideoIsReplacedInItsPlaceCutAndSetAlike)
     ASSERT_EQ(track()->sequenceClipCount(), 3u);
     const auto replaced = std::dynamic_pointer_cast<VideoClip>(track()->sequenceClipAtIndex(1));
     ASSERT_TRUE(replaced);
+    EXPECT_NE(replaced.get(), missing.get());
     EXPECT_EQ(replaced->videoSource()->URL(), url("moved/walk.avi"));
     EXPECT_TRUE(replaced->videoSource()->available());
     EXPECT_EQ(replaced->inTime(), MediaTime(0.5f));
     EXPECT_EQ(replaced->outTime(), MediaTime(1.5f));
     EXPECT_EQ(replaced->zoom(), video->zoom());
     EXPECT_FLOAT_EQ(replaced->volume(), 0.25f);
+    // The new clip takes the transition as far as its one second allows: half of it.
     ASSERT_TRUE(transitionAfterClip(1));
-    EXPECT_EQ(transitionAfterClip(1)->duration(), transitionDuration);
+    EXPECT_EQ(transitionAfterClip(1)->duration(), MediaTime(0.5f));
     expectOneUndoStep(start);
+}
+
+TEST_F(ReplacingMediaTest, AMissingPhotoAndVideoAreRepairedAlikeWhicheverRoleTheSetOrdersFirst)
+{
+    if (!Kinemora::Testing::haveFFmpegTool())
+        GTEST_SKIP() << "the ffmpeg tool is missing";
+    const QString movie = folder.filePath("walk.avi");
+    const QString error = Kinemora::Testing::writeMovie(movie);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    picture("lake.png");
+    picture("found-lake.png", {90, 160});
+    photo("lake.png");
+    bool finished = false;
+    ASSERT_TRUE(model->receiveVideo(fileURL(movie), track(), nullptr)->run(model, finished));
+    const QByteArray saved = documentText(model);
+    ASSERT_TRUE(QFile::remove(folder.filePath("lake.png")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("moved"));
+    ASSERT_TRUE(QFile::rename(movie, folder.filePath("moved/walk.avi")));
+    const DocumentModel::ReplacedFiles replacements = {{url("lake.png"), url("found-lake.png")},
+                                                       {fileURL(movie), url("moved/walk.avi")}};
+
+    for (const bool photoFirst : {true, false}) {
+        SCOPED_TRACE(photoFirst ? "photo first" : "video first");
+        reopen(saved);
+        const auto missing = track()->sequenceClipAtIndex(1);
+        const auto photoReference = std::make_pair(url("lake.png"), MediaReference::MEDIA_ROLE_IMAGE);
+        const auto videoReference = std::make_pair(fileURL(movie), MediaReference::MEDIA_ROLE_VIDEO);
+        const auto references = photoFirst ? referencesInOrder(photoReference, videoReference)
+                                           : referencesInOrder(videoReference, photoReference);
+        model->updateMediaReferences(references, replacements);
+
+        const auto path = pathAt(0);
+        ASSERT_TRUE(path);
+        EXPECT_EQ(path->imageSource()->URL(), url("found-lake.png"));
+        EXPECT_FALSE(keepsChosenFrames(*path));
+        const auto replaced = std::dynamic_pointer_cast<VideoClip>(track()->sequenceClipAtIndex(1));
+        ASSERT_TRUE(replaced);
+        EXPECT_NE(replaced.get(), missing.get());
+        EXPECT_EQ(replaced->videoSource()->URL(), url("moved/walk.avi"));
+    }
 }
 
 TEST_F(ReplacingMediaTest, MissingSoundsAndGraphicsFollowTheMap)
