@@ -350,6 +350,28 @@ TEST_F(UpdateDownloadTest, RefusedDownloadsLeaveTheProgramFolderAsItWas)
          {},
          Signing::Publisher,
          installFailure(" (mount) ")},
+        {"a link to the folder, then a link through it",
+         entries
+             + QList<ArchiveEntry>{{m_full_name + QStringLiteral("/s"), ".", ArchiveEntry::SymbolicLink},
+                                   {m_full_name + QStringLiteral("/b"), "s/../..", ArchiveEntry::SymbolicLink}},
+         {},
+         Signing::Publisher,
+         installFailure(" (mount) ")},
+        {"a link through a name that a later link takes",
+         entries
+             + QList<ArchiveEntry>{{m_full_name + QStringLiteral("/b"), "s/../..", ArchiveEntry::SymbolicLink},
+                                   {m_full_name + QStringLiteral("/s"), ".", ArchiveEntry::SymbolicLink}},
+         {},
+         Signing::Publisher,
+         installFailure(" (mount) ")},
+        {"a hard link to a symbolic link",
+         entries
+             + QList<ArchiveEntry>{{m_full_name + QStringLiteral("/deep/er/l"), "../..", ArchiveEntry::SymbolicLink},
+                                   {m_full_name + QStringLiteral("/h"),
+                                    (m_full_name + QStringLiteral("/deep/er/l")).toUtf8(), ArchiveEntry::HardLink}},
+         {},
+         Signing::Publisher,
+         installFailure(" (mount) ")},
         {"a hard link to a file outside",
          entries
              + QList<ArchiveEntry>{{m_full_name + QStringLiteral("/passwd"), "/etc/passwd", ArchiveEntry::HardLink}},
