@@ -369,7 +369,15 @@ void BaseDocumentWindow::finishSaveFile(int result)
 
 bool BaseDocumentWindow::saveFile(const QString& path)
 {
-    const QString reason = Orbel::Application::replaceDocumentFile(path, documentContent().toUtf8());
+    // The log notes the temporary file before its rename: a crash after the rename then never replays
+    // the saved edits onto the saved file, and one before it leaves a temporary the next start removes.
+    const auto model = m_document_model;
+    const QString reason = Orbel::Application::replaceDocumentFile(
+        path, documentContent().toUtf8(),
+        [model](const QString& temporary, const Kinemora::Platform::FileIdentity& identity) {
+            if (model)
+                model->noteSaveTemporary(temporary, identity);
+        });
     if (!reason.isEmpty()) {
         saveFailed(path, reason);
         return false;

@@ -96,6 +96,59 @@ TEST(DocumentFileReplacement, AForeignFileWithTheTemporaryNameIsLeftAlone)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
 }
 
+TEST(DocumentFileReplacement, ADocumentReachedThroughLinksIsReplacedWhereItLivesAndTheLinksStay)
+{
+    TemporaryFolder folder;
+    const QString real = folder.writeFile("real/Trip.knm53", "old version");
+    ::chmod(QFile::encodeName(real).constData(), 0640);
+    ASSERT_TRUE(QDir(folder.path()).mkpath("links"));
+    // A relative link, and an absolute link to that link.
+    const QString relative = folder.filePath("links/Relative.knm53");
+    ASSERT_EQ(::symlink("../real/Trip.knm53", QFile::encodeName(relative).constData()), 0);
+    const QString chained = folder.filePath("links/Chained.knm53");
+    ASSERT_TRUE(QFile::link(relative, chained));
+    EXPECT_EQ(documentFileTarget(chained), QFileInfo(real).absoluteFilePath());
+    EXPECT_EQ(documentFileTarget(real), real);
+
+    for (const QString& link : {relative, chained}) {
+        SCOPED_TRACE(link.toStdString());
+        const WriteFunctionScope scope(recordingWrite);
+        const QByteArray version = "saved through " + QFileInfo(link).fileName().toUtf8();
+        EXPECT_EQ(replaceDocumentFile(link, version), QString());
+        EXPECT_EQ(folder.readFile("real/Trip.knm53"), version);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).canonicalFilePath(), QFileInfo(real).canonicalFilePath());
+        ASSERT_EQ(s_written_names.size(), 1);
+        EXPECT_EQ(QFileInfo(s_written_names.first()).absolutePath(), QFileInfo(real).canonicalPath());
+        EXPECT_EQ(QDir(folder.filePath("real")).entryList(QDir::Files), QStringList{"Trip.knm53"});
+        EXPECT_EQ(QDir(folder.filePath("links")).entryList(QDir::Files | QDir::System),
+                  (QStringList{"Chained.knm53", "Relative.knm53"}));
+        EXPECT_EQ(QFileInfo(real).permissions() & 0x0777,
+                  QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup);
+    }
+}
+
+TEST(DocumentFileReplacement, TheTemporaryFileIsAnnouncedBeforeItIsWritten)
+{
+    TemporaryFolder folder;
+    const QString path = folder.writeFile("Trip.knm53", "old version");
+    QString announced;
+    qint64 announced_size = -1;
+    quint64 announced_inode = 0;
+    EXPECT_EQ(replaceDocumentFile(path, "new version",
+                                  [&](const QString& temporary, const Kinemora::Platform::FileIdentity& identity) {
+                                      announced = temporary;
+                                      announced_size = identity.size;
+                                      announced_inode = identity.inode;
+                                  }),
+              QString());
+    EXPECT_EQ(announced, folder.filePath("Trip~.knm53"));
+    EXPECT_EQ(announced_size, 0);
+    // The rename keeps the file: the saved document is the file announced.
+    ASSERT_TRUE(Kinemora::Platform::fileIdentity(path));
+    EXPECT_EQ(Kinemora::Platform::fileIdentity(path)->inode, announced_inode);
+}
+
 TEST(DocumentFileReplacement, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)
 {
     const QByteArray old = "the old version, which must survive";

@@ -1,0 +1,93 @@
+#include "OrbelApplication/Recovery/RecoveryLogPlan.h"
+
+#include "OrbelApplication/Recovery/RecoveryLogFormat.h"
+
+#include <QFileInfo>
+
+#include <optional>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace Orbel::Application {
+
+namespace {
+
+using Kinemora::Platform::FileIdentity;
+
+struct SaveMark {
+    QString temporary;
+    FileIdentity identity;
+    // The whole edits before the save.
+    int edits_before = 0;
+};
+
+bool isLink(const QString& path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+} // namespace
+
+RecoveryLogPlan planRecoveryLogReplay(const RecoveryLogElements& log, int version, const QString& application_name)
+{
+    using namespace RecoveryLogNames;
+    RecoveryLogPlan plan;
+    bool whole_edits = false;
+    std::optional<FileIdentity> source_identity;
+    std::vector<SaveMark> saves;
+    QList<QDomElement> open_edit;
+    for (const QDomElement& element : log.elements) {
+        const QString tag = element.tagName();
+        if (tag == Log) {
+            if (element.attribute(Version, QStringLiteral("0")).toInt() != version
+                || element.attribute(Application) != application_name) {
+                plan.verdict = RecoveryLogPlan::Verdict::Incompatible;
+                return plan;
+            }
+            whole_edits = element.attribute(Edits) == WholeEdits;
+        } else if (tag == File) {
+            plan.source_path = element.text();
+            source_identity = recoveryLogIdentity(element);
+        } else if (isRecoveryLogRecord(tag)) {
+            open_edit.append(element);
+            if (!whole_edits) {
+                plan.edits.append(open_edit);
+                open_edit.clear();
+            }
+        } else if (tag == Edit) {
+            if (!open_edit.isEmpty())
+                plan.edits.append(open_edit);
+            open_edit.clear();
+        } else if (tag == Save) {
+            if (const std::optional<FileIdentity> identity = recoveryLogIdentity(element))
+                saves.push_back({element.text(), *identity, int(plan.edits.size())});
+        }
+    }
+
+    for (const SaveMark& save : saves) {
+        const std::optional<FileIdentity> left = Kinemora::Platform::fileIdentity(save.temporary);
+        if (left && left->sameFile(save.identity) && !isLink(save.temporary))
+            plan.stale_temporaries.append(save.temporary);
+    }
+    if (plan.source_path.isEmpty())
+        return plan;
+    const std::optional<FileIdentity> current = Kinemora::Platform::fileIdentity(plan.source_path);
+    if (!current || !QFileInfo(plan.source_path).isFile()) {
+        plan.verdict = RecoveryLogPlan::Verdict::SourceMissing;
+        return plan;
+    }
+    // The last save whose file is the one on disk holds every edit before it.
+    for (auto save = saves.rbegin(); save != saves.rend(); ++save) {
+        if (save->identity.sameFile(*current)) {
+            plan.edits = plan.edits.mid(save->edits_before);
+            return plan;
+        }
+    }
+    if (source_identity && *source_identity != *current)
+        plan.verdict = RecoveryLogPlan::Verdict::SourceChanged;
+    return plan;
+}
+
+} // namespace Orbel::Application
