@@ -138,6 +138,12 @@ void BaseApplication::checkForRecoveryFiles(int version, const QString& applicat
         if (const auto model = window->baseDocumentModel())
             open_logs.insert(model->uuid().toString());
     }
+    // A log that a crash stopped before it got its name holds nothing the named log does not.
+    for (const QFileInfo& unnamed :
+         QDir(dataLocation()).entryInfoList({QStringLiteral("*.rlf.new")}, QDir::Files | QDir::Hidden)) {
+        if (!isRecoveryLogInUse(unnamed.absoluteFilePath()))
+            QFile::remove(unnamed.absoluteFilePath());
+    }
     QStringList candidates;
     const QFileInfoList entries =
         QDir(dataLocation())

@@ -370,15 +370,10 @@ void BaseDocumentWindow::finishSaveFile(int result)
 
 bool BaseDocumentWindow::saveFile(const QString& path)
 {
-    if (fileChangedOnDisk(path)) {
+    if (!m_saving_over_change && fileChangedOnDisk(path)) {
         askAboutChangedFile(path);
         return false;
     }
-    return writeFile(path);
-}
-
-bool BaseDocumentWindow::writeFile(const QString& path)
-{
     // The log notes the temporary file before its rename: a crash after the rename then never replays
     // the saved edits onto the saved file, and one before it leaves a temporary the next start removes.
     const auto model = m_document_model;

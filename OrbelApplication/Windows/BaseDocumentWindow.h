@@ -100,7 +100,6 @@ private slots:
 
 private:
     void saveFailed(const QString& path, const QString& reason);
-    bool writeFile(const QString& path);
     void askAboutChangedFile(const QString& path);
     // Opens the saved file in a new window in this one's place, then closes this one; nothing changes when
     // the file cannot be read.
@@ -120,6 +119,8 @@ private:
     quint64 m_opening_order;
     // The target of a Save As waiting for the answer to the overwrite question.
     QString m_pending_save_path;
-    // The file of a save waiting for the answer to the question about its change on disk.
+    // The file of a save waiting for the answer to the question about its change on disk, and whether
+    // the save now goes ahead over the change.
     QString m_changed_file_path;
+    bool m_saving_over_change = false;
 };

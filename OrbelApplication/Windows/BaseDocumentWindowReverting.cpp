@@ -60,7 +60,9 @@ void BaseDocumentWindow::finishChangedFileQuestion(int)
     const QString path = m_changed_file_path;
     m_changed_file_path.clear();
     if (role == QMessageBox::AcceptRole) {
-        const bool saved = writeFile(path);
+        m_saving_over_change = true;
+        const bool saved = saveFile(path);
+        m_saving_over_change = false;
         if (saved && m_close_after_save)
             close();
         m_close_after_save = false;

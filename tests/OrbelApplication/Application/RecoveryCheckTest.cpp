@@ -171,6 +171,13 @@ TEST_F(RecoveryCheck, LogsOfOpenDocumentsAndRunningProgramsStayAndUnusableOnesGo
     const QString headerOnly = leaveLog(logHeader);
     const QString saved = leaveLog(logHeader + fileElement(m_folder.filePath("Trip.knm53")));
     const QString otherProgram = leaveLog("<log version=\"1\" app=\"Pressrun\"/>" + titleRecord);
+    // Logs a crash stopped before they got their name; the locked one is still being made.
+    const QString unnamed = leaveLog(logHeader + titleRecord) + ".new";
+    QFile::rename(QString(unnamed).chopped(4), unnamed);
+    const QString unnamedLive = leaveLog(logHeader) + ".new";
+    QFile::rename(QString(unnamedLive).chopped(4), unnamedLive);
+    const int unnamedDescriptor = ::open(QFile::encodeName(unnamedLive).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(unnamedDescriptor, LOCK_EX | LOCK_NB), 0);
     bool asked = false;
     answerRecoverFilesDialog([&](RecoverFilesDialog* dialog) {
         asked = true;
@@ -180,6 +187,10 @@ TEST_F(RecoveryCheck, LogsOfOpenDocumentsAndRunningProgramsStayAndUnusableOnesGo
     check();
 
     ::close(descriptor);
+    ::close(unnamedDescriptor);
+    EXPECT_FALSE(QFile::exists(unnamed));
+    EXPECT_TRUE(QFile::exists(unnamedLive));
+    QFile::remove(unnamedLive);
     EXPECT_FALSE(asked);
     EXPECT_TRUE(QFile::exists(openLog));
     EXPECT_TRUE(QFile::exists(locked));
