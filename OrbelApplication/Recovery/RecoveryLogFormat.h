@@ -4,7 +4,8 @@
 //   <log version="1" app="Kinemora" edits="whole"/><file device="…" inode="…" size="…" modified="…">/d/Trip.knm53</file>
 //   <set>…</set>            (records; see TextStreamRecorder)
 //   <edit/>                 (closes the records of one whole edit)
-//   <save device="…" inode="…">/d/Trip~.knm53</save>   (a save's temporary file, before its rename)
+//   <save device="…" inode="…">/d/Trip~.knm53</save>   (a save's temporary file, before it has a byte:
+//                           the name it takes, or one of its unique form, is the file of that inode)
 // Logs written without "edits" have no edit marks: each record stands alone. A file element without
 // the identity attributes names a file whose version is not known.
 // Thread contract: thread-safe (no state).

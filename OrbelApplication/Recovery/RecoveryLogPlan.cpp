@@ -2,6 +2,7 @@
 
 #include "OrbelApplication/Recovery/RecoveryLogFormat.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <optional>
@@ -26,6 +27,23 @@ bool isLink(const QString& path)
 {
     struct stat status;
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// The files a save's temporary may be: the name the mark gives, or one of its unique form (six letters
+// before the suffix) when that name was taken.
+QStringList temporaryCandidates(const QString& temporary)
+{
+    const QFileInfo info(temporary);
+    const QString stem = info.completeBaseName();
+    const QString suffix = QStringLiteral(".") + info.suffix();
+    QStringList candidates;
+    for (const QString& name :
+         info.dir().entryList({stem + QStringLiteral("*") + suffix}, QDir::Files | QDir::Hidden | QDir::System)) {
+        const int letters = name.size() - stem.size() - suffix.size();
+        if (letters == 0 || letters == 6)
+            candidates.append(info.dir().filePath(name));
+    }
+    return candidates;
 }
 
 } // namespace
@@ -67,9 +85,11 @@ RecoveryLogPlan planRecoveryLogReplay(const RecoveryLogElements& log, int versio
     }
 
     for (const SaveMark& save : saves) {
-        const std::optional<FileIdentity> left = Kinemora::Platform::fileIdentity(save.temporary);
-        if (left && left->sameFile(save.identity) && !isLink(save.temporary))
-            plan.stale_temporaries.append(save.temporary);
+        for (const QString& candidate : temporaryCandidates(save.temporary)) {
+            const std::optional<FileIdentity> left = Kinemora::Platform::fileIdentity(candidate);
+            if (left && left->sameFile(save.identity) && !isLink(candidate))
+                plan.stale_temporaries.append(candidate);
+        }
     }
     if (plan.source_path.isEmpty())
         return plan;

@@ -31,12 +31,17 @@ QString failure(const char* action, int error_number)
 }
 
 // The temporary name when nobody has it, else a unique name of the same form: never someone else's file.
-Kinemora::Platform::NewFile createTemporary(const QString& path)
+struct TemporaryNames {
+    QString preferred;
+    QString unique_stem;
+    QString unique_suffix;
+};
+
+TemporaryNames temporaryNames(const QString& path)
 {
     const QFileInfo info(path);
-    return Kinemora::Platform::createNewFile(documentTemporaryPath(path),
-                                             info.dir().filePath(info.completeBaseName() + QStringLiteral("~")),
-                                             QStringLiteral(".") + info.suffix());
+    return {documentTemporaryPath(path), info.dir().filePath(info.completeBaseName() + QStringLiteral("~")),
+            QStringLiteral(".") + info.suffix()};
 }
 
 } // namespace
@@ -75,19 +80,26 @@ QString replaceDocumentFile(const QString& path, const QByteArray& bytes, const 
     // A link stays a link: the file it leads to is the document, and its folder takes the temporary file.
     const QString target = documentFileTarget(path);
     const QByteArray name = QFile::encodeName(target);
-    const Kinemora::Platform::NewFile made = createTemporary(target);
+    const TemporaryNames names = temporaryNames(target);
+    // Written unnamed where the file system allows it, so a crash before the name leaves nothing; the
+    // identity is announced before the file has a name or a byte.
+    Kinemora::Platform::NewFile made = Kinemora::Platform::createUnnamedFile(QFileInfo(target).absolutePath());
+    const bool unnamed = made.descriptor >= 0;
+    if (!unnamed && Kinemora::Platform::unnamedFilesUnsupported(made.error))
+        made = Kinemora::Platform::createNewFile(names.preferred, names.unique_stem, names.unique_suffix);
     if (made.descriptor < 0)
         return failure("create the temporary file", made.error);
     const int descriptor = made.descriptor;
-    const QByteArray temporary = QFile::encodeName(made.path);
+    QByteArray temporary = QFile::encodeName(made.path);
     auto fail = [&](const char* action, int error_number) {
         ::close(descriptor);
-        ::unlink(temporary.constData());
+        if (!temporary.isEmpty())
+            ::unlink(temporary.constData());
         return failure(action, error_number);
     };
     if (temporary_made) {
         if (const auto identity = Kinemora::Platform::fileIdentity(descriptor))
-            temporary_made(made.path, *identity);
+            temporary_made(unnamed ? names.preferred : made.path, *identity);
     }
     // The new version keeps the permissions of the one it replaces.
     struct stat previous;
@@ -97,6 +109,12 @@ QString replaceDocumentFile(const QString& path, const QByteArray& bytes, const 
         return fail("write the document", error_number);
     if (::fsync(descriptor) != 0)
         return fail("write the document to the disk", errno);
+    if (unnamed) {
+        if (const int error_number =
+                Kinemora::Platform::nameUnnamedFile(made, names.preferred, names.unique_stem, names.unique_suffix))
+            return fail("name the temporary file", error_number);
+        temporary = QFile::encodeName(made.path);
+    }
     if (::close(descriptor) != 0) {
         const int error_number = errno;
         ::unlink(temporary.constData());

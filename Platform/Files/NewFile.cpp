@@ -30,26 +30,56 @@ QString randomLetters()
     return text;
 }
 
+// Tries the preferred name, then names of the unique form, while the name is taken; the last errno, or 0.
+template <typename Attempt>
+int tryNames(const QString& preferredPath, const QString& uniqueStem, const QString& uniqueSuffix, Attempt attempt)
+{
+    int error = EEXIST;
+    for (int count = 0; count <= uniqueNameAttempts && error == EEXIST; ++count)
+        error = attempt(count == 0 ? preferredPath : uniqueStem + randomLetters() + uniqueSuffix);
+    return error;
+}
+
 } // namespace
 
 NewFile createNewFile(const QString& preferredPath, const QString& uniqueStem, const QString& uniqueSuffix,
                       unsigned int mode)
 {
     NewFile made;
-    QString path = preferredPath;
-    for (int attempt = 0; attempt <= uniqueNameAttempts; ++attempt) {
-        if (attempt > 0)
-            path = uniqueStem + randomLetters() + uniqueSuffix;
+    made.error = tryNames(preferredPath, uniqueStem, uniqueSuffix, [&](const QString& path) {
         made.descriptor = openNew(path, mode);
-        if (made.descriptor >= 0) {
-            made.path = path;
-            return made;
-        }
-        made.error = errno;
-        if (made.error != EEXIST)
-            return made;
-    }
+        if (made.descriptor < 0)
+            return errno;
+        made.path = path;
+        return 0;
+    });
     return made;
+}
+
+NewFile createUnnamedFile(const QString& folder, unsigned int mode)
+{
+    NewFile made;
+    made.descriptor = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (made.descriptor < 0)
+        made.error = errno;
+    return made;
+}
+
+bool unnamedFilesUnsupported(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+int nameUnnamedFile(NewFile& file, const QString& preferredPath, const QString& uniqueStem, const QString& uniqueSuffix)
+{
+    // linkat with AT_EMPTY_PATH needs a privilege; the descriptor's entry in /proc does not.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.descriptor);
+    return tryNames(preferredPath, uniqueStem, uniqueSuffix, [&](const QString& path) {
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_FOLLOW) != 0)
+            return errno;
+        file.path = path;
+        return 0;
+    });
 }
 
 } // namespace Kinemora::Platform

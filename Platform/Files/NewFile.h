@@ -20,4 +20,15 @@ struct NewFile {
 NewFile createNewFile(const QString& preferredPath, const QString& uniqueStem, const QString& uniqueSuffix,
                       unsigned int mode = 0666);
 
+// A file without a name in folder (O_TMPFILE): whatever happens to the process, it leaves nothing behind
+// until it is given a name. The path stays empty; error is EOPNOTSUPP (or the system's like it) where the
+// file system cannot make one.
+NewFile createUnnamedFile(const QString& folder, unsigned int mode = 0666);
+// Whether the error of createUnnamedFile means only that the file system makes no unnamed files.
+bool unnamedFilesUnsupported(int error);
+// Gives the unnamed file its name as createNewFile chooses one, never over an existing name; sets the
+// path and returns 0, else the errno.
+int nameUnnamedFile(NewFile& file, const QString& preferredPath, const QString& uniqueStem,
+                    const QString& uniqueSuffix);
+
 } // namespace Kinemora::Platform

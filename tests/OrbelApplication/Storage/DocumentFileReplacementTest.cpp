@@ -1,5 +1,6 @@
-// Replacing a document file: written beside it under its temporary name and renamed over it, so a
-// failed or short write leaves the previous version byte for byte and no temporary file behind.
+// Replacing a document file: written beside it (unnamed until it is whole, then under its temporary
+// name) and renamed over it, so a failed or short write leaves the previous version byte for byte and no
+// temporary file behind.
 #include "OrbelApplication/Storage/DocumentFileReplacement.h"
 
 #include "Support/TemporaryFolder.h"
@@ -73,9 +74,16 @@ TEST(DocumentFileReplacement, WritesThroughTheTemporaryNameAndReplacesTheOldVers
     const QString path = folder.writeFile("Holiday.2014.knm53", "old version");
     ::chmod(QFile::encodeName(path).constData(), 0640);
     const WriteFunctionScope scope(recordingWrite);
-    EXPECT_EQ(replaceDocumentFile(path, "new version"), QString());
+    QString announced;
+    EXPECT_EQ(replaceDocumentFile(
+                  path, "new version",
+                  [&](const QString& temporary, const Kinemora::Platform::FileIdentity&) { announced = temporary; }),
+              QString());
     EXPECT_EQ(folder.readFile("Holiday.2014.knm53"), "new version");
-    EXPECT_EQ(s_written_names, QStringList{folder.filePath("Holiday.2014~.knm53")});
+    EXPECT_EQ(announced, folder.filePath("Holiday.2014~.knm53"));
+    // Written in the document's folder (where the file system allows, before the file has its name).
+    ASSERT_EQ(s_written_names.size(), 1);
+    EXPECT_EQ(QFileInfo(s_written_names.first()).absolutePath(), QFileInfo(path).canonicalPath());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Holiday.2014.knm53"});
     EXPECT_EQ(QFileInfo(path).permissions() & 0x0777,
               QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup);
@@ -91,9 +99,8 @@ TEST(DocumentFileReplacement, AForeignFileWithTheTemporaryNameIsLeftAlone)
     EXPECT_EQ(folder.readFile("Trip.knm53"), "trip");
     EXPECT_EQ(folder.readFile("Trip~.knm53"), "someone else's");
     ASSERT_EQ(s_written_names.size(), 1);
-    EXPECT_TRUE(QFileInfo(s_written_names.first()).fileName().startsWith("Trip~"))
-        << s_written_names.first().toStdString();
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QFileInfo(s_written_names.first()).absolutePath(), QFileInfo(path).canonicalPath());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"Trip.knm53", "Trip~.knm53"}));
 }
 
 TEST(DocumentFileReplacement, ADocumentReachedThroughLinksIsReplacedWhereItLivesAndTheLinksStay)
