@@ -6,12 +6,12 @@ namespace Orbel::Application {
 
 namespace {
 
-QString attribute(QLatin1String name, qint64 value)
+QString logAttribute(QLatin1String name, qint64 value)
 {
     return QStringLiteral(" %1=\"%2\"").arg(name).arg(value);
 }
 
-QString unsignedAttribute(QLatin1String name, quint64 value)
+QString unsignedLogAttribute(QLatin1String name, quint64 value)
 {
     return QStringLiteral(" %1=\"%2\"").arg(name).arg(value);
 }
@@ -27,8 +27,8 @@ QByteArray recoveryLogHeader(const QString& application_name, const QString& pat
     if (!path.isEmpty()) {
         QString attributes;
         if (identity) {
-            attributes = unsignedAttribute(Device, identity->device) + unsignedAttribute(Inode, identity->inode)
-                + attribute(Size, identity->size) + attribute(Modified, identity->modified);
+            attributes = unsignedLogAttribute(Device, identity->device) + unsignedLogAttribute(Inode, identity->inode)
+                + logAttribute(Size, identity->size) + logAttribute(Modified, identity->modified);
         }
         header += QStringLiteral("<%1%2>%3</%1>\n").arg(File, attributes, path.toHtmlEscaped());
     }
@@ -39,7 +39,7 @@ QByteArray recoveryLogSaveMark(const QString& temporary, const Kinemora::Platfor
 {
     using namespace RecoveryLogNames;
     return QStringLiteral("<%1%2%3>%4</%1>\n")
-        .arg(Save, unsignedAttribute(Device, identity.device), unsignedAttribute(Inode, identity.inode),
+        .arg(Save, unsignedLogAttribute(Device, identity.device), unsignedLogAttribute(Inode, identity.inode),
              temporary.toHtmlEscaped())
         .toUtf8();
 }

@@ -16,14 +16,14 @@ namespace {
 
 using Kinemora::Platform::FileIdentity;
 
-struct SaveMark {
+struct LoggedSave {
     QString temporary;
     FileIdentity identity;
     // The whole edits before the save.
     int edits_before = 0;
 };
 
-bool isLink(const QString& path)
+bool isSymbolicLinkAt(const QString& path)
 {
     struct stat status;
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
@@ -54,7 +54,7 @@ RecoveryLogPlan planRecoveryLogReplay(const RecoveryLogElements& log, int versio
     RecoveryLogPlan plan;
     bool whole_edits = false;
     std::optional<FileIdentity> source_identity;
-    std::vector<SaveMark> saves;
+    std::vector<LoggedSave> saves;
     QList<QDomElement> open_edit;
     for (const QDomElement& element : log.elements) {
         const QString tag = element.tagName();
@@ -84,10 +84,10 @@ RecoveryLogPlan planRecoveryLogReplay(const RecoveryLogElements& log, int versio
         }
     }
 
-    for (const SaveMark& save : saves) {
+    for (const LoggedSave& save : saves) {
         for (const QString& candidate : temporaryCandidates(save.temporary)) {
             const std::optional<FileIdentity> left = Kinemora::Platform::fileIdentity(candidate);
-            if (left && left->sameFile(save.identity) && !isLink(candidate))
+            if (left && left->sameFile(save.identity) && !isSymbolicLinkAt(candidate))
                 plan.stale_temporaries.append(candidate);
         }
     }
