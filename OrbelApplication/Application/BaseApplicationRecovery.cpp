@@ -7,6 +7,7 @@
 #include "OrbelApplication/Recovery/EvaluateObjectSpecifier.h"
 #include "OrbelApplication/Recovery/RecoverFilesDialog.h"
 #include "OrbelApplication/Recovery/RecoveryLogElements.h"
+#include "OrbelApplication/Recovery/RecoveryLogPlan.h"
 #include "OrbelApplication/Windows/BaseDocumentWindow.h"
 
 #include "OrbelFoundation/Data.h"
@@ -87,6 +88,47 @@ private:
     BaseDocumentModel& m_model;
 };
 
+// An undo group around the records of one edit; closed also when a record throws.
+class EditGroup {
+public:
+    explicit EditGroup(BaseDocumentModel& model)
+        : m_model(model)
+    {
+        m_model.beginUndoGroup();
+    }
+    ~EditGroup() { m_model.endUndoGroup(); }
+    EditGroup(const EditGroup&) = delete;
+    EditGroup& operator=(const EditGroup&) = delete;
+
+private:
+    BaseDocumentModel& m_model;
+};
+
+void applyRecord(const std::shared_ptr<BaseDocumentModel>& model, const QDomElement& record)
+{
+    const QString tag = record.tagName();
+    const Orbel::Foundation::String key = Orbel::Foundation::makeString(childText(record, QStringLiteral("key")));
+    const std::shared_ptr<Observable> target =
+        evaluateObjectSpecifier(model, childText(record, QStringLiteral("object")));
+    const QDomElement value_element = record.firstChildElement(QStringLiteral("value"));
+    if (tag == QLatin1String("set")) {
+        // A value the log could not write is not set as nothing.
+        DoThrowCheck(!value_element.isNull());
+        target->setValueForKey(
+            Orbel::Foundation::unarchiverNodeToAny(Orbel::Foundation::makeUnarchiverNode(value_element)), key);
+    } else if (tag == QLatin1String("change")) {
+        target->setObjectForKey(requiredObject(value_element, true), key);
+    } else if (tag == QLatin1String("insert")) {
+        const int index = recordIndex(record);
+        DoThrowCheck(index >= 0 && static_cast<unsigned int>(index) <= target->countOfObjects(key));
+        target->insertObjectAtIndex(requiredObject(value_element, false), static_cast<unsigned int>(index), key);
+    } else {
+        const int index = recordIndex(record);
+        DoThrowCheck(index >= 0 && static_cast<unsigned int>(index) < target->countOfObjects(key));
+        target->removeObjectAtIndex(static_cast<unsigned int>(index), key);
+    }
+}
+
 } // namespace
 
 void BaseApplication::checkForRecoveryFiles(int version, const QString& application_name)
@@ -96,6 +138,12 @@ void BaseApplication::checkForRecoveryFiles(int version, const QString& applicat
         if (const auto model = window->baseDocumentModel())
             open_logs.insert(model->uuid().toString());
     }
+    // A log that a crash stopped before it got its name holds nothing the named log does not.
+    for (const QFileInfo& unnamed :
+         QDir(dataLocation()).entryInfoList({QStringLiteral("*.rlf.new")}, QDir::Files | QDir::Hidden)) {
+        if (!isRecoveryLogInUse(unnamed.absoluteFilePath()))
+            QFile::remove(unnamed.absoluteFilePath());
+    }
     QStringList candidates;
     const QFileInfoList entries =
         QDir(dataLocation())
@@ -104,6 +152,7 @@ void BaseApplication::checkForRecoveryFiles(int version, const QString& applicat
         const QString path = entry.absoluteFilePath();
         if (open_logs.contains(entry.completeBaseName()) || isRecoveryLogInUse(path))
             continue;
+        removeStaleSaveTemporaries(path, version, application_name);
         if (CheckRecoveryFile(path, version, application_name))
             candidates.append(path);
         else
@@ -128,58 +177,43 @@ void BaseApplication::checkForRecoveryFiles(int version, const QString& applicat
 bool BaseApplication::replayFile(const QByteArray& data, BaseDocumentWindow* window, QString& error)
 {
     const RecoveryLogElements log = readRecoveryLogElements(data);
+    const RecoveryLogPlan plan = planRecoveryLogReplay(log, 1, applicationName());
+    switch (plan.verdict) {
+    case RecoveryLogPlan::Verdict::Incompatible:
+        error = tr("Unable to read document recovery log because it is not compatible with this version of "
+                   "the application.");
+        delete window;
+        return false;
+    case RecoveryLogPlan::Verdict::SourceMissing:
+        error = tr("Unable to read document recovery log because the source document could not be found.");
+        delete window;
+        return false;
+    case RecoveryLogPlan::Verdict::SourceChanged:
+        error = tr("Unable to read document recovery log because the source document was changed after the log "
+                   "was written.");
+        delete window;
+        return false;
+    case RecoveryLogPlan::Verdict::Replay:
+        break;
+    }
     const std::shared_ptr<BaseDocumentModel> model = window->baseDocumentModel();
-    for (const QDomElement& record : log.elements) {
-        const QString tag = record.tagName();
-        if (tag == QLatin1String("log")) {
-            if (record.attribute(QStringLiteral("version"), QStringLiteral("0")).toInt() != 1
-                || record.attribute(QStringLiteral("app")) != applicationName()) {
-                error = tr("Unable to read document recovery log because it is not compatible with this version of "
-                           "the application.");
-                delete window;
-                return false;
-            }
-        } else if (tag == QLatin1String("file")) {
-            const QString path = record.text();
-            if (!QFileInfo(path).isFile()) {
-                error = tr("Unable to read document recovery log because the source document could not be found.");
-                delete window;
-                return false;
-            }
-            QFile file(path);
-            QByteArray bytes;
-            if (file.open(QIODevice::ReadOnly))
-                bytes = file.readAll();
-            const Orbel::Foundation::Unarchiver unarchiver(Orbel::Foundation::makeData(bytes));
-            {
-                const SourceLoading loading(*model);
-                model->unarchive(unarchiver.root());
-            }
-            didLoadFromPath(path, path, window);
-        } else if (isRecoveryLogRecord(tag)) {
-            const Orbel::Foundation::String key =
-                Orbel::Foundation::makeString(childText(record, QStringLiteral("key")));
-            const std::shared_ptr<Observable> target =
-                evaluateObjectSpecifier(model, childText(record, QStringLiteral("object")));
-            const QDomElement value_element = record.firstChildElement(QStringLiteral("value"));
-            if (tag == QLatin1String("set")) {
-                // A value the log could not write is not set as nothing.
-                DoThrowCheck(!value_element.isNull());
-                target->setValueForKey(
-                    Orbel::Foundation::unarchiverNodeToAny(Orbel::Foundation::makeUnarchiverNode(value_element)), key);
-            } else if (tag == QLatin1String("change")) {
-                target->setObjectForKey(requiredObject(value_element, true), key);
-            } else if (tag == QLatin1String("insert")) {
-                const int index = recordIndex(record);
-                DoThrowCheck(index >= 0 && static_cast<unsigned int>(index) <= target->countOfObjects(key));
-                target->insertObjectAtIndex(requiredObject(value_element, false), static_cast<unsigned int>(index),
-                                            key);
-            } else {
-                const int index = recordIndex(record);
-                DoThrowCheck(index >= 0 && static_cast<unsigned int>(index) < target->countOfObjects(key));
-                target->removeObjectAtIndex(static_cast<unsigned int>(index), key);
-            }
+    if (!plan.source_path.isEmpty()) {
+        QFile file(plan.source_path);
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        const Orbel::Foundation::Unarchiver unarchiver(Orbel::Foundation::makeData(bytes));
+        {
+            const SourceLoading loading(*model);
+            model->unarchive(unarchiver.root());
         }
+        didLoadFromPath(plan.source_path, plan.source_path, window);
+    }
+    for (const QList<QDomElement>& edit : plan.edits) {
+        // One edit, one undo step and one whole edit in the window's own log.
+        const EditGroup group(*model);
+        for (const QDomElement& record : edit)
+            applyRecord(model, record);
     }
     return true;
 }

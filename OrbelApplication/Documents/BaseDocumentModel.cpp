@@ -1,6 +1,7 @@
 #include "OrbelApplication/Documents/BaseDocumentModel.h"
 
 #include "OrbelApplication/Recovery/RecoveryLogFile.h"
+#include "OrbelApplication/Recovery/RecoveryLogFormat.h"
 #include "OrbelApplication/Recovery/RecoveryLogProblems.h"
 #include "OrbelApplication/Recovery/TextStreamRecorder.h"
 #include "OrbelApplication/Storage/DataLocation.h"
@@ -13,20 +14,6 @@
 #include <QDir>
 
 namespace Orbel::Application {
-
-namespace {
-
-// "<log version="1" app="<name>"/>" without a line break, then "<file><escaped path></file>" and a line
-// break when there is a path.
-QByteArray logHeader(const QString& path)
-{
-    QString header = QStringLiteral("<log version=\"1\" app=\"%1\"/>").arg(QCoreApplication::applicationName());
-    if (!path.isEmpty())
-        header += QStringLiteral("<file>%1</file>\n").arg(path.toHtmlEscaped());
-    return header.toUtf8();
-}
-
-} // namespace
 
 BaseDocumentModel::BaseDocumentModel()
     : m_observer(std::make_shared<Foundation::Observer>())
@@ -172,7 +159,9 @@ void BaseDocumentModel::endChanges()
         return;
     if (--m_change_depth != 0)
         return;
-    // The records of the whole bracket become durable together.
+    // The records of the whole bracket become durable together, closed by the mark of a whole edit.
+    if (m_recovery_log_recorder)
+        m_recovery_log_recorder->endEdit();
     if (m_recovery_log_file)
         m_recovery_log_file->sync();
     if (m_change_flagged) {
@@ -193,8 +182,10 @@ void BaseDocumentModel::resetHasDocumentChanged(const QString& path)
         m_observer->removeRecorder(m_recovery_log_recorder);
         m_recovery_log_recorder.reset();
     }
-    std::shared_ptr<RecoveryLogFile> log =
-        RecoveryLogFile::create(recoveryLogPath(), logHeader(path), m_recovery_log_problems);
+    m_file_identity = path.isEmpty() ? std::nullopt : Kinemora::Platform::fileIdentity(path);
+    std::shared_ptr<RecoveryLogFile> log = RecoveryLogFile::create(
+        recoveryLogPath(), recoveryLogHeader(QCoreApplication::applicationName(), path, m_file_identity),
+        m_recovery_log_problems);
     // Without a new log the old one must go: its records belong to a state the document has left.
     if (!log && m_recovery_log_file)
         m_recovery_log_file->remove();
@@ -202,6 +193,19 @@ void BaseDocumentModel::resetHasDocumentChanged(const QString& path)
     m_recovery_log_file = std::move(log);
     m_recovery_log_recorder = std::make_shared<TextStreamRecorder>(m_recovery_log_file);
     m_observer->addRecorder(m_recovery_log_recorder);
+}
+
+const std::optional<Kinemora::Platform::FileIdentity>& BaseDocumentModel::fileIdentity() const
+{
+    return m_file_identity;
+}
+
+void BaseDocumentModel::noteSaveTemporary(const QString& temporary, const Kinemora::Platform::FileIdentity& identity)
+{
+    if (!m_recovery_log_file)
+        return;
+    m_recovery_log_file->append(recoveryLogSaveMark(temporary, identity));
+    m_recovery_log_file->sync();
 }
 
 const QUuid& BaseDocumentModel::uuid() const

@@ -3,12 +3,14 @@
 // graph, the change bracket that announces each outermost change once, and the document's recovery log.
 // The model's observer opens a group around every change; the bracket counts the groups and emits
 // changed when the outermost one closes after a change. Each change is written to the recovery log as
-// it is recorded, and the log is synced when the outermost group closes. The log starts with the model,
-// starts again whenever the document becomes clean, and is removed with the model.
+// it is recorded, and the log is synced when the outermost group closes, after the mark of a whole edit.
+// The log starts with the model, starts again whenever the document becomes clean (naming the version of
+// the file it starts from), and is removed with the model.
 // Archiving, unarchiving and the object specifier are the subclass's. Must be owned by a shared pointer
 // to observe itself (beginObserving); endObserving comes before destruction.
 // Thread contract: main thread only.
 #include <memory>
+#include <optional>
 
 #include <QString>
 #include <QUuid>
@@ -19,6 +21,7 @@
 #include "OrbelFoundation/ArchiverNode.h"
 #include "OrbelFoundation/Observable.h"
 #include "OrbelFoundation/UnarchiverNode.h"
+#include "Platform/Files/FileIdentity.h"
 
 namespace Orbel::Foundation {
 class Observer;
@@ -78,6 +81,10 @@ public:
     // Clears the flag and starts the recovery log afresh for the document file at the path (empty for a
     // document without a file). The new log replaces the previous one in one step.
     void resetHasDocumentChanged(const QString& path);
+    // The version of the document file at the last resetHasDocumentChanged; nothing without a file.
+    const std::optional<Kinemora::Platform::FileIdentity>& fileIdentity() const;
+    // Notes in the recovery log, durably, the temporary file a save is about to rename over the document.
+    void noteSaveTemporary(const QString& temporary, const Kinemora::Platform::FileIdentity& identity);
 
     const QUuid& uuid() const;
     // "<data folder>/<identity>.rlf"; the same for the whole life of the model.
@@ -98,6 +105,7 @@ private:
     bool m_change_flagged;
     bool m_has_document_changed;
     const QUuid m_uuid;
+    std::optional<Kinemora::Platform::FileIdentity> m_file_identity;
     // Shared by the document's successive logs, so a failure is reported once per document.
     std::shared_ptr<RecoveryLogProblems> m_recovery_log_problems;
     std::shared_ptr<RecoveryLogFile> m_recovery_log_file;

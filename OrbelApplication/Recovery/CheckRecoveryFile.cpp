@@ -1,12 +1,14 @@
 #include "OrbelApplication/Recovery/CheckRecoveryFile.h"
 
 #include "OrbelApplication/Recovery/RecoveryLogElements.h"
+#include "OrbelApplication/Recovery/RecoveryLogPlan.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
 #include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,29 +22,36 @@ constexpr qint64 largestRecoveryLog = 104857600;
 
 } // namespace
 
-bool CheckRecoveryFile(const QString& path, int version, const QString& application_name)
+std::optional<QByteArray> readRecoveryLog(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return std::nullopt;
     if (file.size() > largestRecoveryLog)
-        return false;
+        return std::nullopt;
     const QByteArray bytes = file.read(largestRecoveryLog + 1);
-    file.close();
     if (bytes.size() > largestRecoveryLog)
+        return std::nullopt;
+    return bytes;
+}
+
+bool CheckRecoveryFile(const QString& path, int version, const QString& application_name)
+{
+    const std::optional<QByteArray> bytes = readRecoveryLog(path);
+    if (!bytes)
         return false;
-    bool record_seen = false;
-    for (const QDomElement& element : readRecoveryLogElements(bytes).elements) {
-        const QString tag = element.tagName();
-        if (tag == QLatin1String("log")) {
-            if (element.attribute(QStringLiteral("version"), QStringLiteral("0")).toInt() != version
-                || element.attribute(QStringLiteral("app")) != application_name)
-                return false;
-        } else if (isRecoveryLogRecord(tag)) {
-            record_seen = true;
-        }
-    }
-    return record_seen;
+    const RecoveryLogPlan plan = planRecoveryLogReplay(readRecoveryLogElements(*bytes), version, application_name);
+    return plan.verdict != RecoveryLogPlan::Verdict::Incompatible && !plan.edits.isEmpty();
+}
+
+void removeStaleSaveTemporaries(const QString& path, int version, const QString& application_name)
+{
+    const std::optional<QByteArray> bytes = readRecoveryLog(path);
+    if (!bytes)
+        return;
+    for (const QString& temporary :
+         planRecoveryLogReplay(readRecoveryLogElements(*bytes), version, application_name).stale_temporaries)
+        QFile::remove(temporary);
 }
 
 bool isRecoveryLogInUse(const QString& path)

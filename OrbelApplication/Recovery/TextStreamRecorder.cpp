@@ -103,6 +103,15 @@ void TextStreamRecorder::flush()
     // UTF-8 whatever the locale: the log is read back as UTF-8.
     m_log->append(m_record.toUtf8());
     m_record.clear();
+    m_edit_open = true;
+}
+
+void TextStreamRecorder::endEdit()
+{
+    if (!m_log || !m_edit_open)
+        return;
+    m_log->append(QByteArrayLiteral("<edit/>\n"));
+    m_edit_open = false;
 }
 
 void TextStreamRecorder::beginRecord(const char* tag, const std::shared_ptr<Foundation::Observable>& object,

@@ -7,7 +7,8 @@
 //     <value type="string">New</value>   (the archived value or object at an indent of 2; none for remove)
 //   </set>
 // A record is composed in a text buffer and reaches the log as UTF-8 in one write before the change
-// returns. Key and object texts are written as they are.
+// returns. Key and object texts are written as they are. When the document's outermost change closes,
+// the line "<edit/>" follows its records: the replay applies only records that such a line closes.
 // Thread contract: main thread only.
 #include <memory>
 
@@ -35,6 +36,8 @@ public:
                        unsigned int index) override;
     // Ends the record with a line break and hands it to the log.
     void flush() override;
+    // Writes "<edit/>" and a line break when records were written since the last one.
+    void endEdit();
 
 private:
     void beginRecord(const char* tag, const std::shared_ptr<Foundation::Observable>& object,
@@ -46,6 +49,7 @@ private:
     std::shared_ptr<RecoveryLogFile> m_log;
     // The record being composed.
     QString m_record;
+    bool m_edit_open = false;
 };
 
 } // namespace Orbel::Application

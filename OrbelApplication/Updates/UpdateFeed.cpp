@@ -45,6 +45,8 @@ FeedOffer readUpdateFeed(const QString& text, QDomDocument& document)
     offer.md5sum = enclosure.attribute(QStringLiteral("sparkle:md5Hash"));
     offer.signature = enclosure.attribute(QStringLiteral("sparkle:edSignature"));
     offer.version = enclosure.attribute(QStringLiteral("sparkle:version"));
+    // The enclosure's byte count; a missing or unreadable one is 0.
+    offer.length = qMax<qint64>(0, enclosure.attribute(QStringLiteral("length")).toLongLong());
     offer.releaseNotes = firstChildText(newest, QStringLiteral("description"));
     offer.readable = true;
     return offer;

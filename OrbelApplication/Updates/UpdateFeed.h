@@ -15,6 +15,8 @@ struct FeedOffer {
     // The base64 Ed25519 signature of the whole download ("sparkle:edSignature"), empty when missing.
     QString signature;
     QString version;
+    // The download's size in bytes as the enclosure states it ("length"); 0 when it states none.
+    qint64 length = 0;
     QUrl url;
     QString releaseNotes;
 };

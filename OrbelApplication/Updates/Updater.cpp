@@ -119,6 +119,12 @@ void Updater::setCheckTimeLimit(int milliseconds)
     m_time_limit_ms = milliseconds;
 }
 
+void Updater::setDownloadLimits(qint64 maximum_bytes, int stall_milliseconds)
+{
+    m_maximum_download_bytes = maximum_bytes;
+    m_download_stall_ms = stall_milliseconds;
+}
+
 void Updater::setInstallation(const UpdateInstallation& installation)
 {
     *m_installation = installation;
@@ -245,6 +251,19 @@ void Updater::limitReplySize(qint64 received)
     reply->abort();
 }
 
+// The feed's own size when it states one, never more than the maximum.
+qint64 Updater::downloadLimit() const
+{
+    return m_download_length > 0 ? qMin(m_download_length, m_maximum_download_bytes) : m_maximum_download_bytes;
+}
+
+void Updater::limitDownloadSize(qint64 received, qint64 total)
+{
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (reply && (received > downloadLimit() || total > downloadLimit()))
+        reply->abort();
+}
+
 void Updater::handleError(QNetworkReply::NetworkError) {}
 
 void Updater::abortNetworkReply()
@@ -303,6 +322,7 @@ void Updater::handleFeed(const QByteArray& body, bool user_initiated)
         m_signature = offer.signature;
         m_version = offer.version;
         m_download_url = offer.url;
+        m_download_length = offer.length;
         m_dialog->show(current, offer.version, offer.releaseNotes);
         emit autoCheckForUpdatesFinished();
         return;
@@ -348,7 +368,11 @@ void Updater::downloadUpdateRequested()
         return;
     }
     m_download_canceled = false;
-    m_download_reply = m_network_access_manager->get(updateRequest(m_download_url));
+    QNetworkRequest request = updateRequest(m_download_url);
+    // A server that stops sending ends the download instead of holding it open for ever.
+    request.setTransferTimeout(m_download_stall_ms);
+    m_download_reply = m_network_access_manager->get(request);
+    connect(m_download_reply, &QNetworkReply::downloadProgress, this, &Updater::limitDownloadSize);
     connect(m_download_reply, &QNetworkReply::downloadProgress, this, &Updater::updateDownloadProgress);
     connect(m_download_reply, &QNetworkReply::redirected, this, &Updater::followRedirect);
     showProgressSheet();
@@ -394,6 +418,7 @@ void Updater::finishDownload(QNetworkReply* reply)
     const bool saved = reply->error() == QNetworkReply::NoError && saveDownloadedFile(reply, message);
     reply->deleteLater();
     disconnect(reply, &QNetworkReply::downloadProgress, this, &Updater::updateDownloadProgress);
+    disconnect(reply, &QNetworkReply::downloadProgress, this, &Updater::limitDownloadSize);
     m_download_reply = nullptr;
     if (m_progress_dialog)
         m_progress_dialog->hide();
@@ -412,7 +437,11 @@ bool Updater::saveDownloadedFile(QNetworkReply* reply, QString& message)
     }
     // A private file of a name of our own (mode 0600, made exclusively), removed when it is done with.
     QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("update-XXXXXX.tar.gz")));
-    const QByteArray body = reply->readAll();
+    const QByteArray body = reply->read(downloadLimit() + 1);
+    if (body.size() > downloadLimit()) {
+        message = retrievalFailureText();
+        return false;
+    }
     if (!file.open() || file.write(body) != body.size() || !file.flush()) {
         message = downloadFailureText(" (rw) ");
         return false;
@@ -445,10 +474,16 @@ bool Updater::installUpdate(const QString& archive_path, QString& message)
         message = installFailureText(" (version) ");
         return false;
     }
-    copyRelaunchTool();
+    // Without its copy the relaunch tool would be gone with the old folder: stop before anything moves.
+    if (!copyRelaunchTool()) {
+        message = installFailureText(" (version) ");
+        removeRelaunchCopy();
+        return false;
+    }
     // A fresh staging folder beside the target, so the new folder is renamed in on the same file system.
     QTemporaryDir staging(QDir(parent).filePath(QStringLiteral(".%1-update-XXXXXX").arg(QFileInfo(target).fileName())));
     if (!staging.isValid()) {
+        message = installFailureText(" (version) ");
         removeRelaunchCopy();
         return false;
     }
@@ -463,6 +498,8 @@ bool Updater::installUpdate(const QString& archive_path, QString& message)
     const QFileInfo unpacked_info(unpacked);
     const bool installed = unpacked_info.isDir() && !unpacked_info.isSymLink()
         && compareVersions(programFolderVersion(unpacked), m_version) == 0
+        // Only the program's own files are replaced: what else the folder holds goes into the new one.
+        && Kinemora::Platform::carryOverEntries(target, unpacked)
         && Kinemora::Platform::replaceFolder(target, unpacked, sideNameForProgramFolder(target),
                                              m_installation->rename);
     if (!installed) {

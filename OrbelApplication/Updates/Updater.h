@@ -50,6 +50,9 @@ public:
     void closeDialog();
     // How long a check may take before it is aborted (10 s unless changed).
     void setCheckTimeLimit(int milliseconds);
+    // The largest download taken when the feed states no smaller size (512 MiB unless changed), and how
+    // long a download may go without receiving anything before it is aborted (60 s unless changed).
+    void setDownloadLimits(qint64 maximum_bytes, int stall_milliseconds);
     // Where updates go and the key they are checked against (runningProgramInstallation unless changed).
     void setInstallation(const UpdateInstallation& installation);
 
@@ -81,6 +84,8 @@ private:
     void handleFeed(const QByteArray& body, bool user_initiated);
     void followRedirect(const QUrl& target);
     void limitReplySize(qint64 received);
+    void limitDownloadSize(qint64 received, qint64 total);
+    qint64 downloadLimit() const;
     void finishDownload(QNetworkReply* reply);
     void showProgressSheet();
     bool copyRelaunchTool();
@@ -99,6 +104,9 @@ private:
     QString m_signature;
     QString m_version;
     QUrl m_download_url;
+    qint64 m_download_length = 0;
+    qint64 m_maximum_download_bytes = qint64(512) << 20;
+    int m_download_stall_ms = 60000;
     QPointer<QNetworkReply> m_download_reply;
     QPointer<QProgressDialog> m_progress_dialog;
     bool m_download_canceled = false;

@@ -191,7 +191,6 @@ void BaseDocumentWindow::redo()
         m_document_model->redo();
 }
 
-void BaseDocumentWindow::revertToSaved() {}
 void BaseDocumentWindow::print() {}
 void BaseDocumentWindow::pageSetup() {}
 void BaseDocumentWindow::cut() {}
@@ -225,7 +224,8 @@ void BaseDocumentWindow::adjustActions(BaseActionManager* manager)
     if (changed)
         manager->setActionEnabled("save", true);
     manager->setActionEnabled("saveAs", true);
-    if (changed && !filePath().isEmpty())
+    // Only a saved version there is can be gone back to.
+    if (changed && !filePath().isEmpty() && QFileInfo(filePath()).isFile())
         manager->setActionEnabled("revertToSaved", true);
     if (m_document_model && m_document_model->canUndo())
         manager->setActionEnabled("undo", true);
@@ -275,7 +275,8 @@ void BaseDocumentWindow::save()
     if (!m_document_model || !m_document_model->hasDocumentChanged())
         return;
     const bool saved = saveFile(filePath());
-    if (m_close_after_save) {
+    // A question about a change on disk finishes the save, and the close, with its answer.
+    if (m_close_after_save && m_changed_file_path.isEmpty()) {
         m_close_after_save = false;
         if (saved)
             close();
@@ -369,7 +370,19 @@ void BaseDocumentWindow::finishSaveFile(int result)
 
 bool BaseDocumentWindow::saveFile(const QString& path)
 {
-    const QString reason = Orbel::Application::replaceDocumentFile(path, documentContent().toUtf8());
+    if (!m_saving_over_change && fileChangedOnDisk(path)) {
+        askAboutChangedFile(path);
+        return false;
+    }
+    // The log notes the temporary file before its rename: a crash after the rename then never replays
+    // the saved edits onto the saved file, and one before it leaves a temporary the next start removes.
+    const auto model = m_document_model;
+    const QString reason = Orbel::Application::replaceDocumentFile(
+        path, documentContent().toUtf8(),
+        [model](const QString& temporary, const Kinemora::Platform::FileIdentity& identity) {
+            if (model)
+                model->noteSaveTemporary(temporary, identity);
+        });
     if (!reason.isEmpty()) {
         saveFailed(path, reason);
         return false;

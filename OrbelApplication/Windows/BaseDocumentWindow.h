@@ -54,8 +54,11 @@ public:
     virtual void setDocumentContent(const QString& content);
     // Writes the document safely to path; on success the window carries path, is clean and the path
     // is a recent document. On failure the old file is untouched, a warning shows and nothing else
-    // changes; false.
+    // changes; false. When the window's own file was changed on disk since it was opened or saved, a
+    // question asks first (save anyway, revert, cancel) and the result is false until it is answered.
     virtual bool saveFile(const QString& path);
+    // Whether the file at path is the window's file and another version of it than was opened or saved.
+    bool fileChangedOnDisk(const QString& path) const;
     void saveAsWithDefaultPath(const QString& folder);
     void adjustActions();
     virtual void adjustActions(BaseActionManager* manager);
@@ -92,9 +95,15 @@ protected:
 
 private slots:
     void finishOverwriteQuestion(int button);
+    void finishChangedFileQuestion(int button);
+    void finishRevertQuestion(int button);
 
 private:
     void saveFailed(const QString& path, const QString& reason);
+    void askAboutChangedFile(const QString& path);
+    // Opens the saved file in a new window in this one's place, then closes this one; nothing changes when
+    // the file cannot be read.
+    void revertFromFile();
 
     BaseActionManager* m_action_manager = nullptr;
     KeyEventHandler* m_key_handler = nullptr;
@@ -110,4 +119,8 @@ private:
     quint64 m_opening_order;
     // The target of a Save As waiting for the answer to the overwrite question.
     QString m_pending_save_path;
+    // The file of a save waiting for the answer to the question about its change on disk, and whether
+    // the save now goes ahead over the change.
+    QString m_changed_file_path;
+    bool m_saving_over_change = false;
 };

@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 
 #include <archive.h>
@@ -38,19 +38,52 @@ QString containedName(const QString& name)
     return parts.join(QLatin1Char('/'));
 }
 
-// Whether a link at name pointing to target stays inside the folder.
-bool linkStaysInside(const QString& name, const QString& target)
-{
-    if (target.isEmpty() || target.startsWith(QLatin1Char('/')))
-        return false;
-    const QString link_folder = QFileInfo(name).path();
-    const QString resolved = QDir::cleanPath(link_folder + QLatin1Char('/') + target);
-    return resolved != QLatin1String("..") && !resolved.startsWith(QLatin1String("../"))
-        && !resolved.startsWith(QLatin1Char('/'));
-}
+// The symbolic links an archive unpacks, and every name their targets pass through. A link's target is
+// followed name by name from the link's folder: it must stay inside the folder and pass through no link,
+// and no later link may take a name an earlier target passes through. So every link resolves as its text
+// says, and a chain ("s" to ".", then "b" to "s/..") cannot reach outside.
+class UnpackedLinks {
+public:
+    // The reason when the link at name (a contained name) to target is refused; empty when it is recorded.
+    QString add(const QString& name, const QString& target)
+    {
+        if (m_reached.contains(name))
+            return QStringLiteral("the link \"%1\" takes the place of a name another link leads through").arg(name);
+        if (target.isEmpty() || target.startsWith(QLatin1Char('/')))
+            return QStringLiteral("the link \"%1\" leads outside the folder").arg(name);
+        QStringList path = name.split(QLatin1Char('/'));
+        path.removeLast();
+        QStringList reached;
+        for (const QString& part : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            if (part == QLatin1String("."))
+                continue;
+            if (part == QLatin1String("..")) {
+                if (path.isEmpty())
+                    return QStringLiteral("the link \"%1\" leads outside the folder").arg(name);
+                path.removeLast();
+                continue;
+            }
+            path.append(part);
+            const QString through = path.join(QLatin1Char('/'));
+            if (m_links.contains(through) || through == name)
+                return QStringLiteral("the link \"%1\" leads through another link").arg(name);
+            reached.append(through);
+        }
+        m_links.insert(name);
+        for (const QString& through : reached)
+            m_reached.insert(through);
+        return QString();
+    }
+
+    bool isLink(const QString& name) const { return m_links.contains(name); }
+
+private:
+    QSet<QString> m_links;
+    QSet<QString> m_reached;
+};
 
 // Checks one entry and points it into folder; the reason when it is refused.
-QString placeEntry(archive_entry* entry, const QString& folder)
+QString placeEntry(archive_entry* entry, const QString& folder, UnpackedLinks& links)
 {
     const QString raw_name = QString::fromUtf8(archive_entry_pathname(entry));
     const QString name = containedName(raw_name);
@@ -60,12 +93,16 @@ QString placeEntry(archive_entry* entry, const QString& folder)
         const QString target = containedName(QString::fromUtf8(hardlink));
         if (target.isEmpty())
             return QStringLiteral("the hard link \"%1\" leaves the folder").arg(raw_name);
+        // A second name of a symbolic link would read its target from another folder.
+        if (links.isLink(target))
+            return QStringLiteral("the hard link \"%1\" names a symbolic link").arg(raw_name);
         archive_entry_set_hardlink(entry, QFile::encodeName(folder + QLatin1Char('/') + target).constData());
     } else {
         const mode_t type = archive_entry_filetype(entry);
         if (type == AE_IFLNK) {
-            if (!linkStaysInside(name, QString::fromUtf8(archive_entry_symlink(entry))))
-                return QStringLiteral("the link \"%1\" leads outside the folder").arg(raw_name);
+            if (const QString refused = links.add(name, QString::fromUtf8(archive_entry_symlink(entry)));
+                !refused.isEmpty())
+                return refused;
         } else if (type != AE_IFREG && type != AE_IFDIR) {
             return QStringLiteral("the entry \"%1\" is no file, folder or link").arg(raw_name);
         }
@@ -118,6 +155,7 @@ bool unpackArchive(const QString& archivePath, const QString& folder, QString* f
         *failure = errorText(reader.get());
         return false;
     }
+    UnpackedLinks links;
     for (;;) {
         archive_entry* entry = nullptr;
         const int next = archive_read_next_header(reader.get(), &entry);
@@ -127,7 +165,7 @@ bool unpackArchive(const QString& archivePath, const QString& folder, QString* f
             *failure = errorText(reader.get());
             return false;
         }
-        if (const QString refused = placeEntry(entry, root); !refused.isEmpty()) {
+        if (const QString refused = placeEntry(entry, root, links); !refused.isEmpty()) {
             *failure = refused;
             return false;
         }

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace Kinemora::Platform {
 
 namespace {
@@ -31,6 +33,38 @@ bool replaceFolder(const QString& target, const QString& replacement, const QStr
         return false;
     }
     QDir(sideName).removeRecursively();
+    return true;
+}
+
+bool carryOverEntries(const QString& target, const QString& replacement)
+{
+    const QFileInfoList entries =
+        QDir(target).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString into = QDir(replacement).filePath(entry.fileName());
+        const QFileInfo present(into);
+        if (present.exists() || present.isSymLink()) {
+            // What the replacement ships wins; inside a folder both hold, the rest is carried over.
+            if (entry.isDir() && !entry.isSymLink() && present.isDir() && !present.isSymLink()
+                && !carryOverEntries(entry.filePath(), into))
+                return false;
+            continue;
+        }
+        if (entry.isSymLink()) {
+            const QByteArray link = QFile::encodeName(entry.filePath());
+            QByteArray text(4096, '\0');
+            const ssize_t length = ::readlink(link.constData(), text.data(), size_t(text.size()));
+            if (length < 0 || length >= text.size()
+                || ::symlink(text.left(int(length)).constData(), QFile::encodeName(into).constData()) != 0)
+                return false;
+        } else if (entry.isDir()) {
+            if (!QDir().mkdir(into) || !QFile::setPermissions(into, entry.permissions())
+                || !carryOverEntries(entry.filePath(), into))
+                return false;
+        } else if (!entry.isFile() || !QFile::copy(entry.filePath(), into)) {
+            return false;
+        }
+    }
     return true;
 }
 

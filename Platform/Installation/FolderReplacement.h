@@ -17,4 +17,9 @@ using RenameFolder = std::function<bool(const QString& from, const QString& to)>
 bool replaceFolder(const QString& target, const QString& replacement, const QString& sideName,
                    const RenameFolder& rename = {});
 
+// Copies into replacement what target holds and replacement does not: files, links (as links) and
+// folders, also inside folders both hold, so a replacement loses only what it ships anew. Target is only
+// read. False at the first entry that cannot be copied.
+bool carryOverEntries(const QString& target, const QString& replacement);
+
 } // namespace Kinemora::Platform

@@ -26,6 +26,10 @@ bool isSignedBy(const QByteArray& data, const QByteArray& signature, const QByte
 {
     if (publicKey.size() != Ed25519PublicKeyBytes || signature.size() != Ed25519SignatureBytes)
         return false;
+    // All zeros is a placeholder, never a publisher's key, and a point of small order that signatures
+    // can be made for without any secret.
+    if (publicKey.count('\0') == publicKey.size())
+        return false;
     const std::unique_ptr<EVP_PKEY, KeyFree> key(
         EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytes(publicKey), publicKey.size()));
     const std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());

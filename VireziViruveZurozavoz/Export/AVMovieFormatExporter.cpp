@@ -69,7 +69,11 @@ unsigned int AVMovieFormatExporter::exportToFile(const std::shared_ptr<MovieFram
     DoThrowAt(ORBEL_SOURCE_NAME, __LINE__, renderer != NULL);
     const RendererHold hold(m_renderer, renderer);
     m_progress = 0;
-    prepareTemporaryFile();
+    if (const int failure = prepareTemporaryFile()) {
+        if (const unsigned int result = movieExportResultForErrno(failure))
+            return result;
+        throw MovieWriteError(std::string("making the temporary file: ") + std::strerror(failure), failure);
+    }
     const TemporaryFileRemover remover(m_temporaryFilename);
 
     unsigned int result = MovieExportWritten;

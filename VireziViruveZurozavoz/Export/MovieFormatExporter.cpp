@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 #include "MotionFramework/Composition/MotionModel.h"
 #include "OrbelFoundation/Exception.h"
+#include "Platform/Files/NewFile.h"
 #include "VireziViruveZurozavoz/Export/MovieFrameSource.h"
 #include "VireziViruveZurozavoz/Formats/MovieFormat.h"
 
@@ -23,16 +26,21 @@ MovieFormatExporter::MovieFormatExporter(const boost::shared_ptr<MovieFormat>& m
 {
 }
 
-void MovieFormatExporter::prepareTemporaryFile()
+int MovieFormatExporter::prepareTemporaryFile()
 {
     // The checks keep the lines they are reported with.
     DoThrowAt(ORBEL_SOURCE_NAME, 25, !m_filename.isEmpty());
-    const QString temporaryPath = Foundation::getQString(temporaryFilenameFor(m_filename));
-    const QFileInfo temporary_file_info(temporaryPath);
-    DoThrowAt(ORBEL_SOURCE_NAME, 34, !temporary_file_info.isDir());
-    if (temporary_file_info.exists() || temporary_file_info.isSymLink())
-        QFile::remove(temporaryPath);
-    m_temporaryFilename = Foundation::makeString(temporaryPath);
+    const QFileInfo target(Foundation::getQString(m_filename));
+    // A file, folder or link that has the temporary name is somebody's: a unique name takes its place.
+    const Kinemora::Platform::NewFile made = Kinemora::Platform::createNewFile(
+        Foundation::getQString(temporaryFilenameFor(m_filename)),
+        QDir(target.absolutePath()).filePath(target.completeBaseName() + QStringLiteral("-temp-")),
+        QStringLiteral(".") + target.suffix());
+    if (made.descriptor < 0)
+        return made.error;
+    ::close(made.descriptor);
+    m_temporaryFilename = Foundation::makeString(made.path);
+    return 0;
 }
 
 int MovieFormatExporter::finishTemporaryFile()

@@ -1,7 +1,8 @@
 #pragma once
 // Writes a motion model into a movie file of one format. The movie is written under a temporary name
-// beside the target ("movie-temp.mov" for "movie.mov") and moved over the target only when it is
-// complete, so an existing movie survives a cancelled or failed render.
+// beside the target ("movie-temp.mov" for "movie.mov", or "movie-temp-<six letters>.mov" when something
+// already has that name) and moved over the target only when it is complete, so an existing movie
+// survives a cancelled or failed render. Only the file the exporter made is ever removed.
 // Thread contract: one exportToFile call at a time; progress() may be read during it from the same thread.
 #include <memory>
 
@@ -51,12 +52,13 @@ public:
     // Empty until prepareTemporaryFile.
     const Foundation::String& temporaryFilename() const { return m_temporaryFilename; }
 
-    // "%base-temp.%suffix" in the target's folder, the base being everything before the last dot.
+    // "%base-temp.%suffix" in the target's folder, the base being everything before the last dot: the
+    // temporary name when nothing has it.
     static Foundation::String temporaryFilenameFor(const Foundation::String& filename);
 
 protected:
-    // Chooses the temporary file and deletes one left from an earlier run.
-    void prepareTemporaryFile();
+    // Makes the temporary file anew, never over an existing one; returns the errno of a failure, else 0.
+    int prepareTemporaryFile();
     // Moves the temporary file over the target in one step; returns the errno of a failure, else 0.
     int finishTemporaryFile();
 

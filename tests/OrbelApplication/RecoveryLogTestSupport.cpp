@@ -6,11 +6,29 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ApplicationTest {
 
+const QByteArray markedLogHeader("<log version=\"1\" app=\"Kinemora\" edits=\"whole\"/>");
+const QByteArray editMark("<edit/>\n");
 const QByteArray logHeader("<log version=\"1\" app=\"Kinemora\"/>");
+
+QByteArray writtenFileElement(const QString& path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return "<file>" + path.toHtmlEscaped().toUtf8() + "</file>\n";
+    const qint64 modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    return QStringLiteral("<file device=\"%1\" inode=\"%2\" size=\"%3\" modified=\"%4\">%5</file>\n")
+        .arg(quint64(status.st_dev))
+        .arg(quint64(status.st_ino))
+        .arg(qint64(status.st_size))
+        .arg(modified)
+        .arg(path.toHtmlEscaped())
+        .toUtf8();
+}
 
 const char childRoleVariable[] = "KINEMORA_TEST_CHILD_ROLE";
 

@@ -11,8 +11,14 @@
 
 namespace ApplicationTest {
 
-// The header of every expected log: the logs are written while the application is named "Kinemora".
+// The header of every log written now, while the application is named "Kinemora": its records come in
+// whole edits, each closed by editMark.
+extern const QByteArray markedLogHeader;
+extern const QByteArray editMark;
+// The header of logs written before edits were marked: each record stands alone.
 extern const QByteArray logHeader;
+// The file element a log written now starts from: the path and the identity of the file there.
+QByteArray writtenFileElement(const QString& path);
 
 // Names the application "Kinemora" (where the logs live and what their header says) for its lifetime.
 class KinemoraApplicationName {

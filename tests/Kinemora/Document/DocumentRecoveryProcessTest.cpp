@@ -1,9 +1,9 @@
 // A document killed while it is being edited comes back: a child process (this test program again) opens
 // a saved document, imports photos, links a title, replaces a file and changes timings, reporting each
 // finished edit, and is killed with SIGKILL. At the next start the recovery check offers its log, and the
-// replay gives the document that the same edits reach here after the last reported one. An edit writes
-// several records, so a kill inside one would leave it partly in the log: the child holds still after the
-// edit the test kills it at.
+// replay gives the document that the same edits reach here after the last reported one. Here the child
+// holds still after the edit the test kills it at; the soak (scripts/crash-soak.sh) kills a child that
+// also saves at any moment, inside edits and saves.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,8 +16,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -68,6 +71,12 @@ using Orbel::MotionFramework::NewMotionPath;
 namespace {
 
 const QString editLoopRole("document-edit-loop");
+const QString soakLoopRole("document-soak-loop");
+// How many kills the soak makes and for how long at most; set by scripts/crash-soak.sh.
+const char soakCountVariable[] = "KINEMORA_SOAK_COUNT";
+const char soakSecondsVariable[] = "KINEMORA_SOAK_SECONDS";
+// The soak child saves after every edit whose number this divides.
+constexpr unsigned int SoakSaveEvery = 4;
 // The folder of the saved document and its pictures, handed to the child.
 const char folderVariable[] = "KINEMORA_TEST_DOCUMENT_FOLDER";
 // The seed of the C library's random generator, which the import preset draws from, handed to the child.
@@ -347,6 +356,154 @@ TEST_F(DocumentRecoveryProcess, AKilledEditorsDocumentComesBackWithEveryReported
         EXPECT_FALSE(QFile::exists(logPath)) << "a replayed log is not offered again";
         delete recovered.data();
     }
+}
+
+// The soak's child: the saved document in a window, edited without end and saved through the window
+// after every fourth edit; "edit N" is printed once edit N (and its save) is done.
+TEST_F(DocumentRecoveryProcess, EditsAndSavesUntilKilled)
+{
+    if (childRole() != soakLoopRole)
+        GTEST_SKIP() << "the child that SoakKilledAtRandomPointsComesBackAtTheLastWholeEdit kills";
+    KinemoraApplicationName name;
+    const QDir media(qEnvironmentVariable(folderVariable));
+    const QString path = media.filePath(documentName);
+    auto* window = new DocumentWindow;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const Orbel::Foundation::Unarchiver unarchiver(Orbel::Foundation::makeData(file.readAll()));
+        const auto model = window->document();
+        model->disableUndo();
+        model->endObserving();
+        model->unarchive(unarchiver.root());
+        model->beginObserving();
+        model->enableUndo();
+    }
+    window->setFilePath(path);
+    window->cleanDocument();
+    std::srand(qEnvironmentVariable(seedVariable).toUInt());
+    printLine("log " + QFile::encodeName(window->document()->recoveryLogPath()));
+    for (unsigned int n = 1;; ++n) {
+        makeEdit(*window->document(), media, n);
+        if (n % SoakSaveEvery == 0) {
+            ASSERT_TRUE(window->saveFile(path));
+        }
+        printLine("edit " + QByteArray::number(n));
+    }
+}
+
+// Run by scripts/crash-soak.sh: the soak child is killed with SIGKILL at random moments (inside edits,
+// between the records of one, inside saves and right after their renames), and every next start must
+// give back the document after the last edit it reported or after the one it was finishing: from the
+// replayed log, or from the saved file when the log holds nothing newer. Nothing is left beside it.
+TEST_F(DocumentRecoveryProcess, SoakKilledAtRandomPointsComesBackAtTheLastWholeEdit)
+{
+    const int count = qEnvironmentVariableIntValue(soakCountVariable);
+    if (count <= 0 || !childRole().isEmpty())
+        GTEST_SKIP() << "run by scripts/crash-soak.sh";
+    const int seconds =
+        qEnvironmentVariableIsSet(soakSecondsVariable) ? qEnvironmentVariableIntValue(soakSecondsVariable) : 1800;
+    makeSavedDocument();
+    fillArchiveTagRegistry();
+    const QDir media(folder.path());
+    const QByteArray pristine = folder.readFile(documentName);
+    folder.writeFile(documentName + ".pristine", pristine);
+    const unsigned int seed = std::random_device()();
+    std::mt19937 random(seed);
+    ChildRun run = childRun("DocumentRecoveryProcess.EditsAndSavesUntilKilled", soakLoopRole);
+    run.environment.insert(folderVariable, folder.path());
+
+    const auto started = std::chrono::steady_clock::now();
+    int runs = 0;
+    int wrong = 0;
+    int replayed = 0;
+    int fromFile = 0;
+    for (; runs < count; ++runs) {
+        if (std::chrono::steady_clock::now() - started > std::chrono::seconds(seconds))
+            break;
+        folder.writeFile(documentName, pristine);
+        const unsigned int target = std::uniform_int_distribution<unsigned int>(1, 16)(random);
+        const int delayMicroseconds = std::uniform_int_distribution<int>(0, 20000)(random);
+        const unsigned int presetSeed = random();
+        run.environment.insert(seedVariable, QString::number(presetSeed));
+        QProcess child;
+        child.setProcessEnvironment(run.environment);
+        child.start(run.program, run.arguments);
+        unsigned int reported = 0;
+        auto readLines = [&] {
+            while (child.canReadLine()) {
+                const QByteArray line = child.readLine().trimmed();
+                if (line.startsWith("edit "))
+                    reported = line.mid(5).toUInt();
+            }
+        };
+        while (reported < target && child.state() != QProcess::NotRunning) {
+            if (!child.waitForReadyRead(60000))
+                break;
+            readLines();
+        }
+        ASSERT_GE(reported, target) << child.readAllStandardError().toStdString();
+        QThread::usleep(static_cast<unsigned long>(delayMicroseconds));
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(60000));
+        readLines();
+
+        // The document after the last reported edit and after the next one.
+        QStringList expected;
+        {
+            KinemoraApplicationName name;
+            const auto reference = openSavedDocument(media.filePath(documentName + ".pristine"));
+            std::srand(presetSeed);
+            for (unsigned int n = 1; n <= reported + 1; ++n) {
+                makeEdit(*reference, media, n);
+                if (n >= reported)
+                    expected.append(withNumberedUuids(documentText(reference)));
+            }
+            reference->endObserving();
+        }
+
+        KinemoraApplicationName name;
+        QPointer<DocumentWindow> recovered;
+        testBaseApplication().makeReplayWindow = [&recovered] {
+            recovered = new DocumentWindow;
+            return recovered.data();
+        };
+        QString message;
+        {
+            RecoveryAnswers answers;
+            testBaseApplication().checkForRecoveryFiles(1, QStringLiteral("Kinemora"));
+            message = answers.message;
+        }
+        QString got;
+        if (recovered) {
+            ++replayed;
+            got = withNumberedUuids(documentText(recovered->document()));
+            delete recovered.data();
+        } else {
+            ++fromFile;
+            const auto saved = openSavedDocument(media.filePath(documentName));
+            got = withNumberedUuids(documentText(saved));
+            saved->endObserving();
+        }
+        const QStringList left = QDir(folder.path()).entryList({"Trip~*"}, QDir::Files | QDir::Hidden | QDir::System);
+        const QStringList logs = QDir(BaseApplication::dataLocation()).entryList({"*.rlf*"}, QDir::Files);
+        if (!expected.contains(got) || !message.isEmpty() || !left.isEmpty() || !logs.isEmpty()) {
+            ++wrong;
+            ADD_FAILURE() << "run " << runs << " (seed " << seed << "), killed after edit " << reported << ": "
+                          << (expected.contains(got) ? "" : "another document; ") << message.toStdString() << " left "
+                          << left.join(' ').toStdString() << " " << logs.join(' ').toStdString();
+        }
+        removeLogs();
+        for (const QString& leftover : left)
+            QFile::remove(folder.filePath(leftover));
+    }
+    std::printf(
+        "crash soak: %d kills, %d wrong, %d replayed from the log, %d from the saved file, %lld s (seed %u)\n", runs,
+        wrong, replayed, fromFile,
+        static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count()),
+        seed);
+    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace

@@ -227,7 +227,9 @@ TEST_F(ActionManager, AMenuOpeningDisablesEverythingThenTheApplicationAndWindowE
     EXPECT_EQ(enabledNames(),
               QStringList({"about", "clearRecentDocuments", "close", "minimizeWindow", "new", "open", "quit", "saveAs",
                            "zoomWindow"}));
-    window->setFilePath("/nowhere/Changed.knm53");
+    // Revert to Saved needs a saved file to go back to.
+    const TemporaryFolder saved;
+    window->setFilePath(saved.writeFile("Changed.knm53", "<kinemora/>"));
     window->document().setTitle("changed");
     open("window");
     EXPECT_EQ(enabledNames(),

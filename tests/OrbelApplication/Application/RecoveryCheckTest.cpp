@@ -6,6 +6,7 @@
 
 #include "OrbelApplication/Recovery/RecoverFilesDialog.h"
 #include "OrbelApplication/Recovery/RecoveryLogElements.h"
+#include "OrbelApplication/Storage/DocumentFileReplacement.h"
 
 #include "OrbelFoundation/ArchiverNode.h"
 
@@ -27,6 +28,7 @@
 #include <QProcess>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <random>
 #include <string>
@@ -90,8 +92,9 @@ QStringList logsInDataFolder()
     return QDir(BaseApplication::dataLocation()).entryList({"*.rlf", "*.failed"}, QDir::Files, QDir::Name);
 }
 
-// When the Recover Files dialog shows, calls answer with it (which should close it).
-void answerRecoverFilesDialog(const std::function<void(RecoverFilesDialog*)>& answer)
+// When the Recover Files dialog shows, calls answer with it (which should close it). The timer that
+// looks for it goes once it has answered; delete it when no dialog may come.
+QPointer<QTimer> answerRecoverFilesDialog(const std::function<void(RecoverFilesDialog*)>& answer)
 {
     auto* timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(0);
@@ -106,6 +109,7 @@ void answerRecoverFilesDialog(const std::function<void(RecoverFilesDialog*)>& an
         }
     });
     timer->start();
+    return timer;
 }
 
 void clickDialogButton(RecoverFilesDialog* dialog, QDialogButtonBox::StandardButton button)
@@ -167,6 +171,13 @@ TEST_F(RecoveryCheck, LogsOfOpenDocumentsAndRunningProgramsStayAndUnusableOnesGo
     const QString headerOnly = leaveLog(logHeader);
     const QString saved = leaveLog(logHeader + fileElement(m_folder.filePath("Trip.knm53")));
     const QString otherProgram = leaveLog("<log version=\"1\" app=\"Pressrun\"/>" + titleRecord);
+    // Logs a crash stopped before they got their name; the locked one is still being made.
+    const QString unnamed = leaveLog(logHeader + titleRecord) + ".new";
+    QFile::rename(QString(unnamed).chopped(4), unnamed);
+    const QString unnamedLive = leaveLog(logHeader) + ".new";
+    QFile::rename(QString(unnamedLive).chopped(4), unnamedLive);
+    const int unnamedDescriptor = ::open(QFile::encodeName(unnamedLive).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(unnamedDescriptor, LOCK_EX | LOCK_NB), 0);
     bool asked = false;
     answerRecoverFilesDialog([&](RecoverFilesDialog* dialog) {
         asked = true;
@@ -176,6 +187,10 @@ TEST_F(RecoveryCheck, LogsOfOpenDocumentsAndRunningProgramsStayAndUnusableOnesGo
     check();
 
     ::close(descriptor);
+    ::close(unnamedDescriptor);
+    EXPECT_FALSE(QFile::exists(unnamed));
+    EXPECT_TRUE(QFile::exists(unnamedLive));
+    QFile::remove(unnamedLive);
     EXPECT_FALSE(asked);
     EXPECT_TRUE(QFile::exists(openLog));
     EXPECT_TRUE(QFile::exists(locked));
@@ -302,6 +317,11 @@ TEST_F(Replay, ALogOfAnotherProgramOrWithoutItsSourceLeavesNoWindow)
          "Unable to read document recovery log because the source document could not be found."},
         {"the source is a folder", logHeader + fileElement(m_folder.path()) + titleRecord,
          "Unable to read document recovery log because the source document could not be found."},
+        {"the source is another version than the log starts from",
+         markedLogHeader + "<file device=\"1\" inode=\"1\" size=\"1\" modified=\"1\">"
+             + m_folder.writeFile("Changed.knm53", "<kinemora/>").toUtf8() + "</file>\n" + titleRecord + editMark,
+         "Unable to read document recovery log because the source document was changed after the log was "
+         "written."},
     };
     for (const RefusedCase& entry : cases) {
         bool replayed = true;
@@ -342,7 +362,7 @@ TEST_F(Replay, GivesTheDocumentAsItWasAtTheLastRecordAndKeepsTheLoadOutOfUndo)
         log = readLog(document->recoveryLogPath());
         expected = archiveText(*document);
     }
-    ASSERT_TRUE(log.startsWith(logHeader + fileElement(source))) << log.toStdString();
+    ASSERT_TRUE(log.startsWith(markedLogHeader + writtenFileElement(source))) << log.toStdString();
 
     bool replayed = false;
     QString error;
@@ -353,16 +373,17 @@ TEST_F(Replay, GivesTheDocumentAsItWasAtTheLastRecordAndKeepsTheLoadOutOfUndo)
     EXPECT_EQ(window->filePath(), source);
     EXPECT_TRUE(window->isWindowModified());
     // Its own log starts again from the source and holds the replayed records.
-    EXPECT_TRUE(readLog(window->document().recoveryLogPath()).startsWith(logHeader + fileElement(source) + "<set>"));
+    EXPECT_TRUE(readLog(window->document().recoveryLogPath())
+                    .startsWith(markedLogHeader + writtenFileElement(source) + "<set>"));
     // Undoing every replayed change gives the saved document, never an empty one.
     while (window->document().canUndo())
         window->document().undo();
     EXPECT_EQ(window->documentContent(), saved);
 }
 
-// A log cut at every byte length, as a crash inside a write leaves it, replays exactly the records that
-// lie wholly inside the cut.
-TEST_F(Replay, ALogCutAnywhereReplaysTheWholeRecordsInsideTheCut)
+// A log cut at every byte length, as a crash inside a write leaves it, replays exactly the edits whose
+// records and closing mark lie wholly inside the cut.
+TEST_F(Replay, ALogCutAnywhereReplaysTheWholeEditsInsideTheCut)
 {
     KinemoraApplicationName name;
     QByteArray log;
@@ -378,26 +399,36 @@ TEST_F(Replay, ALogCutAnywhereReplaysTheWholeRecordsInsideTheCut)
         }
         log = readLog(document->recoveryLogPath());
     }
-    // Every cut keeps the whole records (the element reading, which the check and the replay share); the
-    // replay itself is run at the cuts around each record's end and inside each record.
+    // Each edit here writes one record, then its mark: the record's element ends before "\n<edit/>\n",
+    // the mark's before its own line break.
+    const int markSize = editMark.size();
+    // Every cut keeps the whole elements (the element reading, which the check and the replay share); the
+    // replay itself is run at the cuts around each record's and each mark's end and inside each record.
     std::vector<int> replayedCuts;
-    for (size_t record = 1; record < sizeAfter.size(); ++record) {
-        const int end = sizeAfter[record];
-        for (const int length : {(sizeAfter[record - 1] + end) / 2, end - 3, end - 2, end - 1, end})
+    for (size_t edit = 1; edit < sizeAfter.size(); ++edit) {
+        const int end = sizeAfter[edit];
+        for (const int length : {(sizeAfter[edit - 1] + end) / 2, end - markSize - 2, end - markSize - 1,
+                                 end - markSize, end - 2, end - 1, end})
             replayedCuts.push_back(length);
     }
     for (int length = 0; length <= log.size(); ++length) {
-        // The records end in a line break, which may be cut off without harm.
         int whole = 0;
-        while (whole + 1 < static_cast<int>(sizeAfter.size())
-               && sizeAfter[static_cast<size_t>(whole) + 1] - 1 <= length)
-            ++whole;
-        // An edit that changed nothing wrote no record.
-        int records = 0;
-        for (int edit = 1; edit <= whole; ++edit)
-            records += sizeAfter[static_cast<size_t>(edit)] > sizeAfter[static_cast<size_t>(edit) - 1] ? 1 : 0;
-        const int elements = Orbel::Application::readRecoveryLogElements(log.left(length)).elements.size();
-        ASSERT_EQ(elements, length < logHeader.size() ? 0 : records + 1) << "cut after " << length << " bytes";
+        int elements = length < markedLogHeader.size() ? 0 : 1;
+        for (size_t edit = 1; edit < sizeAfter.size(); ++edit) {
+            // An edit that changed nothing wrote nothing.
+            if (sizeAfter[edit] == sizeAfter[edit - 1]) {
+                if (static_cast<size_t>(whole) + 1 == edit)
+                    ++whole;
+                continue;
+            }
+            const bool recordWhole = sizeAfter[edit] - markSize - 1 <= length;
+            const bool markWhole = sizeAfter[edit] - 1 <= length;
+            elements += (recordWhole ? 1 : 0) + (markWhole ? 1 : 0);
+            if (markWhole)
+                whole = static_cast<int>(edit);
+        }
+        ASSERT_EQ(Orbel::Application::readRecoveryLogElements(log.left(length)).elements.size(), elements)
+            << "cut after " << length << " bytes";
         if (std::find(replayedCuts.begin(), replayedCuts.end(), length) == replayedCuts.end())
             continue;
         bool replayed = false;
@@ -451,7 +482,7 @@ TEST_F(Replay, ALogNamesTheFileADocumentWasReadFromUnderAnotherSuffix)
     TestDocumentWindow* window = application().openWindow();
     application().didLoadFromPath(older, m_folder.filePath("Trip.knm53"), window);
     EXPECT_EQ(window->filePath(), m_folder.filePath("Trip.knm53"));
-    EXPECT_EQ(readLog(window->document().recoveryLogPath()), logHeader + fileElement(older));
+    EXPECT_EQ(readLog(window->document().recoveryLogPath()), markedLogHeader + writtenFileElement(older));
 }
 
 TEST_F(RecoveryCheck, EditsUntilKilled)
@@ -521,6 +552,132 @@ TEST_F(RecoveryCheck, AKilledEditorsDocumentComesBackAtTheNextStart)
         EXPECT_EQ(windows.first()->filePath(), source);
         closeAllWindows();
         EXPECT_TRUE(logsInDataFolder().isEmpty()) << logsInDataFolder().join(' ').toStdString();
+    }
+}
+
+const QString killedSaveRole("killed-save");
+const char killPointVariable[] = "KINEMORA_TEST_KILL_POINT";
+
+void killThisProcess()
+{
+    ::raise(SIGKILL);
+}
+
+// Half of the document reaches its temporary file, then the process dies.
+long killingWrite(int descriptor, const void* bytes, unsigned long size)
+{
+    if (::write(descriptor, bytes, size / 2) < 0)
+        return -1;
+    killThisProcess();
+    return -1;
+}
+
+// The document after its first save, then after each of the two edits that follow; the last edit is
+// always whole when the child dies.
+void makeSavedEdit(TestDocument& document, int n)
+{
+    if (n == 0) {
+        document.setTitle("saved");
+        document.insertPart(std::make_shared<TestPart>("saved part", 2), 0);
+    } else if (n == 1) {
+        document.beginUndoGroup();
+        document.insertPart(std::make_shared<TestPart>("inserted", 1), 0);
+        document.setTitle("after the insert");
+        document.endUndoGroup();
+    } else {
+        document.beginUndoGroup();
+        document.removePart(1);
+        document.setTitle("after the removal");
+        document.endUndoGroup();
+    }
+}
+
+TEST_F(RecoveryCheck, SavesAndEditsUntilKilledAtAPlacedPoint)
+{
+    if (childRole() != killedSaveRole)
+        GTEST_SKIP() << "the child that AKillPlacedInASaveOrInsideAnEditGivesBackTheLastWholeEdit kills";
+    KinemoraApplicationName name;
+    const QString source = qEnvironmentVariable(sourceVariable);
+    const QString point = qEnvironmentVariable(killPointVariable);
+    TestDocumentWindow* window = application().openWindow();
+    makeSavedEdit(window->document(), 0);
+    ASSERT_TRUE(window->saveFile(source));
+    makeSavedEdit(window->document(), 1);
+    makeSavedEdit(window->document(), 2);
+    if (point == "after the rename") {
+        Orbel::Application::setDocumentRenamedFunction(killThisProcess);
+        window->saveFile(source);
+    } else if (point == "inside the write") {
+        Orbel::Application::setDocumentWriteFunction(killingWrite);
+        window->saveFile(source);
+    } else if (point == "between two records of one edit") {
+        window->document().beginUndoGroup();
+        window->document().insertPart(std::make_shared<TestPart>("half an edit", 1), 0);
+        killThisProcess();
+    }
+    FAIL() << "not killed at " << point.toStdString();
+}
+
+// A save or an edit killed at the worst moments: the next start gives back the document after its last
+// whole edit, once, and removes what the save left.
+TEST_F(RecoveryCheck, AKillPlacedInASaveOrInsideAnEditGivesBackTheLastWholeEdit)
+{
+    registerTestPart();
+    QString afterFirstSave;
+    QString afterLastEdit;
+    {
+        KinemoraApplicationName name;
+        TestDocumentOwner document;
+        makeSavedEdit(*document, 0);
+        afterFirstSave = archiveText(*document);
+        makeSavedEdit(*document, 1);
+        makeSavedEdit(*document, 2);
+        afterLastEdit = archiveText(*document);
+    }
+    const struct {
+        const char* point;
+        // The file on disk after the kill, and whether its log still has edits to give back.
+        const QString& file;
+        bool offered;
+    } cases[] = {
+        {"after the rename", afterLastEdit, false},
+        {"inside the write", afterFirstSave, true},
+        {"between two records of one edit", afterFirstSave, true},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.point);
+        const Kinemora::Testing::TemporaryFolder folder;
+        const QString source = folder.filePath("Trip.knm53");
+        ChildRun run = childRun("RecoveryCheck.SavesAndEditsUntilKilledAtAPlacedPoint", killedSaveRole);
+        run.environment.insert(sourceVariable, source);
+        run.environment.insert(killPointVariable, entry.point);
+        QProcess child;
+        child.setProcessEnvironment(run.environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(run.program, run.arguments);
+        ASSERT_TRUE(child.waitForFinished(60000));
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAll().toStdString();
+        EXPECT_EQ(folder.readFile("Trip.knm53"), entry.file.toUtf8());
+        ASSERT_EQ(logsInDataFolder().size(), 1);
+
+        int offered = 0;
+        const QPointer<QTimer> answering = answerRecoverFilesDialog([&](RecoverFilesDialog* dialog) {
+            offered = dialog->selectedFiles().size();
+            clickDialogButton(dialog, QDialogButtonBox::Open);
+        });
+        check();
+        delete answering.data();
+        EXPECT_EQ(offered, entry.offered ? 1 : 0);
+        const QList<BaseDocumentWindow*> windows = testBaseApplication().baseDocumentWindows();
+        ASSERT_EQ(windows.size(), entry.offered ? 1 : 0);
+        if (entry.offered) {
+            EXPECT_EQ(windows.first()->documentContent(), afterLastEdit);
+            EXPECT_EQ(windows.first()->filePath(), source);
+        }
+        closeAllWindows();
+        EXPECT_TRUE(logsInDataFolder().isEmpty()) << logsInDataFolder().join(' ').toStdString();
+        // The temporary file of the killed save is gone; the document is the only file left.
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Trip.knm53"});
     }
 }
 

@@ -35,7 +35,7 @@ struct CheckCase {
     bool usable;
 };
 
-TEST(CheckRecoveryFile, UsableWhenItsHeadersMatchAndItHoldsAWholeRecord)
+TEST(CheckRecoveryFile, UsableWhenItsHeadersMatchAndItHoldsAWholeEdit)
 {
     const QByteArray fileElement("<file>/home/ann/Trip.knm53</file>\n");
     const std::vector<CheckCase> cases = {
@@ -55,6 +55,9 @@ TEST(CheckRecoveryFile, UsableWhenItsHeadersMatchAndItHoldsAWholeRecord)
              + "<set>\n  <key>t</key>\n  <object>document</object>\n  <value a=\"x\"y\"/>\n</set>\n",
          true},
         {"nothing", "", false},
+        {"a whole edit", markedLogHeader + titleRecord + editMark, true},
+        {"records of an edit its mark never closed", markedLogHeader + titleRecord + removeRecord, false},
+        {"a whole edit, then half of one", markedLogHeader + titleRecord + editMark + removeRecord, true},
     };
     const Kinemora::Testing::TemporaryFolder folder;
     for (const CheckCase& entry : cases) {

@@ -93,7 +93,7 @@ TEST(RecoveryLogProcesses, KilledEditorKeepsEveryReportedEdit)
         {
             KinemoraApplicationName name;
             TestDocumentOwner document;
-            sizeAfter.push_back(logHeader.size());
+            sizeAfter.push_back(markedLogHeader.size());
             for (unsigned int n = 1; n <= reported + 1; ++n) {
                 makeEdit(*document, n);
                 sizeAfter.push_back(readLog(document->recoveryLogPath()).size());
@@ -137,13 +137,14 @@ TEST(RecoveryLogProcesses, WritesUtf8UnderTheCLocale)
         document->resetHasDocumentChanged(QString::fromUtf8(u8"/home/ann/Ärger & Ölpreis.knm53"));
         document->setTitle(QString::fromUtf8(u8"Grüße – ☃ 東京"));
         EXPECT_EQ(readLog(document->recoveryLogPath()),
-                  logHeader
+                  markedLogHeader
                       + QByteArray(u8"<file>/home/ann/Ärger &amp; Ölpreis.knm53</file>\n"
                                    u8"<set>\n"
                                    u8"  <key>title</key>\n"
                                    u8"  <object>document</object>\n"
                                    u8"  <value type=\"string\">Grüße – ☃ 東京</value>\n"
-                                   u8"</set>\n"));
+                                   u8"</set>\n"
+                                   u8"<edit/>\n"));
         return;
     }
     ChildRun run = childRun("RecoveryLogProcesses.WritesUtf8UnderTheCLocale", cLocaleRole);
@@ -159,12 +160,12 @@ TEST(RecoveryLogProcesses, AFailedWriteLeavesWholeRecordsAndIsReportedOnce)
         KinemoraApplicationName name;
         TestDocumentOwner document;
         const QString path = document->recoveryLogPath();
-        // Room for the header and two and a half title records; a larger file fails to be written.
+        // Room for the header and two and a half edits of a title; a larger file fails to be written.
         document->setTitle("title 1");
-        const int recordSize = readLog(path).size() - logHeader.size();
+        const int recordSize = readLog(path).size() - markedLogHeader.size();
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{static_cast<rlim_t>(logHeader.size() + recordSize * 5 / 2),
-                           static_cast<rlim_t>(logHeader.size() + recordSize * 5 / 2)};
+        const rlimit limit{static_cast<rlim_t>(markedLogHeader.size() + recordSize * 5 / 2),
+                           static_cast<rlim_t>(markedLogHeader.size() + recordSize * 5 / 2)};
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
         ::testing::internal::CaptureStderr();
         for (int n = 2; n <= 5; ++n)
@@ -172,8 +173,8 @@ TEST(RecoveryLogProcesses, AFailedWriteLeavesWholeRecordsAndIsReportedOnce)
         const std::string errors = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(document->title(), "title 5");
         const QByteArray log = readLog(path);
-        EXPECT_EQ(log.size(), logHeader.size() + 2 * recordSize);
-        EXPECT_TRUE(log.endsWith("  <value type=\"string\">title 2</value>\n</set>\n")) << log.toStdString();
+        EXPECT_EQ(log.size(), markedLogHeader.size() + 2 * recordSize);
+        EXPECT_TRUE(log.endsWith("  <value type=\"string\">title 2</value>\n</set>\n<edit/>\n")) << log.toStdString();
         EXPECT_EQ(errors.find("Recovery log "), 0u) << errors;
         EXPECT_NE(errors.find("cannot write a record: File too large"), std::string::npos) << errors;
         EXPECT_EQ(errors.find("Recovery log ", 1), std::string::npos) << errors;

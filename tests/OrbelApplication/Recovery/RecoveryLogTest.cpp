@@ -53,7 +53,8 @@ TEST_F(RecoveryLog, EachRecordedChangeIsOneRecordAfterTheHeader)
          "  <key>title</key>\n"
          "  <object>document</object>\n"
          "  <value type=\"string\">Holiday</value>\n"
-         "</set>\n"},
+         "</set>\n"
+         "<edit/>\n"},
         {"a to-one object, then none",
          [](TestDocument& document) {
              document.setCover(std::make_shared<TestPart>("front"));
@@ -66,11 +67,13 @@ TEST_F(RecoveryLog, EachRecordedChangeIsOneRecordAfterTheHeader)
          "      <name type=\"string\">front</name>\n"
          "  </value>\n"
          "</change>\n"
+         "<edit/>\n"
          "<change>\n"
          "  <key>cover</key>\n"
          "  <object>document</object>\n"
          "  <value/>\n"
-         "</change>\n"},
+         "</change>\n"
+         "<edit/>\n"},
         {"an insertion", [](TestDocument& document) { document.insertPart(std::make_shared<TestPart>("p", 2), 0); },
          "<insert>\n"
          "  <key>parts</key>\n"
@@ -81,7 +84,8 @@ TEST_F(RecoveryLog, EachRecordedChangeIsOneRecordAfterTheHeader)
          "      <point type=\"float\">0.5</point>\n"
          "      <point type=\"float\">1.5</point>\n"
          "  </value>\n"
-         "</insert>\n"},
+         "</insert>\n"
+         "<edit/>\n"},
         {"a removal at index 2",
          [](TestDocument& document) {
              document.disableUndo();
@@ -94,7 +98,8 @@ TEST_F(RecoveryLog, EachRecordedChangeIsOneRecordAfterTheHeader)
          "  <key>parts</key>\n"
          "  <object>document</object>\n"
          "  <index>2</index>\n"
-         "</remove>\n"},
+         "</remove>\n"
+         "<edit/>\n"},
         {"an undo, as a set of the restored value",
          [](TestDocument& document) {
              document.disableUndo();
@@ -108,11 +113,13 @@ TEST_F(RecoveryLog, EachRecordedChangeIsOneRecordAfterTheHeader)
          "  <object>document</object>\n"
          "  <value type=\"string\">Final</value>\n"
          "</set>\n"
+         "<edit/>\n"
          "<set>\n"
          "  <key>title</key>\n"
          "  <object>document</object>\n"
          "  <value type=\"string\">Draft</value>\n"
-         "</set>\n"},
+         "</set>\n"
+         "<edit/>\n"},
         {"a change with undo disabled",
          [](TestDocument& document) {
              document.disableUndo();
@@ -132,7 +139,7 @@ TEST_F(RecoveryLog, EachRecordedChangeIsOneRecordAfterTheHeader)
         SCOPED_TRACE(row.name);
         TestDocumentOwner owner;
         row.edit(*owner);
-        EXPECT_EQ(readLog(owner->recoveryLogPath()), logHeader + row.records);
+        EXPECT_EQ(readLog(owner->recoveryLogPath()), markedLogHeader + row.records);
     }
 }
 
@@ -146,14 +153,14 @@ TEST_F(RecoveryLog, ARestartReplacesTheLogWithOneNamingTheEscapedPath)
     document().resetHasDocumentChanged("/home/ann/Fotos & <Filme>/Urlaub.knm53");
     EXPECT_FALSE(document().hasDocumentChanged());
     EXPECT_EQ(document().recoveryLogPath(), path);
-    EXPECT_EQ(log(), logHeader + "<file>/home/ann/Fotos &amp; &lt;Filme&gt;/Urlaub.knm53</file>\n");
+    EXPECT_EQ(log(), markedLogHeader + "<file>/home/ann/Fotos &amp; &lt;Filme&gt;/Urlaub.knm53</file>\n");
     // The old log was replaced by a new file, not cut down in place, and nothing else was left beside it.
-    EXPECT_TRUE(before.readAll().endsWith("<value type=\"string\">Before saving</value>\n</set>\n"));
+    EXPECT_TRUE(before.readAll().endsWith("<value type=\"string\">Before saving</value>\n</set>\n<edit/>\n"));
     EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
 
     document().setTitle("After saving");
     EXPECT_TRUE(log().endsWith("</file>\n<set>\n  <key>title</key>\n  <object>document</object>\n"
-                               "  <value type=\"string\">After saving</value>\n</set>\n"));
+                               "  <value type=\"string\">After saving</value>\n</set>\n<edit/>\n"));
 }
 
 TEST_F(RecoveryLog, DestroyingTheModelRemovesItsLog)

@@ -1,5 +1,6 @@
-// Replacing a document file: written beside it under its temporary name and renamed over it, so a
-// failed or short write leaves the previous version byte for byte and no temporary file behind.
+// Replacing a document file: written beside it (unnamed until it is whole, then under its temporary
+// name) and renamed over it, so a failed or short write leaves the previous version byte for byte and no
+// temporary file behind.
 #include "OrbelApplication/Storage/DocumentFileReplacement.h"
 
 #include "Support/TemporaryFolder.h"
@@ -73,9 +74,16 @@ TEST(DocumentFileReplacement, WritesThroughTheTemporaryNameAndReplacesTheOldVers
     const QString path = folder.writeFile("Holiday.2014.knm53", "old version");
     ::chmod(QFile::encodeName(path).constData(), 0640);
     const WriteFunctionScope scope(recordingWrite);
-    EXPECT_EQ(replaceDocumentFile(path, "new version"), QString());
+    QString announced;
+    EXPECT_EQ(replaceDocumentFile(
+                  path, "new version",
+                  [&](const QString& temporary, const Kinemora::Platform::FileIdentity&) { announced = temporary; }),
+              QString());
     EXPECT_EQ(folder.readFile("Holiday.2014.knm53"), "new version");
-    EXPECT_EQ(s_written_names, QStringList{folder.filePath("Holiday.2014~.knm53")});
+    EXPECT_EQ(announced, folder.filePath("Holiday.2014~.knm53"));
+    // Written in the document's folder (where the file system allows, before the file has its name).
+    ASSERT_EQ(s_written_names.size(), 1);
+    EXPECT_EQ(QFileInfo(s_written_names.first()).absolutePath(), QFileInfo(path).canonicalPath());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Holiday.2014.knm53"});
     EXPECT_EQ(QFileInfo(path).permissions() & 0x0777,
               QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup);
@@ -91,9 +99,61 @@ TEST(DocumentFileReplacement, AForeignFileWithTheTemporaryNameIsLeftAlone)
     EXPECT_EQ(folder.readFile("Trip.knm53"), "trip");
     EXPECT_EQ(folder.readFile("Trip~.knm53"), "someone else's");
     ASSERT_EQ(s_written_names.size(), 1);
-    EXPECT_TRUE(QFileInfo(s_written_names.first()).fileName().startsWith("Trip~"))
-        << s_written_names.first().toStdString();
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QFileInfo(s_written_names.first()).absolutePath(), QFileInfo(path).canonicalPath());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"Trip.knm53", "Trip~.knm53"}));
+}
+
+TEST(DocumentFileReplacement, ADocumentReachedThroughLinksIsReplacedWhereItLivesAndTheLinksStay)
+{
+    TemporaryFolder folder;
+    const QString real = folder.writeFile("real/Trip.knm53", "old version");
+    ::chmod(QFile::encodeName(real).constData(), 0640);
+    ASSERT_TRUE(QDir(folder.path()).mkpath("links"));
+    // A relative link, and an absolute link to that link.
+    const QString relative = folder.filePath("links/Relative.knm53");
+    ASSERT_EQ(::symlink("../real/Trip.knm53", QFile::encodeName(relative).constData()), 0);
+    const QString chained = folder.filePath("links/Chained.knm53");
+    ASSERT_TRUE(QFile::link(relative, chained));
+    EXPECT_EQ(documentFileTarget(chained), QFileInfo(real).absoluteFilePath());
+    EXPECT_EQ(documentFileTarget(real), real);
+
+    for (const QString& link : {relative, chained}) {
+        SCOPED_TRACE(link.toStdString());
+        const WriteFunctionScope scope(recordingWrite);
+        const QByteArray version = "saved through " + QFileInfo(link).fileName().toUtf8();
+        EXPECT_EQ(replaceDocumentFile(link, version), QString());
+        EXPECT_EQ(folder.readFile("real/Trip.knm53"), version);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(link).canonicalFilePath(), QFileInfo(real).canonicalFilePath());
+        ASSERT_EQ(s_written_names.size(), 1);
+        EXPECT_EQ(QFileInfo(s_written_names.first()).absolutePath(), QFileInfo(real).canonicalPath());
+        EXPECT_EQ(QDir(folder.filePath("real")).entryList(QDir::Files), QStringList{"Trip.knm53"});
+        EXPECT_EQ(QDir(folder.filePath("links")).entryList(QDir::Files | QDir::System),
+                  (QStringList{"Chained.knm53", "Relative.knm53"}));
+        EXPECT_EQ(QFileInfo(real).permissions() & 0x0777,
+                  QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup);
+    }
+}
+
+TEST(DocumentFileReplacement, TheTemporaryFileIsAnnouncedBeforeItIsWritten)
+{
+    TemporaryFolder folder;
+    const QString path = folder.writeFile("Trip.knm53", "old version");
+    QString announced;
+    qint64 announced_size = -1;
+    quint64 announced_inode = 0;
+    EXPECT_EQ(replaceDocumentFile(path, "new version",
+                                  [&](const QString& temporary, const Kinemora::Platform::FileIdentity& identity) {
+                                      announced = temporary;
+                                      announced_size = identity.size;
+                                      announced_inode = identity.inode;
+                                  }),
+              QString());
+    EXPECT_EQ(announced, folder.filePath("Trip~.knm53"));
+    EXPECT_EQ(announced_size, 0);
+    // The rename keeps the file: the saved document is the file announced.
+    ASSERT_TRUE(Kinemora::Platform::fileIdentity(path));
+    EXPECT_EQ(Kinemora::Platform::fileIdentity(path)->inode, announced_inode);
 }
 
 TEST(DocumentFileReplacement, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)

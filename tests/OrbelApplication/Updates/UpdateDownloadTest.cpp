@@ -68,6 +68,8 @@ struct Offer {
     QString md5sum;
     // Base64; empty: no signature attribute.
     QByteArray signature;
+    // The enclosure's "length"; 0: none.
+    qint64 length = 0;
 };
 
 class UpdateDownloadTest : public WindowTest {
@@ -201,6 +203,7 @@ protected:
                      "<enclosure url=\""
             + m_server.url(QStringLiteral("/download/update.tar.gz?build=7")).toUtf8() + "\" sparkle:version=\""
             + m_offer.version.toUtf8() + "\" sparkle:md5Hash=\"" + m_offer.md5sum.toUtf8() + "\"" + signature
+            + (m_offer.length > 0 ? " length=\"" + QByteArray::number(m_offer.length) + "\"" : QByteArray())
             + "/></item></channel></rss>";
         return reply;
     }
@@ -350,6 +353,28 @@ TEST_F(UpdateDownloadTest, RefusedDownloadsLeaveTheProgramFolderAsItWas)
          {},
          Signing::Publisher,
          installFailure(" (mount) ")},
+        {"a link to the folder, then a link through it",
+         entries
+             + QList<ArchiveEntry>{{m_full_name + QStringLiteral("/s"), ".", ArchiveEntry::SymbolicLink},
+                                   {m_full_name + QStringLiteral("/b"), "s/../..", ArchiveEntry::SymbolicLink}},
+         {},
+         Signing::Publisher,
+         installFailure(" (mount) ")},
+        {"a link through a name that a later link takes",
+         entries
+             + QList<ArchiveEntry>{{m_full_name + QStringLiteral("/b"), "s/../..", ArchiveEntry::SymbolicLink},
+                                   {m_full_name + QStringLiteral("/s"), ".", ArchiveEntry::SymbolicLink}},
+         {},
+         Signing::Publisher,
+         installFailure(" (mount) ")},
+        {"a hard link to a symbolic link",
+         entries
+             + QList<ArchiveEntry>{{m_full_name + QStringLiteral("/deep/er/l"), "../..", ArchiveEntry::SymbolicLink},
+                                   {m_full_name + QStringLiteral("/h"),
+                                    (m_full_name + QStringLiteral("/deep/er/l")).toUtf8(), ArchiveEntry::HardLink}},
+         {},
+         Signing::Publisher,
+         installFailure(" (mount) ")},
         {"a hard link to a file outside",
          entries
              + QList<ArchiveEntry>{{m_full_name + QStringLiteral("/passwd"), "/etc/passwd", ArchiveEntry::HardLink}},
@@ -425,6 +450,94 @@ TEST_F(UpdateDownloadTest, FailedReplacementPutsTheOldFolderBack)
         EXPECT_EQ(programsFolderNames(), QStringList{m_full_name});
         EXPECT_EQ(m_restarts->count(), 0);
     }
+}
+
+TEST_F(UpdateDownloadTest, WhatTheProgramFolderHoldsBesidesTheProgramStaysThroughTheUpdate)
+{
+    const QList<ArchiveEntry> users = {{m_full_name + QStringLiteral("/notes.txt"), "the user's notes"},
+                                       {m_full_name + QStringLiteral("/mine"), QByteArray(), ArchiveEntry::Folder},
+                                       {m_full_name + QStringLiteral("/mine/plugin.so"), "a plug-in"},
+                                       {m_full_name + QStringLiteral("/program"), "the old program"}};
+    writeEntries(programsFolder(), users);
+    ASSERT_EQ(
+        ::symlink("notes.txt", QFile::encodeName(QDir(target()).filePath(QStringLiteral("shortcut"))).constData()), 0);
+    BoxAnswerer answerer;
+    ASSERT_TRUE(offered(goodOffer()));
+    pressDownload();
+    ASSERT_TRUE(waitUntil([this] { return m_restarts->count() == 1; }));
+    EXPECT_TRUE(answerer.seen.isEmpty()) << answerer.seen.join('\n').toStdString();
+
+    const QString expected = m_folder.filePath(QStringLiteral("expected"));
+    QDir(expected).removeRecursively();
+    writeEntries(expected, programEntries(QStringLiteral("5.4")));
+    // The program's own files are the new version's; the user's entries are there as they were.
+    const QMap<QString, QByteArray> after = folderContents(target());
+    EXPECT_EQ(after.value(QStringLiteral("notes.txt")), "the user's notes");
+    EXPECT_EQ(after.value(QStringLiteral("mine/plugin.so")), "a plug-in");
+    EXPECT_EQ(after.value(QStringLiteral("shortcut")),
+              "-> " + QFile::encodeName(QDir(target()).filePath(QStringLiteral("notes.txt"))));
+    EXPECT_EQ(after.value(QStringLiteral("program")),
+              folderContents(QDir(expected).filePath(m_full_name)).value(QStringLiteral("program")));
+    EXPECT_EQ(programsFolderNames(), QStringList{m_full_name});
+}
+
+TEST_F(UpdateDownloadTest, WithoutACopyOfTheRelaunchToolNothingIsReplaced)
+{
+    QFile::remove(QDir(target()).filePath(QStringLiteral("relaunch")));
+    const QMap<QString, QByteArray> before = folderContents(target());
+    BoxAnswerer answerer;
+    ASSERT_TRUE(offered(goodOffer()));
+    pressDownload();
+    ASSERT_TRUE(waitUntil([&] { return !answerer.seen.isEmpty(); }));
+    EXPECT_EQ(answerer.seen, QStringList{installFailure(" (version) ")});
+    EXPECT_EQ(folderContents(target()), before);
+    EXPECT_EQ(programsFolderNames(), QStringList{m_full_name});
+    EXPECT_EQ(m_restarts->count(), 0);
+}
+
+TEST_F(UpdateDownloadTest, ADownloadLargerThanItsLimitOrThatStallsIsAbortedAndInstallsNothing)
+{
+    const QString retrieval =
+        QStringLiteral("Auto Updater Problem|An error occurred in retrieving update information. ") + TryAgain;
+    const qint64 size = goodOffer().archive.size();
+    struct Case {
+        const char* name;
+        qint64 feed_length;
+        qint64 maximum;
+        bool stalls;
+    };
+    const Case cases[] = {
+        {"longer than the feed states", size - 1, qint64(1) << 30, false},
+        {"longer than the maximum, the feed stating no size", 0, size - 1, false},
+        {"longer than the maximum the feed states more than", size * 2, size - 1, false},
+        {"the server stops sending", 0, qint64(1) << 30, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeUpdater();
+        m_updater->setDownloadLimits(c.maximum, 300);
+        m_hold_downloads = c.stalls;
+        BoxAnswerer answerer;
+        Offer offer = goodOffer();
+        offer.length = c.feed_length;
+        ASSERT_TRUE(offered(offer));
+        pressDownload();
+        ASSERT_TRUE(waitUntil([&] { return !answerer.seen.isEmpty(); }));
+        m_hold_downloads = false;
+        m_server.releaseHeldReplies();
+        EXPECT_EQ(answerer.seen, QStringList{retrieval});
+        EXPECT_EQ(folderContents(target()), m_before);
+        EXPECT_EQ(m_restarts->count(), 0);
+    }
+    // The size the feed states is enough.
+    makeUpdater();
+    BoxAnswerer answerer;
+    Offer offer = goodOffer();
+    offer.length = size;
+    ASSERT_TRUE(offered(offer));
+    pressDownload();
+    ASSERT_TRUE(waitUntil([this] { return m_restarts->count() == 1; }));
+    EXPECT_TRUE(answerer.seen.isEmpty()) << answerer.seen.join('\n').toStdString();
 }
 
 TEST_F(UpdateDownloadTest, ReadOnlyProgramFolderIsNotReplaced)

@@ -132,9 +132,15 @@ TEST_F(DocumentSave, AFailedSaveKeepsTheOldFileTheModifiedWindowAndItsLog)
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), QStringList{"Diary.knm53"});
     EXPECT_TRUE(window->isWindowModified());
     EXPECT_TRUE(window->document().hasDocumentChanged());
+    // The log goes on from where it was; it names the temporary file the failed save made and removed.
     QFile logAfter(log);
     ASSERT_TRUE(logAfter.open(QIODevice::ReadOnly));
-    EXPECT_EQ(logAfter.readAll(), logged);
+    const QByteArray loggedAfter = logAfter.readAll();
+    EXPECT_TRUE(loggedAfter.startsWith(logged));
+    const QByteArray added = loggedAfter.mid(logged.size());
+    EXPECT_TRUE(added.startsWith("<save device=\"")) << added.toStdString();
+    EXPECT_TRUE(added.endsWith(">" + QFile::encodeName(m_folder.filePath("Diary~.knm53")) + "</save>\n"))
+        << added.toStdString();
     EXPECT_TRUE(application().recentDocuments().isEmpty());
     QMessageBox* warning = waitForMessageBox();
     ASSERT_NE(warning, nullptr);

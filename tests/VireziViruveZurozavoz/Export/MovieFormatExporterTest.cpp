@@ -1,11 +1,12 @@
-// The temporary file beside the target: its name, a left-over file of an earlier run, a folder in its
-// place, and the results file failures map to.
+// The temporary file beside the target: its name, what already has that name (never touched), and the
+// results file failures map to.
 #include <gtest/gtest.h>
 
 #include <cerrno>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "ExportTestSupport.h"
 #include "Support/FailedCheck.h"
@@ -30,22 +31,52 @@ TEST(MovieFormatExporter, TheTemporaryFileIsNamedAfterTheTargetInItsFolder)
     }
 }
 
-TEST(MovieFormatExporter, ALeftOverTemporaryFileIsReplacedAndAFolderInItsPlaceStopsTheExport)
+TEST(MovieFormatExporter, WhatAlreadyHasTheTemporaryNameIsLeftAloneWhetherTheRenderEndsOrIsCancelled)
+{
+    enum Kind { File, Folder, Link };
+    for (const Kind kind : {File, Folder, Link}) {
+        for (const bool cancelled : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << (cancelled ? ", cancelled" : ", finished"));
+            TemporaryFolder folder;
+            const QString users = folder.filePath("movie-temp.mov");
+            const QString linked = folder.writeFile("linked.txt", "the link's target");
+            if (kind == File)
+                folder.writeFile("movie-temp.mov", "the user's own file");
+            else if (kind == Folder)
+                ASSERT_TRUE(QDir(folder.path()).mkdir("movie-temp.mov"));
+            else
+                ASSERT_TRUE(QFile::link(linked, users));
+            const auto exporter = smallFormat()->movieFormatExporter(nullptr, makeString(folder.filePath("movie.mov")));
+            auto frames = std::make_shared<ScriptedFrames>(0.1f);
+            frames->cancelOnCall = cancelled ? 1 : 0;
+            EXPECT_EQ(exporter->exportToFile(frames, nullptr), cancelled ? MovieExportCancelled : MovieExportWritten);
+
+            const QString temporary = getQString(exporter->temporaryFilename());
+            EXPECT_NE(temporary, users);
+            EXPECT_TRUE(QFileInfo(temporary).fileName().startsWith("movie-temp-")) << temporary.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(temporary));
+            EXPECT_EQ(QFile::exists(folder.filePath("movie.mov")), !cancelled);
+            if (kind == File)
+                EXPECT_EQ(folder.readFile("movie-temp.mov"), "the user's own file");
+            else if (kind == Folder)
+                EXPECT_TRUE(QFileInfo(users).isDir());
+            else
+                EXPECT_EQ(QFileInfo(users).symLinkTarget(), linked);
+            EXPECT_EQ(folder.readFile("linked.txt"), "the link's target");
+        }
+    }
+}
+
+TEST(MovieFormatExporter, AFreeTemporaryNameIsUsedAndAFolderThatCannotTakeItIsAResult)
 {
     TemporaryFolder folder;
-    folder.writeFile("movie-temp.mov", "left over");
     const auto exporter = smallFormat()->movieFormatExporter(nullptr, makeString(folder.filePath("movie.mov")));
     EXPECT_EQ(exporter->exportToFile(std::make_shared<ScriptedFrames>(0.1f), nullptr), MovieExportWritten);
-    EXPECT_TRUE(QFile::exists(folder.filePath("movie.mov")));
-    EXPECT_FALSE(QFile::exists(folder.filePath("movie-temp.mov")));
+    EXPECT_EQ(getQString(exporter->temporaryFilename()), QDir(folder.path()).absoluteFilePath("movie-temp.mov"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"movie.mov"});
 
-    ASSERT_TRUE(QDir(folder.path()).mkdir("other-temp.mov"));
-    const auto blocked = smallFormat()->movieFormatExporter(nullptr, makeString(folder.filePath("other.mov")));
-    EXPECT_EQ(Kinemora::Testing::failedCheckText(
-                  [&] { blocked->exportToFile(std::make_shared<ScriptedFrames>(0.1f), nullptr); }),
-              "VireziViruveZurozavoz/MovieFormatExporter:34: ASSERT FAILED !temporary_file_info.isDir()");
-    EXPECT_TRUE(QDir(folder.filePath("other-temp.mov")).exists());
-    EXPECT_FALSE(QFile::exists(folder.filePath("other.mov")));
+    const auto missing = smallFormat()->movieFormatExporter(nullptr, makeString(folder.filePath("gone/movie.mov")));
+    EXPECT_EQ(missing->exportToFile(std::make_shared<ScriptedFrames>(0.1f), nullptr), MovieExportFolderMissing);
 }
 
 TEST(MovieFormatExporter, AnEmptyTargetIsAFailedCheck)
