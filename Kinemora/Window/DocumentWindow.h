@@ -143,8 +143,6 @@ public:
     {
         return m_timeline_zoom_value;
     }
-    void beginningPreviewPressed();
-    void endPreviewPressed();
     void updatePreview();
     float playTime() const;
     // Stores the time (announced when it differs) and shows the preview.
@@ -176,6 +174,9 @@ public slots:
     void selectionChanged();
     void periodic();
     void playPreviewPressed();
+    // The scrubber to the movie's first or last frame, on the preview; also the menu's commands.
+    void beginningPreviewPressed();
+    void endPreviewPressed();
     void singleFrameView();
     void multipleFrameView();
     // Then every photo track's invariants are checked.
