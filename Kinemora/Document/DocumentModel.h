@@ -14,6 +14,7 @@
 #include <boost/signals2/connection.hpp>
 #include <boost/unordered_set.hpp>
 
+#include "Kinemora/Document/SequenceClipTracks.h"
 #include "MotionFramework/Core/MediaTime.h"
 #include "OrbelApplication/Documents/BaseDocumentModel.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
@@ -213,4 +214,6 @@ private:
     Orbel::geometry::Size m_movie_size;
     Orbel::Foundation::Properties m_export_settings;
     std::vector<boost::signals2::scoped_connection> m_master_clip_connections;
+    // The photo track of each sequence clip, for photoTrackForSequenceClip.
+    mutable SequenceClipTracks m_sequence_clip_tracks;
 };

@@ -78,10 +78,13 @@ boost::shared_ptr<PhotoDocumentTrack> DocumentModel::photoTrackForSequenceClip(c
     const auto tracks = allPhotoTracks();
     if (tracks.size() == 1)
         return tracks.front();
+    std::vector<std::shared_ptr<Orbel::MotionFramework::NewConnectedClip>> trackClips;
+    trackClips.reserve(tracks.size());
     for (const auto& track : tracks)
-        if (track->containsSequenceClip(clip))
-            return track;
-    return nullptr;
+        trackClips.push_back(
+            std::dynamic_pointer_cast<Orbel::MotionFramework::NewConnectedClip>(track->clipContainer()));
+    const std::size_t index = m_sequence_clip_tracks.indexOf(clip.get(), trackClips);
+    return index < tracks.size() ? tracks[index] : nullptr;
 }
 
 boost::shared_ptr<PhotoDocumentTrack> DocumentModel::addPhotoTrack()

@@ -34,3 +34,8 @@ std::shared_ptr<VideoClip> VideoPromise::run(const std::shared_ptr<DocumentModel
     });
     return clip;
 }
+
+bool VideoPromise::canArrive() const
+{
+    return m_video_source->ready() && m_video_source->available();
+}

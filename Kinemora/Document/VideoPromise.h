@@ -29,6 +29,8 @@ public:
     // track's last clip, else like the movie. Preparing happens once, so a source that is not ready and
     // available now never will be: `finished` is then true as well, with a null result.
     std::shared_ptr<Orbel::MotionFramework::VideoClip> run(const std::shared_ptr<DocumentModel>& model, bool& finished);
+    // Whether the prepared source can be read: a promise that cannot will finish without a video.
+    bool canArrive() const;
     void cancel() {}
 
 private:

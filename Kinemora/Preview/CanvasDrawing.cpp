@@ -16,20 +16,43 @@
 #include <QPalette>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 using Orbel::geometry::Point;
 
-void DrawHintTextInFrame(QPainter& painter, const Orbel::Foundation::String& text, const Orbel::Graphics::Color& color)
+namespace {
+
+// The hint's font sizes in points, and the room kept clear at each side of the viewport.
+constexpr float HintFontSize = 30.0f;
+constexpr float SmallestHintFontSize = 10.0f;
+constexpr float HintSideMargin = 8.0f;
+
+Orbel::Graphics::AttributedString hintString(const Orbel::Foundation::String& text, const Orbel::Graphics::Color& color,
+                                             float fontSize)
 {
     Orbel::Graphics::AttributedStringAttributes attributes;
-    attributes.font = Orbel::Graphics::Font::boldSystemFontOfSize(30.0f);
+    attributes.font = Orbel::Graphics::Font::boldSystemFontOfSize(fontSize);
     attributes.hasFont = true;
     attributes.color = color;
     attributes.hasColor = true;
-    const Orbel::Graphics::AttributedString string(text, attributes);
-    const Orbel::geometry::Size size = string.size();
+    return Orbel::Graphics::AttributedString(text, attributes);
+}
+
+} // namespace
+
+void DrawHintTextInFrame(QPainter& painter, const Orbel::Foundation::String& text, const Orbel::Graphics::Color& color)
+{
     const QRect viewport = painter.viewport();
+    // A hint wider than the view is drawn smaller until it fits.
+    const float room = float(viewport.width()) - 2.0f * HintSideMargin;
+    float fontSize = HintFontSize;
+    Orbel::Graphics::AttributedString string = hintString(text, color, fontSize);
+    while (string.size().width > room && fontSize > SmallestHintFontSize) {
+        fontSize = std::max(SmallestHintFontSize, fontSize - 1.0f);
+        string = hintString(text, color, fontSize);
+    }
+    const Orbel::geometry::Size size = string.size();
     // Symmetric about the viewport's centre, so the y-up flip keeps the text centred.
     const Point origin(float((viewport.width() + 2 * viewport.x()) * 0.5 - size.width * 0.5),
                        float((viewport.height() + 2 * viewport.y()) * 0.5 - size.height * 0.5));

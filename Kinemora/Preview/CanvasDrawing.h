@@ -21,7 +21,8 @@ class Point;
 struct Rectangle;
 } // namespace Orbel::geometry
 
-// The text in the bold system font of 30 points in the colour, centred in the painter's viewport.
+// The text in the bold system font of 30 points in the colour, centred in the painter's viewport; smaller
+// (down to 10 points) when that is too wide for the viewport.
 void DrawHintTextInFrame(QPainter& painter, const Orbel::Foundation::String& text, const Orbel::Graphics::Color& color);
 // The hint in light gray; every caller passes the whole view, so the frame is not consulted.
 void HintTextInFrame(QPainter& painter, const Orbel::geometry::Rectangle& frame, const Orbel::Foundation::String& text);

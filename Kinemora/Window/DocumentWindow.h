@@ -144,8 +144,6 @@ public:
     {
         return m_timeline_zoom_value;
     }
-    void beginningPreviewPressed() override;
-    void endPreviewPressed() override;
     void updatePreview();
     float playTime() const override;
     // Stores the time (announced when it differs) and shows the preview.
@@ -177,6 +175,9 @@ public slots:
     void selectionChanged();
     void periodic();
     void playPreviewPressed() override;
+    // The scrubber to the movie's first or last frame, on the preview; also the menu's commands.
+    void beginningPreviewPressed() override;
+    void endPreviewPressed() override;
     void singleFrameView();
     void multipleFrameView();
     // Then every photo track's invariants are checked.

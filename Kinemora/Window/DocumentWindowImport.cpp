@@ -10,6 +10,7 @@
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DocumentCommandBracket.h"
 #include "Kinemora/Window/DroppedFiles.h"
+#include "Kinemora/Window/RefusedImports.h"
 
 #include "Imaging/Loading/ImageSourceProperties.h"
 #include "MotionFramework/Audio/AudioClip.h"
@@ -139,6 +140,7 @@ void DocumentWindow::processFiles(const QStringList& paths, const std::shared_pt
     bool photosAdded = false;
     bool audioAdded = false;
     bool protectedAudio = false;
+    QList<RefusedImport> refused;
     std::vector<std::shared_ptr<MF::NewClip>> newClips;
     std::vector<std::shared_ptr<MF::NewAudioClip>> newAudioClips;
     boost::shared_ptr<PhotoDocumentTrack> photoTrack;
@@ -157,6 +159,7 @@ void DocumentWindow::processFiles(const QStringList& paths, const std::shared_pt
         const auto properties =
             std::make_shared<Orbel::Imaging::ImageSourceProperties>(Orbel::Foundation::makeString(file));
         // Without a photo track (a selected layout's track is gone) photos and videos are not taken.
+        const bool photoWithoutTrack = properties->valid() && !targetPhotoTrack();
         if (properties->valid() && targetPhotoTrack()) {
             if (const auto clip = model->receiveImage(properties, url, targetPhotoTrack(), before, true)) {
                 newClips.push_back(clip);
@@ -166,9 +169,16 @@ void DocumentWindow::processFiles(const QStringList& paths, const std::shared_pt
         }
         const QString suffix = QFileInfo(file).suffix();
         if (isVideoSuffix(suffix)) {
-            if (!targetPhotoTrack())
+            if (!targetPhotoTrack()) {
+                refused.append({file, refusedImportWithoutPhotoTrack()});
                 continue;
+            }
             if (const auto promise = model->receiveVideo(url, targetPhotoTrack(), before)) {
+                // A source that cannot be read now never will be: said at once, not dropped later.
+                if (!promise->canArrive()) {
+                    refused.append({file, refusedImportReason(file)});
+                    continue;
+                }
                 addVideoPromise(promise);
                 photosAdded = true;
                 continue;
@@ -176,11 +186,17 @@ void DocumentWindow::processFiles(const QStringList& paths, const std::shared_pt
         }
         if (suffix == QLatin1String("m4p")) {
             protectedAudio = true;
+            refused.append({file, refusedImportReason(file)});
             continue;
         }
         const auto audio = std::make_shared<MF::NewAudioClip>(url);
-        if (!audio->isValidAudio())
+        if (!audio->isValidAudio()) {
+            // A folder of a drop is walked for its files; it is no media of its own.
+            if (!QFileInfo(file).isDir())
+                refused.append(
+                    {file, photoWithoutTrack ? refusedImportWithoutPhotoTrack() : refusedImportReason(file)});
             continue;
+        }
         if (!audioTrack) {
             const MF::MediaTime lastAudio = model->lastAudioTime();
             audioStart = time == END_TIME ? lastAudio : std::min(time, lastAudio.seconds());
@@ -205,7 +221,10 @@ void DocumentWindow::processFiles(const QStringList& paths, const std::shared_pt
     }
     command.selectionAfterEdit();
 
-    if (protectedAudio) {
+    // One box per import: the protected-audio box when that is all that was refused, else the list.
+    if (protectedAudio && std::all_of(refused.cbegin(), refused.cend(), [](const RefusedImport& entry) {
+            return QFileInfo(entry.path).suffix() == QLatin1String("m4p");
+        })) {
         auto* box = new QMessageBox(QMessageBox::Warning, tr("Importing Protected Audio"),
                                     tr("This application cannot use protected audio (.m4p) files so the protected "
                                        "audio files have not been added to your document."),
@@ -215,6 +234,8 @@ void DocumentWindow::processFiles(const QStringList& paths, const std::shared_pt
         proceed->setObjectName(QStringLiteral("continue"));
         box->setWindowModality(Qt::WindowModal);
         box->open();
+        box->setFocus(Qt::OtherFocusReason);
+    } else if (QMessageBox* box = showRefusedImports(this, refused)) {
         box->setFocus(Qt::OtherFocusReason);
     }
 }

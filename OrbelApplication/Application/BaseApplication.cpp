@@ -94,12 +94,14 @@ bool BaseApplication::validateApplication(const std::shared_ptr<Orbel::Applicati
     m_metrics = metrics;
     if (m_metrics)
         m_metrics->increaseMetric(Orbel::Application::MetricKeys::LaunchCount);
-    if (m_crash_reporter)
-        m_crash_reporter->checkForCrash(baseDocumentWindows());
-    // The recovery check comes last.
+    // One question at a time: the recovery of the user's work first, then the crash report (whose logs are
+    // taken before recovering removes them), then the update check, whose questions wait their turn.
+    const bool crashed = m_crash_reporter && m_crash_reporter->findCrash(baseDocumentWindows());
+    checkForRecoveryFiles(1, applicationName());
+    if (crashed)
+        m_crash_reporter->showCrashDialog();
     if (m_updater)
         m_updater->autoCheckForUpdates();
-    checkForRecoveryFiles(1, applicationName());
     return true;
 }
 

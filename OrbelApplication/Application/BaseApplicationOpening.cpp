@@ -7,6 +7,8 @@
 #include "OrbelApplication/Storage/SettingsKeys.h"
 #include "OrbelApplication/Windows/BaseDocumentWindow.h"
 
+#include "OrbelFoundation/ExceptionManager.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -16,7 +18,27 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <exception>
+
 using namespace Orbel::Application;
+
+namespace {
+
+// For use inside a catch block: the text of the exception being handled.
+QString reasonOfCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& exception) {
+        const QString text = QString::fromUtf8(exception.what()).trimmed();
+        if (!text.isEmpty())
+            return text;
+    } catch (...) {
+    }
+    return BaseApplication::tr("The document could not be read because of an unexpected error.");
+}
+
+} // namespace
 
 QString BaseApplication::documentNameFilter() const
 {
@@ -105,10 +127,18 @@ bool BaseApplication::openFile(const QString& path)
         read = readData(data, path, error);
     } catch (...) {
         read = false;
+        // The reader's reason is the only one there is: shown when the reader gave no text, and logged.
+        if (error.isEmpty())
+            error = reasonOfCurrentException();
+        Orbel::Foundation::ExceptionManager::instance().logStandardException(
+            QStringLiteral("BaseApplication::openFile %1").arg(path).toStdString());
     }
     if (!read) {
         const QString title = tr("Unable to read document recovery document.");
-        QMessageBox::critical(nullptr, title, error.isEmpty() ? title : error, QMessageBox::Ok);
+        // Plain text: a reader's reason may quote the file's own markup.
+        QMessageBox box(QMessageBox::Critical, title, error.isEmpty() ? title : error, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
         return false;
     }
     // A replayed recovery log is removed afterwards; its document is what the user may open again.

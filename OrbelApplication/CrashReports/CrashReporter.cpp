@@ -15,10 +15,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <memory>
@@ -79,6 +81,14 @@ CrashReporterDialog* CrashReporter::dialog() const
 
 bool CrashReporter::checkForCrash(const QList<BaseDocumentWindow*>& windows)
 {
+    if (!findCrash(windows))
+        return false;
+    showCrashDialog();
+    return true;
+}
+
+bool CrashReporter::findCrash(const QList<BaseDocumentWindow*>& windows)
+{
     const QString folder = Kinemora::Platform::crashLogFolder();
     if (!QDir(folder).exists())
         return false;
@@ -100,8 +110,22 @@ bool CrashReporter::checkForCrash(const QList<BaseDocumentWindow*>& windows)
         return false;
     m_crash_log = crash_log;
     m_recovery_log = recovery_log;
-    showDialog(CrashReporterDialog::Crash);
+    m_recovery_log_copy.reset();
+    if (recovery_log.exists()) {
+        auto copy = std::make_unique<QTemporaryFile>();
+        QFile original(recovery_log.absoluteFilePath());
+        if (copy->open() && original.open(QIODevice::ReadOnly) && copy->write(original.readAll()) >= 0
+            && copy->flush()) {
+            m_recovery_log = QFileInfo(copy->fileName());
+            m_recovery_log_copy = std::move(copy);
+        }
+    }
     return true;
+}
+
+void CrashReporter::showCrashDialog()
+{
+    showDialog(CrashReporterDialog::Crash);
 }
 
 bool CrashReporter::checkForException()

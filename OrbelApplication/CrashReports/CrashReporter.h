@@ -14,11 +14,13 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 
 class BaseDocumentWindow;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTemporaryFile;
 
 namespace Orbel::Application {
 
@@ -39,6 +41,11 @@ public:
     // Shows the crash dialog when a crash log or orphaned recovery log newer than the last one reported
     // exists and this is not the first launch; true when it did (the dialog has closed again).
     bool checkForCrash(const QList<BaseDocumentWindow*>& windows);
+    // The two halves of checkForCrash, for a start-up that offers recovery between them: findCrash takes
+    // the logs (a copy of the recovery log, which recovering removes) and says whether a report is due;
+    // showCrashDialog then offers it.
+    bool findCrash(const QList<BaseDocumentWindow*>& windows);
+    void showCrashDialog();
     // Shows the exception dialog when texts were collected, the user did not decline further ones and
     // a minute has passed since the last; true when it did.
     bool checkForException();
@@ -70,6 +77,8 @@ private:
     QPointer<QNetworkReply> m_reply;
     QFileInfo m_crash_log;
     QFileInfo m_recovery_log;
+    // The copy of the recovery log a report would carry.
+    std::unique_ptr<QTemporaryFile> m_recovery_log_copy;
     // The clock's reading when the last exception dialog closed; negative before.
     qint64 m_last_exception_dialog = -1;
     // A standard mutex, so the thread sanitizer sees the lock.

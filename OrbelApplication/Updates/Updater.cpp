@@ -12,6 +12,7 @@
 #include "Platform/Installation/ArchiveUnpacking.h"
 #include "Platform/Installation/Signature.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
@@ -134,7 +135,7 @@ void Updater::autoCheckForUpdates()
 {
     const int launches = Metrics().readMetric(MetricKeys::LaunchCount).toInt();
     if (launches == 2) {
-        QTimer::singleShot(1000, this, &Updater::askUserToEnableUpdateCheck);
+        QTimer::singleShot(1000, this, [this] { whenNoQuestionIsOpen([this] { askUserToEnableUpdateCheck(); }); });
         emit autoCheckForUpdatesFinished();
         return;
     }
@@ -323,7 +324,7 @@ void Updater::handleFeed(const QByteArray& body, bool user_initiated)
         m_version = offer.version;
         m_download_url = offer.url;
         m_download_length = offer.length;
-        m_dialog->show(current, offer.version, offer.releaseNotes);
+        whenNoQuestionIsOpen([this, current, offer] { m_dialog->show(current, offer.version, offer.releaseNotes); });
         emit autoCheckForUpdatesFinished();
         return;
     }
@@ -341,7 +342,7 @@ void Updater::handleFeed(const QByteArray& body, bool user_initiated)
 void Updater::finishCheck(const QString& failure)
 {
     if (!failure.isEmpty())
-        reportError(failure);
+        whenNoQuestionIsOpen([this, failure] { reportError(failure); });
     emit autoCheckForUpdatesFinished();
 }
 
@@ -351,6 +352,18 @@ void Updater::reportError(const QString& text)
         QMessageBox::warning(m_dialog.get(), tr("Auto Updater Problem"), text, QMessageBox::Ok);
     if (m_dialog->isVisible())
         m_dialog->accept();
+}
+
+void Updater::whenNoQuestionIsOpen(const std::function<void()>& show)
+{
+    if (!QApplication::activeModalWidget()) {
+        show();
+        return;
+    }
+    emit waitingForOpenQuestion();
+    // Looked at again a moment later; the timer goes with this object.
+    constexpr int QuestionPollMilliseconds = 250;
+    QTimer::singleShot(QuestionPollMilliseconds, this, [this, show] { whenNoQuestionIsOpen(show); });
 }
 
 void Updater::closeDialog()

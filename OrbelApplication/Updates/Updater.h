@@ -4,7 +4,8 @@
 // system to the feed address, reads the RSS answer and offers the newest version in the update dialog.
 // One check is in flight at a time. Download Update fetches the offered archive with a progress sheet that
 // can cancel it, checks its sum and its publisher's signature, unpacks it beside the program folder and
-// puts it in that folder's place; the restart question then starts the relaunch tool. Main thread only.
+// puts it in that folder's place; the restart question then starts the relaunch tool. Its questions and
+// offers wait while another modal question is open. Main thread only.
 #include <QDomDocument>
 #include <QNetworkReply>
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -69,6 +71,8 @@ signals:
     void requestRestart();
     // A check asked for by autoCheckForUpdates or checkForUpdates has come to its end.
     void autoCheckForUpdatesFinished();
+    // A question or offer of the check found another modal question open and waits for it to close.
+    void waitingForOpenQuestion();
 
 public slots:
     void handleError(QNetworkReply::NetworkError err);
@@ -80,6 +84,8 @@ public slots:
     void askUserToEnableUpdateCheck();
 
 private:
+    // Runs show now when no modal question is open, else once none is: the check never covers a question.
+    void whenNoQuestionIsOpen(const std::function<void()>& show);
     void finishCheck(const QString& failure);
     void handleFeed(const QByteArray& body, bool user_initiated);
     void followRedirect(const QUrl& target);

@@ -1,6 +1,6 @@
 // The program's application object as main brings it up: its names and filters, one untitled window at
-// start-up, the arguments it ignores, quitting with a save question, the check marks of its actions and
-// the mail and help links.
+// start-up, the document suffixes its README names, the arguments it ignores, quitting with a save
+// question, the check marks of its actions and the mail and help links.
 #include "Kinemora/Shell/Application.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Window/DocumentWindow.h"
@@ -17,6 +17,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QUrlQuery>
 
@@ -92,6 +93,15 @@ TEST_F(ProgramApplication, StartsWithOneCleanUntitledWindow)
     // The menu bar exists before any document opens.
     ASSERT_NE(application().actionManager(), nullptr);
     EXPECT_NE(action("makeMovie"), nullptr);
+}
+
+TEST_F(ProgramApplication, TheReadmeNamesEveryDocumentSuffixTheProgramOpens)
+{
+    QFile readme(QFileInfo(QStringLiteral(KINEMORA_RUN_SCRIPT)).dir().filePath(QStringLiteral("README.md")));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    for (const QString& suffix : application().documentExtensions() + QStringList{"rlf"})
+        EXPECT_TRUE(text.contains("`." + suffix + "`")) << suffix.toStdString();
 }
 
 TEST_F(ProgramApplication, ArgumentsThatNameNoDocumentAreIgnored)

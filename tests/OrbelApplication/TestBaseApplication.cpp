@@ -39,6 +39,8 @@ TestBaseApplication::TestBaseApplication(int& argc, char** argv)
 bool TestBaseApplication::readData(const QByteArray& data, const QString& path, QString& error)
 {
     readPaths.append(path);
+    if (readThrows)
+        readThrows();
     if (QFileInfo(path).suffix() == QLatin1String("rlf")) {
         registerTestPart();
         return replayFile(data, makeReplayWindow ? makeReplayWindow() : openWindow(), error);

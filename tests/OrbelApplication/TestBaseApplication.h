@@ -40,6 +40,8 @@ public:
     bool readSucceeds = true;
     QString readError;
     QStringList readPaths;
+    // When set, readData runs it before anything else: a test's reader that throws.
+    std::function<void()> readThrows;
     bool newDocumentThrows = false;
     // Makes the window a recovery log is replayed into, for documents of another kind; a test document
     // window when empty.

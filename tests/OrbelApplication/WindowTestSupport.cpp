@@ -36,6 +36,7 @@ void closeAllWindows()
     application.quitRequests = 0;
     application.readSucceeds = true;
     application.readError.clear();
+    application.readThrows = nullptr;
     application.readPaths.clear();
     application.newDocumentThrows = false;
 }

@@ -1,9 +1,10 @@
-// A document's tracks: the order and kinds of the lists, the track that holds something or a given clip,
-// insertion before a track, removal of every track, the end of the audio, and the repair that moves a
-// photo track's frame onto its first layout group.
+// A document's tracks: the order and kinds of the lists, the track that holds something or a given clip
+// (found by one walk while the structure stays), insertion before a track, removal of every track, the
+// end of the audio, and the repair that moves a photo track's frame onto its first layout group.
 #include <boost/make_shared.hpp>
 
 #include "DocumentSupport.h"
+#include "Kinemora/Document/SequenceClipTracks.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
@@ -12,6 +13,7 @@
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Composition/MotionModel.h"
+#include "MotionFramework/Effects/Transition.h"
 #include "MotionFramework/ObjectClips/ShapeClip.h"
 #include "PhotoTrackSupport.h"
 #include "SettingsTestSupport.h"
@@ -91,6 +93,47 @@ TEST_F(DocumentTracksTest, InsertTrackPutsATrackBeforeAnotherOrOnTop)
     model->removeAllTracks();
     EXPECT_TRUE(model->isEmpty());
     EXPECT_EQ(model->photoTrackForSequenceClip(fixture["A"]), nullptr);
+}
+
+TEST_F(DocumentTracksTest, TheTrackOfEachClipComesFromOneWalkUntilTheStructureChanges)
+{
+    model->insertTrack(fixture.track("(A4) 1 (B4) 1 (C4)"), Unit, 0, nullptr);
+    model->insertTrack(fixture.track("(D4) 1 (E4)"), Unit, 0, nullptr);
+    const auto photoTracks = model->allPhotoTracks();
+    ASSERT_EQ(photoTracks.size(), 2u);
+    std::vector<std::shared_ptr<Orbel::MotionFramework::NewConnectedClip>> trackClips;
+    for (const auto& track : photoTracks)
+        trackClips.push_back(
+            std::dynamic_pointer_cast<Orbel::MotionFramework::NewConnectedClip>(track->clipContainer()));
+    const auto trackOf = [&](const char* name) { return model->photoTrackForSequenceClip(fixture[name]); };
+
+    const std::pair<const char*, std::size_t> holders[] = {{"A", 0}, {"B", 0}, {"C", 0}, {"D", 1}, {"E", 1}};
+    // Made first: a new photo is a change of structure too.
+    const auto elsewhere = PhotoTrackFixture::photo("F", 2);
+    SequenceClipTracks tracks;
+    tracks.indexOf(fixture["A"].get(), trackClips);
+    const unsigned int walks = tracks.walks();
+    for (const auto& [name, index] : holders) {
+        EXPECT_EQ(tracks.indexOf(fixture[name].get(), trackClips), index) << name;
+        EXPECT_EQ(trackOf(name)->clipContainer(), photoTracks[index]->clipContainer()) << name;
+    }
+    EXPECT_EQ(tracks.indexOf(elsewhere.get(), trackClips), SequenceClipTracks::None);
+    EXPECT_EQ(tracks.walks(), walks) << "every answer after the first from the same walk";
+
+    // A clip moved to the other track is found there: the move is a change of structure.
+    photoTracks[0]->removeSequenceClip(fixture["C"]);
+    photoTracks[1]->insertSequenceClip(fixture["C"], std::make_shared<Orbel::MotionFramework::Transition>(MediaTime(1)),
+                                       nullptr, false);
+    EXPECT_EQ(tracks.indexOf(fixture["C"].get(), trackClips), 1u);
+    EXPECT_EQ(trackOf("C")->clipContainer(), photoTracks[1]->clipContainer());
+    EXPECT_EQ(tracks.indexOf(fixture["A"].get(), trackClips), 0u);
+    const unsigned int afterMove = tracks.walks();
+    EXPECT_GT(afterMove, walks);
+    EXPECT_EQ(tracks.indexOf(fixture["E"].get(), trackClips), 1u);
+    EXPECT_EQ(tracks.walks(), afterMove);
+    // Other tracks asked about are walked anew.
+    EXPECT_EQ(tracks.indexOf(fixture["D"].get(), {trackClips[1], trackClips[0]}), 0u);
+    EXPECT_EQ(tracks.walks(), afterMove + 1);
 }
 
 TEST_F(DocumentTracksTest, TheLastAudioTimeIsTheLatestEndOfAnyAudioTrack)

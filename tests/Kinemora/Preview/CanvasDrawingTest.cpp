@@ -1,5 +1,5 @@
-// The shared canvas drawings: the hint centred in the viewport whatever frame is passed, the focus ring
-// on the outer two pixels, the path marker, and the arrow head's triangle.
+// The shared canvas drawings: the hint centred in the viewport whatever frame is passed and fitted into
+// it, the focus ring on the outer two pixels, the path marker, and the arrow head's triangle.
 #include "Kinemora/Preview/CanvasDrawing.h"
 
 #include "OrbelFoundation/BezierPath.h"
@@ -62,6 +62,31 @@ TEST(CanvasDrawing, TheHintIsCentredInTheViewportWhateverFrameIsPassed)
             for (int y = ink.top(); y <= ink.bottom() && !solidGray; ++y)
                 solidGray = QColor::fromRgba(image.pixel(x, y)) == lightGray;
         EXPECT_TRUE(solidGray);
+    }
+}
+
+TEST(CanvasDrawing, AHintTooWideForTheViewIsDrawnSmallerToFitWhole)
+{
+    const QString hint = QStringLiteral("Multiple photos selected (12).");
+    int fullHeight = 0;
+    // 640 is the photo editor's width in a new window; 30 points need about 700.
+    for (const int width : {1200, 640, 420, 300}) {
+        SCOPED_TRACE(width);
+        QImage image = clearImage(width, 200);
+        QPainter painter(&image);
+        painter.translate(0, 200);
+        painter.scale(1, -1);
+        HintTextInFrame(painter, Rectangle(0, 0, float(width), 200), Orbel::Foundation::makeString(hint));
+        painter.end();
+        const QRect ink = inkOf(image);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GE(ink.left(), 4);
+        EXPECT_LE(ink.right(), width - 5);
+        EXPECT_NEAR(ink.center().x(), width / 2, 3);
+        if (width == 1200)
+            fullHeight = ink.height();
+        else
+            EXPECT_LE(ink.height(), fullHeight);
     }
 }
 

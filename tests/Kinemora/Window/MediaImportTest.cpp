@@ -1,7 +1,7 @@
 // Files imported through the window or dropped on it: photos in the order of their names (or of the drag,
-// from the photo library), folders walked without their hidden entries, protected audio refused, audio
-// placed after what is there and laid end to end, the selection as the kind imported says, and every
-// import one undo step.
+// from the photo library), folders walked without their hidden entries, protected audio refused, what
+// cannot be added listed with its reasons in one box, audio placed after what is there and laid end to
+// end, the selection as the kind imported says, and every import one undo step.
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
@@ -183,6 +183,76 @@ TEST_F(MediaImport, ProtectedAudioIsRefusedWithAMessageAndTheRestImported)
     EXPECT_EQ(box->windowModality(), Qt::WindowModal);
 }
 
+TEST_F(MediaImport, FilesThatCannotBeAddedAreListedWithTheirReasonsInOneBoxAndTheRestAdded)
+{
+    QStringList files = {picture("a.jpg"),
+                         folder.writeFile("empty.jpg", ""),
+                         folder.writeFile("notes.jpg", "Shopping: bread, milk"),
+                         sound("s.wav"),
+                         sound("song.m4p"),
+                         folder.writeFile("readme.txt", "hello"),
+                         picture("b.jpg")};
+    QStringList expected = {"empty.jpg: The file is empty.",
+                            "notes.jpg: The photo is damaged or not a picture that can be read.",
+                            "song.m4p: Protected audio (.m4p) cannot be used.",
+                            "readme.txt: Files of this kind cannot be added to a movie."};
+    // A movie cut short before its index: the ffmpeg tool writes the index last.
+    const QString movie = folder.filePath("cut.mp4");
+    if (Kinemora::Testing::writeMovie(movie).isEmpty()) {
+        QFile file(movie);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() / 3));
+        files.insert(3, movie);
+        expected.insert(2, "cut.mp4: The video is damaged or cannot be played.");
+    }
+    window->processFiles(files, nullptr, 0);
+    EXPECT_EQ(photoNames(), QStringList({"a", "b"}));
+    EXPECT_TRUE(window->videoPromises().empty());
+    ASSERT_EQ(model->allAudioTracks().size(), 1u);
+    EXPECT_EQ(model->allAudioTracks().front()->audioClips().size(), 1u);
+
+    const QList<QMessageBox*> boxes = window->findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1) << "one box for the whole import, the protected audio's included";
+    QMessageBox* box = boxes.front();
+    EXPECT_EQ(box->windowTitle(), "Files Not Added");
+    EXPECT_EQ(box->text(),
+              QString("These %1 files could not be added to your document:\n\n").arg(expected.size())
+                  + expected.join('\n'));
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    EXPECT_TRUE(box->isVisible());
+    box->button(QMessageBox::Ok)->click();
+
+    // One more import with nothing refused shows nothing new.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window->processFiles({picture("c.jpg")}, nullptr, 0);
+    EXPECT_TRUE(window->findChildren<QMessageBox*>().isEmpty());
+}
+
+TEST_F(MediaImport, ARefusalNamesTheFileAndSaysWhenTheListGoesOnInTheDetails)
+{
+    QStringList files;
+    for (int index = 0; index < 14; ++index)
+        files.append(folder.writeFile(QString("broken %1.png").arg(index, 2, 10, QChar('0')), ""));
+    window->processFiles(files, nullptr, 0);
+    QMessageBox* box = window->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    const QStringList lines = box->text().split('\n');
+    ASSERT_EQ(lines.size(), 2 + 12 + 1);
+    EXPECT_EQ(lines.front(), "These 14 files could not be added to your document:");
+    EXPECT_EQ(lines[2], "broken 00.png: The file is empty.");
+    EXPECT_EQ(lines.back(), "and 2 more.");
+    EXPECT_EQ(box->detailedText().split('\n').size(), 14);
+    EXPECT_TRUE(box->detailedText().endsWith("broken 13.png: The file is empty."));
+
+    delete box;
+    window->processFiles({folder.writeFile("one.jpg", "")}, nullptr, 0);
+    box = window->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "This file could not be added to your document:\n\none.jpg: The file is empty.");
+    EXPECT_TRUE(box->detailedText().isEmpty());
+}
+
 TEST_F(MediaImport, AudioStartsWhereTheAudioEndsAtTheLatestAndFilesLieEndToEnd)
 {
     struct Case {
@@ -319,6 +389,9 @@ TEST_F(MediaImport, ASelectedLayoutWhoseTrackIsGoneTakesNoPhotosButTheSound)
     ASSERT_EQ(model->allAudioTracks().size(), 1u);
     EXPECT_EQ(model->allAudioTracks().front()->audioClips().size(), 1u);
     EXPECT_TRUE(model->canUndo());
+    QMessageBox* box = window->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().endsWith("p.jpg: The photo track it was meant for is gone.")) << box->text().toStdString();
 }
 
 TEST_F(MediaImport, VideosWaitAsPromisesAndLeaveTheSelectionEmpty)

@@ -3,7 +3,10 @@
 #include "TestBaseApplication.h"
 #include "WindowTestSupport.h"
 
+#include "OrbelFoundation/ExceptionReportLog.h"
 #include "Support/TemporaryFolder.h"
+
+#include "OrbelFoundation/Exception.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,6 +16,9 @@
 #include <QSettings>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 using namespace ApplicationTest;
 using Kinemora::Testing::TemporaryFolder;
@@ -78,6 +84,46 @@ TEST_F(OpeningDocuments, AFailedReadShowsItsErrorOrItsTitleTwiceAndNotesNothing)
         });
         application().openFile(path);
         EXPECT_EQ(shown, entry.shown);
+        EXPECT_TRUE(application().recentDocuments().isEmpty());
+        EXPECT_TRUE(application().baseDocumentWindows().isEmpty());
+    }
+}
+
+TEST_F(OpeningDocuments, AReaderThatThrowsShowsItsReasonUnderTheTitleAndLogsIt)
+{
+    const QString path = m_folder.writeFile("Broken.knm53", "broken");
+    const QString title = "Unable to read document recovery document.";
+    const QString unknown = "The document could not be read because of an unexpected error.";
+    const struct {
+        const char* name;
+        std::function<void()> thrower;
+        QString shown;
+    } cases[] = {
+        {"a standard exception", [] { throw std::runtime_error("unexpected element <clip>"); },
+         title + "|unexpected element <clip>"},
+        {"a failed check",
+         [] {
+             throw Orbel::Foundation::foundation_assert_exception("ASSERT FAILED track", "Kinemora/DocumentModel", 12);
+         },
+         title + "|Kinemora/DocumentModel:12: ASSERT FAILED track"},
+        {"an exception of no known type", [] { throw 7; }, title + "|" + unknown},
+        {"an exception without text", [] { throw std::runtime_error(""); }, title + "|" + unknown},
+    };
+    ExceptionReportLog::instance().take();
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        application().readThrows = entry.thrower;
+        QString shown;
+        answerNextMessageBox([&shown](QMessageBox* box) {
+            shown = describe(box);
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            box->done(QMessageBox::Ok);
+        });
+        EXPECT_FALSE(application().openFile(path));
+        EXPECT_EQ(shown, entry.shown);
+        const auto reports = ExceptionReportLog::instance().take();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports.front().first, ("BaseApplication::openFile " + path).toStdString());
         EXPECT_TRUE(application().recentDocuments().isEmpty());
         EXPECT_TRUE(application().baseDocumentWindows().isEmpty());
     }

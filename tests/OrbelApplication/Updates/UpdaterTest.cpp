@@ -11,7 +11,9 @@
 #include "TextViewFactory.h"
 #include "WindowTestSupport.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -185,6 +187,41 @@ TEST_F(UpdaterTest, SecondLaunchAsksAndSendsNothing)
         EXPECT_EQ(setting(Keys::LastCheckedDate).toString(), c.last_checked);
         EXPECT_TRUE(m_server.requests().isEmpty());
     }
+}
+
+TEST_F(UpdaterTest, TheQuestionAndTheOfferWaitWhileAnotherQuestionIsOpen)
+{
+    QSignalSpy waiting(m_updater.get(), &Updater::waitingForOpenQuestion);
+    QDialog question;
+    question.setWindowTitle("Recover Files");
+    question.setModal(true);
+    question.show();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeModalWidget() == &question; }));
+
+    // The second launch's question.
+    setLaunchCount(2);
+    BoxAnswerer answerer(QMessageBox::No);
+    m_updater->autoCheckForUpdates();
+    ASSERT_TRUE(waitUntil([&] { return !waiting.isEmpty(); }));
+    EXPECT_TRUE(answerer.seen.isEmpty());
+    question.hide();
+    ASSERT_TRUE(waitUntil([&] { return !answerer.seen.isEmpty(); }));
+    EXPECT_EQ(answerer.seen.front(),
+              "Check for Application Updates|Would you like to automatically check for "
+              "application updates?");
+
+    // A newer version found by the automatic check.
+    makeUpdater();
+    QSignalSpy waitingAgain(m_updater.get(), &Updater::waitingForOpenQuestion);
+    makeAutomaticCheckDue();
+    m_server.answerWith(feed(item("Mon, 01 Jun 2026 10:00:00 GMT", "5.4")));
+    question.show();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeModalWidget() == &question; }));
+    m_updater->autoCheckForUpdates();
+    ASSERT_TRUE(waitUntil([&] { return !waitingAgain.isEmpty(); }));
+    EXPECT_EQ(visibleDialog(), nullptr);
+    question.hide();
+    EXPECT_TRUE(waitUntil([&] { return visibleDialog() != nullptr; }));
 }
 
 TEST_F(UpdaterTest, LaterLaunchesCheckOnlyWhenEnabledAndNotYetToday)

@@ -1,0 +1,72 @@
+// Importing photos through a document window, as the Import dialog does: 500 photo files into an empty
+// document and into a document that already holds 1000 photos, one import command each. The files are small
+// JPEGs in a temporary folder, so reading them costs little next to the document's work. Each run checks
+// the document's photo count.
+#include <benchmark/benchmark.h>
+
+#include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Tracks/PhotoDocumentTrack.h"
+#include "Kinemora/Window/DocumentWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace Kinemora::Benchmarks {
+namespace {
+
+constexpr int ImportedPhotos = 500;
+
+// Photo files named in import order; made once for the program.
+const QStringList& photoFiles()
+{
+    static QTemporaryDir* folder = new QTemporaryDir;
+    static const QStringList files = [] {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(QColor(90, 140, 200));
+        const QString first = QDir(folder->path()).filePath(QStringLiteral("photo-00000.jpg"));
+        image.save(first, "JPG", 80);
+        QStringList names{first};
+        for (int number = 1; number < 1000 + ImportedPhotos; ++number) {
+            const QString name =
+                QDir(folder->path()).filePath(QStringLiteral("photo-%1.jpg").arg(number, 5, 10, QChar('0')));
+            QFile::copy(first, name);
+            names.append(name);
+        }
+        return names;
+    }();
+    return files;
+}
+
+std::size_t photoCount(DocumentWindow& window)
+{
+    const auto tracks = window.documentModel()->allPhotoTracks();
+    return tracks.empty() ? 0 : tracks.front()->sequenceClipCount();
+}
+
+// state.range(0): the photos the document holds before the import.
+void BM_ImportPhotos(benchmark::State& state)
+{
+    const int before = int(state.range(0));
+    const QStringList& files = photoFiles();
+    for (auto _ : state) {
+        state.PauseTiming();
+        DocumentWindow window(nullptr);
+        if (before > 0)
+            window.processFiles(files.mid(0, before), nullptr, 0);
+        state.ResumeTiming();
+        window.processFiles(files.mid(before, ImportedPhotos), nullptr, 0);
+        state.PauseTiming();
+        if (photoCount(window) != std::size_t(before + ImportedPhotos))
+            state.SkipWithError("the photos did not all arrive");
+        window.cleanDocument();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * ImportedPhotos);
+}
+BENCHMARK(BM_ImportPhotos)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace
+} // namespace Kinemora::Benchmarks
