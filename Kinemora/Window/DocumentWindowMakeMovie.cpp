@@ -115,8 +115,9 @@ void DocumentWindow::renderDialogDidFinish(bool success, const QString& error_st
     // A cancel is the one failure without a text; it needs no report.
     if (error_string.isEmpty())
         return;
-    // The wait gives a crashed render tool time to leave its log; the window keeps working meanwhile.
-    QTimer::singleShot(handOff.failureReportDelayMs, this, [this, error_string, exception_string] {
+    // The wait gives a crashed render tool time to leave its log; the window keeps working meanwhile. A
+    // precise timer: a coarse one (Qt's choice from 2 s on) may end the wait up to 5 % early.
+    QTimer::singleShot(handOff.failureReportDelayMs, Qt::PreciseTimer, this, [this, error_string, exception_string] {
         if (movieHandOff().checkForCrash())
             return;
         auto* box =
