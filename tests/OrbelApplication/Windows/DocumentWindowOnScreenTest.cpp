@@ -9,6 +9,7 @@
 #include "WindowTestSupport.h"
 
 #include "Support/ScreenCapture.h"
+#include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
 
 #include <QAction>
@@ -40,7 +41,9 @@ TEST_F(DocumentWindowOnScreen, MenusAndTheSaveQuestionShowInARealWindow)
 
     TestDocumentWindow* window = application().openWindow();
     window->setCentralWidget(new QLabel(QStringLiteral("Photos and titles of the holiday")));
-    window->setFilePath(QStringLiteral("/home/user/Holiday.knm53"));
+    // A saved file to revert to: Revert to Saved is offered only when it exists.
+    const TemporaryFolder folder;
+    window->setFilePath(folder.writeFile(QStringLiteral("Holiday.knm53"), QByteArray("saved")));
     window->document().setTitle(QStringLiteral("Holiday"));
     window->setGeometry(200, 150, 640, 400);
     window->activateWindow();
