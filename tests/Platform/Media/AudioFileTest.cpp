@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "FFmpegFileTest.h"
 #include "MediaFixtures.h"
 #include "Platform/Media/AudioFile.h"
 #include "Platform/Media/MediaAsset.h"
@@ -18,25 +19,7 @@ namespace {
 
 using namespace Testing;
 
-class AudioFiles : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!haveFFmpegTool())
-            GTEST_SKIP() << "the ffmpeg tool is not installed";
-    }
-
-    // Makes the file from the arguments; its path.
-    QString make(const QString& name, const QStringList& arguments)
-    {
-        const QString path = folder.filePath(name);
-        const QString error = runFFmpeg(arguments + QStringList{path});
-        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-        return path;
-    }
-
-    TemporaryFolder folder;
-};
+using AudioFiles = FFmpegFileTest;
 
 std::size_t framesOf(const std::vector<std::int16_t>& samples)
 {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include "FFmpegFileTest.h"
 #include "MediaFixtures.h"
 #include "Platform/Media/MediaAsset.h"
 #include "Support/ChildRun.h"
@@ -17,24 +18,7 @@ using namespace Testing;
 
 constexpr char AllocationChild[] = "KINEMORA_TEST_ALLOCATION_CHILD";
 
-class DamagedMediaAssets : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!haveFFmpegTool())
-            GTEST_SKIP() << "the ffmpeg tool is not installed";
-    }
-
-    QString make(const QString& name, const QStringList& arguments)
-    {
-        const QString path = folder.filePath(name);
-        const QString error = runFFmpeg(arguments + QStringList{path});
-        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-        return path;
-    }
-
-    TemporaryFolder folder;
-};
+using DamagedMediaAssets = FFmpegFileTest;
 
 // The sync-sample table of the movie claims 268 million entries: a block of over 1 GiB. The test runs
 // again in a child whose allocator aborts on any block above 600 MiB (under the address sanitizer), so
