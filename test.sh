@@ -96,16 +96,20 @@ run_leg() {
             out_of=$(echo "$counts" | sed -E 's/.*out of ([0-9]+).*/\1/')
             passed=$((out_of - failed))
         fi
-        if [ "$ctest_status" -ne 0 ] || [ -z "$counts" ] || [ "$passed" -eq 0 ] || [ "$failed" -ne 0 ]; then
-            status=1
-            [ -z "$counts" ] && note=" (ctest ran no test)"
-            [ "$failed" -eq 0 ] && [ -n "$counts" ] && [ "$ctest_status" -ne 0 ] && note=" (ctest failed)"
-            [ "$failed" -eq 0 ] && failed=1
+        # A leg that ran no test, or whose ctest failed without a failed test, counts one failure.
+        if [ -z "$counts" ] || [ "$passed" -eq 0 ]; then
+            note=" (ctest ran no test)"
+            failed=$((failed > 0 ? failed : 1))
+        elif [ "$ctest_status" -ne 0 ] && [ "$failed" -eq 0 ]; then
+            note=" (ctest failed)"
+            failed=1
         fi
     else
-        status=1
         failed=1
         note=" (the leg did not build)"
+    fi
+    if [ "$failed" -ne 0 ]; then
+        status=1
     fi
     local end cpu_end
     end=$(date +%s)

@@ -76,7 +76,7 @@ endfunction()
 # name order, KINEMORA_UNITY_BATCH_SIZE at a time. A group never spans folders, so a new file changes
 # only the groups of its own folder. Names at file scope (anonymous namespaces, file-static functions)
 # must therefore differ between the files of one folder. A file that cannot join its folder's group sets
-# SKIP_UNITY_BUILD_INCLUSION (kinemora_unity_exclude) and compiles alone.
+# CMake's SKIP_UNITY_BUILD_INCLUSION and compiles alone.
 function(kinemora_unity_build target)
     if(NOT KINEMORA_UNITY)
         return()
@@ -119,18 +119,5 @@ function(kinemora_unity_build target)
         math(EXPR group "${seen_${key}} * ${groups} / ${total_${key}}")
         math(EXPR seen_${key} "${seen_${key}} + 1")
         set_property(SOURCE "${source}" TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP "${key}_${group}")
-    endforeach()
-endfunction()
-
-# kinemora_unity_exclude(TARGET files...)
-# Files (relative to the calling folder) that compile alone in a unity build, each with the reason beside
-# it in the caller.
-function(kinemora_unity_exclude target)
-    if(NOT TARGET ${target})
-        return()
-    endif()
-    foreach(file IN LISTS ARGN)
-        set_property(SOURCE "${CMAKE_CURRENT_SOURCE_DIR}/${file}" TARGET_DIRECTORY ${target}
-                     PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
     endforeach()
 endfunction()
