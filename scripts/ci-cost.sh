@@ -8,7 +8,8 @@
 # --cores N    jobs and processors (default 2: the standard CI machine)
 # --cpus LIST  the processors to pin to, as taskset takes them (default 0..N-1)
 # --commit REV what to clone (default HEAD; only committed work is measured)
-# --keep       keep the clone (its build folders hold the .ninja_log files) instead of removing it
+# --keep       keep the clone (its build folders hold the .ninja_log files) instead of removing it; a
+#              failed run always keeps it
 #
 # Read "build S s CPU, W s wall" per leg: CPU is what the leg costs on any machine, wall what it takes on
 # N cores. CI has 90 minutes; a cold run on 2 cores should stay well inside 60.
@@ -31,9 +32,8 @@ done
 [ -n "$cpus" ] || cpus="0-$((cores - 1))"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kinemora-ci-cost.XXXXXX")
-if [ $keep -eq 0 ]; then
-    trap 'rm -rf "$work"' EXIT
-fi
+# The clone goes at the end unless --keep, or the run failed: then its log and build folders stay to read.
+trap 'if [ $keep -eq 0 ]; then rm -rf "$work"; fi' EXIT
 revision=$(git -C "$root" rev-parse --short "$commit")
 git clone --quiet --no-local "$root" "$work/kinemora"
 git -C "$work/kinemora" checkout --quiet "$revision"
@@ -46,6 +46,7 @@ set +e
 result=$?
 set -e
 end=$(date +%s)
+[ $result -eq 0 ] || keep=1
 
 echo
 echo "== Legs"
