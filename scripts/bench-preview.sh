@@ -18,7 +18,7 @@ xvfb_pid=
 if [ -z "${DISPLAY:-}" ]; then
     # Xvfb picks a free display and writes its number to the descriptor given.
     display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
     xvfb_pid=$!
     trap 'kill "$xvfb_pid"; rm -f "$display_file"' EXIT
     for _ in $(seq 200); do

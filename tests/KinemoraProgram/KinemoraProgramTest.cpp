@@ -47,7 +47,7 @@ TEST(KinemoraProgram, ShowsOneUntitledWindowOnADisplayOfItsOwn)
     // The server picks a free display number and writes it to its standard output.
     QProcess server;
     Stopped stopServer{server};
-    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
     ASSERT_TRUE(server.waitForStarted(10000)) << server.errorString().toStdString();
     QByteArray number;
     ASSERT_TRUE(waitUntil([&] {

@@ -21,7 +21,7 @@ QString startPrivateDisplay(QProcess& server)
     if (xvfb.isEmpty())
         return {};
     // The server picks a free display number and writes it to its standard output.
-    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset"});
     if (!server.waitForStarted(10000))
         return {};
     QByteArray number;

@@ -28,7 +28,7 @@ chmod 700 "$private/runtime"
 
 # Xvfb writes the number of the display it chose to the descriptor given.
 display_file="$private/display"
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 200); do
     [ -s "$display_file" ] && break
