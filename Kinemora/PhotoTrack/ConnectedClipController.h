@@ -37,7 +37,8 @@ class ConnectedClipController {
 public:
     explicit ConnectedClipController(std::shared_ptr<NewConnectedClip> trackClip);
 
-    // While suspended, validate() does nothing (a run of edits that passes through invalid states).
+    // While suspended, validate() does nothing (a run of edits that passes through invalid states); so also
+    // while a TrackValidationPause of the track clip is open.
     bool validationSuspended() const { return m_validation_suspended; }
     void setValidationSuspended(bool suspended) { m_validation_suspended = suspended; }
 

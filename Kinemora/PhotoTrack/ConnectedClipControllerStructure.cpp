@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "Kinemora/PhotoTrack/PhotoTrackChecks.h"
+#include "Kinemora/PhotoTrack/TrackValidationPause.h"
 #include "Kinemora/PhotoTrack/TrackWalk.h"
 #include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
@@ -191,7 +192,7 @@ void ConnectedClipController::removeAllClips()
 void ConnectedClipController::validate() const
 {
     using namespace PhotoTrackChecks;
-    if (m_validation_suspended)
+    if (m_validation_suspended || TrackValidationPause::isPaused(m_track_clip.get()))
         return;
     // Sets in place of the linear searches the check texts name: the same answers in linear time.
     std::unordered_set<const NewClip*> all_clips;

@@ -10,6 +10,7 @@
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Preferences/SettingsKeys.h"
+#include "Kinemora/Preferences/SettingsReading.h"
 #include "MotionFramework/PhotoClips/BasicMotionPathPreset.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
@@ -41,7 +42,7 @@ T within(T value, T lowest, T highest)
 // A stored real read as a float within its bounds; a NaN reads as the default.
 float realSetting(const QString& key, float defaultValue, float highest)
 {
-    const float value = float(QSettings().value(key, double(defaultValue)).toDouble());
+    const float value = float(SettingsReader()->value(key, double(defaultValue)).toDouble());
     return std::isnan(value) ? defaultValue : within(value, 0.0f, highest);
 }
 
@@ -88,7 +89,7 @@ QString MotionPreset::key(const char* name) const
 
 int MotionPreset::type() const
 {
-    return within(QSettings().value(key(PresetKeys::Type), int(ZoomAndPan)).toInt(), int(ZoomAndPan),
+    return within(SettingsReader()->value(key(PresetKeys::Type), int(ZoomAndPan)).toInt(), int(ZoomAndPan),
                   int(RandomChoice));
 }
 
@@ -109,7 +110,7 @@ void MotionPreset::setZoom(float zoom)
 
 bool MotionPreset::randomZoomEnabled() const
 {
-    return QSettings().value(key(PresetKeys::RandomizeZoom), false).toBool();
+    return SettingsReader()->value(key(PresetKeys::RandomizeZoom), false).toBool();
 }
 
 void MotionPreset::setRandomZoomEnabled(bool enabled)
@@ -129,7 +130,7 @@ void MotionPreset::setRotation(float degrees)
 
 bool MotionPreset::randomRotationEnabled() const
 {
-    return QSettings().value(key(PresetKeys::RandomizeRotation), false).toBool();
+    return SettingsReader()->value(key(PresetKeys::RandomizeRotation), false).toBool();
 }
 
 void MotionPreset::setRandomRotationEnabled(bool enabled)
@@ -139,7 +140,7 @@ void MotionPreset::setRandomRotationEnabled(bool enabled)
 
 bool MotionPreset::keepMotionInsideEnabled() const
 {
-    return QSettings().value(key(PresetKeys::KeepMotionInside), false).toBool();
+    return SettingsReader()->value(key(PresetKeys::KeepMotionInside), false).toBool();
 }
 
 void MotionPreset::setKeepMotionInsideEnabled(bool enabled)

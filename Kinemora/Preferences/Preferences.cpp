@@ -13,6 +13,7 @@
 #include <QTextCharFormat>
 
 #include "Kinemora/Preferences/SettingsKeys.h"
+#include "Kinemora/Preferences/SettingsReading.h"
 #include "MotionFramework/Core/MotionConstants.h"
 #include "MotionFramework/Effects/Transition.h"
 #include "MotionFramework/ObjectClips/CharacterStyle.h"
@@ -114,7 +115,7 @@ Preferences* Preferences::instance()
 
 QString Preferences::stringForKey(const QString& key, const QString& defaultValue) const
 {
-    return QSettings().value(key, defaultValue).toString();
+    return SettingsReader()->value(key, defaultValue).toString();
 }
 
 void Preferences::setStringForKey(const QString& key, const QString& value)
@@ -124,7 +125,7 @@ void Preferences::setStringForKey(const QString& key, const QString& value)
 
 bool Preferences::boolForKey(const QString& key, bool defaultValue) const
 {
-    return QSettings().value(key, defaultValue).toBool();
+    return SettingsReader()->value(key, defaultValue).toBool();
 }
 
 void Preferences::setBoolForKey(const QString& key, bool value)
@@ -134,7 +135,7 @@ void Preferences::setBoolForKey(const QString& key, bool value)
 
 int Preferences::integerForKey(const QString& key, int defaultValue) const
 {
-    return QSettings().value(key, defaultValue).toInt();
+    return SettingsReader()->value(key, defaultValue).toInt();
 }
 
 void Preferences::setIntegerForKey(const QString& key, int value)
@@ -144,7 +145,7 @@ void Preferences::setIntegerForKey(const QString& key, int value)
 
 float Preferences::floatForKey(const QString& key, float defaultValue) const
 {
-    const float value = QSettings().value(key, defaultValue).toFloat();
+    const float value = SettingsReader()->value(key, defaultValue).toFloat();
     return std::isnan(value) ? defaultValue : value;
 }
 
@@ -159,9 +160,9 @@ void Preferences::setFloatForKey(const QString& key, float value)
 
 Color Preferences::colorForKey(const QString& key, const Color& defaultValue) const
 {
-    if (!QSettings().contains(key))
+    if (!SettingsReader()->contains(key))
         return defaultValue;
-    QVariant value = QSettings().value(key, Orbel::Graphics::getQColor(defaultValue));
+    QVariant value = SettingsReader()->value(key, Orbel::Graphics::getQColor(defaultValue));
     if (!value.convert(QMetaType::QColor) || !value.value<QColor>().isValid())
         return defaultValue;
     return Orbel::Graphics::makeColor(value.value<QColor>());
@@ -414,7 +415,7 @@ void Preferences::setBlankImageDuration(float seconds)
 
 CharacterStyle Preferences::titleAttributes() const
 {
-    if (!QSettings().contains(Keys::TitleStyle))
+    if (!SettingsReader()->contains(Keys::TitleStyle))
         return defaultTitleStyle();
     return CharacterStyle(stringForKey(Keys::TitleStyle, QString()));
 }

@@ -28,6 +28,12 @@ bool ItemEqual<PhotoLayout>::operator()(const boost::shared_ptr<PhotoLayout>& a,
     return a == b;
 }
 
+std::size_t ItemHash<Orbel::MotionFramework::Segment>::operator()(
+    const std::shared_ptr<Orbel::MotionFramework::Segment>& segment) const
+{
+    return std::hash<const void*>()(segment ? segment->clip().get() : nullptr);
+}
+
 bool ItemEqual<Orbel::MotionFramework::Segment>::operator()(
     const std::shared_ptr<Orbel::MotionFramework::Segment>& a,
     const std::shared_ptr<Orbel::MotionFramework::Segment>& b) const

@@ -68,8 +68,9 @@ struct ItemEqual {
     }
 };
 
-// Handles made on demand (tracks, layouts, segments) are the same item when they stand for the same
-// thing, and all hash alike so that the equality decides.
+// Handles made on demand (tracks, layouts) are the same item when they stand for the same thing, and all
+// hash alike so that the equality decides. Segments hash by their clip: every kind's isEqual asks for the
+// same clip.
 template <>
 struct ItemHash<DocumentTrack> {
     std::size_t operator()(const boost::shared_ptr<DocumentTrack>&) const { return 1; }
@@ -80,7 +81,7 @@ struct ItemHash<PhotoLayout> {
 };
 template <>
 struct ItemHash<Orbel::MotionFramework::Segment> {
-    std::size_t operator()(const std::shared_ptr<Orbel::MotionFramework::Segment>&) const { return 1; }
+    std::size_t operator()(const std::shared_ptr<Orbel::MotionFramework::Segment>& segment) const;
 };
 // The same track clip.
 template <>

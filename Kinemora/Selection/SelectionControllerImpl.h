@@ -9,6 +9,8 @@
 #include "Kinemora/Selection/SelectionItemOrder.h"
 #include "MotionFramework/Core/MediaTime.h"
 
+#include <type_traits>
+
 namespace SelectionPrivate {
 
 using Orbel::MotionFramework::NOT_FOUND;
@@ -336,18 +338,43 @@ typename SelectionController<T>::ClipPtr SelectionController<T>::commonSequenceC
     return ItemOrder<T>::commonSequenceClip(*this);
 }
 
+// Kinds whose index of an item is the place of its first equal in allItems: one walk of allItems numbers a
+// whole selection, where an index per item would walk the track once for each (an import selects every
+// new photo's segment).
+template <typename T>
+struct NumberedByAllItems : std::false_type {
+};
+template <>
+struct NumberedByAllItems<Orbel::MotionFramework::Segment> : std::true_type {
+};
+
 template <typename T>
 SelectionDescription SelectionController<T>::selectionDescription() const
 {
     SelectionDescription description;
     description.kind = static_cast<std::int32_t>(ItemOrder<T>::Kind);
     description.photoTrackClip = ItemOrder<T>::photoTrackClip(*this);
-    for (const auto& item : m_items) {
-        const std::uint32_t index = absoluteIndexOfItem(item);
+    const auto add = [&](const Item& item, std::uint32_t index) {
         description.indexes.push_back(index);
         if (m_first_item && ItemEqual<T>()(item, m_first_item))
             description.anchor_index = index;
+    };
+    ItemSet unnumbered = m_items;
+    if constexpr (NumberedByAllItems<T>::value) {
+        if (m_items.size() > 1) {
+            const ItemVector all = ItemOrder<T>::allItems(*this);
+            for (std::size_t at = 0; at < all.size() && !unnumbered.empty(); ++at) {
+                const auto found = unnumbered.find(all[at]);
+                if (found == unnumbered.end())
+                    continue;
+                add(*found, static_cast<std::uint32_t>(at));
+                unnumbered.erase(found);
+            }
+        }
     }
+    // Items the order no longer holds get the kind's answer for an absent item.
+    for (const auto& item : unnumbered)
+        add(item, absoluteIndexOfItem(item));
     return description;
 }
 

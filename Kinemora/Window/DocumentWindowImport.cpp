@@ -4,12 +4,15 @@
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Document/VideoPromise.h"
+#include "Kinemora/PhotoTrack/ConnectedClipController.h"
+#include "Kinemora/PhotoTrack/TrackValidationPause.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DocumentCommandBracket.h"
 #include "Kinemora/Window/DroppedFiles.h"
+#include "Kinemora/Window/ImportProgress.h"
 #include "Kinemora/Window/RefusedImports.h"
 
 #include "Imaging/Loading/ImageSourceProperties.h"
@@ -32,6 +35,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 
 namespace MF = Orbel::MotionFramework;
 
@@ -146,13 +150,21 @@ void DocumentWindow::processFiles(const QStringList& paths, const std::shared_pt
     boost::shared_ptr<PhotoDocumentTrack> photoTrack;
     boost::shared_ptr<AudioDocumentTrack> audioTrack;
     MF::MediaTime audioStart;
+    // The photo track's structure is checked once, after the last insert.
+    std::optional<MF::TrackValidationPause> validationPause;
     const auto targetPhotoTrack = [&] {
-        if (!photoTrack)
+        if (!photoTrack) {
             photoTrack = m_selection->targetPhotoTrack();
+            if (photoTrack)
+                validationPause.emplace(photoTrack->connectedClipController().trackClip());
+        }
         return photoTrack;
     };
 
-    for (const QString& file : files) {
+    ImportProgress progress(this, files.size(), {m_periodic_timer, m_enabling_timer});
+    for (int done = 0; done < files.size(); ++done) {
+        progress.fileStarting(done);
+        const QString& file = files[done];
         const Orbel::Foundation::AutoMemoryPool pool;
         const Orbel::Foundation::URL url = Orbel::Foundation::URL::fromLocalFile(Orbel::Foundation::makeString(file));
 
@@ -208,6 +220,8 @@ void DocumentWindow::processFiles(const QStringList& paths, const std::shared_pt
         newAudioClips.push_back(audio);
         audioAdded = true;
     }
+    if (validationPause)
+        validationPause->finish();
 
     if (audioAdded && !photosAdded) {
         m_selection->removeAllSelections();

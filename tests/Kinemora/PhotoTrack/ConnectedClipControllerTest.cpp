@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Kinemora/PhotoTrack/ConnectedClipController.h"
+#include "Kinemora/PhotoTrack/TrackValidationPause.h"
 #include "PhotoTrackSupport.h"
 #include "SettingsTestSupport.h"
 
@@ -14,6 +15,7 @@ using Orbel::MotionFramework::ConnectedClipController;
 using Orbel::MotionFramework::Connector;
 using Orbel::MotionFramework::NewClip;
 using Orbel::MotionFramework::NOT_FOUND;
+using Orbel::MotionFramework::TrackValidationPause;
 using Orbel::MotionFramework::Transition;
 
 namespace {
@@ -311,6 +313,41 @@ TEST_F(ConnectedClipControllerTest, SuspendedValidationAcceptsAnyStructure)
     EXPECT_NO_THROW(controller.validate());
     EXPECT_NO_THROW(controller.insertClip(fixture.named("X", 4), transition(1), clip("A"), false));
     EXPECT_EQ(described(), "(X4 1 A4 B4) (C4 1) 1");
+}
+
+// A pause defers the check of its own track clip to finish(): an invalid structure passes every validate()
+// of any controller of that clip meanwhile, and finish() fails it once. Another track is checked as
+// ever; nested pauses check at the outermost finish; a pause that ends unfinished checks nothing.
+TEST_F(ConnectedClipControllerTest, APausedTrackIsCheckedOnceWhenThePauseFinishes)
+{
+    using Orbel::Foundation::foundation_assert_exception;
+    auto invalid = controllerOf("(A4 B4) (C4 1) 1");
+    const auto other = ConnectedClipController(PhotoTrackFixture().track("(D4 1 E4) 1"));
+    {
+        TrackValidationPause pause(invalid.trackClip());
+        EXPECT_NO_THROW(invalid.validate());
+        EXPECT_NO_THROW(ConnectedClipController(invalid.trackClip()).validate());
+        EXPECT_THROW(other.validate(), foundation_assert_exception);
+        {
+            TrackValidationPause inner(invalid.trackClip());
+            EXPECT_NO_THROW(inner.finish()) << "an outer pause is still open";
+        }
+        EXPECT_NO_THROW(invalid.validate());
+        EXPECT_THROW(pause.finish(), foundation_assert_exception);
+        EXPECT_FALSE(TrackValidationPause::isPaused(invalid.trackClip().get()));
+    }
+    {
+        TrackValidationPause unfinished(invalid.trackClip());
+    }
+    EXPECT_FALSE(TrackValidationPause::isPaused(invalid.trackClip().get()));
+    EXPECT_THROW(invalid.validate(), foundation_assert_exception);
+
+    auto valid = controllerOf("(A4 1 B4)");
+    TrackValidationPause pause(valid.trackClip());
+    for (const char* name : {"X", "Y", "Z"})
+        valid.insertClip(fixture.named(name, 4), transition(1), Connector(), false);
+    EXPECT_NO_THROW(pause.finish());
+    EXPECT_EQ(described(), "(A4 1 B4 1 X4 1 Y4 1 Z4)");
 }
 
 } // namespace

@@ -132,6 +132,45 @@ TEST_F(SelectionSnapshotTest, DeletedItemsComeBackByIndexAfterUndo)
     EXPECT_EQ(selection->firstTransition(), track->transitionForSequenceClip(fixture["P"]));
 }
 
+// Many selected segments are numbered in one walk of the track: each gets the index the track gives it
+// alone, the anchor its own, and a segment the track no longer holds the answer for an absent one.
+TEST_F(SelectionSnapshotTest, ManySelectedSegmentsGetTheIndexesTheTrackGivesEach)
+{
+    photoWithKeyFrames("P", 3);
+    photoWithKeyFrames("Q", 4);
+    const auto track = addPhotoTrack("(A4 1 P 1 B4) 1 (Q 1 C4)");
+    ASSERT_EQ(track->segmentCount(), 8u);
+    struct Case {
+        const char* name;
+        std::vector<unsigned int> picked; // the first is the anchor
+    };
+    const Case cases[] = {
+        {"one", {5}},
+        {"in order", {0, 1, 2, 3}},
+        {"out of order", {7, 0, 4, 2, 3}},
+        {"every one", {3, 0, 1, 2, 4, 5, 6, 7}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        selection->setSingleSelectedSegment(track->segmentAtIndex(test.picked.front()));
+        for (std::size_t i = 1; i < test.picked.size(); ++i)
+            selection->toggleSelectionOfSegment(track->segmentAtIndex(test.picked[i]));
+        Indexes expected(test.picked.begin(), test.picked.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(sortedIndexes(), expected);
+        EXPECT_EQ(selection->selectionDescription().anchor_index, test.picked.front());
+    }
+
+    // The selected segments of B stay in the set while B leaves the track.
+    selection->setSingleSelectedSegment(track->segmentAtIndex(3));
+    selection->toggleSelectionOfSegment(track->segmentAtIndex(0));
+    const auto gone = track->segmentAtIndex(3);
+    model->beginUndoGroup();
+    track->removeSequenceClip(gone->clip());
+    model->endUndoGroup();
+    EXPECT_EQ(sortedIndexes(), (Indexes{0, track->indexOfSegment(gone)}));
+}
+
 TEST_F(SelectionSnapshotTest, ASnapshotOfASecondPhotoTrackNeverSelectsItemsOfTheFirst)
 {
     photoWithKeyFrames("F", 4);
