@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -136,7 +137,11 @@ void SliderConfigurableEffectParameterController::editingFinished()
         bool parsed = false;
         const float typed = QLocale::system().toFloat(m_line_edit->text(), &parsed);
         if (parsed && !std::isnan(typed)) {
+            // The owner may replace the panel while it takes the report.
+            const QPointer<SliderConfigurableEffectParameterController> alive(this);
             reportValues({static_cast<float>(static_cast<double>(typed) / m_scale.textFactor)});
+            if (!alive)
+                return;
         } else {
             const QSignalBlocker blocker(m_line_edit);
             m_line_edit->setText(m_shown_text);

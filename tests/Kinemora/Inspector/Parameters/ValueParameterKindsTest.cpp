@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QSlider>
+#include <QTest>
 #include <QUrl>
 
 #include <map>
@@ -136,6 +137,23 @@ TEST(ValueParameterKinds, SlidersAndFieldsReportTheirKindsValues)
             EXPECT_EQ(boost::any_cast<float>(value), boost::any_cast<float>(edit.reported));
         EXPECT_EQ(Orbel::Foundation::getQString(panel.reports[0].key), "inputNumber");
     }
+}
+
+TEST(ValueParameterKinds, ADraggedSliderReportsEveryPositionItPasses)
+{
+    SliderPanel panel(L"overlap");
+    panel.show({0.3f});
+    panel.slider()->setSliderDown(true);
+    panel.slider()->setSliderPosition(310);
+    panel.slider()->setSliderPosition(320);
+    panel.slider()->setSliderDown(false);
+    ASSERT_EQ(panel.reports.size(), 2u) << "the release reports nothing more";
+    EXPECT_EQ(panel.reports[0].valuesAs<float>(), std::vector<float>{0.31f});
+    EXPECT_EQ(panel.reports[1].valuesAs<float>(), std::vector<float>{0.32f});
+    // Keys move it too.
+    QTest::keyClick(panel.slider(), Qt::Key_Right);
+    ASSERT_EQ(panel.reports.size(), 3u);
+    EXPECT_EQ(panel.reports[2].valuesAs<float>(), std::vector<float>{0.321f});
 }
 
 TEST(ValueParameterKinds, AFieldThatReadsNoNumberReportsNothingAndShowsTheStoredValueAgain)
