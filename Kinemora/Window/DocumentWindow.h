@@ -26,6 +26,7 @@ class GalleristTabWidget;
 class ImageInspector;
 class ImageKeyFrameInspector;
 class InspectorView;
+class KeyFrameView;
 class MotionPathInspector;
 class ImageWideView;
 class MediaPlayerControllerView;
@@ -131,7 +132,7 @@ public:
     ImageKeyFrameInspector* keyFrameInspector() const { return m_key_frame_inspector; }
     BlankKeyFrameInspector* blankKeyFrameInspector() const { return m_blank_key_frame_inspector; }
     MotionPathInspector* motionPathInspector() const { return m_motion_path_inspector; }
-    QWidget* keyFrameView() const { return m_key_frame_view; }
+    KeyFrameView* keyFrameView() const { return m_key_frame_view; }
     QToolBar* toolBar() const { return m_tool_bar; }
     PreviewView* preview() const { return m_preview; }
     TimelineView* timelineView() const { return m_timeline; }
@@ -210,6 +211,8 @@ signals:
     void timelineRulerRepainted();
     // After every call of the window to the inspector dock ("documentChanged", "selectionChanged").
     void inspectorTold(const QString& message);
+    // After every call of the window to the key-frame strip ("documentChanged", "selectionChanged").
+    void keyFrameViewTold(const QString& message);
 
 protected:
     bool event(QEvent* event) override;
@@ -288,7 +291,7 @@ private:
     MotionPathInspector* m_motion_path_inspector = nullptr;
     ImageInspector* m_image_inspector = nullptr;
     GalleristTabWidget* m_media_browser = nullptr;
-    QWidget* m_key_frame_view = nullptr;
+    KeyFrameView* m_key_frame_view = nullptr;
     QToolBar* m_tool_bar = nullptr;
     QTimer* m_enabling_timer = nullptr;
     QFileDialog* m_import_dialog = nullptr;

@@ -1,0 +1,143 @@
+// The checks of the key-frame strip: paths selected by clicks between cells (plain, Control, double click,
+// a photo of one key frame), transitions selected in the timeline, key-frame ranges selected through the
+// strip, the photo editor and the timeline, and insert after or play on documents where they have little
+// to do.
+#include "CheckVocabulary.h"
+#include "KinemoraTest.h"
+#include "TestImages.h"
+
+#include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Selection/InsertionPosition.h"
+#include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Selection/SelectionRange.h"
+#include "Kinemora/Tracks/PhotoDocumentTrack.h"
+#include "Kinemora/Window/DocumentWindow.h"
+
+#include "MotionFramework/PhotoClips/KeyFrame.h"
+#include "MotionFramework/PhotoClips/MotionPath.h"
+#include "MotionFramework/PhotoClips/Path.h"
+
+#include <QImage>
+
+namespace {
+
+const unsigned int StripShift = Qt::ShiftModifier;
+const unsigned int StripControl = Qt::ControlModifier;
+
+bool isKeyFrameRange(const SelectionRange& range, std::uint32_t start, std::uint32_t length)
+{
+    return range.location == start && range.length == length;
+}
+
+void clickInPhotoEditorAt(const KinemoraTest& test, const QPointF& photoPoint)
+{
+    test.doMousePressInImageWideViewAt(test.viewPointOfPhotoPoint(photoPoint), 1, 0);
+}
+
+} // namespace
+
+void KinemoraTest::testSequencePathSelection()
+{
+    const QImage image = makeImage(2048, 1536);
+    setImage(image);
+    addImage(documentModel(), image);
+    documentWindow()->insertKeyFrame(MODEL_KEYFRAME(0), INSERT_AFTER);
+    documentWindow()->insertKeyFrame(MODEL_KEYFRAME(0), INSERT_AFTER);
+    const QPointF offset(-2, 1);
+
+    // clang-format off
+    doMousePressInSequenceAtPathIndex(2, offset, 1, 0);
+    KINEMORA_VERIFY(!selection()->selectionContainsSegment(MODEL_PATH(0)));
+    KINEMORA_VERIFY(!selection()->selectionContainsSegment(MODEL_PATH(1)));
+    KINEMORA_VERIFY(selection()->selectionContainsSegment(MODEL_PATH(2)));
+
+    doMousePressInSequenceAtPathIndex(0, offset, 1, StripControl);
+    KINEMORA_VERIFY(selection()->selectionContainsSegment(MODEL_PATH(0)));
+    KINEMORA_VERIFY(!selection()->selectionContainsSegment(MODEL_PATH(1)));
+    KINEMORA_VERIFY(selection()->selectionContainsSegment(MODEL_PATH(2)));
+
+    doMousePressInSequenceAtPathIndex(2, offset, 1, 0);
+    KINEMORA_VERIFY(!selection()->selectionContainsSegment(MODEL_PATH(0)));
+    KINEMORA_VERIFY(!selection()->selectionContainsSegment(MODEL_PATH(1)));
+    KINEMORA_VERIFY(selection()->selectionContainsSegment(MODEL_PATH(2)));
+
+    doMousePressInSequenceAtPathIndex(2, offset, 2, 0);
+    KINEMORA_VERIFY(selection()->selectionContainsSegment(MODEL_PATH(0)));
+    KINEMORA_VERIFY(selection()->selectionContainsSegment(MODEL_PATH(1)));
+    KINEMORA_VERIFY(selection()->selectionContainsSegment(MODEL_PATH(2)));
+
+    setImage(image);
+    photoTrack()->removeKeyFrameForMotionPath(MODEL_MOTIONPATH(0)->keyFrameAtIndex(1), MODEL_MOTIONPATH(0));
+    clickInPhotoEditorAt(*this, QPointF(200, 200));
+    KINEMORA_VERIFY(selection()->selectionContainsKeyFrame(MODEL_KEYFRAME(0)));
+    doMousePressInSequenceAtPathIndex(0, QPointF(3, 2), 1, 0);
+    KINEMORA_VERIFY(selection()->selectionContainsSegment(MODEL_PATH(0)));
+    // clang-format on
+}
+
+void KinemoraTest::testSequenceTransitionSelection()
+{
+    const QImage image = makeImage(2048, 1536);
+    setImage(image);
+    for (int more = 0; more < 3; ++more)
+        addImage(documentModel(), makeImage(2048, 1536));
+
+    // clang-format off
+    doMousePressInTimelineAtMotionPathIndex(0, 0.95f, 0.0f, 0);
+    KINEMORA_VERIFY(selection()->selectedTransitions().size() == 1);
+    KINEMORA_VERIFY(selection()->selectionContainsTransition(PHOTOTRACK_TRANSITIONFORMOTIONPATH(MODEL_MOTIONPATH(0))));
+
+    doMousePressInTimelineAtMotionPathIndex(2, 0.95f, 0.0f, StripShift);
+    KINEMORA_VERIFY(selection()->selectionContainsTransition(PHOTOTRACK_TRANSITIONFORMOTIONPATH(MODEL_MOTIONPATH(0))));
+    KINEMORA_VERIFY(selection()->selectionContainsTransition(PHOTOTRACK_TRANSITIONFORMOTIONPATH(MODEL_MOTIONPATH(1))));
+    KINEMORA_VERIFY(selection()->selectionContainsTransition(PHOTOTRACK_TRANSITIONFORMOTIONPATH(MODEL_MOTIONPATH(2))));
+
+    doMousePressInTimelineAtMotionPathIndex(1, 0.95f, 1.0f, StripControl);
+    KINEMORA_VERIFY(selection()->selectionContainsTransition(PHOTOTRACK_TRANSITIONFORMOTIONPATH(MODEL_MOTIONPATH(0))));
+    KINEMORA_VERIFY(!selection()->selectionContainsTransition(PHOTOTRACK_TRANSITIONFORMOTIONPATH(MODEL_MOTIONPATH(1))));
+    KINEMORA_VERIFY(selection()->selectionContainsTransition(PHOTOTRACK_TRANSITIONFORMOTIONPATH(MODEL_MOTIONPATH(2))));
+    // clang-format on
+}
+
+void KinemoraTest::testSequenceSelection()
+{
+    const QImage first = makeImage(2048, 1536);
+    const QImage second = makeImage(2048, 1536);
+    setImage(first);
+
+    // clang-format off
+    doMousePressInSequenceAtKeyFrameIndex(0);
+    clickInPhotoEditorAt(*this, QPointF(600, 700));
+    KINEMORA_VERIFY(isKeyFrameRange(selection()->selectedKeyFrameRange(), 0, 1));
+
+    addImage(documentModel(), second);
+    doMousePressInTimelineAtMotionPathIndex(1, QPointF(10, 10));
+    doMousePressInSequenceAtKeyFrameIndex(0);
+    KINEMORA_VERIFY(isKeyFrameRange(selection()->selectedKeyFrameRange(), 2, 1));
+
+    doMouseDragFrom(viewPointOfPhotoPoint(QPointF(300, 400)), viewPointOfPhotoPoint(QPointF(350, 400)));
+    KINEMORA_VERIFY(isKeyFrameRange(selection()->selectedKeyFrameRange(), 2, 1));
+
+    doMousePressInSequenceAtKeyFrameIndex(1);
+    KINEMORA_VERIFY(isKeyFrameRange(selection()->selectedKeyFrameRange(), 3, 1));
+
+    clickInPhotoEditorAt(*this, QPointF(1228, 100));
+    KINEMORA_VERIFY(isKeyFrameRange(selection()->selectedKeyFrameRange(), 2, 1));
+
+    doMousePressInSequenceAtKeyFrameIndex(1, StripControl);
+    KINEMORA_VERIFY(isKeyFrameRange(selection()->selectedKeyFrameRange(), 2, 2));
+    // clang-format on
+}
+
+void KinemoraTest::testInsertKeyFrameWithPathSelected()
+{
+    setImage(makeImage(2048, 1536));
+    doMousePressInTimelineAtMotionPathIndex(0, QPointF(0, 0));
+    documentWindow()->insertAfter();
+}
+
+void KinemoraTest::testPlay()
+{
+    setImage(QImage());
+    documentWindow()->playPreviewPressed();
+}
