@@ -277,6 +277,13 @@ void DocumentWindow::buildKeyFrameDock()
     dock->setWidget(contents);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     dock->hide();
+    m_key_frame_dock = dock;
+}
+
+void DocumentWindow::showKeyFrames()
+{
+    m_key_frame_dock->setVisible(!m_key_frame_dock->isVisible());
+    scheduleEnablingPass();
 }
 
 void DocumentWindow::buildToolBar()

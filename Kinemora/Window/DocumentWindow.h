@@ -31,6 +31,7 @@ class MotionPathInspector;
 class ImageWideView;
 class MediaPlayerControllerView;
 class PreviewView;
+class QDockWidget;
 class QDropEvent;
 class QFileDialog;
 class QLabel;
@@ -194,6 +195,8 @@ public slots:
     // Making a movie (DocumentWindowMakeMovie.cpp): the render dialog for a copy of the movie, the
     // settings it reports, stored at once, and its end: the post action and count, or the failure.
     void continueMakeMovie();
+    // Shows the Key Frames dock, or hides it when it shows; the Window menu's item is checked while it shows.
+    void showKeyFrames();
     void renderDialogDidChangeSettings(const Orbel::Foundation::Properties& render_settings);
     void renderDialogDidFinish(bool success, const QString& error_string, const QString& exception_string,
                                const Orbel::Rendering::RenderPostAction& render_post_action);
@@ -292,6 +295,7 @@ private:
     ImageInspector* m_image_inspector = nullptr;
     GalleristTabWidget* m_media_browser = nullptr;
     KeyFrameView* m_key_frame_view = nullptr;
+    QDockWidget* m_key_frame_dock = nullptr;
     QToolBar* m_tool_bar = nullptr;
     QTimer* m_enabling_timer = nullptr;
     QFileDialog* m_import_dialog = nullptr;

@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRectF>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -76,6 +77,14 @@ void BM_KeyFrameStripWarmPaint(benchmark::State& state)
     }
     Orbel::Foundation::ExecuteMainThreadFunctions();
     strip->render(&canvas);
+    // The last cell's picture is drawn: its middle is not the strip's background.
+    const QRectF last = strip->cellRectAtIndex(kStripCells - 1);
+    const QPoint middle(int(last.center().x()), canvas.height() - 1 - int(last.center().y()));
+    if (canvas.pixel(middle) == canvas.pixel(0, 0)) {
+        state.SkipWithError("the strip shows no picture");
+        delete window;
+        return;
+    }
     for (auto _ : state)
         strip->render(&canvas);
     state.counters["photo_loaded"] = proxy && proxy->isMediaLoaded() ? 1 : 0;

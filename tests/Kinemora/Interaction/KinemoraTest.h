@@ -313,6 +313,13 @@ private slots:
     void testSequenceSelection();
     void testInsertKeyFrameWithPathSelected();
     void testPlay();
+    void testInsertKeyFrame();
+    void testMoreViewSwitching();
+    // The key-frame pane over key frames selected in the strip (KinemoraTestKeyFrameInspectorChecks.cpp).
+    void testKeyFrameInspector();
+    void testFrameZoom();
+    // The user's motion template over key frames added in the strip (KinemoraTestMotionTemplates.cpp).
+    void testMotionTemplates();
 
 private:
     bool m_skip_cleanup = false;

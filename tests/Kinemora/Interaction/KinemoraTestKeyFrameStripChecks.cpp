@@ -129,6 +129,48 @@ void KinemoraTest::testSequenceSelection()
     // clang-format on
 }
 
+void KinemoraTest::testInsertKeyFrame()
+{
+    setImage(makeImage(2048, 1536));
+    MODEL_KEYFRAME(0)->setFrameRectangle(Rectangle(100, 100, 500, 500));
+    MODEL_KEYFRAME(1)->setFrameRectangle(Rectangle(300, 200, 1000, 1000));
+    const QPointF corner(20, 20);
+
+    // clang-format off
+    KINEMORA_VERIFY(MODEL_MOTIONPATH(0)->keyFrameCount() == 2);
+    doMousePressInSequenceAtKeyFrameIndex(0, 0, corner);
+    documentWindow()->insertBefore();
+    KINEMORA_VERIFY(MODEL_MOTIONPATH(0)->keyFrameCount() == 3);
+    KINEMORA_VERIFY(EqualRectsAlmost(MODEL_FRAME(0), Rectangle(100, 100, 500, 500), SMALL_AMOUNT));
+
+    doMousePressInSequenceAtKeyFrameIndex(2, 0, corner);
+    documentWindow()->insertBefore();
+    KINEMORA_VERIFY(MODEL_MOTIONPATH(0)->keyFrameCount() == 4);
+    KINEMORA_VERIFY(EqualRectsAlmost(MODEL_FRAME(0), Rectangle(100, 100, 500, 500), SMALL_AMOUNT));
+    KINEMORA_VERIFY(EqualRectsAlmost(MODEL_FRAME(1), Rectangle(100, 100, 500, 500), SMALL_AMOUNT));
+    KINEMORA_VERIFY(EqualRectsAlmost(MODEL_FRAME(2), Rectangle(200, 150, 750, 750), SMALL_AMOUNT));
+    KINEMORA_VERIFY(EqualRectsAlmost(MODEL_FRAME(3), Rectangle(300, 200, 1000, 1000), SMALL_AMOUNT));
+    // clang-format on
+}
+
+void KinemoraTest::testMoreViewSwitching()
+{
+    setImage(QImage());
+    setImage(makeImage(2048, 1536));
+    doMousePressInSequenceAtKeyFrameIndex(0);
+    documentWindow()->singleFrameView();
+    doMousePressInSequenceAddAtKeyFrameIndex(1);
+    doMousePressInSequenceAddAtKeyFrameIndex(1);
+
+    // clang-format off
+    KINEMORA_VERIFY(documentWindow()->isSingleViewSelected());
+    KINEMORA_VERIFY(documentWindow()->selectedViewTabIdentifier() == QLatin1String("ImageSetEntry_focused"));
+    // clang-format on
+    documentWindow()->multipleFrameView();
+    documentWindow()->repaint();
+    setImage(QImage());
+}
+
 void KinemoraTest::testInsertKeyFrameWithPathSelected()
 {
     setImage(makeImage(2048, 1536));
