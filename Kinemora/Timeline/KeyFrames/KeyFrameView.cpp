@@ -2,6 +2,7 @@
 
 #include "Kinemora/Preview/CanvasDrawing.h"
 #include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Shell/MacPasteboardMimeExtras.h"
 #include "Kinemora/Timeline/KeyFrames/KeyFrameViewCell.h"
 #include "Kinemora/Timeline/KeyFrames/KeyFrameViewMouseTrackers.h"
 #include "Kinemora/Window/DocumentWindowServices.h"
@@ -35,6 +36,7 @@ Orbel::geometry::Point stripPoint(const QPointF& point)
 KeyFrameView::KeyFrameView(DocumentWindowServices* window, QWidget* parent)
     : MouseTrackerWidget(parent)
     , m_document_window(window)
+    , m_pasteboard_converter(std::make_shared<MacPasteboardMimeExtras>())
 {
     setFocusPolicy(Qt::ClickFocus);
     addMouseTracker(std::make_shared<KeyFrameViewMotionPathMouseTracker>(this));

@@ -14,6 +14,7 @@
 
 class DocumentWindowServices;
 class KeyFrameViewCell;
+class MacPasteboardMimeExtras;
 class QPainter;
 
 namespace Orbel::MotionFramework {
@@ -69,4 +70,6 @@ private:
 
     DocumentWindowServices* const m_document_window;
     std::vector<std::unique_ptr<KeyFrameViewCell>> m_cells;
+    // Held for the strip's life, as the editors and the timeline hold theirs.
+    std::shared_ptr<MacPasteboardMimeExtras> m_pasteboard_converter;
 };

@@ -313,6 +313,10 @@ private slots:
     void testSequenceSelection();
     void testInsertKeyFrameWithPathSelected();
     void testPlay();
+    // Backspace in the strip deletes its key frames through the window's clear command.
+    void testSequenceAddRemove();
+    // Needs the audio and object tracks in the timeline.
+    void testSequenceSelectionAndViewSwitching();
     void testInsertKeyFrame();
     void testMoreViewSwitching();
     // The key-frame pane over key frames selected in the strip (KinemoraTestKeyFrameInspectorChecks.cpp).
@@ -320,6 +324,8 @@ private slots:
     void testFrameZoom();
     // The user's motion template over key frames added in the strip (KinemoraTestMotionTemplates.cpp).
     void testMotionTemplates();
+    // Blank slides in the timeline, the key-frame strip and their pane (KinemoraTestBlankImage.cpp).
+    void testBlankImage();
 
 private:
     bool m_skip_cleanup = false;

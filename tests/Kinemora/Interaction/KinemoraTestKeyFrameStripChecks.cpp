@@ -13,11 +13,23 @@
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DocumentWindow.h"
 
+#include "Kinemora/Timeline/KeyFrames/KeyFrameView.h"
+
+#include "MotionFramework/Audio/AudioClip.h"
+#include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Composition/MotionModel.h"
+#include "MotionFramework/ObjectClips/TitleClip.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "MotionFramework/PhotoClips/Path.h"
+#include "OrbelFoundation/AttributedString.h"
+#include "OrbelFoundation/AttributedStringAttributes.h"
+#include "OrbelFoundation/URL.h"
 
 #include <QImage>
+#include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +39,17 @@ const unsigned int StripControl = Qt::ControlModifier;
 bool isKeyFrameRange(const SelectionRange& range, std::uint32_t start, std::uint32_t length)
 {
     return range.location == start && range.length == length;
+}
+
+// The test audio of the suite's data folder, copied there when the run began.
+const char StripTestAudioName[] = "TestTone.mp3";
+
+std::size_t selectedTitleCount(const Selection& selection)
+{
+    const auto clips = selection.selectedObjectClips();
+    return std::size_t(std::count_if(clips.begin(), clips.end(), [](const auto& clip) {
+        return std::dynamic_pointer_cast<Orbel::MotionFramework::NewTitleClip>(clip) != nullptr;
+    }));
 }
 
 void clickInPhotoEditorAt(const KinemoraTest& test, const QPointF& photoPoint)
@@ -126,6 +149,83 @@ void KinemoraTest::testSequenceSelection()
 
     doMousePressInSequenceAtKeyFrameIndex(1, StripControl);
     KINEMORA_VERIFY(isKeyFrameRange(selection()->selectedKeyFrameRange(), 2, 2));
+    // clang-format on
+}
+
+void KinemoraTest::testSequenceAddRemove()
+{
+    setImage(makeImage(2048, 1536));
+
+    // clang-format off
+    doMousePressInSequenceAtKeyFrameIndex(1, StripControl);
+    KINEMORA_VERIFY(isKeyFrameRange(selection()->selectedKeyFrameRange(), 0, 2));
+
+    doMousePressInSequenceAddAtKeyFrameIndex(1);
+    KINEMORA_VERIFY(keyFrameCount(documentModel()) == 3);
+    KINEMORA_VERIFY(isKeyFrameRange(selection()->selectedKeyFrameRange(), 2, 1));
+
+    doMousePressInSequenceAtKeyFrameIndex(0, StripShift);
+    KINEMORA_VERIFY(isKeyFrameRange(selection()->selectedKeyFrameRange(), 0, 3));
+
+    doMousePressInSequenceRemoveAtKeyFrameIndex(1);
+    KINEMORA_VERIFY(keyFrameCount(documentModel()) == 2);
+    KINEMORA_VERIFY(isKeyFrameRange(selection()->selectedKeyFrameRange(), 0, 1));
+
+    doMousePressInSequenceAtKeyFrameIndex(1, StripShift);
+    KINEMORA_VERIFY(isKeyFrameRange(selection()->selectedKeyFrameRange(), 0, 2));
+
+    documentWindow()->activateWindow();
+    keyFrameView()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(keyFrameView(), Qt::Key_Backspace);
+    KINEMORA_VERIFY(photoTrack()->sequenceClipCount() == 0);
+    // clang-format on
+}
+
+void KinemoraTest::testSequenceSelectionAndViewSwitching()
+{
+    using Orbel::MotionFramework::MediaTime;
+    const QImage first = makeImage(2048, 1536);
+    const QImage second = makeImage(2048, 1536);
+    const auto url = Orbel::Foundation::URL::fromLocalFile(
+        pathForTestResource(QLatin1String(StripTestAudioName)).toStdWString().c_str());
+    setImage(first);
+    addImage(documentModel(), second);
+    const auto sound = std::make_shared<Orbel::MotionFramework::NewAudioClip>(url);
+    audioTrack()->addClip(sound, Rectangle(0, 0, 0, 0), MediaTime(0.0f));
+    sound->setAudioClipStartTime(MediaTime(0.0f));
+
+    // clang-format off
+    documentWindow()->multipleFrameView();
+    doMousePressInSequenceAtKeyFrameIndex(1);
+    KINEMORA_VERIFY(documentWindow()->selectedViewTabIdentifier() == QLatin1String("ImageSetEntry_wide"));
+
+    documentWindow()->singleFrameView();
+    doMousePressInTimelineAtMotionPathIndex(1, QPointF(10, 10));
+    doMousePressInSequenceAtKeyFrameIndex(0);
+    KINEMORA_VERIFY(documentWindow()->selectedViewTabIdentifier() == QLatin1String("ImageSetEntry_wide"));
+    // clang-format on
+
+    const auto title = std::make_shared<Orbel::MotionFramework::NewTitleClip>(
+        Orbel::Graphics::AttributedString(Orbel::Foundation::String(L"Title"),
+                                          Orbel::Graphics::AttributedStringAttributes()),
+        Orbel::geometry::Point(0.2f, 0.2f), MediaTime(3.5f), Orbel::MotionFramework::MEDIA_TIME_ZERO,
+        Orbel::MotionFramework::MEDIA_TIME_ZERO);
+    title->setAspectRatio(motionModel()->aspectRatio());
+    objectTrack()->addClip(title, Rectangle(0, 0, 1, 1), MediaTime(0.0f));
+    title->setObjectClipStartTime(MediaTime(0.5f));
+
+    // clang-format off
+    doMousePressInTitleTimelineAtTime(2, 1, 0, 0);
+    KINEMORA_VERIFY(selectedTitleCount(*selection()) == 1);
+
+    documentWindow()->multipleFrameView();
+    KINEMORA_VERIFY(selectedTitleCount(*selection()) == 0);
+    KINEMORA_VERIFY(selection()->selectedSegments().size() == 1);
+    KINEMORA_VERIFY((*selection()->selectedSegments().begin())->isEqual(photoTrack()->segmentAtIndex(0)));
+
+    KINEMORA_VERIFY(!documentWindow()->isPreviewSelected());
+    doMousePressInAudioTimelineAtTime(2, 1, 0, 0);
+    KINEMORA_VERIFY(documentWindow()->isPreviewSelected());
     // clang-format on
 }
 
