@@ -1,6 +1,6 @@
 // The key-frame strip in a document window on the X display: the Window menu's Key Frames shows its dock,
 // a click on a photo in the timeline fills it, a click on a cell selects that key frame for the photo
-// editor, and the add and remove buttons change the key frames, each undone by Undo. The dock's pixels
+// editor, and the add and remove buttons change the key frames, each undone by Ctrl+Z. The dock's pixels
 // with three key frames, one selected, are kept in <build>/test-artifacts/key-frame-strip/.
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Shell/ActionManager.h"
@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -85,7 +86,12 @@ TEST_F(KeyFrameStripOnScreen, TheDockShowsThePhotosKeyFramesAndItsButtonsEditThe
         << window->selectedViewTabIdentifier().toStdString();
 
     // The add button inserts a key frame after it and selects it; Undo takes it away again.
+    // Ctrl+Z on the window, once the enabling pass has offered Undo.
     QAction* undo = manager.action(QStringLiteral("undo"));
+    const auto pressUndo = [&] {
+        ASSERT_TRUE(waitUntil([&] { return undo->isEnabled(); }));
+        QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    };
     const auto pressAdd = [&](unsigned int index) {
         const KeyFrameViewCell* cell = strip->cellAtIndex(index);
         clickOnce(*strip, centreOf(cell->insertButtonRectForCell(strip->cellRectAtIndex(index))));
@@ -98,8 +104,7 @@ TEST_F(KeyFrameStripOnScreen, TheDockShowsThePhotosKeyFramesAndItsButtonsEditThe
     ASSERT_EQ(photo->keyFrameCount(), 3u);
     EXPECT_EQ(strip->cellCount(), 3u);
     EXPECT_EQ(window->selectedKeyFrame(), photo->keyFrameAtIndex(2));
-    undo->setEnabled(true);
-    undo->trigger();
+    pressUndo();
     EXPECT_EQ(photo->keyFrameCount(), 2u);
     EXPECT_EQ(strip->cellCount(), 2u);
 
@@ -112,8 +117,7 @@ TEST_F(KeyFrameStripOnScreen, TheDockShowsThePhotosKeyFramesAndItsButtonsEditThe
     pressRemove(1);
     EXPECT_EQ(photo->keyFrameCount(), 2u);
     EXPECT_EQ(photo->indexOfKeyFrame(added), Orbel::MotionFramework::NOT_FOUND);
-    undo->setEnabled(true);
-    undo->trigger();
+    pressUndo();
     ASSERT_EQ(photo->keyFrameCount(), 3u);
     ASSERT_EQ(strip->cellCount(), 3u);
 
