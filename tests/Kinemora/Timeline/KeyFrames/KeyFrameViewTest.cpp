@@ -11,6 +11,7 @@
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/ObjectClips/ShapeClip.h"
 #include "MotionFramework/PhotoClips/Path.h"
+#include "OrbelFoundation/ExceptionReportLog.h"
 #include "Selection/SelectionSupport.h"
 #include "Support/FailedCheck.h"
 #include "UILibrary/MouseTracking/MouseTrackerEvent.h"
@@ -21,12 +22,34 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
 using namespace Kinemora::Testing;
 
 namespace {
+
+// A picture whose view through a frame cannot be made.
+class UnframeableImageSource : public Orbel::MotionFramework::ImageSource {
+public:
+    Orbel::Foundation::String className() const override { return L"UnframeableImageSource"; }
+    Orbel::geometry::Size naturalSize() const override { return Orbel::geometry::Size(160, 90); }
+    Orbel::MotionFramework::ImageModelPtr imageModel() const override { return {}; }
+    Orbel::MotionFramework::ImageModelPtr imageModel(const Orbel::geometry::Rectangle&, float,
+                                                     const Orbel::geometry::Size&,
+                                                     const Orbel::MotionFramework::MotionSessionPtr&) const override
+    {
+        throw std::runtime_error("no frame of this picture");
+    }
+    std::shared_ptr<ImageSource> copy(bool) const override { return std::make_shared<UnframeableImageSource>(); }
+    void archive(const boost::shared_ptr<Orbel::Foundation::ArchiverNode>&,
+                 Orbel::Foundation::String& typeName) override
+    {
+        typeName = L"unframeable-image-source";
+    }
+    void unarchive(const boost::shared_ptr<Orbel::Foundation::UnarchiverNode>&) override {}
+};
 
 class KeyFrameStripTest : public SelectionTest {
 protected:
@@ -354,6 +377,28 @@ TEST_F(KeyFrameStripTest, ASelectedCellIsOutlinedInItsColourAndTheArrowHeadIsAtT
     // at cell 0's anchor (68, 68).
     EXPECT_TRUE(isBlue(pixelAt(image, 204 - 5.5, 70.5)));
     EXPECT_FALSE(isBlue(pixelAt(image, 68 - 5.5, 70.5)));
+}
+
+TEST_F(KeyFrameStripTest, APaintThatFailsIsReportedAndTheCellsStay)
+{
+    const auto broken = fixture.adopt("U",
+                                      NewMotionPath::newMotionPath({keyFrame(true, 1, 1), keyFrame(true, 1, 0)},
+                                                                   std::make_shared<UnframeableImageSource>(),
+                                                                   PhotoTrackFixture::AspectRatio));
+    addPhotoTrack("(U)");
+    selection->setSingleSelectedKeyFrame(broken->keyFrames()[0]);
+    ExceptionReportLog& log = ExceptionReportLog::instance();
+    log.take();
+    painted();
+    const auto reports = log.take();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front().first, "KeyFrameView::paintEvent");
+    EXPECT_NE(reports.front().second.find("no frame of this picture"), std::string::npos) << reports.front().second;
+    ASSERT_EQ(view->cellCount(), 2u);
+    EXPECT_EQ(view->cellAtIndex(1)->keyFrame(), broken->keyFrames()[1]);
+    // The strip stays usable: a press still selects.
+    press(QPointF(136 + 50, 32));
+    EXPECT_TRUE(selection->selectionContainsKeyFrame(broken->keyFrames()[1]));
 }
 
 } // namespace
