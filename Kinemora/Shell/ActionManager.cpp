@@ -169,6 +169,7 @@ void ActionManager::createActions()
         {"moveDown", QT_TR_NOOP("Move Down"), QKeySequence::MoveToNextLine, KeysOnly, nullptr},
         {"moveLeft", QT_TR_NOOP("Move Left"), QKeySequence::MoveToPreviousChar, KeysOnly, nullptr},
         {"moveRight", QT_TR_NOOP("Move Right"), QKeySequence::MoveToNextChar, KeysOnly, nullptr},
+        {"showKeyFrames", QT_TR_NOOP("Key Frames"), {}, OnDocument, "1showKeyFrames()", nullptr, nullptr, true},
     };
     for (const ProgramAction& entry : actions) {
         auto* made = new QAction(tr(entry.text), this);
@@ -255,5 +256,5 @@ void ActionManager::createMenus(QMenuBar* menu_bar)
             "toggleTitleSafe"});
 
     insertBefore(menu(QStringLiteral("window")), QStringLiteral("bringAllToFront"),
-                 {"openGallerist", "openPhotoOrganizer", ""});
+                 {"openGallerist", "openPhotoOrganizer", "showKeyFrames", ""});
 }

@@ -82,6 +82,7 @@ QStringList documentActionsToEnable(const DocumentActionState& state)
         names << "openPhotoOrganizer";
     names << "help"
           << "moveScrubberToBeginning"
-          << "moveScrubberToEnd";
+          << "moveScrubberToEnd"
+          << "showKeyFrames";
     return names;
 }

@@ -7,6 +7,7 @@
 #include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Shell/ActionManager.h"
+#include "Kinemora/Timeline/KeyFrames/KeyFrameView.h"
 #include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Window/GalleristTabWidget.h"
 #include "Kinemora/Window/TimelineDockWidgetContents.h"
@@ -265,7 +266,7 @@ void DocumentWindow::buildMediaBrowserDock(const QSize& screen)
 
 void DocumentWindow::buildKeyFrameDock()
 {
-    m_key_frame_view = placeForView();
+    m_key_frame_view = new KeyFrameView(this);
     m_key_frame_view->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     m_key_frame_view->setMinimumSize(640, 85);
     auto* contents = new QWidget;
@@ -276,6 +277,13 @@ void DocumentWindow::buildKeyFrameDock()
     dock->setWidget(contents);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
     dock->hide();
+    m_key_frame_dock = dock;
+}
+
+void DocumentWindow::showKeyFrames()
+{
+    m_key_frame_dock->setVisible(!m_key_frame_dock->isVisible());
+    scheduleEnablingPass();
 }
 
 void DocumentWindow::buildToolBar()

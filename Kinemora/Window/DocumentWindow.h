@@ -26,10 +26,12 @@ class GalleristTabWidget;
 class ImageInspector;
 class ImageKeyFrameInspector;
 class InspectorView;
+class KeyFrameView;
 class MotionPathInspector;
 class ImageWideView;
 class MediaPlayerControllerView;
 class PreviewView;
+class QDockWidget;
 class QDropEvent;
 class QFileDialog;
 class QLabel;
@@ -131,7 +133,7 @@ public:
     ImageKeyFrameInspector* keyFrameInspector() const { return m_key_frame_inspector; }
     BlankKeyFrameInspector* blankKeyFrameInspector() const { return m_blank_key_frame_inspector; }
     MotionPathInspector* motionPathInspector() const { return m_motion_path_inspector; }
-    QWidget* keyFrameView() const { return m_key_frame_view; }
+    KeyFrameView* keyFrameView() const { return m_key_frame_view; }
     QToolBar* toolBar() const { return m_tool_bar; }
     PreviewView* preview() const { return m_preview; }
     TimelineView* timelineView() const { return m_timeline; }
@@ -193,6 +195,8 @@ public slots:
     // Making a movie (DocumentWindowMakeMovie.cpp): the render dialog for a copy of the movie, the
     // settings it reports, stored at once, and its end: the post action and count, or the failure.
     void continueMakeMovie();
+    // Shows the Key Frames dock, or hides it when it shows; the Window menu's item is checked while it shows.
+    void showKeyFrames();
     void renderDialogDidChangeSettings(const Orbel::Foundation::Properties& render_settings);
     void renderDialogDidFinish(bool success, const QString& error_string, const QString& exception_string,
                                const Orbel::Rendering::RenderPostAction& render_post_action);
@@ -210,6 +214,8 @@ signals:
     void timelineRulerRepainted();
     // After every call of the window to the inspector dock ("documentChanged", "selectionChanged").
     void inspectorTold(const QString& message);
+    // After every call of the window to the key-frame strip ("documentChanged", "selectionChanged").
+    void keyFrameViewTold(const QString& message);
 
 protected:
     bool event(QEvent* event) override;
@@ -288,7 +294,8 @@ private:
     MotionPathInspector* m_motion_path_inspector = nullptr;
     ImageInspector* m_image_inspector = nullptr;
     GalleristTabWidget* m_media_browser = nullptr;
-    QWidget* m_key_frame_view = nullptr;
+    KeyFrameView* m_key_frame_view = nullptr;
+    QDockWidget* m_key_frame_dock = nullptr;
     QToolBar* m_tool_bar = nullptr;
     QTimer* m_enabling_timer = nullptr;
     QFileDialog* m_import_dialog = nullptr;

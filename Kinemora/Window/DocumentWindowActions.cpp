@@ -14,7 +14,9 @@
 #include "MotionFramework/Video/VideoSource.h"
 #include "OrbelApplication/Actions/BaseActionManager.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QDockWidget>
 
 #include <algorithm>
 
@@ -95,4 +97,6 @@ void DocumentWindow::adjustActions(BaseActionManager* manager)
         else
             manager->setActionEnabledFor(name, QCoreApplication::instance());
     }
+    if (QAction* keyFrames = manager->action(QStringLiteral("showKeyFrames")))
+        keyFrames->setChecked(m_key_frame_dock->isVisible());
 }

@@ -5,6 +5,7 @@
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Timeline/KeyFrames/KeyFrameView.h"
 #include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Window/ViewPlace.h"
 
@@ -66,7 +67,8 @@ void DocumentWindow::documentModelChanged()
     }
     repaintTimelineRuler();
     tellView(m_track_ruler, "repaint");
-    tellView(m_key_frame_view, "documentChanged");
+    m_key_frame_view->documentChanged();
+    emit keyFrameViewTold(QStringLiteral("documentChanged"));
     m_inspector_view->documentChanged();
     emit inspectorTold(QStringLiteral("documentChanged"));
     showTotalDuration();
@@ -103,7 +105,8 @@ void DocumentWindow::selectionChanged()
         setViewTab(1);
     m_timeline->selectionChanged();
     emit timelineTold(QStringLiteral("selectionChanged"));
-    tellView(m_key_frame_view, "selectionChanged");
+    m_key_frame_view->selectionChanged();
+    emit keyFrameViewTold(QStringLiteral("selectionChanged"));
     m_inspector_view->selectionChanged();
     emit inspectorTold(QStringLiteral("selectionChanged"));
     tellView(m_track_ruler, "repaint");

@@ -21,6 +21,7 @@ class DocumentModel;
 class DocumentWindow;
 class ImageKeyFrameInspector;
 class InspectorView;
+class KeyFrameView;
 class MotionPathInspector;
 class ImageWideView;
 class ObjectDocumentTrack;
@@ -96,6 +97,20 @@ public:
                                             float yFraction = 0.5f) const;
     // Along the middle of the object track's band.
     void doMouseDragInTitleTimelineFromTime(float fromTime, float toTime, unsigned int objectTrackIndex) const;
+
+    // The window's key-frame strip and clicks in it (KinemoraTestKeyFrameStrip.cpp; strip points, y up): at a
+    // point, at a cell's origin plus the offset (its picture by default), on its add and remove buttons, and
+    // midway between the cells of a path of the selection's one photo, at the height of the arrows.
+    KeyFrameView* keyFrameView() const;
+    void doMousePressInSequenceAt(const QPointF& point, int count, unsigned int modifiers) const;
+    void doMousePressInSequenceAt(const QPointF& point, unsigned int modifiers) const;
+    void doMousePressInSequenceAtKeyFrameIndex(unsigned int index, unsigned int modifiers, const QPointF& offset) const;
+    void doMousePressInSequenceAtKeyFrameIndex(unsigned int index, unsigned int modifiers) const;
+    void doMousePressInSequenceAtKeyFrameIndex(unsigned int index) const;
+    void doMousePressInSequenceAddAtKeyFrameIndex(unsigned int index) const;
+    void doMousePressInSequenceRemoveAtKeyFrameIndex(unsigned int index) const;
+    void doMousePressInSequenceAtPathIndex(unsigned int pathIndex, const QPointF& offset, int count,
+                                           unsigned int modifiers) const;
 
     // The first track of the kind, added when the document has none.
     boost::shared_ptr<PhotoDocumentTrack> photoTrack() const;
@@ -292,6 +307,25 @@ private slots:
     void testPauseInspector();
     void testEaseInspector();
     void testEaseInAndOut();
+    // Selecting and editing through the key-frame strip (KinemoraTestKeyFrameStripChecks.cpp).
+    void testSequencePathSelection();
+    void testSequenceTransitionSelection();
+    void testSequenceSelection();
+    void testInsertKeyFrameWithPathSelected();
+    void testPlay();
+    // Backspace in the strip deletes its key frames through the window's clear command.
+    void testSequenceAddRemove();
+    // Needs the audio and object tracks in the timeline.
+    void testSequenceSelectionAndViewSwitching();
+    void testInsertKeyFrame();
+    void testMoreViewSwitching();
+    // The key-frame pane over key frames selected in the strip (KinemoraTestKeyFrameInspectorChecks.cpp).
+    void testKeyFrameInspector();
+    void testFrameZoom();
+    // The user's motion template over key frames added in the strip (KinemoraTestMotionTemplates.cpp).
+    void testMotionTemplates();
+    // Blank slides in the timeline, the key-frame strip and their pane (KinemoraTestBlankImage.cpp).
+    void testBlankImage();
 
 private:
     bool m_skip_cleanup = false;

@@ -134,6 +134,7 @@ const std::vector<Row>& programRows()
         {"moveDown", "Move Down", QKeySequence::MoveToNextLine, ""},
         {"moveLeft", "Move Left", QKeySequence::MoveToPreviousChar, ""},
         {"moveRight", "Move Right", QKeySequence::MoveToNextChar, ""},
+        {"showKeyFrames", "Key Frames", none, "window showKeyFrames()", nullptr, nullptr, true},
     };
     return rows;
 }
@@ -154,7 +155,7 @@ QImage argb(const QImage& image)
 
 using ProgramActions = ApplicationTest::WindowTest;
 
-TEST_F(ProgramActions, EightyNineActionsBesideTheFrameworksSeventySixOfThemForTheDocumentWindow)
+TEST_F(ProgramActions, NinetyActionsBesideTheFrameworksSeventySevenOfThemForTheDocumentWindow)
 {
     ActionManager& manager = programActions();
     const QSet<QString> framework = frameworkNames();
@@ -171,11 +172,11 @@ TEST_F(ProgramActions, EightyNineActionsBesideTheFrameworksSeventySixOfThemForTh
     made.sort();
     listed.sort();
     EXPECT_EQ(made, listed);
-    EXPECT_EQ(listed.size(), 89);
-    EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()).size(), 89);
+    EXPECT_EQ(listed.size(), 90);
+    EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()).size(), 90);
     // A name of the program's that the framework used too would have replaced the framework's action.
-    EXPECT_EQ(manager.actionNames().size(), framework.size() + 89);
-    EXPECT_EQ(forTheWindow, 76);
+    EXPECT_EQ(manager.actionNames().size(), framework.size() + 90);
+    EXPECT_EQ(forTheWindow, 77);
     // The actions were made in the table's order.
     const QList<QAction*> children = manager.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
     QStringList order;

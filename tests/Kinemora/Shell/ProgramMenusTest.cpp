@@ -138,8 +138,8 @@ TEST_F(ProgramMenus, EveryMenuEntryByEntry)
          {"Play", "Play Full Screen", "-", "Single Key Frame View", "Multiple Key Frame View", "-", "Zoom In",
           "Zoom Out", "-", "Title Safe"}},
         {"window",
-         {"Minimize", "Zoom", "-", "Media Browser...", "Photo Organizer...", "-", "Bring All to Front", "-",
-          "About Kinemora", "-", "Check for Updates...", "-", "Send Feedback...", "Report a Bug..."}},
+         {"Minimize", "Zoom", "-", "Media Browser...", "Photo Organizer...", "Key Frames", "-", "Bring All to Front",
+          "-", "About Kinemora", "-", "Check for Updates...", "-", "Send Feedback...", "Report a Bug..."}},
     };
     for (const Expected& expected : menus) {
         SCOPED_TRACE(expected.menu);

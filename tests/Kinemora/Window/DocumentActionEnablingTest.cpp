@@ -54,7 +54,8 @@ const QStringList Always = {"documentInfo",
                             "playFullScreen",
                             "help",
                             "moveScrubberToBeginning",
-                            "moveScrubberToEnd"};
+                            "moveScrubberToEnd",
+                            "showKeyFrames"};
 
 const QStringList TextStyles = {
     "bold",          "italic",     "underline",        "normal",        "subscript",       "superscript",

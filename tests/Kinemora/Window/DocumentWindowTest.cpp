@@ -6,6 +6,7 @@
 #include "Kinemora/Preferences/SettingsKeys.h"
 #include "Kinemora/Preview/MediaPlayerControllerView.h"
 #include "Kinemora/Shell/ActionManager.h"
+#include "Kinemora/Timeline/KeyFrames/KeyFrameView.h"
 #include "Kinemora/Window/WindowMinimumSizes.h"
 
 #include "ShellTestSupport.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A shown document window over two photos, its player on a clock that stands still (a playback starts
 // without waiting), and a record of the messages the window's views hear, in order.
+#include "Kinemora/Timeline/KeyFrames/KeyFrameView.h"
 #include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Window/DocumentWindow.h"
 #include "Kinemora/Window/ViewPlace.h"
@@ -59,6 +60,8 @@ protected:
                          [this] { heard << "timeline ruler repaint"; });
         QObject::connect(window, &DocumentWindow::inspectorTold, window,
                          [this](const QString& message) { heard << "inspector " + message; });
+        QObject::connect(window, &DocumentWindow::keyFrameViewTold, window,
+                         [this](const QString& message) { heard << "key frames " + message; });
         QMap<QString, QWidget*> views = {{"timeline ruler", window->timelineRuler()},
                                          {"track ruler", window->trackRuler()},
                                          {"key frames", window->keyFrameView()}};
