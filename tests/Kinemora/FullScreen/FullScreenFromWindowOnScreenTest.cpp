@@ -20,8 +20,7 @@
 
 #include <functional>
 
-using namespace Kinemora::Testing;
-
+namespace Kinemora::Testing {
 namespace {
 
 void skipWithoutDisplay()
@@ -29,7 +28,8 @@ void skipWithoutDisplay()
     GTEST_SKIP() << "no X display in this environment";
 }
 
-// Like runsOnXWithSoftwareGL, on an X server with two screens side by side (a child process of its own).
+// Like runsOnXWithSoftwareGL, in a child process on an X server of its own with two X screens. (Xvfb's
+// Xinerama lays both heads at one origin, where the toolkit sees a single screen.)
 bool runsOnTwoXScreens()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -196,3 +196,4 @@ TEST_F(FullScreenFromWindow, OnTwoScreensTheSecondIsCoveredWhenChosen)
 }
 
 } // namespace
+} // namespace Kinemora::Testing

@@ -10,16 +10,22 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
 
-using namespace Kinemora::Testing;
-using Orbel::MotionFramework::MediaTime;
+namespace Kinemora::Testing {
+namespace {
+
 using Orbel::MotionFramework::Player;
 
-namespace {
+// The time as the label writes it: the system's decimal point ("5.20" in the C locale).
+QString timeText(const char* text)
+{
+    return QString::fromLatin1(text).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}
 
 using FullScreenPanel = FullScreenTest;
 
@@ -176,7 +182,6 @@ TEST_F(FullScreenPanel, SliderBeginningAndTheTimeMoveThePicture)
 {
     if (!runsOnXWithSoftwareGL())
         return;
-    QLocale::setDefault(QLocale::c());
     const auto document = documentWithPhotos(folder, 3);
     FullScreenPreviewView* window = openOnSteppedClock(document, 2.0f);
     const std::shared_ptr<Player> player = window->player();
@@ -194,7 +199,7 @@ TEST_F(FullScreenPanel, SliderBeginningAndTheTimeMoveThePicture)
     EXPECT_EQ(panel->playPauseButton()->text(), "Play");
     slider->setValue(52);
     EXPECT_FLOAT_EQ(player->playTime().seconds(), 5.2f);
-    EXPECT_EQ(panel->timeLabel()->text(), "5.20");
+    EXPECT_EQ(panel->timeLabel()->text(), timeText("5.20"));
     slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_FLOAT_EQ(player->playTime().seconds(), 5.3f);
     EXPECT_EQ(slider->value(), 53);
@@ -206,7 +211,7 @@ TEST_F(FullScreenPanel, SliderBeginningAndTheTimeMoveThePicture)
     } times[] = {{5.2f, "5.20"}, {65.2f, "1:05.20"}, {3605.2f, "1:00:05.20"}, {0.0f, "0.00"}};
     for (const auto& time : times) {
         panel->setPlayTime(time.seconds);
-        EXPECT_EQ(panel->timeLabel()->text(), time.text) << time.seconds;
+        EXPECT_EQ(panel->timeLabel()->text(), timeText(time.text)) << time.seconds;
     }
     EXPECT_FLOAT_EQ(player->playTime().seconds(), 5.3f);
 
@@ -218,7 +223,7 @@ TEST_F(FullScreenPanel, SliderBeginningAndTheTimeMoveThePicture)
     EXPECT_EQ(panel->playPauseButton()->text(), "Play");
     EXPECT_FLOAT_EQ(player->playTime().seconds(), 0.0f);
     EXPECT_EQ(slider->value(), 0);
-    EXPECT_EQ(panel->timeLabel()->text(), "0.00");
+    EXPECT_EQ(panel->timeLabel()->text(), timeText("0.00"));
     // Stop ends full-screen playback.
     QPointer<FullScreenPreviewView> kept(window);
     QTest::mouseClick(panel->stopButton(), Qt::LeftButton);
@@ -285,3 +290,4 @@ TEST_F(FullScreenPanel, TheScreenShowsThePlayersFrameUnderThePanelWithItsTitleBa
 }
 
 } // namespace
+} // namespace Kinemora::Testing
