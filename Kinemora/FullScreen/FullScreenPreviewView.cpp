@@ -65,6 +65,11 @@ void FullScreenPreviewView::showFullScreenOn(unsigned int screenIndex)
     showFullScreen();
 }
 
+FullScreenPreviewController* FullScreenPreviewView::controller() const
+{
+    return m_controller;
+}
+
 void FullScreenPreviewView::removeMouseMoveHandler()
 {
     if (!m_mouse_move_handler_installed)

@@ -37,7 +37,7 @@ public:
     const std::shared_ptr<Orbel::MotionFramework::Player>& player() const { return m_player; }
     PreviewView* preview() const { return m_preview; }
     // Null while no panel is open.
-    FullScreenPreviewController* controller() const { return m_controller; }
+    FullScreenPreviewController* controller() const;
     MouseMoveEventHandler* mouseMoveHandler() const { return m_mouse_move_handler; }
 
 public slots:
