@@ -63,6 +63,8 @@ void FullScreenPreviewView::showFullScreenOn(unsigned int screenIndex)
         setGeometry(screen->geometry());
     }
     showFullScreen();
+    // Space and Escape are the window's from the start.
+    activateWindow();
 }
 
 FullScreenPreviewController* FullScreenPreviewView::controller() const

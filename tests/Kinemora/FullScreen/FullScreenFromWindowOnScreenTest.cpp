@@ -129,6 +129,8 @@ TEST_F(FullScreenFromWindow, MenuToolBarAndCtrlGPlayACopyFromThePlayTimeAndEscap
         EXPECT_LT(shown->player()->playTime().seconds(), window->playTime() + 3.0f);
         EXPECT_GE(shown->player()->playTime().seconds(), window->playTime() - 0.01f);
         EXPECT_TRUE(shown->isFullScreen());
+        // The keys go to it.
+        EXPECT_TRUE(waitRunning([&] { return shown->isActiveWindow(); }));
         EXPECT_EQ(shown->geometry(), QGuiApplication::primaryScreen()->geometry());
 
         // A second request opens nothing and leaves the playing copy alone.
