@@ -131,6 +131,26 @@ ICONS = {
              (DARK, disc(16, 25, 2))],
 }
 
+# The floating panel of full-screen playback shows these on black, so they are drawn light.
+ICONS.update({
+    # A bar with a triangle pointing back at it.
+    "Beginning": [(GRAY, rect(7, 7, 10, 25)), (GRAY, polygon([(25, 7), (11, 16), (25, 25)]))],
+    "Stop": [(GRAY, rect(8, 8, 24, 24))],
+    "Pause": [(GRAY, rect(8, 7, 13, 25)), (GRAY, rect(19, 7, 24, 25))],
+})
+
+
+def cross(cx, cy, half, width):
+    def inside(x, y):
+        dx, dy = x - cx, y - cy
+        return max(abs(dx), abs(dy)) <= half and min(abs(dx - dy), abs(dx + dy)) <= width * math.sqrt(2) / 2
+    return inside
+
+
+# The panel's close box: a small light cross in a circle, 13 x 13.
+CLOSE_SIZE = 13
+CLOSE_BUTTON = [((200, 200, 200), ring(6.5, 6.5, 5.0, 6.3)), ((200, 200, 200), cross(6.5, 6.5, 2.6, 1.3))]
+
 # A clip marker: a tab whose point marks the time at the bottom; the selected one is blue.
 MARKER_SIZE = 12
 MARKER_TAB = [(1, 0.5), (11, 0.5), (11, 7), (6, 11.5), (1, 7)]
@@ -159,6 +179,8 @@ def main():
     for name, layers in MARKERS.items():
         with open(os.path.join(folder, name + ".png"), "wb") as out:
             out.write(png(render(layers, MARKER_SIZE, MARKER_SIZE)))
+    with open(os.path.join(folder, "HUDCloseButton.png"), "wb") as out:
+        out.write(png(render(CLOSE_BUTTON, CLOSE_SIZE, CLOSE_SIZE)))
     logo_folder = os.path.join(folder, "..", "inspector", "graphics")
     os.makedirs(logo_folder, exist_ok=True)
     with open(os.path.join(logo_folder, "kinemora_logo_240x52.png"), "wb") as out:

@@ -59,6 +59,11 @@ inline constexpr wchar_t ExportSettingsData[] = L"data";
 // view changes, read when a window is first shown.
 inline constexpr char MultiView[] = "multi-view";
 
+// bool: whether full-screen playback starts again at the end; point: the top-left corner where its floating
+// panel was last closed. Read and written by FullScreen/FullScreenSettings.
+inline constexpr char FullScreenLoop[] = "full-screen-loop";
+inline constexpr char FullScreenControllerCenter[] = "full-screen-controller-center";
+
 } // namespace PreferenceKeys
 
 // The keys of a motion preset, each stored after the preset's prefix ("import-motion-zoom").

@@ -200,6 +200,9 @@ public slots:
     void renderDialogDidChangeSettings(const Orbel::Foundation::Properties& render_settings);
     void renderDialogDidFinish(bool success, const QString& error_string, const QString& exception_string,
                                const Orbel::Rendering::RenderPostAction& render_post_action);
+    // Stops the player and plays a copy of the movie full screen from the play time, unless full-screen
+    // playback is under way (DocumentWindowFullScreen.cpp).
+    void playFullScreen();
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.

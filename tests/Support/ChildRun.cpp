@@ -15,13 +15,15 @@ namespace {
 
 // An X server of the child's own, so that windows of tests running side by side never cover each other
 // in a screen grab. Empty when Xvfb is missing or did not start: the child then uses the display it has.
-QString startPrivateDisplay(QProcess& server)
+QString startPrivateDisplay(QProcess& server, QStringList screens)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty())
         return {};
     // The server picks a free display number and writes it to its standard output.
-    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset"});
+    if (screens.isEmpty())
+        screens = QStringList{"-screen", "0", "1920x1200x24"};
+    server.start(xvfb, QStringList{"-displayfd", "1"} + screens + QStringList{"-nolisten", "tcp", "-noreset"});
     if (!server.waitForStarted(10000))
         return {};
     QByteArray number;
@@ -59,7 +61,7 @@ bool passesInChildProcess(const ChildRun& run, QByteArray* output)
     QProcess server;
     if (environment.value(QStringLiteral("QT_QPA_PLATFORM")) == QLatin1String("xcb")
         && !environment.value(QStringLiteral("DISPLAY")).isEmpty()) {
-        const QString display = startPrivateDisplay(server);
+        const QString display = startPrivateDisplay(server, run.displayScreens);
         if (!display.isEmpty())
             environment.insert(QStringLiteral("DISPLAY"), display);
     }

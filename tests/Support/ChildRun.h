@@ -13,6 +13,9 @@ struct ChildRun {
     QMap<QString, QString> environment;
     // A program and its arguments that the test executable runs under ("dbus-run-session", "--").
     QStringList wrapper;
+    // The screens of the child's own X server, as Xvfb arguments ("+xinerama", "-screen", "0", ...); empty
+    // for one 1920 x 1200 screen.
+    QStringList displayScreens{};
 };
 
 // Runs the current test in a child process; true when it passed there. The child's output goes to
