@@ -69,6 +69,8 @@ CheckMediaDialog::CheckMediaDialog(QWidget* parent, const std::shared_ptr<Docume
     m_model->setMissingMedia(m_missing);
     m_file_dialog = new QFileDialog(this, QString(), QString(), QString());
     m_file_dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // Qt's own dialog, window-modal over this one.
+    m_file_dialog->setOption(QFileDialog::DontUseNativeDialog);
 
     auto* column = new QVBoxLayout(this);
     auto* content = new QWidget;

@@ -37,6 +37,7 @@ void DocumentWindow::gatherMedia()
     m_gather_dialog->setAcceptMode(QFileDialog::AcceptOpen);
     m_gather_dialog->setFileMode(QFileDialog::Directory);
     m_gather_dialog->setOption(QFileDialog::ShowDirsOnly);
+    m_gather_dialog->setOption(QFileDialog::DontUseNativeDialog);
     m_gather_dialog->setDirectory(Preferences::instance()->documentDirectory());
     m_gather_dialog->open(this, SLOT(gatherMediaDirectorySelected(QString)));
     m_gather_dialog->setFocus(Qt::OtherFocusReason);

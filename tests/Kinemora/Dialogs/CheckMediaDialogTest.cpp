@@ -103,6 +103,7 @@ TEST_F(CheckMediaDialogTest, LocateOffersTheFilesAndFolderOfTheKindAndRemembersT
         EXPECT_EQ(files->windowModality(), Qt::WindowModal);
         EXPECT_EQ(files->fileMode(), QFileDialog::ExistingFile);
         EXPECT_TRUE(files->testOption(QFileDialog::HideNameFilterDetails));
+        EXPECT_TRUE(files->testOption(QFileDialog::DontUseNativeDialog));
         if (row.filterName) {
             ASSERT_EQ(files->nameFilters().size(), 1);
             EXPECT_TRUE(files->nameFilters().first().startsWith(QString(row.filterName) + " (*."));
@@ -111,6 +112,11 @@ TEST_F(CheckMediaDialogTest, LocateOffersTheFilesAndFolderOfTheKindAndRemembersT
         } else {
             EXPECT_TRUE(dialog->locatePrompt().isEmpty());
         }
+
+        // A double click on the row locates it too.
+        files->close();
+        emit dialog->dataView()->doubleClicked(dialog->missingMediaModel()->index(0, 1));
+        EXPECT_TRUE(files->isVisible());
 
         // Closing it without a file changes nothing.
         emit files->fileSelected(QString());

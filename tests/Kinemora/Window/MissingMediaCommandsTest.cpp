@@ -229,6 +229,8 @@ TEST_F(MissingMediaCommands, GatheringCopiesIntoTheFolderInOneUndoStepAndOffersT
     QFileDialog* chooser = window->gatherDialog();
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->fileMode(), QFileDialog::Directory);
+    EXPECT_TRUE(chooser->testOption(QFileDialog::ShowDirsOnly));
+    EXPECT_TRUE(chooser->testOption(QFileDialog::DontUseNativeDialog));
     EXPECT_EQ(chooser->windowModality(), Qt::WindowModal);
     EXPECT_EQ(chooser->directory().absolutePath(), folder.path());
     // An empty choice does nothing.
@@ -247,6 +249,8 @@ TEST_F(MissingMediaCommands, GatheringCopiesIntoTheFolderInOneUndoStepAndOffersT
     window->saveDialog()->reject();
     // The next folder dialog starts in the gathered folder's parent.
     EXPECT_EQ(Preferences::instance()->documentDirectory(), folder.filePath("Trip"));
+    window->gatherMedia();
+    EXPECT_EQ(window->gatherDialog()->directory().absolutePath(), folder.filePath("Trip"));
 
     // A second gather into the same folder copies nothing, changes nothing and offers no save.
     gatherInto("Trip/Gathered");
