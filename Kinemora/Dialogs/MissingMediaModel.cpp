@@ -17,7 +17,12 @@ namespace MF = Orbel::MotionFramework;
 
 namespace {
 
-enum MissingMediaColumn { StatusColumn = 0, TypeColumn = 1, PathColumn = 2, MissingMediaColumns = 3 };
+enum MissingMediaColumn {
+    MissingMediaStatusColumn = 0,
+    MissingMediaTypeColumn = 1,
+    MissingMediaPathColumn = 2,
+    MissingMediaColumnCount = 3
+};
 
 QString missingMediaTypeText(MF::MediaReference::MediaRole role)
 {
@@ -83,7 +88,7 @@ void MissingMediaModel::setReplacementURL(const Orbel::Foundation::URL& missing,
         if (std::find(changed.begin(), changed.end(), m_rows[row]->URL()) == changed.end())
             continue;
         const int at = static_cast<int>(row);
-        emit dataChanged(index(at, StatusColumn), index(at, PathColumn), {});
+        emit dataChanged(index(at, MissingMediaStatusColumn), index(at, MissingMediaPathColumn), {});
     }
 }
 
@@ -94,7 +99,7 @@ int MissingMediaModel::rowCount(const QModelIndex& parent) const
 
 int MissingMediaModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : MissingMediaColumns;
+    return parent.isValid() ? 0 : MissingMediaColumnCount;
 }
 
 QVariant MissingMediaModel::data(const QModelIndex& index, int role) const
@@ -105,18 +110,19 @@ QVariant MissingMediaModel::data(const QModelIndex& index, int role) const
     const MF::MediaReference& reference = *m_rows[static_cast<std::size_t>(index.row())];
     const bool found = m_replacements.count(reference.URL()) != 0;
     if (role == Qt::ForegroundRole)
-        return index.column() == StatusColumn ? QVariant(QColor(found ? QColor(0, 255, 0) : QColor(255, 0, 0)))
-                                              : QVariant();
+        return index.column() == MissingMediaStatusColumn
+            ? QVariant(QColor(found ? QColor(0, 255, 0) : QColor(255, 0, 0)))
+            : QVariant();
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return QVariant();
     switch (index.column()) {
-    case StatusColumn:
+    case MissingMediaStatusColumn:
         return found ? tr("Found") : tr("Missing");
-    case TypeColumn: {
+    case MissingMediaTypeColumn: {
         const QString type = missingMediaTypeText(reference.mediaRole());
         return type.isEmpty() ? QVariant() : QVariant(type);
     }
-    case PathColumn:
+    case MissingMediaPathColumn:
         return missingMediaLocalPath(reference);
     default:
         return QVariant();
@@ -128,11 +134,11 @@ QVariant MissingMediaModel::headerData(int section, Qt::Orientation, int role) c
     if (role != Qt::DisplayRole)
         return QVariant();
     switch (section) {
-    case StatusColumn:
+    case MissingMediaStatusColumn:
         return tr("Status");
-    case TypeColumn:
+    case MissingMediaTypeColumn:
         return tr("Type");
-    case PathColumn:
+    case MissingMediaPathColumn:
         return tr("Path");
     default:
         return QVariant();

@@ -18,7 +18,7 @@
 
 using Kinemora::Testing::GatherMediaRecorder;
 using Orbel::MotionFramework::MediaReference;
-using Item = GatherMediaThread::Item;
+using GatherItem = GatherMediaThread::Item;
 
 namespace {
 
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(GatherMediaThreadTest, NoReferencesReportOnlyTheEnd)
 {
-    auto* thread = new GatherMediaThread(std::vector<Item>(), target());
+    auto* thread = new GatherMediaThread(std::vector<GatherItem>(), target());
     GatherMediaRecorder recorder(thread);
     ASSERT_TRUE(recorder.run());
     EXPECT_EQ(recorder.events, QStringList({"finished done"}));
@@ -78,7 +78,7 @@ TEST_F(GatherMediaThreadTest, NoReferencesReportOnlyTheEnd)
 
 TEST_F(GatherMediaThreadTest, CopiesIntoTheKindsSubfoldersUnderFreeNamesAndASecondGatherCopiesNothing)
 {
-    const std::vector<Item> items = {
+    const std::vector<GatherItem> items = {
         {source("a/IMG_0001.JPG"), "Photos"}, {source("b/IMG_0001.JPG"), "Photos"},
         {source("c/IMG_0001.JPG"), "Photos"}, {source("d/logo.png"), "Graphics"},
         {source("d/logo.png"), "Photos"},     {QString(), "Audio"},
@@ -104,7 +104,7 @@ TEST_F(GatherMediaThreadTest, CopiesIntoTheKindsSubfoldersUnderFreeNamesAndASeco
     EXPECT_TRUE(recorder.failed.isEmpty());
 
     // The document now refers to the copies, which lie in the right subfolders.
-    std::vector<Item> again;
+    std::vector<GatherItem> again;
     for (const auto& change : recorder.changed)
         again.push_back({change.second, QFileInfo(change.second).dir().dirName()});
     auto* second = new GatherMediaThread(again, target());
@@ -119,9 +119,9 @@ TEST_F(GatherMediaThreadTest, AFileThatCannotBeCopiedIsReportedAndTheRestGathere
 {
     // A missing file, and a folder where a file should be, cannot be copied.
     sources.writeFile("folder.jpg/inside", "");
-    const std::vector<Item> items = {{sources.filePath("gone.jpg"), "Photos"},
-                                     {sources.filePath("folder.jpg"), "Photos"},
-                                     {source("kept.jpg"), "Photos"}};
+    const std::vector<GatherItem> items = {{sources.filePath("gone.jpg"), "Photos"},
+                                           {sources.filePath("folder.jpg"), "Photos"},
+                                           {source("kept.jpg"), "Photos"}};
     auto* thread = new GatherMediaThread(items, target());
     GatherMediaRecorder recorder(thread);
     ASSERT_TRUE(recorder.run());
@@ -135,7 +135,7 @@ TEST_F(GatherMediaThreadTest, AFileThatCannotBeCopiedIsReportedAndTheRestGathere
 TEST_F(GatherMediaThreadTest, ASubfolderThatCannotBeMadeFailsEveryFileOfItsKind)
 {
     gathered.writeFile("Video", "a file where the folder would be");
-    const std::vector<Item> items = {
+    const std::vector<GatherItem> items = {
         {source("one.mov"), "Video"}, {source("two.mov"), "Video"}, {source("p.jpg"), "Photos"}};
     auto* thread = new GatherMediaThread(items, target());
     GatherMediaRecorder recorder(thread);
@@ -187,7 +187,7 @@ private:
 TEST_F(GatherMediaThreadTest, ACopyThatFailsLeavesNoPartOfTheFileBehind)
 {
     auto* thread = new SeamedGatherMediaThread(
-        std::vector<Item>{{source("a.jpg"), "Photos"}, {source("b.jpg"), "Photos"}}, target());
+        std::vector<GatherItem>{{source("a.jpg"), "Photos"}, {source("b.jpg"), "Photos"}}, target());
     thread->failAt = 1;
     GatherMediaRecorder recorder(thread);
     ASSERT_TRUE(recorder.run());
@@ -197,7 +197,7 @@ TEST_F(GatherMediaThreadTest, ACopyThatFailsLeavesNoPartOfTheFileBehind)
 
 TEST_F(GatherMediaThreadTest, ACancelDuringTheFourthOfTenCopiesLetsItFinishAndHandlesNoMore)
 {
-    std::vector<Item> items;
+    std::vector<GatherItem> items;
     for (int index = 1; index <= 10; ++index)
         items.push_back({source(QStringLiteral("p%1.jpg").arg(index)), "Photos"});
     auto* thread = new SeamedGatherMediaThread(items, target());

@@ -37,13 +37,23 @@
 
 #include <gtest/gtest.h>
 
-using namespace Kinemora::Testing;
+using Kinemora::Testing::coloursIn;
+using Kinemora::Testing::fileURL;
+using Kinemora::Testing::grabbedScreen;
+using Kinemora::Testing::grabbedWindow;
+using Kinemora::Testing::keptAsArtifact;
+using Kinemora::Testing::runsOnXDisplay;
+using Kinemora::Testing::screenArea;
+using Kinemora::Testing::showsColour;
+using Kinemora::Testing::TemporaryFolder;
+using Kinemora::Testing::waitUntil;
+using Kinemora::Testing::writePicture;
 
 namespace {
 
-const QColor LakeColour(30, 80, 200);
+const QColor MissingMediaLakeColour(30, 80, 200);
 
-bool isExposed(QWidget* widget)
+bool missingMediaWindowExposed(QWidget* widget)
 {
     return widget && widget->windowHandle() && widget->windowHandle()->isExposed();
 }
@@ -92,7 +102,7 @@ protected:
     QString savedDocument()
     {
         QDir().mkpath(folder.filePath("Trip"));
-        EXPECT_TRUE(writePicture(folder.filePath("Trip/lake.png"), {320, 240}, LakeColour));
+        EXPECT_TRUE(writePicture(folder.filePath("Trip/lake.png"), {320, 240}, MissingMediaLakeColour));
         EXPECT_TRUE(writePicture(folder.filePath("Trip/hill.png"), {320, 240}, Qt::darkGreen));
         auto* window = new DocumentWindow(nullptr);
         const auto model = window->documentModel();
@@ -134,14 +144,14 @@ TEST_F(MissingMediaOnScreen, AMovedPhotoIsAskedForLocatedAndShownAgainAndUndoMak
     ASSERT_TRUE(QFile::remove(folder.filePath("Trip/hill.png")));
 
     DocumentWindow* window = openDocument(path);
-    ASSERT_TRUE(waitUntil([&] { return isExposed(window); }));
+    ASSERT_TRUE(waitUntil([&] { return missingMediaWindowExposed(window); }));
     QMessageBox* box = ApplicationTest::waitForMessageBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), "Missing Media");
     ApplicationTest::click(box, QMessageBox::Yes);
     CheckMediaDialog* manager = window->findChild<CheckMediaDialog*>();
     ASSERT_NE(manager, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return isExposed(manager); }));
+    ASSERT_TRUE(waitUntil([&] { return missingMediaWindowExposed(manager); }));
     ASSERT_EQ(manager->missingMediaModel()->rowCount(), 2);
 
     // Locate the lake: click its row, then Locate..., and choose the file.
@@ -185,11 +195,11 @@ TEST_F(MissingMediaOnScreen, AMovedPhotoIsAskedForLocatedAndShownAgainAndUndoMak
     QImage preview;
     waitUntil([&] {
         preview = previewPixels(*window);
-        return showsColour(preview, LakeColour);
+        return showsColour(preview, MissingMediaLakeColour);
     });
     const QString previewFile = keptAsArtifact(preview, "missing-media", "preview-located.png");
     EXPECT_EQ(firstPhotoPath(*window), folder.filePath("Moved/lake.png"));
-    EXPECT_TRUE(showsColour(preview, LakeColour)) << previewFile.toStdString();
+    EXPECT_TRUE(showsColour(preview, MissingMediaLakeColour)) << previewFile.toStdString();
 
     // Ctrl+Z: the lake's file is the missing one again, and the preview says "Missing" in white over the
     // picture it last had.
@@ -211,7 +221,7 @@ TEST_F(MissingMediaOnScreen, CheckMediaAndGatherMediaFromTheFileMenu)
         return;
     const QString path = savedDocument();
     DocumentWindow* window = openDocument(path);
-    ASSERT_TRUE(waitUntil([&] { return isExposed(window); }));
+    ASSERT_TRUE(waitUntil([&] { return missingMediaWindowExposed(window); }));
     ASSERT_TRUE(ShellTest::activate(window));
 
     ShellTest::programActions().action("checkMedia")->trigger();
@@ -225,7 +235,7 @@ TEST_F(MissingMediaOnScreen, CheckMediaAndGatherMediaFromTheFileMenu)
     ShellTest::programActions().action("gatherMedia")->trigger();
     QFileDialog* chooser = window->gatherDialog();
     ASSERT_NE(chooser, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return isExposed(chooser); }));
+    ASSERT_TRUE(waitUntil([&] { return missingMediaWindowExposed(chooser); }));
     const QString target = folder.filePath("Gathered");
     QDir().mkpath(target);
     emit chooser->fileSelected(target);
@@ -237,7 +247,7 @@ TEST_F(MissingMediaOnScreen, CheckMediaAndGatherMediaFromTheFileMenu)
     const QString file = keptAsArtifact(progress.grabbed, "missing-media", "gather-progress.png");
     EXPECT_GT(coloursIn(progress.grabbed, progress.grabbed.rect()), 8) << file.toStdString();
 
-    ASSERT_TRUE(waitUntil([&] { return isExposed(window->saveDialog()); }));
+    ASSERT_TRUE(waitUntil([&] { return missingMediaWindowExposed(window->saveDialog()); }));
     const QImage saving = grabbedScreen();
     keptAsArtifact(saving, "missing-media", "gather-save-dialog.png");
     window->saveDialog()->reject();
