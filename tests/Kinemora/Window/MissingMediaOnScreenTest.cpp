@@ -13,6 +13,7 @@
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
+#include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/String.h"
 #include "OrbelFoundation/Unarchiver.h"
 
