@@ -326,6 +326,7 @@ void DocumentWindow::windowDidLoad()
     updateButtons();
     documentModelChanged();
     setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(200, this, &DocumentWindow::autoCheckMedia);
 }
 
 bool DocumentWindow::event(QEvent* event)

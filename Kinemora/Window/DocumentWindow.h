@@ -10,6 +10,7 @@
 #include "OrbelApplication/Windows/BaseDocumentWindow.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,7 @@ class QDockWidget;
 class QDropEvent;
 class QFileDialog;
 class QLabel;
+class QProgressDialog;
 class QScrollArea;
 class QSlider;
 class QStackedWidget;
@@ -54,6 +56,7 @@ class RenderPostAction;
 }
 namespace Orbel::MotionFramework {
 class KeyFrame;
+class MediaReferences;
 class MediaTimeValue;
 class NewMotionPath;
 class Player;
@@ -171,6 +174,15 @@ public:
     ImageWideView* imageWideView() const;
     // Where a made movie goes and how a failed render is followed up (DocumentWindowMakeMovie.cpp).
     MovieHandOff& movieHandOff();
+    // Missing media and gathering (DocumentWindowMissingMedia.cpp, DocumentWindowGatherMedia.cpp).
+    // Adds every reference of the document whose local file is gone to the set.
+    void buildMissingMediaReferences(const std::shared_ptr<Orbel::MotionFramework::MediaReferences>& references);
+    // What the last check found missing; null when no check is pending.
+    const std::shared_ptr<Orbel::MotionFramework::MediaReferences>& missingMedia() const { return m_missing_media; }
+    QFileDialog* gatherDialog() const { return m_gather_dialog; }
+    QProgressDialog* gatherProgressDialog() const { return m_gather_progress_dialog; }
+    const QMap<QString, QString>& gatherChangedPaths() const { return m_gather_changed_paths; }
+    const QSet<QString>& gatherFailedPaths() const { return m_gather_failed_paths; }
 
 public slots:
     void documentModelChanged() override;
@@ -203,6 +215,20 @@ public slots:
     // Stops the player and plays a copy of the movie full screen from the play time, unless full-screen
     // playback is under way (DocumentWindowFullScreen.cpp).
     void playFullScreen();
+    // Missing media: the check after loading asks first; the menu's check opens the manager at once.
+    void autoCheckMedia();
+    void autoCheckMediaContinue(int button);
+    void checkMedia();
+    void messageBoxSheetDidEnd();
+    void checkMediaDialogDone(int result);
+    // Gathering the media into a chosen folder, then the offer to save the document there.
+    void gatherMedia();
+    void gatherMediaDirectorySelected(const QString& folder);
+    void continueGatherPerform();
+    void gatherMediaNotifyChangedPath(const QString& old_path, const QString& new_path);
+    void gatherMediaNotifyFailedPath(const QString& failed_path);
+    void gatherMediaNotifyFinished(bool canceled);
+    void continueGatherMediaSaveDocument();
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.
@@ -303,6 +329,12 @@ private:
     QTimer* m_enabling_timer = nullptr;
     QFileDialog* m_import_dialog = nullptr;
     std::shared_ptr<MovieHandOff> m_movie_hand_off;
+    std::shared_ptr<Orbel::MotionFramework::MediaReferences> m_missing_media;
+    QFileDialog* m_gather_dialog = nullptr;
+    QProgressDialog* m_gather_progress_dialog = nullptr;
+    QString m_gather_folder;
+    QMap<QString, QString> m_gather_changed_paths;
+    QSet<QString> m_gather_failed_paths;
 
     int m_view_tab = 2;
     bool m_focused_editor_shown = false;
