@@ -5,6 +5,7 @@
 // the document actions. Views that are not built yet are empty places of their final sizes.
 // Thread contract: main thread only.
 #include "Kinemora/Document/DocumentModelWindow.h"
+#include "Kinemora/Inspector/ClipEffectCommands.h"
 #include "Kinemora/Selection/InsertionPosition.h"
 #include "Kinemora/Window/DocumentWindowServices.h"
 #include "OrbelApplication/Windows/BaseDocumentWindow.h"
@@ -57,7 +58,10 @@ class NewMotionPath;
 class Player;
 } // namespace Orbel::MotionFramework
 
-class DocumentWindow : public BaseDocumentWindow, public DocumentModelWindow, public DocumentWindowServices {
+class DocumentWindow : public BaseDocumentWindow,
+                       public DocumentModelWindow,
+                       public DocumentWindowServices,
+                       public ClipEffectCommands {
     Q_OBJECT
 
 public:
@@ -169,6 +173,11 @@ public:
     ImageWideView* imageWideView() const;
     // Where a made movie goes and how a failed render is followed up (DocumentWindowMakeMovie.cpp).
     MovieHandOff& movieHandOff();
+    // The effect commands of the motion-path pane's group panel; they do nothing yet
+    // (DocumentWindowEffectCommands.cpp).
+    void applyEffect() override;
+    void editEffect() override;
+    void removeEffect() override;
 
 public slots:
     void documentModelChanged() override;

@@ -292,6 +292,8 @@ private slots:
     void testPauseInspector();
     void testEaseInspector();
     void testEaseInAndOut();
+    // The Effects tab's sections (KinemoraTestEffects.cpp).
+    void testEffectsTabMonochromeDrag();
 
 private:
     bool m_skip_cleanup = false;
