@@ -268,6 +268,16 @@ TEST_F(MotionPathEffects, TheGroupPanelShowsThePagesGroupsTimingAndComponents)
     EXPECT_FALSE(pane->effectEndRow()->isHidden());
     EXPECT_FALSE(pane->effectDurationRow()->isHidden());
     EXPECT_EQ(pane->effectComponentsLabel()->text(), "None");
+
+    // "Add...", "Edit" and "Remove" go to the window's commands, which change nothing yet; the menu shows
+    // the picked group again.
+    startUndoHistory();
+    const QByteArray beforeCommands = text();
+    for (int item : {3, 4, 5}) {
+        menu->setCurrentIndex(item);
+        EXPECT_EQ(menu->currentIndex(), 1) << item;
+    }
+    expectNoEditSince(beforeCommands);
     EXPECT_EQ(
         pane->effectStartField()->text(),
         Orbel::UI::TimeConversion::stringForSeconds(float(duration * double(unnamed->start())), true, 1, false, false));

@@ -145,7 +145,6 @@ void KinemoraTest::testEffectsTabMonochromeDrag()
     QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
     QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(QTest::qWaitFor([&] { return photo->clipEffectGroups().empty(); }, 10000));
-    QVERIFY(!documentModel()->canUndo() || photo->clipEffectGroups().empty());
     QImage after;
     QVERIFY(QTest::qWaitFor(
         [&] {
