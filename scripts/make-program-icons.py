@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the program's 32 x 32 tool-bar icons and the 12 x 12 clip markers into Kinemora/Resources/images/
-and the 240 x 52 logo of the inspector dock into Kinemora/Resources/inspector/graphics/.
+"""Draws the program's 32 x 32 tool-bar icons, the 12 x 12 clip markers and the 16 x 16 controls of the
+effect sections into Kinemora/Resources/images/, and the 240 x 52 logo of the inspector dock into
+Kinemora/Resources/inspector/graphics/.
 
 Each icon is a list of layers (colour, shape); a shape answers whether a point lies inside it, and every
 pixel is sampled 4 x 4 times for smooth edges. Run it again after changing a drawing."""
@@ -160,6 +161,20 @@ MARKERS = {
     "MarkerSelected": [(DARK, polygon(MARKER_TAB)), ((96, 140, 230), polygon(MARKER_INSIDE))],
 }
 
+# The controls of the effect sections: the disclosure triangle closed (pointing right), open (down) and
+# half-way while pressed (down and right); the restore arrow, darker while pressed; plus and minus.
+CONTROL_SIZE = 16
+CONTROLS = {
+    "DisclosureControlClosed": [(DARK, polygon([(5, 3), (12, 8), (5, 13)]))],
+    "DisclosureControlOpen": [(DARK, polygon([(3, 5), (13, 5), (8, 12)]))],
+    "DisclosureControlPartial": [(DARK, polygon([(11.5, 3.5), (11.5, 11.5), (3.5, 11.5)]))],
+    "RestoreControl": [(GRAY, ring(8, 8.5, 3.6, 5.6, 120, 60)), (GRAY, polygon([(1.5, 3), (7.5, 3), (4.5, 8)]))],
+    "RestorePressedControl": [(DARK, ring(8, 8.5, 3.6, 5.6, 120, 60)),
+                              (DARK, polygon([(1.5, 3), (7.5, 3), (4.5, 8)]))],
+    "AddControl": [(DARK, rect(7, 3, 9, 13)), (DARK, rect(3, 7, 13, 9))],
+    "SubtractControl": [(DARK, rect(3, 7, 13, 9))],
+}
+
 # The logo: a dark strip of film whose three frames grow from left to right, as a photo zooms in a movie.
 LOGO_WIDTH = 240
 LOGO_HEIGHT = 52
@@ -181,6 +196,9 @@ def main():
             out.write(png(render(layers, MARKER_SIZE, MARKER_SIZE)))
     with open(os.path.join(folder, "HUDCloseButton.png"), "wb") as out:
         out.write(png(render(CLOSE_BUTTON, CLOSE_SIZE, CLOSE_SIZE)))
+    for name, layers in CONTROLS.items():
+        with open(os.path.join(folder, name + ".png"), "wb") as out:
+            out.write(png(render(layers, CONTROL_SIZE, CONTROL_SIZE)))
     logo_folder = os.path.join(folder, "..", "inspector", "graphics")
     os.makedirs(logo_folder, exist_ok=True)
     with open(os.path.join(logo_folder, "kinemora_logo_240x52.png"), "wb") as out:

@@ -164,6 +164,7 @@ MotionPathInspector::MotionPathInspector(DocumentWindowServices* window)
     m_tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     QWidget* motion = buildMotionPage();
     QWidget* photo = buildPhotoPage();
+    buildEffectGroupPanel();
     QWidget* effects = buildEffectsPage();
     QWidget* where = buildWhereBox();
     m_tabs->addTab(motion, tr("Motion"));
@@ -255,27 +256,6 @@ QWidget* MotionPathInspector::buildPhotoPage()
     return photo;
 }
 
-QWidget* MotionPathInspector::buildEffectsPage()
-{
-    QBoxLayout* column = nullptr;
-    QWidget* effects = page(&column);
-    column->setContentsMargins(0, 0, 0, 0);
-
-    // The adjustment effects' sections join this column.
-    m_effect_sections = new QWidget;
-    auto* sections = new QVBoxLayout(m_effect_sections);
-    sections->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    sections->setContentsMargins(0, 4, 0, 4);
-    sections->setSpacing(2);
-    sections->addStretch(0);
-    auto* scroller = new QScrollArea;
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scroller->setWidget(m_effect_sections);
-    column->addWidget(scroller);
-    return effects;
-}
-
 QWidget* MotionPathInspector::buildWhereBox()
 {
     QVBoxLayout* column = nullptr;
@@ -312,6 +292,7 @@ void MotionPathInspector::connectAll()
             &Self::adaptiveBlurChanged);
     connect(m_aspect_ratio_menu, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Self::aspectRatioChanged);
     connect(m_aspect_ratio_edit_button, &QPushButton::clicked, this, &Self::aspectRatioEdit);
+    connectEffects();
 }
 
 void MotionPathInspector::disconnectAll()
@@ -321,6 +302,7 @@ void MotionPathInspector::disconnectAll()
              m_ease_in_box, m_ease_in_field, m_ease_out_box, m_ease_out_field, m_motion_templates_button,
              m_transition_button, m_title_field, m_adaptive_blur_menu, m_aspect_ratio_menu, m_aspect_ratio_edit_button})
         disconnect(widget, nullptr, this, nullptr);
+    disconnectEffects();
 }
 
 bool MotionPathInspector::handlesSelection(std::shared_ptr<Selection> selection) const
@@ -376,6 +358,7 @@ void MotionPathInspector::inspectSelection(std::shared_ptr<Selection> selection)
 
     enableMotionFields(values);
     enableImageFields(values);
+    enableEffectFields(selection->commonSequenceClip());
     if (values.urls.size() == 1)
         m_where_box->setPlainText(getQString(whereString(*values.urls.begin())));
     else
@@ -384,6 +367,7 @@ void MotionPathInspector::inspectSelection(std::shared_ptr<Selection> selection)
     m_transition_button->setText(values.transitionsAfter > 1 ? tr("Edit Transitions...") : tr("Edit Transition..."));
     // Selecting the transitions after the photos is a command the window does not offer yet.
     m_transition_button->setEnabled(false);
+    reinspectEffects();
     connectAll();
 }
 
@@ -448,6 +432,7 @@ void MotionPathInspector::disableAllFields()
     m_adaptive_blur_menu->setEnabled(false);
     m_aspect_ratio_menu->setEnabled(false);
     m_aspect_ratio_edit_button->setEnabled(false);
+    disableEffectFields();
     m_where_box->clear();
     m_fixed_aspect_ratio = 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The program's compiled-in resource set "resources": the tool-bar icons and clip markers under ":/images/"
-// and the inspector dock's logo under ":/inspector/graphics/".
+// The program's compiled-in resource set "resources": the tool-bar icons, clip markers and the effect
+// sections' controls under ":/images/" and the inspector dock's logo under ":/inspector/graphics/".
 // Thread contract: main thread.
 
 // Registers the set; a second call does nothing.

@@ -5,6 +5,7 @@
 // the document actions. Views that are not built yet are empty places of their final sizes.
 // Thread contract: main thread only.
 #include "Kinemora/Document/DocumentModelWindow.h"
+#include "Kinemora/Inspector/ClipEffectCommands.h"
 #include "Kinemora/Selection/InsertionPosition.h"
 #include "Kinemora/Window/DocumentWindowServices.h"
 #include "OrbelApplication/Windows/BaseDocumentWindow.h"
@@ -62,7 +63,10 @@ class NewMotionPath;
 class Player;
 } // namespace Orbel::MotionFramework
 
-class DocumentWindow : public BaseDocumentWindow, public DocumentModelWindow, public DocumentWindowServices {
+class DocumentWindow : public BaseDocumentWindow,
+                       public DocumentModelWindow,
+                       public DocumentWindowServices,
+                       public ClipEffectCommands {
     Q_OBJECT
 
 public:
@@ -183,6 +187,11 @@ public:
     QProgressDialog* gatherProgressDialog() const { return m_gather_progress_dialog; }
     const QMap<QString, QString>& gatherChangedPaths() const { return m_gather_changed_paths; }
     const QSet<QString>& gatherFailedPaths() const { return m_gather_failed_paths; }
+    // The effect commands of the motion-path pane's group panel; they do nothing yet
+    // (DocumentWindowEffectCommands.cpp).
+    void applyEffect() override;
+    void editEffect() override;
+    void removeEffect() override;
 
 public slots:
     void documentModelChanged() override;

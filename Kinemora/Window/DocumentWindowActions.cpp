@@ -2,6 +2,7 @@
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Inspector/MotionPathInspector.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Window/DocumentActionEnabling.h"
 
@@ -45,6 +46,7 @@ QStringList DocumentWindow::actionsToEnable() const
     const Selection& selection = *m_selection;
     const auto clips = selection.selectedSequenceClips();
     state.selectedSequenceClips = int(clips.size());
+    state.effectGroupSelected = m_motion_path_inspector && m_motion_path_inspector->selectedClipEffectGroup();
     state.selectedClipHoldsEffect = std::any_of(
         clips.begin(), clips.end(), [](const auto& clip) { return clip && !clip->clipEffectGroups().empty(); });
     const bool keyFramesSelected = !selection.selectedKeyFrames().empty();

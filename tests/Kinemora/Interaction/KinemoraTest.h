@@ -326,6 +326,8 @@ private slots:
     void testMotionTemplates();
     // Blank slides in the timeline, the key-frame strip and their pane (KinemoraTestBlankImage.cpp).
     void testBlankImage();
+    // The Effects tab's sections (KinemoraTestEffects.cpp).
+    void testEffectsTabMonochromeDrag();
 
 private:
     bool m_skip_cleanup = false;
