@@ -65,7 +65,8 @@ void DocumentWindow::documentModelChanged()
         emit timelineTold(QStringLiteral("documentChanged"));
     }
     repaintTimelineRuler();
-    tellView(m_track_ruler, "repaint");
+    m_track_ruler->update();
+    emit trackRulerRepainted();
     tellView(m_key_frame_view, "documentChanged");
     m_inspector_view->documentChanged();
     emit inspectorTold(QStringLiteral("documentChanged"));
@@ -106,7 +107,8 @@ void DocumentWindow::selectionChanged()
     tellView(m_key_frame_view, "selectionChanged");
     m_inspector_view->selectionChanged();
     emit inspectorTold(QStringLiteral("selectionChanged"));
-    tellView(m_track_ruler, "repaint");
+    m_track_ruler->update();
+    emit trackRulerRepainted();
 }
 
 std::shared_ptr<MF::KeyFrame> DocumentWindow::selectedKeyFrame() const
