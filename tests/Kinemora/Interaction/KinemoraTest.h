@@ -233,6 +233,8 @@ public:
 private:
     // One click in the wide photo editor on the centre of the path's first key frame.
     void clickCentreOfFirstFrame(const MotionPathPtr& motionPath) const;
+    // The test audio file dropped on the window, as a drop from the file manager would bring it.
+    void dropTestAudioFile();
 
 private slots:
     void initTestCase();
@@ -292,6 +294,14 @@ private slots:
     void testPauseInspector();
     void testEaseInspector();
     void testEaseInAndOut();
+    // Audio in the timeline (KinemoraTestAudio.cpp); the steps that delete clips come with the Delete command.
+    void testAddAudioOnly();
+    void testTimelineAudioSelection();
+    void testMoreAudioSnapping();
+    void testAudioTimelineControls();
+    void testAudioFileLoading();
+    void testTimelineSelectionAndViewSwitching();
+    void testAudioSelection();
 
 private:
     bool m_skip_cleanup = false;
