@@ -172,3 +172,28 @@ TEST_F(TrackRulerViewTest, TheHeadersFollowTheTimelinesVerticalScrolling)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TrackRulerViewTest, SelectedHeadersAreBlueWithOrWithoutFocus)
+{
+    showTracks();
+    window->selection()->setSingleSelectedTrack(audio);
+    for (const bool focused : {false, true}) {
+        SCOPED_TRACE(focused ? "focused" : "not focused");
+        if (focused)
+            ruler->setFocus();
+        const QImage image = ruler->grab().toImage();
+        const auto pixelOf = [&](const boost::shared_ptr<DocumentTrack>& track) {
+            const QPointF middle = middleOf(track);
+            return image.pixelColor(int(middle.x()), ruler->height() - 1 - int(middle.y()));
+        };
+        const QColor selectedHeader = pixelOf(audio);
+        EXPECT_GT(selectedHeader.blue(), selectedHeader.red() + 60);
+        const QColor plain = pixelOf(titles);
+        EXPECT_GT(plain.red(), 235);
+        EXPECT_NEAR(plain.red(), plain.blue(), 3);
+    }
+}
+
+} // namespace
