@@ -302,6 +302,8 @@ private slots:
     void testAudioFileLoading();
     void testTimelineSelectionAndViewSwitching();
     void testAudioSelection();
+    // An audio clip worked with mouse and keys in the window on the display (KinemoraTestAudioWindow.cpp).
+    void testAudioClipByMouseInTheWindow();
 
 private:
     bool m_skip_cleanup = false;
