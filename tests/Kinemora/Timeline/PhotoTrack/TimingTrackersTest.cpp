@@ -106,8 +106,7 @@ TEST_F(TimingTrackers, AKnobSnapsToAnAudioClipsEndWhileSnappingIsOn)
         photoWithKeyFrames("A", 3);
         showTrack("(A)");
         const auto sound = std::make_shared<Orbel::MotionFramework::NewPlaceholderAudioClip>(MediaTime(4.15f));
-        model->addAudioTrack()->compositedClip()->addClip(sound, Orbel::geometry::Rectangle(0, 0, 0, 0),
-                                                          MediaTime(0));
+        model->addAudioTrack()->compositedClip()->addClip(sound, Orbel::geometry::Rectangle(0, 0, 0, 0), MediaTime(0));
         window->documentModelChanged();
         dragBy(knob(0, Knob::End), 20);
         EXPECT_NEAR(hold("A", 1), snapping ? 2.15f : 2.0f, 1e-4f);
