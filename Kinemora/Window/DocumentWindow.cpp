@@ -8,6 +8,7 @@
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Shell/ActionManager.h"
 #include "Kinemora/Timeline/KeyFrames/KeyFrameView.h"
+#include "Kinemora/Timeline/Ruler/TrackRulerView.h"
 #include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Window/GalleristTabWidget.h"
 #include "Kinemora/Window/TimelineDockWidgetContents.h"
@@ -192,7 +193,10 @@ void DocumentWindow::buildTimelineDock()
     auto* rowBox = new QHBoxLayout(row);
     rowBox->setSpacing(0);
     rowBox->setContentsMargins(0, 0, 0, 0);
-    m_track_ruler = placeForView();
+    auto* trackRuler = new TrackRulerView(m_timeline);
+    trackRuler->setSelection(m_selection);
+    trackRuler->setFocusPolicy(Qt::ClickFocus);
+    m_track_ruler = trackRuler;
     m_track_ruler->setFixedWidth(16);
     m_track_ruler->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     rowBox->addWidget(m_track_ruler);

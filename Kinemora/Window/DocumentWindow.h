@@ -238,6 +238,10 @@ public slots:
     void gatherMediaNotifyFailedPath(const QString& failed_path);
     void gatherMediaNotifyFinished(bool canceled);
     void continueGatherMediaSaveDocument();
+    // The file of the selected slide, then of the single selected audio clip, shown in the file manager or
+    // opened (DocumentWindowMediaFiles.cpp); files that are not local are passed over.
+    void showMediaFile();
+    void openMediaFile();
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.
@@ -250,6 +254,8 @@ signals:
     void timelineTold(const QString& message);
     // After every repaint the window asks of the time ruler.
     void timelineRulerRepainted();
+    // After every repaint the window asks of the track ruler.
+    void trackRulerRepainted();
     // After every call of the window to the inspector dock ("documentChanged", "selectionChanged").
     void inspectorTold(const QString& message);
     // After every call of the window to the key-frame strip ("documentChanged", "selectionChanged").

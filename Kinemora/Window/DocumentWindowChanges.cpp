@@ -66,7 +66,8 @@ void DocumentWindow::documentModelChanged()
         emit timelineTold(QStringLiteral("documentChanged"));
     }
     repaintTimelineRuler();
-    tellView(m_track_ruler, "repaint");
+    m_track_ruler->update();
+    emit trackRulerRepainted();
     m_key_frame_view->documentChanged();
     emit keyFrameViewTold(QStringLiteral("documentChanged"));
     m_inspector_view->documentChanged();
@@ -109,7 +110,8 @@ void DocumentWindow::selectionChanged()
     emit keyFrameViewTold(QStringLiteral("selectionChanged"));
     m_inspector_view->selectionChanged();
     emit inspectorTold(QStringLiteral("selectionChanged"));
-    tellView(m_track_ruler, "repaint");
+    m_track_ruler->update();
+    emit trackRulerRepainted();
 }
 
 std::shared_ptr<MF::KeyFrame> DocumentWindow::selectedKeyFrame() const

@@ -248,6 +248,8 @@ public:
 private:
     // One click in the wide photo editor on the centre of the path's first key frame.
     void clickCentreOfFirstFrame(const MotionPathPtr& motionPath) const;
+    // The test audio file dropped on the window, as a drop from the file manager would bring it.
+    void dropTestAudioFile();
 
 private slots:
     void initTestCase();
@@ -328,6 +330,16 @@ private slots:
     void testBlankImage();
     // The Effects tab's sections (KinemoraTestEffects.cpp).
     void testEffectsTabMonochromeDrag();
+    // Audio in the timeline (KinemoraTestAudio.cpp); the steps that delete clips come with the Delete command.
+    void testAddAudioOnly();
+    void testTimelineAudioSelection();
+    void testMoreAudioSnapping();
+    void testAudioTimelineControls();
+    void testAudioFileLoading();
+    void testTimelineSelectionAndViewSwitching();
+    void testAudioSelection();
+    // An audio clip worked with mouse and keys in the window on the display (KinemoraTestAudioWindow.cpp).
+    void testAudioClipByMouseInTheWindow();
 
 private:
     bool m_skip_cleanup = false;

@@ -58,6 +58,8 @@ protected:
                          [this](const QString& message) { heard << "timeline " + message; });
         QObject::connect(window, &DocumentWindow::timelineRulerRepainted, window,
                          [this] { heard << "timeline ruler repaint"; });
+        QObject::connect(window, &DocumentWindow::trackRulerRepainted, window,
+                         [this] { heard << "track ruler repaint"; });
         QObject::connect(window, &DocumentWindow::inspectorTold, window,
                          [this](const QString& message) { heard << "inspector " + message; });
         QObject::connect(window, &DocumentWindow::keyFrameViewTold, window,

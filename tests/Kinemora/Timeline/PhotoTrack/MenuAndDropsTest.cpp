@@ -102,11 +102,13 @@ TEST_F(PhotoTrackMenuAndDrops, TheMenuOffersTheWindowsActionsForTheSegmentsUnder
     Selection& chosen = *window->selection();
     EXPECT_EQ(chosen.selectedSegments().size(), 1u);
     EXPECT_TRUE(chosen.selectionContainsSegment(std::dynamic_pointer_cast<NewMotionPath>(fixture["D"])->paths().at(1)));
-    // Actions whose commands the window does not have yet stay disabled.
+    // The media file commands are offered for the selected photo; actions whose commands the window does not
+    // have yet stay disabled.
     QApplication::processEvents();
     for (const QAction* action : menu->actions()) {
         if (!action->isSeparator()) {
-            EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+            const bool mediaFile = action->text() == "Show Media File" || action->text() == "Open Media File";
+            EXPECT_EQ(action->isEnabled(), mediaFile) << action->text().toStdString();
         }
     }
 

@@ -1,9 +1,13 @@
 // Retiming paths with the knobs of the photo track: the clamps of holds, travels and eases, the run
 // stretch, modifier presses left to the selection, and each drag as one undo step.
+#include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "PhotoTrackMouseSupport.h"
 
+#include "MotionFramework/Audio/PlaceholderAudioClip.h"
+#include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
 
@@ -89,6 +93,23 @@ TEST_F(TimingTrackers, HoldsAndTravelsFollowTheKnobsWithinTheirLimits)
         EXPECT_FLOAT_EQ(hold("A", 1), c.hold1);
         EXPECT_FLOAT_EQ(hold("A", 2), c.hold2);
         EXPECT_FLOAT_EQ(motion("A", 1), 1);
+        closeWindow();
+    }
+}
+
+TEST_F(TimingTrackers, AKnobSnapsToAnAudioClipsEndWhileSnappingIsOn)
+{
+    // Path 0's end knob at 3 s dragged 1 s right, 3 px short of a sound that ends at 4.15 s.
+    for (const bool snapping : {true, false}) {
+        SCOPED_TRACE(snapping ? "snapping on" : "snapping off");
+        Preferences::instance()->setSnapToGrid(snapping);
+        photoWithKeyFrames("A", 3);
+        showTrack("(A)");
+        const auto sound = std::make_shared<Orbel::MotionFramework::NewPlaceholderAudioClip>(MediaTime(4.15f));
+        model->addAudioTrack()->compositedClip()->addClip(sound, Orbel::geometry::Rectangle(0, 0, 0, 0), MediaTime(0));
+        window->documentModelChanged();
+        dragBy(knob(0, Knob::End), 20);
+        EXPECT_NEAR(hold("A", 1), snapping ? 2.15f : 2.0f, 1e-4f);
         closeWindow();
     }
 }

@@ -1,0 +1,16 @@
+#pragma once
+// Steps of the checks that work the window as a user does on the display: waiting while the event loop
+// runs, keeping the screen as an artefact of the group, and the program's menu actions by name.
+// Thread contract: main thread only.
+#include <QString>
+
+#include <functional>
+
+class QAction;
+
+// Polls the condition while the event loop runs, as the program would go on working; false after the limit.
+bool waitFor(const std::function<bool()>& condition, int limitMs = 60000);
+// The whole screen as the user sees it, kept as "<group>-<stage>.png" in the group's artefact folder.
+void keepStage(const QString& stage);
+// The application's action of the name; null when there is none.
+QAction* programAction(const char* name);
