@@ -292,6 +292,9 @@ private slots:
     void testPauseInspector();
     void testEaseInspector();
     void testEaseInAndOut();
+    // A missing photo found again through the timeline's context menu and the file dialog
+    // (KinemoraTestReplaceMedia.cpp).
+    void testReplaceMissingPhotoFromTheTimeline();
 
 private:
     bool m_skip_cleanup = false;

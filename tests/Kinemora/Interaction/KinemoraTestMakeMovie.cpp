@@ -4,6 +4,7 @@
 #include "KinemoraTest.h"
 
 #include "TestImages.h"
+#include "WindowWaits.h"
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preview/PreviewGLWidget.h"
@@ -60,25 +61,6 @@ using Orbel::Rendering::RenderPostAction;
 
 namespace {
 
-// Polls the condition while the event loop runs, as the program would go on working.
-bool waitFor(const std::function<bool()>& condition, int limitMs = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > limitMs) {
-            // What was on the screen instead.
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                qDebug() << "top level" << widget->metaObject()->className() << widget->objectName()
-                         << widget->isVisible() << widget->parent();
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
-
 // The whole screen as the user sees it, kept as "<group>-<stage>.png".
 void keepStage(const QString& stage)
 {
@@ -133,16 +115,6 @@ QImage playerPicture(Orbel::MotionFramework::Player& player, const PreviewView& 
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
-// The movie rectangle (y up) as pixels of a view of that height.
-QRect moviePixels(const PreviewView& view)
-{
-    const Orbel::geometry::Rectangle movie = view.movieRectangle();
-    const int height = view.glWidget()->height();
-    return QRect(qRound(movie.origin.x()), height - qRound(movie.origin.y() + movie.size.height),
-                 qRound(movie.size.width), qRound(movie.size.height))
-        .intersected(QRect(QPoint(0, 0), view.glWidget()->size()));
-}
-
 // The largest of the three channels' mean absolute differences inside the rectangle.
 double meanDifference(const QImage& one, const QImage& other, const QRect& inside)
 {
@@ -157,19 +129,6 @@ double meanDifference(const QImage& one, const QImage& other, const QRect& insid
     }
     const double count = double(inside.width()) * inside.height();
     return std::max({red, green, blue}) / count;
-}
-
-int greenPixels(const QImage& image, const QRect& inside)
-{
-    int count = 0;
-    for (int row = inside.top(); row <= inside.bottom(); ++row) {
-        for (int column = inside.left(); column <= inside.right(); ++column) {
-            const QRgb pixel = image.pixel(column, row);
-            if (qGreen(pixel) > 180 && qRed(pixel) < 90 && qBlue(pixel) < 90)
-                ++count;
-        }
-    }
-    return count;
 }
 
 QJsonObject probe(const QString& path)

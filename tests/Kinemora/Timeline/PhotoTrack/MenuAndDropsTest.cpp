@@ -102,11 +102,13 @@ TEST_F(PhotoTrackMenuAndDrops, TheMenuOffersTheWindowsActionsForTheSegmentsUnder
     Selection& chosen = *window->selection();
     EXPECT_EQ(chosen.selectedSegments().size(), 1u);
     EXPECT_TRUE(chosen.selectionContainsSegment(std::dynamic_pointer_cast<NewMotionPath>(fixture["D"])->paths().at(1)));
-    // Actions whose commands the window does not have yet stay disabled.
+    // The window's command for the missing photo is offered; actions whose commands the window does not
+    // have yet stay disabled.
     QApplication::processEvents();
     for (const QAction* action : menu->actions()) {
         if (!action->isSeparator()) {
-            EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+            EXPECT_EQ(action->isEnabled(), action->text() == "Replace Missing Photo...")
+                << action->text().toStdString();
         }
     }
 
