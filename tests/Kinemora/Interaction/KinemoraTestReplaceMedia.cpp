@@ -21,12 +21,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -56,7 +56,10 @@ void KinemoraTest::testReplaceMissingPhotoFromTheTimeline()
     const Orbel::Foundation::String path = Orbel::Foundation::makeString(first);
     documentModel()->receiveImage(std::make_shared<Orbel::Imaging::ImageSourceProperties>(path),
                                   URL::fromLocalFile(path), selection()->targetPhotoTrack(), nullptr, true);
-    const QString saved = window->documentContent();
+    // Saved before the timeline made a thumbnail of the photo, which a missing photo would show.
+    const QString saved = window->documentContent().remove(
+        QRegularExpression(QStringLiteral("\\s*<thumbnail type=\"data\">.*?</thumbnail>"),
+                           QRegularExpression::DotMatchesEverythingOption));
     removeAllObjects(documentModel());
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("moved")));
     const QString moved = folder.filePath(QStringLiteral("moved/Beach.jpg"));
@@ -80,13 +83,13 @@ void KinemoraTest::testReplaceMissingPhotoFromTheTimeline()
     doMousePressInTimelineAtMotionPathIndex(0, QPointF(0, 0));
     QVERIFY(selectedMotionPath() == motionPathAtIndex(documentModel(), 0));
 
-    // The right click's menu over the photo.
+    // A right click on the photo, through the window as the display delivers it, opens its menu.
     TimelineView* timeline = timelineView();
     const Rectangle box = timelineRectForMotionPathIndex(0);
     const QPoint at(qRound(box.origin.x() + box.size.width / 2),
                     timeline->height() - qRound(box.origin.y() + box.size.height / 2));
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, timeline->mapToGlobal(at));
-    QApplication::sendEvent(timeline, &rightClick);
+    QWidget* top = timeline->window();
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, timeline->mapTo(top, at));
     QMenu* menu = nullptr;
     QVERIFY(waitFor([&] {
         for (QMenu* shown : timeline->findChildren<QMenu*>())
