@@ -454,7 +454,7 @@ TEST_F(ReplaceMissingVideo, TheNewClipIsCutAndSetAsTheOldAndTheOtherMissingVideo
     EXPECT_EQ(window->selection()->selectionDescription(), before);
 }
 
-TEST_F(ReplaceMissingVideo, AFileThatIsNoVideoChangesOnlyTheMoviesFolder)
+TEST_F(ReplaceMissingVideo, ACancelledSheetChangesNothingAndAFileThatIsNoVideoOnlyTheMoviesFolder)
 {
     ASSERT_TRUE(movie("walk.avi"));
     const QByteArray saved = documentText(built);
@@ -462,6 +462,12 @@ TEST_F(ReplaceMissingVideo, AFileThatIsNoVideoChangesOnlyTheMoviesFolder)
     openWindowOverBuiltDocument(saved);
     selectClip(videoAt(0));
     const QByteArray start = documentText(model);
+    window->replaceMissingVideo();
+    ASSERT_NE(window->importDialog(), nullptr);
+    QTest::keyClick(window->importDialog(), Qt::Key_Escape);
+    EXPECT_EQ(firstDifference(start), "");
+    EXPECT_FALSE(QSettings().contains("paths/movies"));
+
     window->replaceMissingVideo();
     choose(folder.writeFile("elsewhere/walk.avi", "no movie here"));
     EXPECT_EQ(firstDifference(start), "");
