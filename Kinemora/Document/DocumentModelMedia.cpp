@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Imaging/Loading/ImageSourceProperties.h"
+#include "Kinemora/Document/VideoClipReplacement.h"
 #include "Kinemora/Preferences/MotionPreset.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
@@ -73,15 +74,7 @@ void replaceMissingVideos(DocumentModel& model, const DocumentModel::ReplacedFil
             const auto found = VideoSource::makeFileVideoSourceWithURL(URL::fromLocalFile(replacement->localFile()));
             if (!found->available())
                 continue;
-            const auto replacing = VideoClip::newVideoClip(found, video->aspectRatio());
-            replacing->setInTime(video->inTime());
-            replacing->setOutTime(video->outTime());
-            replacing->setZoom(video->zoom());
-            replacing->setVolume(video->volume());
-            const auto track_of_clip = model.photoTrackForSequenceClip(video);
-            const PhotoDocumentTrack* const photo_track = track_of_clip.get();
-            DoThrowIn(MediaSource, photo_track != NULL);
-            track_of_clip->replaceVideoClip(video, replacing);
+            replaceVideoClipBySource(model, video, found, MediaSource);
         }
     }
 }

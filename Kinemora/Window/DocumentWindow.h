@@ -242,6 +242,17 @@ public slots:
     // opened (DocumentWindowMediaFiles.cpp); files that are not local are passed over.
     void showMediaFile();
     void openMediaFile();
+    // Pointing the selected photo, a missing photo or video (DocumentWindowReplaceMedia.cpp) or a missing
+    // sound (DocumentWindowReplaceAudio.cpp) at another file chosen in the open-file sheet. After a
+    // missing file, the other missing files of the kind found under their names in the chosen folder are
+    // pointed there too; each replacement is one undo step.
+    void replacePhoto();
+    void replaceMissingPhoto();
+    void replaceImageFileSelected(const QString& path);
+    void replaceMissingVideo();
+    void replaceVideoFileSelected(const QString& path);
+    void replaceMissingAudio();
+    void replaceAudioFileSelected(const QString& path);
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.
@@ -307,6 +318,15 @@ private:
     void giveFocusedEditorsSelectedKeyFrame();
     void editorsShowingClipChanged(const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip);
     void pasteTimelineData(QDropEvent* event, const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip, float time);
+    // The one open-file sheet (DocumentWindowFileSheet.cpp): a sheet still pending is deleted, the new one
+    // opens window-modal with the name filters (the first chosen), the folder and the file mode (a
+    // QFileDialog::FileMode) and hands what is chosen to the slot, which first closes it.
+    void openFileSheet(const QStringList& filters, const QString& folder, int fileMode, const char* slot);
+    void closeFileSheet();
+    // "%1 (%2)": the kind, then the patterns joined by blanks.
+    static QString fileSheetNameFilter(const QString& kind, const QStringList& patterns);
+    // The photo sheet; the flag says whether the chosen file also relinks the other missing photos.
+    void replaceImage(bool replacingMissing);
 
     std::shared_ptr<Selection> m_selection;
     boost::signals2::connection m_selection_connection;
@@ -343,6 +363,8 @@ private:
     QToolBar* m_tool_bar = nullptr;
     QTimer* m_enabling_timer = nullptr;
     QFileDialog* m_import_dialog = nullptr;
+    // Set by replaceImage, read by the photo sheet's slot.
+    bool m_replacing_missing = false;
     std::shared_ptr<MovieHandOff> m_movie_hand_off;
     std::shared_ptr<Orbel::MotionFramework::MediaReferences> m_missing_media;
     QFileDialog* m_gather_dialog = nullptr;

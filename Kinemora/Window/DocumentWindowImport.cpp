@@ -94,34 +94,17 @@ void DocumentWindow::importMedia()
     const QStringList images = supportedImageFormats();
     const QStringList audio = supportedAudioFormats();
     const QStringList video = supportedVideoFormats();
-    const auto filter = [](const QString& name, const QStringList& patterns) {
-        return QStringLiteral("%1 (%2)").arg(name, patterns.join(QLatin1Char(' ')));
-    };
-    const QStringList filters = {filter(tr("Media files"), images + audio + video), filter(tr("Image files"), images),
-                                 filter(tr("Audio files"), audio), filter(tr("Video files"), video),
-                                 filter(tr("All files"), {QStringLiteral("*.*")})};
-
-    // A dialog cancelled before is not needed again.
-    if (m_import_dialog)
-        m_import_dialog->deleteLater();
-    m_import_dialog = new QFileDialog(this, QString(), QString(), QString());
-    m_import_dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    m_import_dialog->setNameFilters(filters);
-    m_import_dialog->selectNameFilter(filters.first());
-    m_import_dialog->setDirectory(Preferences::instance()->importDirectory());
-    m_import_dialog->setOption(QFileDialog::HideNameFilterDetails);
-    m_import_dialog->setFileMode(QFileDialog::ExistingFiles);
-    m_import_dialog->open(this, SLOT(importFilesSelected(QStringList)));
-    m_import_dialog->setFocus(Qt::OtherFocusReason);
+    const QStringList filters = {
+        fileSheetNameFilter(tr("Media files"), images + audio + video), fileSheetNameFilter(tr("Image files"), images),
+        fileSheetNameFilter(tr("Audio files"), audio), fileSheetNameFilter(tr("Video files"), video),
+        fileSheetNameFilter(tr("All files"), {QStringLiteral("*.*")})};
+    openFileSheet(filters, Preferences::instance()->importDirectory(), QFileDialog::ExistingFiles,
+                  SLOT(importFilesSelected(QStringList)));
 }
 
 void DocumentWindow::importFilesSelected(const QStringList& files)
 {
-    if (m_import_dialog) {
-        m_import_dialog->close();
-        m_import_dialog->deleteLater();
-        m_import_dialog = nullptr;
-    }
+    closeFileSheet();
     if (files.isEmpty())
         return;
     std::shared_ptr<MF::KeyFrame> first;

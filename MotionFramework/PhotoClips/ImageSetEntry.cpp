@@ -387,6 +387,8 @@ void ImageSetEntry::setMediaReference(const std::shared_ptr<MediaReference>& ref
     watchMediaReference(reference);
     m_media_reference = reference;
     setImageProxy({});
+    // The thumbnail was made of the old file (an undone replacement would keep showing the new picture).
+    releaseThumbnail();
     endNotifyChangeObject(MediaReferenceKey, old, reference);
 }
 

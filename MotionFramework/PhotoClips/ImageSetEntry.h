@@ -128,7 +128,7 @@ public:
     void unarchive(const boost::shared_ptr<Foundation::UnarchiverNode>& node) override;
 
 private:
-    // Observed change of the reference; the entry owns the new one and lets the old one go.
+    // Observed change of the reference: the entry owns the new one, lets the old one go, drops its thumbnail.
     void setMediaReference(const std::shared_ptr<MediaReference>& reference);
     void adoptMediaReference(const std::shared_ptr<MediaReference>& reference);
     // A reference re-pointed at another file (a moved photo found again) reloads the picture.

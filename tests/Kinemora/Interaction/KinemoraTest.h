@@ -340,6 +340,9 @@ private slots:
     void testAudioSelection();
     // An audio clip worked with mouse and keys in the window on the display (KinemoraTestAudioWindow.cpp).
     void testAudioClipByMouseInTheWindow();
+    // A missing photo found again through the timeline's context menu and the file dialog
+    // (KinemoraTestReplaceMedia.cpp).
+    void testReplaceMissingPhotoFromTheTimeline();
 
 private:
     bool m_skip_cleanup = false;

@@ -5,6 +5,7 @@
 #include "ScreenSteps.h"
 
 #include "TestImages.h"
+#include "WindowWaits.h"
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preview/PreviewGLWidget.h"
@@ -95,16 +96,6 @@ QImage playerPicture(Orbel::MotionFramework::Player& player, const PreviewView& 
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
-// The movie rectangle (y up) as pixels of a view of that height.
-QRect moviePixels(const PreviewView& view)
-{
-    const Orbel::geometry::Rectangle movie = view.movieRectangle();
-    const int height = view.glWidget()->height();
-    return QRect(qRound(movie.origin.x()), height - qRound(movie.origin.y() + movie.size.height),
-                 qRound(movie.size.width), qRound(movie.size.height))
-        .intersected(QRect(QPoint(0, 0), view.glWidget()->size()));
-}
-
 // The largest of the three channels' mean absolute differences inside the rectangle.
 double meanDifference(const QImage& one, const QImage& other, const QRect& inside)
 {
@@ -119,19 +110,6 @@ double meanDifference(const QImage& one, const QImage& other, const QRect& insid
     }
     const double count = double(inside.width()) * inside.height();
     return std::max({red, green, blue}) / count;
-}
-
-int greenPixels(const QImage& image, const QRect& inside)
-{
-    int count = 0;
-    for (int row = inside.top(); row <= inside.bottom(); ++row) {
-        for (int column = inside.left(); column <= inside.right(); ++column) {
-            const QRgb pixel = image.pixel(column, row);
-            if (qGreen(pixel) > 180 && qRed(pixel) < 90 && qBlue(pixel) < 90)
-                ++count;
-        }
-    }
-    return count;
 }
 
 QJsonObject probe(const QString& path)

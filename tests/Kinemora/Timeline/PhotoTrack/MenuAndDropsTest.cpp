@@ -102,13 +102,14 @@ TEST_F(PhotoTrackMenuAndDrops, TheMenuOffersTheWindowsActionsForTheSegmentsUnder
     Selection& chosen = *window->selection();
     EXPECT_EQ(chosen.selectedSegments().size(), 1u);
     EXPECT_TRUE(chosen.selectionContainsSegment(std::dynamic_pointer_cast<NewMotionPath>(fixture["D"])->paths().at(1)));
-    // The media file commands are offered for the selected photo; actions whose commands the window does not
+    // The media file commands and the window's command for the missing photo are offered; actions whose commands the window does not
     // have yet stay disabled.
     QApplication::processEvents();
     for (const QAction* action : menu->actions()) {
         if (!action->isSeparator()) {
-            const bool mediaFile = action->text() == "Show Media File" || action->text() == "Open Media File";
-            EXPECT_EQ(action->isEnabled(), mediaFile) << action->text().toStdString();
+            const bool offered = action->text() == "Show Media File" || action->text() == "Open Media File"
+                || action->text() == "Replace Missing Photo...";
+            EXPECT_EQ(action->isEnabled(), offered) << action->text().toStdString();
         }
     }
 
