@@ -196,6 +196,9 @@ public slots:
     void renderDialogDidChangeSettings(const Orbel::Foundation::Properties& render_settings);
     void renderDialogDidFinish(bool success, const QString& error_string, const QString& exception_string,
                                const Orbel::Rendering::RenderPostAction& render_post_action);
+    // The document's Document Info dialog, window-modal (DocumentWindowDialogs.cpp); deleted when done.
+    void documentInfoPressed();
+    void documentInfoDialogDone(int result);
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.
