@@ -59,6 +59,11 @@ inline constexpr wchar_t ExportSettingsData[] = L"data";
 // view changes, read when a window is first shown.
 inline constexpr char MultiView[] = "multi-view";
 
+// The preferences dialog's own group, and in it the int "tab": the tab shown when OK was last pressed;
+// written and read by Dialogs/PreferencesDialog.
+inline constexpr char PreferencesDialogGroup[] = "preferences";
+inline constexpr char PreferencesDialogTab[] = "tab";
+
 } // namespace PreferenceKeys
 
 // The keys of a motion preset, each stored after the preset's prefix ("import-motion-zoom").
