@@ -85,6 +85,8 @@ PreferencesDialog::PreferencesDialog(Preferences* preferences, QWidget* parent)
         duration.field->setObjectName(QStringLiteral("duration-field"));
     }
     m_tabs = new QTabWidget;
+    // The dialog is as wide as all six tabs.
+    m_tabs->setUsesScrollButtons(false);
     m_tabs->addTab(buildMotionTab(), tr("Motion"));
     m_tabs->addTab(buildTimingTab(), tr("Timing"));
     m_tabs->addTab(buildTitlesTab(), tr("Titles"));

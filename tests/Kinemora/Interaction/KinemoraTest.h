@@ -292,6 +292,11 @@ private slots:
     void testPauseInspector();
     void testEaseInspector();
     void testEaseInAndOut();
+    // The preferences, document info and motion templates dialogs from the menus and keys
+    // (KinemoraTestDialogs.cpp).
+    void testPreferencesTimeNewPhotos();
+    void testDocumentInfoWidescreen();
+    void testMotionTemplatesFromTheMenu();
 
 private:
     bool m_skip_cleanup = false;

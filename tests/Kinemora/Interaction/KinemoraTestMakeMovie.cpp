@@ -3,6 +3,7 @@
 // it renders. A screen grab of every stage is kept beside the group's JUnit file.
 #include "KinemoraTest.h"
 
+#include "ScreenStages.h"
 #include "TestImages.h"
 
 #include "Kinemora/Document/DocumentModel.h"
@@ -59,45 +60,6 @@ using Orbel::Rendering::RenderDialog;
 using Orbel::Rendering::RenderPostAction;
 
 namespace {
-
-// Polls the condition while the event loop runs, as the program would go on working.
-bool waitFor(const std::function<bool()>& condition, int limitMs = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > limitMs) {
-            // What was on the screen instead.
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                qDebug() << "top level" << widget->metaObject()->className() << widget->objectName()
-                         << widget->isVisible() << widget->parent();
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
-
-// The whole screen as the user sees it, kept as "<group>-<stage>.png".
-void keepStage(const QString& stage)
-{
-    QCoreApplication::processEvents();
-    const QString folder = qEnvironmentVariable("KINEMORA_INTERACTION_ARTIFACTS");
-    const QString group = qEnvironmentVariable("KINEMORA_INTERACTION_GROUP");
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (folder.isEmpty() || group.isEmpty() || !screen)
-        return;
-    QDir().mkpath(folder);
-    screen->grabWindow(0).save(QDir(folder).filePath(group + "-" + stage + ".png"), "PNG");
-}
-
-QAction* programAction(const char* name)
-{
-    auto* application = qobject_cast<BaseApplication*>(QCoreApplication::instance());
-    return application && application->actionManager() ? application->actionManager()->action(QLatin1String(name))
-                                                       : nullptr;
-}
 
 // The second photo: no green anywhere, so a green block in the picture is the first photo's.
 QImage makeOtherImage(int width, int height)

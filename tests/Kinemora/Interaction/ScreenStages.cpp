@@ -1,0 +1,49 @@
+#include "ScreenStages.h"
+
+#include "OrbelApplication/Actions/BaseActionManager.h"
+#include "OrbelApplication/Application/BaseApplication.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+
+QAction* programAction(const char* name)
+{
+    auto* application = qobject_cast<BaseApplication*>(QCoreApplication::instance());
+    return application && application->actionManager() ? application->actionManager()->action(QLatin1String(name))
+                                                       : nullptr;
+}
+
+bool waitFor(const std::function<bool()>& condition, int limitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > limitMs) {
+            // What was on the screen instead.
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                qDebug() << "top level" << widget->metaObject()->className() << widget->objectName()
+                         << widget->isVisible() << widget->parent();
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+void keepStage(const QString& stage)
+{
+    QCoreApplication::processEvents();
+    const QString folder = qEnvironmentVariable("KINEMORA_INTERACTION_ARTIFACTS");
+    const QString group = qEnvironmentVariable("KINEMORA_INTERACTION_GROUP");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (folder.isEmpty() || group.isEmpty() || !screen)
+        return;
+    QDir().mkpath(folder);
+    screen->grabWindow(0).save(QDir(folder).filePath(group + "-" + stage + ".png"), "PNG");
+}
