@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -152,23 +151,7 @@ void KinemoraTest::testPreferencesTimeNewPhotos()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(makeImage(640, 480).save(folder.filePath("timed.jpg"), "JPEG", 95));
-    const bool nativeDialogsOff = QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-    const std::shared_ptr<void> restoreDialogs(nullptr, [nativeDialogsOff](void*) {
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, nativeDialogsOff);
-    });
-    QVERIFY(activate(window));
-    QAction* import = programAction("import");
-    QVERIFY(import && import->isEnabled());
-    import->trigger();
-    QVERIFY(waitFor([&] { return window->importDialog() && window->importDialog()->isVisible(); }));
-    QFileDialog* dialog = window->importDialog();
-    dialog->setDirectory(folder.path());
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(name);
-    name->setFocus();
-    name->setText(QStringLiteral("timed.jpg"));
-    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(importThroughDialog(*window, folder.path(), QStringLiteral("timed.jpg")));
     QVERIFY(waitFor([&] { return sequenceClipCount(documentModel()) == 1; }));
 
     // The photo's box on the timeline spans 6 s.

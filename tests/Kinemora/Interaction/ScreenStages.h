@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class DocumentWindow;
 class QAction;
 
 // The running program's action of the name; null when there is none.
@@ -16,3 +17,7 @@ QAction* programAction(const char* name);
 bool waitFor(const std::function<bool()>& condition, int limitMs = 60000);
 // The whole screen after the pending events; nothing outside a group run.
 void keepStage(const QString& stage);
+// File > Import... with Qt's own file dialog, filled in as a user does: the folder, the names as the name
+// field takes them ("a.jpg", or "\"a.jpg\" \"b.jpg\"" for two), the stage "import-dialog" kept, then Return.
+// False when a step could not be taken.
+bool importThroughDialog(DocumentWindow& window, const QString& folder, const QString& names);
