@@ -67,13 +67,17 @@ TEST_F(DocumentInfoDialogTest, ShowsTheDocumentsSettings)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        DocumentInfoDialog dialog(nullptr, document(c.ratio, c.height, c.rate));
+        const auto model = document(c.ratio, c.height, c.rate);
+        DocumentInfoDialog dialog(nullptr, model);
         EXPECT_EQ(dialog.windowTitle(), "Document Info");
         EXPECT_EQ(dialog.aspectMenu()->currentIndex(), c.aspectIndex);
         EXPECT_EQ(dialog.widthField()->text(), number(c.width));
         EXPECT_EQ(dialog.heightField()->text(), number(unsigned(c.height)));
         EXPECT_EQ(dialog.frameRateMenu()->currentText(), c.rateText);
         EXPECT_EQ(dialog.frameRateMenu()->itemText(dialog.frameRateMenu()->currentIndex()), c.currentItem);
+        // OK applies the rate as shown.
+        dialog.accept();
+        EXPECT_FLOAT_EQ(model->frameRate(), QString(c.rateText).toFloat());
     }
 }
 
