@@ -249,6 +249,17 @@ TEST_F(DocumentInfoDialogTest, OkIsOneUndoStepAndWritesTheFiveDefaults)
     model->endObserving();
 }
 
+TEST_F(DocumentInfoDialogTest, OkTakesWhatTheFieldsHoldThoughTypingWasNotFinished)
+{
+    const auto model = document(Widescreen, 720, 30);
+    DocumentInfoDialog dialog(nullptr, model);
+    dialog.widthField()->setText("1000");
+    dialog.frameRateMenu()->setEditText("24");
+    dialog.accept();
+    EXPECT_EQ(Preferences::instance()->movieSize(), Size(1001, 563));
+    EXPECT_FLOAT_EQ(model->frameRate(), 24);
+}
+
 TEST_F(DocumentInfoDialogTest, CancelChangesNothing)
 {
     const auto model = document(Standard, 480, 30);

@@ -242,7 +242,7 @@ TEST_F(DocumentWindowFrame, OnlyCommandsWithASlotHereAreOffered)
     window->adjustActions(&manager);
     // Asked for, and run by this window, the application or the framework.
     for (const char* name : {"singleKeyFrameView", "multipleKeyFrameView", "play", "makeMovie", "close", "saveAs",
-                             "new", "quit", "documentInfo"})
+                             "new", "quit", "documentInfo", "motionTemplates"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     // Asked for, but their commands come with the views that run them.
     for (const char* name : {"delete", "cut", "paste", "addTitle"})
