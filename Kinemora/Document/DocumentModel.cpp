@@ -86,9 +86,14 @@ DocumentModel::~DocumentModel() = default;
 
 void DocumentModel::setMovieSize(const Orbel::geometry::Size& size)
 {
+    storeMovieSize(Orbel::geometry::Size(m_motion_model->aspectRatio() * size.height, size.height));
+}
+
+void DocumentModel::storeMovieSize(const Orbel::geometry::Size& size)
+{
     const Orbel::geometry::Size oldSize = m_movie_size;
     beginNotifyChangeAttribute(MovieSizeKey, oldSize);
-    m_movie_size = Orbel::geometry::Size(m_motion_model->aspectRatio() * size.height, size.height);
+    m_movie_size = size;
     m_motion_model->setMovieSize(m_movie_size);
     endNotifyChangeAttribute(MovieSizeKey, oldSize, m_movie_size);
 }
@@ -157,7 +162,10 @@ boost::any DocumentModel::valueForKey(const String& key)
 
 void DocumentModel::setValueForKey(const boost::any& value, const String& key)
 {
-    if (key == MovieSizeKey)
+    // Undo and redo give back the size as it was recorded: the ratio it followed may be undone after it.
+    if (key == MovieSizeKey && (isUndoing() || isRedoing()))
+        storeMovieSize(boost::any_cast<Orbel::geometry::Size>(value));
+    else if (key == MovieSizeKey)
         setMovieSize(boost::any_cast<Orbel::geometry::Size>(value));
     else if (key == FrameRateKey)
         setFrameRate(looseFloat(value));

@@ -207,6 +207,8 @@ public:
 private:
     void tracksChanged();
     void clipImageSourceChanged(const Clip& clip, bool flag);
+    // The size as given, announced, and handed to the movie.
+    void storeMovieSize(const Orbel::geometry::Size& size);
 
     std::shared_ptr<Orbel::MotionFramework::NewMotionModel> m_motion_model;
     DocumentModelWindow* const m_document_window;

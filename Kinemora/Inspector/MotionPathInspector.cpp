@@ -175,8 +175,7 @@ MotionPathInspector::MotionPathInspector(DocumentWindowServices* window)
     pane->addWidget(m_tabs);
     pane->addWidget(where);
     pane->addSpacing(8);
-    // The window has neither the motion templates nor the transitions command yet.
-    m_motion_templates_button->setEnabled(false);
+    // The window has no transitions command yet.
     m_transition_button->setEnabled(false);
     adjustSize();
 }
@@ -426,8 +425,7 @@ void MotionPathInspector::disableAllFields()
         box->setEnabled(false);
         box->setCheckState(Qt::Unchecked);
     }
-    // The window has no motion templates command yet.
-    m_motion_templates_button->setEnabled(false);
+    m_motion_templates_button->setEnabled(true);
     m_transition_button->setEnabled(false);
     m_adaptive_blur_menu->setEnabled(false);
     m_aspect_ratio_menu->setEnabled(false);

@@ -292,7 +292,8 @@ void MotionPathInspector::aspectRatioEdit()
 
 void MotionPathInspector::motionTemplatesPressed()
 {
-    // The button stays disabled until the window offers the motion templates.
+    if (DocumentWindowServices* window = documentWindow())
+        window->motionTemplatesPressed();
 }
 
 void MotionPathInspector::editTransitionPressed()

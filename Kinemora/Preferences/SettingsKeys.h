@@ -64,6 +64,11 @@ inline constexpr char MultiView[] = "multi-view";
 inline constexpr char FullScreenLoop[] = "full-screen-loop";
 inline constexpr char FullScreenControllerCenter[] = "full-screen-controller-center";
 
+// The preferences dialog's own group, and in it the int "tab": the tab shown when OK was last pressed;
+// written and read by Dialogs/PreferencesDialog.
+inline constexpr char PreferencesDialogGroup[] = "preferences";
+inline constexpr char PreferencesDialogTab[] = "tab";
+
 } // namespace PreferenceKeys
 
 // The keys of a motion preset, each stored after the preset's prefix ("import-motion-zoom").

@@ -1,5 +1,6 @@
 #include "Kinemora/Shell/Application.h"
 
+#include "Kinemora/Dialogs/PreferencesDialog.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Shell/ActionManager.h"
 #include "Kinemora/Shell/ApplicationIdentity.h"
@@ -110,6 +111,12 @@ void Application::adjustActions(BaseActionManager* manager)
     enable("showColors");
     enable("reportBug");
     enable("sendFeedback");
+}
+
+void Application::preferencesDialog()
+{
+    PreferencesDialog dialog(Preferences::instance());
+    dialog.exec();
 }
 
 void Application::toggleSnapToGrid()

@@ -40,6 +40,8 @@ public:
     static QString helpBookPath();
 
 public slots:
+    // The preferences dialog over the process's preferences, application-modal; returns when it closes.
+    void preferencesDialog();
     void newDocument() override;
     void tryToQuit() override;
     void toggleSnapToGrid();

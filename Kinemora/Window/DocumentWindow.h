@@ -253,6 +253,13 @@ public slots:
     void replaceVideoFileSelected(const QString& path);
     void replaceMissingAudio();
     void replaceAudioFileSelected(const QString& path);
+    // The document's Document Info dialog, window-modal (DocumentWindowDialogs.cpp); deleted when done.
+    void documentInfoPressed();
+    void documentInfoDialogDone(int result);
+    // The user's motion template, window-modal; accepted, it rebuilds the paths of the selected path
+    // segments in one undo group.
+    void motionTemplatesPressed() override;
+    void motionTemplatesDialogDone(int result);
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.

@@ -67,6 +67,8 @@ public:
     virtual void insertKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>& keyFrame,
                                 InsertionPosition position) = 0;
     virtual void clearKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>& keyFrame) = 0;
+    // Opens the motion templates dialog; on OK the template is applied to the selected photos.
+    virtual void motionTemplatesPressed() = 0;
 
     // File name patterns ("*.jpg") of the media the window imports.
     static QStringList supportedImageFormats();

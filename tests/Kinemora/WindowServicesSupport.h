@@ -55,6 +55,7 @@ public:
         calls << "insertKeyFrame";
     }
     void clearKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>&) override { calls << "clearKeyFrame"; }
+    void motionTemplatesPressed() override { calls << "motionTemplatesPressed"; }
 
     QStringList calls;
 

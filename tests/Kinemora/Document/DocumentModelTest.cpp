@@ -147,3 +147,28 @@ TEST_F(DocumentModelTest, TheWindowHearsOfTracksAndPicturesOnlyWhileTheModelLive
 }
 
 } // namespace
+
+namespace {
+
+// The size's undo item comes after the ratio's, so it is undone while the new ratio still holds.
+TEST_F(DocumentModelTest, UndoingARatioAndSizeChangeGivesBackBothAsTheyWere)
+{
+    Preferences::instance()->setAspectRatio(4.0f / 3.0f);
+    const auto model = newDocument();
+    model->setMovieSize(Size(640, 480));
+    model->beginObserving();
+    model->inUndoGroup([&] {
+        model->setAspectRatio(16.0f / 9.0f);
+        model->setMovieSize(Size(1280, 720));
+    });
+    model->undo();
+    EXPECT_FLOAT_EQ(model->motionModel()->aspectRatio(), 4.0f / 3.0f);
+    EXPECT_EQ(model->movieSize(), Size(640, 480));
+    EXPECT_EQ(model->motionModel()->movieSize(), Size(640, 480));
+    model->redo();
+    EXPECT_FLOAT_EQ(model->motionModel()->aspectRatio(), 16.0f / 9.0f);
+    EXPECT_EQ(model->movieSize(), Size(1280, 720));
+    model->endObserving();
+}
+
+} // namespace

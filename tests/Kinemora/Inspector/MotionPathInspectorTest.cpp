@@ -1,6 +1,7 @@
 // The motion-path pane's filling: one value or "-" per field over the selected paths, the boxes checked,
 // unchecked or partly checked, the photos' title, blur and aspect ratio, the file in "Where", the
 // transitions button's text, the paths it handles, and that filling it edits nothing.
+#include "Kinemora/Dialogs/MotionTemplatesDialog.h"
 #include "Kinemora/Inspector/InspectorValueTexts.h"
 
 #include "MotionPathPaneSupport.h"
@@ -102,9 +103,9 @@ TEST_F(MotionPathPane, ShowsTheTimingTheSelectedPathsShare)
         }
         EXPECT_EQ(pane->whereBox()->toPlainText(), c.where);
         EXPECT_EQ(pane->transitionButton()->text(), c.button);
-        // The window cannot select the transitions or offer motion templates yet.
+        // The window cannot select the transitions yet; it offers the motion templates.
         EXPECT_FALSE(pane->transitionButton()->isEnabled());
-        EXPECT_FALSE(pane->motionTemplatesButton()->isEnabled());
+        EXPECT_TRUE(pane->motionTemplatesButton()->isEnabled());
     }
 }
 
@@ -194,6 +195,7 @@ TEST_F(MotionPathPane, TheTabsAndTheEmptiedPane)
     EXPECT_FALSE(pane->aspectRatioMenu()->isEnabled());
     EXPECT_FALSE(pane->aspectRatioEditButton()->isEnabled());
     EXPECT_TRUE(pane->whereBox()->toPlainText().isEmpty());
+    EXPECT_TRUE(pane->motionTemplatesButton()->isEnabled());
     EXPECT_EQ(pane->fixedAspectRatio(), 0);
     // The label keeps what it showed.
     EXPECT_EQ(pane->aspectRatioLabel()->text(), "Aspect Ratio: 16x9");
@@ -206,6 +208,22 @@ TEST_F(MotionPathPane, TheTabsAndTheEmptiedPane)
     pane->aspectRatioMenu()->setCurrentIndex(1);
     EXPECT_EQ(text(), emptied);
     EXPECT_FALSE(model->canUndo());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MotionPathPane, TheTemplatesButtonOpensTheWindowsMotionTemplates)
+{
+    fill({path(a, 0)});
+    pane->motionTemplatesButton()->click();
+    const QList<MotionTemplatesDialog*> dialogs = window->findChildren<MotionTemplatesDialog*>();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs.front()->isVisible());
+    dialogs.front()->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window->findChildren<MotionTemplatesDialog*>().isEmpty());
 }
 
 } // namespace

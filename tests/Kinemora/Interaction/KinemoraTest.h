@@ -343,6 +343,11 @@ private slots:
     // A missing photo found again through the timeline's context menu and the file dialog
     // (KinemoraTestReplaceMedia.cpp).
     void testReplaceMissingPhotoFromTheTimeline();
+    // The preferences, document info and motion templates dialogs from the menus and keys
+    // (KinemoraTestDialogs.cpp).
+    void testPreferencesTimeNewPhotos();
+    void testDocumentInfoWidescreen();
+    void testMotionTemplatesFromTheMenu();
 
 private:
     bool m_skip_cleanup = false;

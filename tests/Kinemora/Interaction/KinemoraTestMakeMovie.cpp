@@ -2,8 +2,8 @@
 // at 1 s, and Make Movie with the real render tool into a temporary folder; and a render tool killed while
 // it renders. A screen grab of every stage is kept beside the group's JUnit file.
 #include "KinemoraTest.h"
-#include "ScreenSteps.h"
 
+#include "ScreenStages.h"
 #include "TestImages.h"
 #include "WindowWaits.h"
 
@@ -257,28 +257,7 @@ void KinemoraTest::testMakeMovieFromImportedPhotos()
     QVERIFY(makeImage(640, 480).save(folder.filePath("first.jpg"), "JPEG", 95));
     QVERIFY(makeOtherImage(640, 480).save(folder.filePath("second.jpg"), "JPEG", 95));
 
-    // Import... and its file dialog, as a user fills it in: Qt's own dialog, which the check can reach.
-    const bool nativeDialogsOff = QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-    const std::shared_ptr<void> restoreDialogs(nullptr, [nativeDialogsOff](void*) {
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, nativeDialogsOff);
-    });
-    // Menu commands go to the active window.
-    window->activateWindow();
-    QVERIFY(waitFor([&] { return window->isActiveWindow(); }));
-    QAction* import = programAction("import");
-    QVERIFY(import && import->isEnabled());
-    import->trigger();
-    QVERIFY(waitFor([&] { return window->importDialog() && window->importDialog()->isVisible(); }));
-    QFileDialog* dialog = window->importDialog();
-    dialog->setDirectory(folder.path());
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(name);
-    name->setFocus();
-    // Both names at once, as the field takes them (typing would meet the completer's suggestions).
-    name->setText(QStringLiteral("\"first.jpg\" \"second.jpg\""));
-    keepStage("import-dialog");
-    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(importThroughDialog(*window, folder.path(), QStringLiteral("\"first.jpg\" \"second.jpg\"")));
     QVERIFY(waitFor([&] { return sequenceClipCount(documentModel()) >= 2; }));
     QVERIFY(motionPathAtIndex(documentModel(), 0));
 

@@ -3,30 +3,7 @@
 #include "Kinemora/Preview/PreviewGLWidget.h"
 #include "Kinemora/Preview/PreviewView.h"
 
-#include <QApplication>
-#include <QDebug>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QThread>
-#include <QWidget>
-
-bool waitFor(const std::function<bool()>& condition, int limitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > limitMs) {
-            // What was on the screen instead.
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                qDebug() << "top level" << widget->metaObject()->className() << widget->objectName()
-                         << widget->isVisible() << widget->parent();
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 QRect moviePixels(const PreviewView& view)
 {
