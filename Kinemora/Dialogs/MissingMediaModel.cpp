@@ -1,6 +1,6 @@
 #include "Kinemora/Dialogs/MissingMediaModel.h"
 
-#include "Kinemora/Dialogs/SameNamedFile.h"
+#include "Kinemora/Document/SameNamedFile.h"
 
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Core/MediaReferences.h"
@@ -78,8 +78,8 @@ void MissingMediaModel::setReplacementURL(const Orbel::Foundation::URL& missing,
         const Orbel::Foundation::URL url = reference->URL();
         if (m_replacements.count(url))
             continue;
-        const QString found = sameNamedFileIn(folder, missingMediaLocalPath(*reference));
-        if (found.isEmpty())
+        const QString found = sameNamedFileInFolder(folder.absolutePath(), url);
+        if (found.isEmpty() || !QFileInfo::exists(found))
             continue;
         m_replacements[url] = Orbel::Foundation::URL::fromLocalFile(Orbel::Foundation::makeString(found));
         changed.push_back(url);
