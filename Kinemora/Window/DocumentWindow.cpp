@@ -12,7 +12,6 @@
 #include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Window/GalleristTabWidget.h"
 #include "Kinemora/Window/TimelineDockWidgetContents.h"
-#include "Kinemora/Window/ViewPlace.h"
 #include "Kinemora/Window/WindowMinimumSizes.h"
 
 #include "MotionFramework/Playback/Player.h"
@@ -69,12 +68,6 @@ QVBoxLayout* boxWithoutMargins(QWidget* owner, int margin = 0)
     box->setSpacing(0);
     box->setContentsMargins(margin, margin, margin, margin);
     return box;
-}
-
-// A place kept for a view that comes later: it takes focus by click like the view it stands for.
-QWidget* placeForView(QWidget* parent = nullptr)
-{
-    return new ViewPlace(parent);
 }
 
 QSize primaryScreenSize()

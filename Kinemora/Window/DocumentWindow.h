@@ -181,7 +181,8 @@ public:
     // Missing media and gathering (DocumentWindowMissingMedia.cpp, DocumentWindowGatherMedia.cpp).
     // Adds every reference of the document whose local file is gone to the set.
     void buildMissingMediaReferences(const std::shared_ptr<Orbel::MotionFramework::MediaReferences>& references);
-    // What the last check found missing; null when no check is pending.
+    // What the last check found missing (empty when it found nothing); null before the first check and once
+    // its question or manager is answered.
     const std::shared_ptr<Orbel::MotionFramework::MediaReferences>& missingMedia() const { return m_missing_media; }
     QFileDialog* gatherDialog() const { return m_gather_dialog; }
     QProgressDialog* gatherProgressDialog() const { return m_gather_progress_dialog; }

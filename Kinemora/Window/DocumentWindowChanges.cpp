@@ -7,7 +7,6 @@
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Timeline/KeyFrames/KeyFrameView.h"
 #include "Kinemora/Timeline/TimelineView.h"
-#include "Kinemora/Window/ViewPlace.h"
 
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/PhotoClips/ImageSource.h"

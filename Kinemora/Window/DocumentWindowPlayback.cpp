@@ -8,7 +8,6 @@
 #include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Timeline/TimelineView.h"
-#include "Kinemora/Window/ViewPlace.h"
 
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Core/Clip.h"

@@ -47,6 +47,9 @@ void KinemoraTest::testReplaceMissingPhotoFromTheTimeline()
     using Orbel::Foundation::URL;
     DocumentWindow* window = documentWindow();
     QVERIFY(window);
+    // The window's look for missing media after its first show has been, over the empty document, so its
+    // question does not come while the photo is missing below.
+    QVERIFY(waitFor([&] { return window->missingMedia() != nullptr; }));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString first = folder.filePath(QStringLiteral("Beach.jpg"));
