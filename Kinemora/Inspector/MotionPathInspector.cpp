@@ -174,7 +174,7 @@ MotionPathInspector::MotionPathInspector(DocumentWindowServices* window)
     pane->addWidget(m_tabs);
     pane->addWidget(where);
     pane->addSpacing(8);
-    // The window has neither the motion templates nor the transitions command yet.
+    // The window has no motion templates command yet; the transitions button waits for a selection.
     m_motion_templates_button->setEnabled(false);
     m_transition_button->setEnabled(false);
     adjustSize();
@@ -382,8 +382,7 @@ void MotionPathInspector::inspectSelection(std::shared_ptr<Selection> selection)
         m_where_box->clear();
 
     m_transition_button->setText(values.transitionsAfter > 1 ? tr("Edit Transitions...") : tr("Edit Transition..."));
-    // Selecting the transitions after the photos is a command the window does not offer yet.
-    m_transition_button->setEnabled(false);
+    m_transition_button->setEnabled(values.transitionsAfter > 0);
     connectAll();
 }
 

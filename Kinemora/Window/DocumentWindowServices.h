@@ -67,6 +67,8 @@ public:
     virtual void insertKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>& keyFrame,
                                 InsertionPosition position) = 0;
     virtual void clearKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>& keyFrame) = 0;
+    // Selects the transitions that follow the photos whose last paths are selected.
+    virtual void editTransitionPressed() = 0;
 
     // File name patterns ("*.jpg") of the media the window imports.
     static QStringList supportedImageFormats();

@@ -55,6 +55,7 @@ public:
         calls << "insertKeyFrame";
     }
     void clearKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>&) override { calls << "clearKeyFrame"; }
+    void editTransitionPressed() override { calls << "editTransitionPressed"; }
 
     QStringList calls;
 

@@ -326,6 +326,10 @@ private slots:
     void testMotionTemplates();
     // Blank slides in the timeline, the key-frame strip and their pane (KinemoraTestBlankImage.cpp).
     void testBlankImage();
+    // Split and Join of paths picked in the key-frame strip and the timeline (KinemoraTestPathSplitting.cpp).
+    void testSplitPath();
+    void testJoinPath();
+    void testTimelineNextPreviousPhoto();
 
 private:
     bool m_skip_cleanup = false;
