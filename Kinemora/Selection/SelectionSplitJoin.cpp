@@ -42,7 +42,7 @@ void requireSplitJoinSameTrack(const DocumentModel& model, const std::shared_ptr
 }
 
 // The two paths of a set of exactly two, in the set's order; false for any other count.
-bool twoPathsOf(const PathSet& paths, std::shared_ptr<Path>& first, std::shared_ptr<Path>& second)
+bool splitJoinTwoPaths(const PathSet& paths, std::shared_ptr<Path>& first, std::shared_ptr<Path>& second)
 {
     if (paths.size() != 2)
         return false;
@@ -52,7 +52,7 @@ bool twoPathsOf(const PathSet& paths, std::shared_ptr<Path>& first, std::shared_
     return true;
 }
 
-bool areNeighbours(unsigned int a, unsigned int b)
+bool splitJoinNeighbours(unsigned int a, unsigned int b)
 {
     return a != Orbel::MotionFramework::NOT_FOUND && b != Orbel::MotionFramework::NOT_FOUND
         && (a + 1 == b || b + 1 == a);
@@ -89,7 +89,7 @@ void Selection::split()
         }
 
         std::shared_ptr<Path> s1, s2;
-        if (key_frame || !twoPathsOf(SegmentSetToPathSet(m_segments.items()), s1, s2))
+        if (key_frame || !splitJoinTwoPaths(SegmentSetToPathSet(m_segments.items()), s1, s2))
             return;
         if (s1->motionPath != s2->motionPath)
             return;
@@ -152,7 +152,8 @@ void Selection::join()
         const auto joinAt = [this](const std::shared_ptr<NewMotionPath>& first,
                                    const std::shared_ptr<NewMotionPath>& second, const SplitJoinTrackPtr& photo_track,
                                    unsigned int j1, unsigned int j2) {
-            if (!photo_track || first == second || !HasCompatibleImageSources(first, second) || !areNeighbours(j1, j2))
+            if (!photo_track || first == second || !HasCompatibleImageSources(first, second)
+                || !splitJoinNeighbours(j1, j2))
                 return;
             removeAllSelections();
             photo_track->joinMotionPaths(first, second);
@@ -162,7 +163,7 @@ void Selection::join()
         };
 
         std::shared_ptr<Path> s1, s2;
-        if (twoPathsOf(paths, s1, s2)) {
+        if (splitJoinTwoPaths(paths, s1, s2)) {
             const SplitJoinTrackPtr photo_track = m_document_model->photoTrackForSequenceClip(s1->motionPath);
             requireSplitJoinSameTrack(*m_document_model, s2->motionPath, photo_track);
             if (photo_track)

@@ -20,12 +20,6 @@
 
 namespace MF = Orbel::MotionFramework;
 
-namespace {
-
-enum class PhotoStep { Next, Previous };
-
-} // namespace
-
 void DocumentWindow::split()
 {
     DocumentCommandBracket command(*this);
@@ -81,6 +75,8 @@ void DocumentWindow::alignSizesPressed()
 }
 
 namespace {
+
+enum class PhotoStep { Next, Previous };
 
 // The clip the step starts from: in the preview the one at the play time on the target photo track (the
 // track's first or last when none is there), in the key-frame views the last or first clip the selection
