@@ -161,8 +161,7 @@ void BlankKeyFrameInspector::inspectSelection(std::shared_ptr<Selection> selecti
     enableFrameFields(durations, colours);
 
     m_transition_button->setText(transitionsAfter > 1 ? tr("Edit Transitions...") : tr("Edit Transition..."));
-    // Selecting the transitions after the slides is a command the window does not offer yet.
-    m_transition_button->setEnabled(false);
+    m_transition_button->setEnabled(transitionsAfter > 0);
     connectAll();
 }
 
@@ -219,5 +218,5 @@ void BlankKeyFrameInspector::blankColorChanged(const QColor& color)
 
 void BlankKeyFrameInspector::editTransitionPressed()
 {
-    // The button stays disabled until the window can select the transitions after the slides.
+    documentWindow()->editTransitionPressed();
 }

@@ -175,7 +175,7 @@ MotionPathInspector::MotionPathInspector(DocumentWindowServices* window)
     pane->addWidget(m_tabs);
     pane->addWidget(where);
     pane->addSpacing(8);
-    // The window has no transitions command yet.
+    // The transitions button waits for a selection.
     m_transition_button->setEnabled(false);
     adjustSize();
 }
@@ -364,8 +364,7 @@ void MotionPathInspector::inspectSelection(std::shared_ptr<Selection> selection)
         m_where_box->clear();
 
     m_transition_button->setText(values.transitionsAfter > 1 ? tr("Edit Transitions...") : tr("Edit Transition..."));
-    // Selecting the transitions after the photos is a command the window does not offer yet.
-    m_transition_button->setEnabled(false);
+    m_transition_button->setEnabled(values.transitionsAfter > 0);
     reinspectEffects();
     connectAll();
 }

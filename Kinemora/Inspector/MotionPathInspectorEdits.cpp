@@ -298,5 +298,5 @@ void MotionPathInspector::motionTemplatesPressed()
 
 void MotionPathInspector::editTransitionPressed()
 {
-    // The button stays disabled until the window can select the transitions after the photos.
+    documentWindow()->editTransitionPressed();
 }

@@ -3,7 +3,6 @@
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/ImageSource.h"
-#include "MotionFramework/PhotoClips/MotionPath.h"
 
 namespace {
 
@@ -26,14 +25,4 @@ bool AreImageSourcesEqual(const std::shared_ptr<Orbel::MotionFramework::ImageSou
     if (a->isEqual(b))
         return true;
     return sameFile(std::dynamic_pointer_cast<ImageSetEntry>(a), std::dynamic_pointer_cast<ImageSetEntry>(b));
-}
-
-bool HasCompatibleImageSources(const std::shared_ptr<Orbel::MotionFramework::NewMotionPath>& a,
-                               const std::shared_ptr<Orbel::MotionFramework::NewMotionPath>& b)
-{
-    if (!a || !b || !a->imageSource())
-        return false;
-    if (a->imageSource()->isEqual(b->imageSource()))
-        return true;
-    return sameFile(a->imageSetEntryX(), b->imageSetEntryX());
 }

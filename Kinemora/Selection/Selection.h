@@ -223,6 +223,34 @@ public:
     // the insertion point splits the path there.
     ClipPtr findReferenceSequenceClip(InsertionPosition position, boost::shared_ptr<PhotoDocumentTrack>& track);
 
+    // Cuts the photo at the selected motion-endpoint key frame (not its first or last), or at the key frame
+    // between two selected neighbouring paths of one photo, and selects the paths on both sides of the cut.
+    void split();
+    // Joins two neighbouring paths of one photo: those whose adjoining ends are the two selected key frames,
+    // the two selected neighbouring paths, or the clips around the one selected transition; selects the
+    // seam key frame or the paths around the seam. Both refuse silently: a selection that does not fit
+    // changes neither document nor selection. One change bracket each; no undo group of their own.
+    void join();
+
+    // The align commands: the edges and centres apply to key frames of one motion path or to object clips,
+    // the sizes to two or more key frames of one motion path.
+    bool alignmentEdgesEnabled() const;
+    bool alignmentSizesEnabled() const;
+    // Lines the selected key frames or object clips up against the union of their frames (one key frame:
+    // its photo's bounds; one object clip: the movie frame). Modes: 0 left, 1 right, 2 top, 3 bottom,
+    // 4 horizontal centre, 5 vertical centre; any other changes nothing. Key frames widen for 1 and grow
+    // for 2 with the opposite edge kept; everything else moves. No undo group of its own.
+    void alignItems(std::int32_t mode);
+    void alignLefts();
+    void alignRights();
+    void alignTops();
+    void alignBottoms();
+    void alignHorizontals();
+    void alignVerticals();
+    void alignCenters();
+    // Every selected key frame takes the anchor's size about its own centre.
+    void alignSizes();
+
     // The selection by absolute indexes; restoring opens no bracket of its own (the caller brackets it)
     // and changes nothing when the anchor is not found.
     SelectionDescription selectionDescription() const;

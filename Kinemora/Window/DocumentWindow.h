@@ -193,6 +193,10 @@ public:
     void applyEffect() override;
     void editEffect() override;
     void removeEffect() override;
+    // Turns or mirrors the selected photos by a modification code of the photo entry (16 to 19), each
+    // distinct photo once, and lays their motion out again, in one undo group; blank slides and videos
+    // are left alone.
+    void modifySelectedImages(int modification);
 
 public slots:
     void documentModelChanged() override;
@@ -219,6 +223,29 @@ public slots:
     void continueMakeMovie();
     // Shows the Key Frames dock, or hides it when it shows; the Window menu's item is checked while it shows.
     void showKeyFrames();
+    // Arrangement, navigation and photo commands (DocumentWindowArrangement.cpp). Split and join are one
+    // command each with the selection recorded; each align command is one undo group that leaves the
+    // selection alone; next and previous photo only select.
+    void split();
+    void join();
+    void alignLeftPressed();
+    void alignRightPressed();
+    void alignTopPressed();
+    void alignBottomPressed();
+    void alignHorizontalPressed();
+    void alignVerticalPressed();
+    void alignCentersPressed();
+    void alignSizesPressed();
+    // The segments of the photo after (before) the one at the play time in the preview, or after the last
+    // (before the first) selected one in the key-frame views; nothing at the ends of the track.
+    void selectNextPhoto();
+    void selectPreviousPhoto();
+    // Selects the transitions that follow the photos whose last paths are selected.
+    void editTransitionPressed() override;
+    void rotateRightPressed();
+    void rotateLeftPressed();
+    void flipHorizontalPressed();
+    void flipVerticalPressed();
     void renderDialogDidChangeSettings(const Orbel::Foundation::Properties& render_settings);
     void renderDialogDidFinish(bool success, const QString& error_string, const QString& exception_string,
                                const Orbel::Rendering::RenderPostAction& render_post_action);

@@ -23,23 +23,6 @@
 
 namespace MF = Orbel::MotionFramework;
 
-namespace {
-
-// The number of selected key frames when they all belong to one motion path, else 0.
-std::size_t keyFramesOfOneMotionPath(const Selection& selection)
-{
-    const auto keyFrames = selection.selectedKeyFrames();
-    if (keyFrames.empty())
-        return 0;
-    const auto container = (*keyFrames.begin())->keyFrameContainer();
-    for (const auto& keyFrame : keyFrames)
-        if (!container || keyFrame->keyFrameContainer() != container)
-            return 0;
-    return keyFrames.size();
-}
-
-} // namespace
-
 QStringList DocumentWindow::actionsToEnable() const
 {
     DocumentActionState state;
@@ -49,10 +32,8 @@ QStringList DocumentWindow::actionsToEnable() const
     state.effectGroupSelected = m_motion_path_inspector && m_motion_path_inspector->selectedClipEffectGroup();
     state.selectedClipHoldsEffect = std::any_of(
         clips.begin(), clips.end(), [](const auto& clip) { return clip && !clip->clipEffectGroups().empty(); });
-    const bool keyFramesSelected = !selection.selectedKeyFrames().empty();
-    const std::size_t onePathKeyFrames = keyFramesOfOneMotionPath(selection);
-    state.alignmentEdgesEnabled = keyFramesSelected ? onePathKeyFrames >= 1 : !selection.selectedObjectClips().empty();
-    state.alignmentSizesEnabled = onePathKeyFrames >= 2;
+    state.alignmentEdgesEnabled = selection.alignmentEdgesEnabled();
+    state.alignmentSizesEnabled = selection.alignmentSizesEnabled();
 
     const auto common = selection.commonSequenceClip();
     if (const auto path = std::dynamic_pointer_cast<MF::NewMotionPath>(common)) {

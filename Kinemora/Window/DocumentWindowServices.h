@@ -69,6 +69,8 @@ public:
     virtual void clearKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>& keyFrame) = 0;
     // Opens the motion templates dialog; on OK the template is applied to the selected photos.
     virtual void motionTemplatesPressed() = 0;
+    // Selects the transitions that follow the photos whose last paths are selected.
+    virtual void editTransitionPressed() = 0;
 
     // File name patterns ("*.jpg") of the media the window imports.
     static QStringList supportedImageFormats();

@@ -56,6 +56,7 @@ public:
     }
     void clearKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>&) override { calls << "clearKeyFrame"; }
     void motionTemplatesPressed() override { calls << "motionTemplatesPressed"; }
+    void editTransitionPressed() override { calls << "editTransitionPressed"; }
 
     QStringList calls;
 

@@ -83,11 +83,12 @@ TEST_F(BlankPane, ShowsTheSharedDurationAndColourAndTheTransitionsAfterTheSlides
         QString duration;
         QColor colour;
         QString button;
+        bool buttonEnabled;
     } cases[] = {
-        {"4 s black and white, each followed by a transition", {"S", "U"}, "4", gray, "Edit Transitions..."},
-        {"4 s and 5 s, both black", {"S", "T"}, nullString(), Qt::black, "Edit Transitions..."},
-        {"one followed by a transition", {"T"}, "5", Qt::black, "Edit Transition..."},
-        {"the last of the track", {"V"}, "4", Qt::black, "Edit Transition..."},
+        {"4 s black and white, each followed by a transition", {"S", "U"}, "4", gray, "Edit Transitions...", true},
+        {"4 s and 5 s, both black", {"S", "T"}, nullString(), Qt::black, "Edit Transitions...", true},
+        {"one followed by a transition", {"T"}, "5", Qt::black, "Edit Transition...", true},
+        {"the last of the track", {"V"}, "4", Qt::black, "Edit Transition...", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,9 +108,19 @@ TEST_F(BlankPane, ShowsTheSharedDurationAndColourAndTheTransitionsAfterTheSlides
         EXPECT_EQ(pane->durationField()->text(), c.duration);
         EXPECT_EQ(pane->colorWell()->color(), c.colour);
         EXPECT_EQ(pane->transitionButton()->text(), c.button);
-        // The window cannot select the transitions yet.
-        EXPECT_FALSE(pane->transitionButton()->isEnabled());
+        EXPECT_EQ(pane->transitionButton()->isEnabled(), c.buttonEnabled);
     }
+}
+
+TEST_F(BlankPane, TheTransitionsButtonSelectsTheTransitionsAfterTheSlides)
+{
+    fill({slide("S"), slide("U")});
+    pane->transitionButton()->click();
+    const auto track = model->allPhotoTracks().back();
+    const auto selected = shown().selectedTransitions();
+    EXPECT_EQ(selected.size(), 2u);
+    EXPECT_TRUE(shown().selectionContainsTransition(track->transitionForSequenceClip(slide("S"))));
+    EXPECT_TRUE(shown().selectionContainsTransition(track->transitionForSequenceClip(slide("U"))));
 }
 
 TEST_F(BlankPane, HandlesPathsOfBlankSlidesOnly)

@@ -40,6 +40,7 @@ TEST_F(MotionPathPane, ShowsTheTimingTheSelectedPathsShare)
         Box before, after, easeIn, easeOut;
         QString where;
         QString button;
+        bool buttonEnabled;
     } cases[] = {
         {"one path with pauses and eases",
          {path(a, 0)},
@@ -49,7 +50,8 @@ TEST_F(MotionPathPane, ShowsTheTimingTheSelectedPathsShare)
          {Qt::Checked, true, "1"},
          {Qt::Checked, true, "1"},
          "/nowhere/A.jpg",
-         "Edit Transition..."},
+         "Edit Transition...",
+         false},
         {"the last path of a photo",
          {path(still, 0)},
          "0",
@@ -58,7 +60,8 @@ TEST_F(MotionPathPane, ShowsTheTimingTheSelectedPathsShare)
          {Qt::Unchecked, false, "0"},
          {Qt::Unchecked, false, "0"},
          "/nowhere/C.jpg",
-         "Edit Transition..."},
+         "Edit Transition...",
+         true},
         {"pauses before 1 and 2 of one photo, eases on and off",
          {path(a, 0), path(a, 1)},
          mixed,
@@ -67,7 +70,8 @@ TEST_F(MotionPathPane, ShowsTheTimingTheSelectedPathsShare)
          {Qt::PartiallyChecked, true, mixed},
          {Qt::PartiallyChecked, true, mixed},
          "/nowhere/A.jpg",
-         "Edit Transition..."},
+         "Edit Transition...",
+         true},
         {"pauses before 2 and 0 of two photos, each followed by a transition",
          {path(a, 1), path(b, 0)},
          "1",
@@ -76,7 +80,8 @@ TEST_F(MotionPathPane, ShowsTheTimingTheSelectedPathsShare)
          {Qt::Unchecked, false, "0.2"},
          {Qt::Unchecked, false, "0.2"},
          "",
-         "Edit Transitions..."},
+         "Edit Transitions...",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,8 +108,8 @@ TEST_F(MotionPathPane, ShowsTheTimingTheSelectedPathsShare)
         }
         EXPECT_EQ(pane->whereBox()->toPlainText(), c.where);
         EXPECT_EQ(pane->transitionButton()->text(), c.button);
-        // The window cannot select the transitions yet; it offers the motion templates.
-        EXPECT_FALSE(pane->transitionButton()->isEnabled());
+        // Enabled while a selected last path is followed by a transition; the motion templates always.
+        EXPECT_EQ(pane->transitionButton()->isEnabled(), c.buttonEnabled);
         EXPECT_TRUE(pane->motionTemplatesButton()->isEnabled());
     }
 }

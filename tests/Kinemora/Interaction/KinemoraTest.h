@@ -348,6 +348,10 @@ private slots:
     void testPreferencesTimeNewPhotos();
     void testDocumentInfoWidescreen();
     void testMotionTemplatesFromTheMenu();
+    // Split and Join of paths picked in the key-frame strip and the timeline (KinemoraTestPathSplitting.cpp).
+    void testSplitPath();
+    void testJoinPath();
+    void testTimelineNextPreviousPhoto();
 
 private:
     bool m_skip_cleanup = false;

@@ -2,6 +2,7 @@
 // object-clip sets that paste, join and the inspectors use.
 #include <gtest/gtest.h>
 
+#include "Kinemora/PhotoTrack/CompatibleImageSources.h"
 #include "Kinemora/Selection/ImageSourceComparison.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
@@ -242,6 +243,7 @@ TEST_F(SelectionTargetsTest, PicturesAreTheSameByObjectColourOrFile)
     EXPECT_FALSE(AreImageSourcesEqual(a->imageSource(), other->imageSource()));
     EXPECT_FALSE(AreImageSourcesEqual(nullptr, a->imageSource()));
 
+    using Orbel::MotionFramework::HasCompatibleImageSources;
     EXPECT_TRUE(HasCompatibleImageSources(a, b));
     EXPECT_FALSE(HasCompatibleImageSources(a, other));
     EXPECT_FALSE(HasCompatibleImageSources(a, nullptr));
