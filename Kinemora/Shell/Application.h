@@ -42,6 +42,8 @@ public:
 public slots:
     void newDocument() override;
     void tryToQuit() override;
+    // Shows the about box modally.
+    void aboutApplication() override;
     void toggleSnapToGrid();
     void toggleTitleSafe();
     void reportBug();
