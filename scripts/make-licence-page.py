@@ -2,9 +2,10 @@
 """Writes the about box's licence page: the copyright notices of the Debian packages behind the libraries
 the programs link, each HTML-escaped under a table of contents.
 
-The packages are found with dpkg from the -dev entries of packages.txt: the package of each shared library a
--dev package links to, and the packages of every library those load in turn (ldd); a -dev package without
-shared libraries (headers compiled into the programs) gives its own notice.
+The packages are found with dpkg from the -dev entries of packages.txt and the -dev packages they depend on:
+the package of each shared library a -dev package links to, and the packages of every library those load in
+turn (ldd); a listed -dev package without shared libraries (headers compiled into the programs) gives its own
+notice.
 
 Usage: make-licence-page.py <packages.txt> <output page>"""
 import glob
@@ -31,6 +32,26 @@ def dev_packages(packages_file):
 
 def installed(package):
     return run(["dpkg-query", "-W", "-f=${db:Status-Status}", package]).strip() == "installed"
+
+
+def development_closure(listed):
+    """The installed -dev packages the listed ones are or depend on: a metapackage (libboost-thread-dev)
+    brings the versioned package with the libraries, a toolkit's package the development packages of the
+    libraries its build files link (libGL, libOpenGL)."""
+    seen = set()
+    pending = [package for package in listed if installed(package)]
+    while pending:
+        package = pending.pop()
+        if package in seen:
+            continue
+        seen.add(package)
+        depends = run(["dpkg-query", "-W", "-f=${Depends},${Pre-Depends}", package])
+        for alternatives in depends.split(","):
+            for alternative in alternatives.split("|"):
+                name = alternative.strip().split(" ")[0].split(":")[0]
+                if name.endswith("-dev") and name not in seen and installed(name):
+                    pending.append(name)
+    return sorted(seen)
 
 
 def shared_libraries(package):
@@ -71,11 +92,10 @@ def owners(paths):
 def notice_packages(packages_file):
     packages = set()
     libraries = set()
-    for package in dev_packages(packages_file):
-        if not installed(package):
-            continue
+    listed = dev_packages(packages_file)
+    for package in development_closure(listed):
         own = shared_libraries(package)
-        if not own:
+        if not own and package in listed:
             packages.add(package)
         for library in own:
             libraries.update(loaded_libraries(library))

@@ -82,9 +82,23 @@ int execWhile(QDialog& dialog, const std::function<void()>& act)
     return dialog.exec();
 }
 
-TEST(ApplicationAboutDialog, ShowsNameVersionWebPageAndTheLicensesTabFirst)
+// One dialog for the tests that only read it: each one lays out the whole licence page.
+class ApplicationAboutDialogContent : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { shared = new ApplicationAboutDialog(&aboutTestApplication()); }
+    static void TearDownTestSuite()
+    {
+        delete shared;
+        shared = nullptr;
+    }
+    static ApplicationAboutDialog* shared;
+    ApplicationAboutDialog& dialog = *shared;
+};
+
+ApplicationAboutDialog* ApplicationAboutDialogContent::shared = nullptr;
+
+TEST_F(ApplicationAboutDialogContent, ShowsNameVersionWebPageAndTheLicensesTabFirst)
 {
-    ApplicationAboutDialog dialog(&aboutTestApplication());
     const QString version = QCoreApplication::applicationVersion();
     EXPECT_EQ(dialog.windowTitle(), "About Kinemora " + version);
 
@@ -122,7 +136,7 @@ TEST(ApplicationAboutDialog, ShowsNameVersionWebPageAndTheLicensesTabFirst)
     EXPECT_EQ(buttons->standardButtons(), QDialogButtonBox::Close);
 }
 
-TEST(ApplicationAboutDialog, CreditsTheNineLibrariesAsFixedText)
+TEST_F(ApplicationAboutDialogContent, CreditsTheNineLibrariesAsFixedText)
 {
     struct Credit {
         const char* library;
@@ -141,7 +155,6 @@ TEST(ApplicationAboutDialog, CreditsTheNineLibrariesAsFixedText)
         {"BDAlias 1.2.2 Library", ", licensed under ", "MIT License", true},
         {"Appscript", ", licensed under a ", "BSD License", false},
     };
-    ApplicationAboutDialog dialog(&aboutTestApplication());
     const QList<QLabel*> labels = creditLabels(dialog);
     ASSERT_EQ(labels.size(), 9);
     for (int row = 0; row < 9; ++row) {
@@ -162,9 +175,8 @@ TEST(ApplicationAboutDialog, CreditsTheNineLibrariesAsFixedText)
     }
 }
 
-TEST(ApplicationAboutDialog, CreditsTheLocalizersInOneReadOnlySentenceByTeam)
+TEST_F(ApplicationAboutDialogContent, CreditsTheLocalizersInOneReadOnlySentenceByTeam)
 {
-    ApplicationAboutDialog dialog(&aboutTestApplication());
     auto* text = aboutTabs(dialog).widget(1)->findChild<QTextEdit*>();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->toPlainText(),
