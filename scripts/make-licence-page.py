@@ -19,8 +19,12 @@ LIBRARY_FOLDERS = ("/lib/", "/usr/lib/")
 
 
 def run(command, partial=False):
-    """The command's output; with partial, also when it failed for some of its arguments."""
-    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    """The command's output; with partial, also when it failed for some of its arguments. Without the tool
+    (a system without dpkg) nothing: the page then lists no package."""
+    try:
+        result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    except OSError:
+        return ""
     return result.stdout if result.returncode == 0 or partial else ""
 
 
