@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's 32 x 32 tool-bar icons, the 12 x 12 clip markers and the 16 x 16 controls of the
-effect sections into Kinemora/Resources/images/, and the 240 x 52 logo of the inspector dock into
-Kinemora/Resources/inspector/graphics/.
+effect sections into Kinemora/Resources/images/, the 240 x 52 logo of the inspector dock into
+Kinemora/Resources/inspector/graphics/, and the 96 x 96 logo of the about box into
+Kinemora/Resources/images/logo.png.
 
 Each icon is a list of layers (colour, shape); a shape answers whether a point lies inside it, and every
 pixel is sampled 4 x 4 times for smooth edges. Run it again after changing a drawing."""
@@ -184,6 +185,16 @@ LOGO = ([(DARK, rounded(1, 1, 239, 51, 6))]
         + [(WHITE, rect(12, 18, 40, 34)), (GRAY, rect(52, 15, 112, 37)), (WHITE, rect(124, 12, 228, 40)),
            (DARK, polygon([(150, 17), (200, 26), (150, 35)]))])
 
+# The about box's logo: a film frame whose photo is a sun over hills, with a play mark in its corner.
+ABOUT_LOGO_SIZE = 96
+ABOUT_LOGO = ([(DARK, rounded(4, 4, 92, 92, 10))]
+              + [(CLEAR, rect(8, y, 14, y + 5)) for y in range(12, 84, 12)]
+              + [(CLEAR, rect(82, y, 88, y + 5)) for y in range(12, 84, 12)]
+              + [((120, 170, 230), rect(20, 14, 76, 82)),
+                 ((250, 200, 60), disc(58, 34, 9)),
+                 ((70, 140, 80), polygon([(20, 82), (20, 60), (40, 48), (60, 64), (76, 56), (76, 82)])),
+                 (WHITE, polygon([(26, 20), (40, 28), (26, 36)]))])
+
 
 def main():
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Kinemora", "Resources", "images")
@@ -203,6 +214,8 @@ def main():
     os.makedirs(logo_folder, exist_ok=True)
     with open(os.path.join(logo_folder, "kinemora_logo_240x52.png"), "wb") as out:
         out.write(png(render(LOGO, LOGO_WIDTH, LOGO_HEIGHT)))
+    with open(os.path.join(folder, "logo.png"), "wb") as out:
+        out.write(png(render(ABOUT_LOGO, ABOUT_LOGO_SIZE, ABOUT_LOGO_SIZE)))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,8 @@
 static void registerProgramResourceSet()
 {
     Q_INIT_RESOURCE(resources);
+    // The licence page, made at build time.
+    Q_INIT_RESOURCE(licenses);
 }
 
 void initializeProgramResources()

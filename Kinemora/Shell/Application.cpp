@@ -3,6 +3,7 @@
 #include "Kinemora/Dialogs/PreferencesDialog.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Shell/ActionManager.h"
+#include "Kinemora/Shell/ApplicationAboutDialog.h"
 #include "Kinemora/Shell/ApplicationIdentity.h"
 #include "Kinemora/Shell/MotionFrameworkTranslator.h"
 #include "Kinemora/Shell/QWebViewFactory.h"
@@ -94,6 +95,12 @@ void Application::tryToQuit()
 {
     // The title panels and the sound recorder close here once they exist.
     BaseApplication::tryToQuit();
+}
+
+void Application::aboutApplication()
+{
+    ApplicationAboutDialog dialog(this);
+    dialog.exec();
 }
 
 void Application::adjustActions(BaseActionManager* manager)

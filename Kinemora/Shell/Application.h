@@ -44,6 +44,8 @@ public slots:
     void preferencesDialog();
     void newDocument() override;
     void tryToQuit() override;
+    // Shows the about box modally.
+    void aboutApplication() override;
     void toggleSnapToGrid();
     void toggleTitleSafe();
     void reportBug();

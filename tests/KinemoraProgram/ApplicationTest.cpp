@@ -8,6 +8,7 @@
 #include "Kinemora/Document/DocumentModel.h"
 #include "OrbelApplication/Actions/BaseActionManager.h"
 
+#include "OpenedUrls.h"
 #include "ProgramStartUp.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
@@ -25,31 +26,6 @@
 
 using Kinemora::Testing::TemporaryFolder;
 using Kinemora::Testing::waitUntil;
-
-// Receives the addresses the program hands to the desktop.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-
-public:
-    explicit OpenedUrls(const QStringList& schemes)
-        : m_schemes(schemes)
-    {
-        for (const QString& scheme : m_schemes)
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~OpenedUrls() override
-    {
-        for (const QString& scheme : m_schemes)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-
-private:
-    QStringList m_schemes;
-};
 
 namespace {
 
@@ -198,5 +174,3 @@ TEST_F(ProgramApplication, MailLinksAndHelpGoToTheDesktop)
 }
 
 } // namespace
-
-#include "ApplicationTest.moc"
