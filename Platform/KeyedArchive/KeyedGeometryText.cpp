@@ -10,6 +10,11 @@ namespace {
 // The numbers of a text of the given brace shape, or none when the text has another.
 std::vector<double> keyedGeometryNumbers(const QString& text, bool rectangle)
 {
+    // Far longer than any geometry text; a file that shares one huge text among many objects then costs no
+    // more than its size.
+    constexpr int longestKeyedGeometryText = 256;
+    if (text.size() > longestKeyedGeometryText)
+        return {};
     static const QRegularExpression pairShape(QStringLiteral("^\\s*\\{([^{},]*),([^{},]*)\\}\\s*$"));
     static const QRegularExpression rectShape(
         QStringLiteral("^\\s*\\{\\s*\\{([^{},]*),([^{},]*)\\}\\s*,\\s*\\{([^{},]*),([^{},]*)\\}\\s*\\}\\s*$"));

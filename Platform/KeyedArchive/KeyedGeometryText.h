@@ -1,6 +1,6 @@
 #pragma once
 // The text form of the platform's geometry values: "{x, y}", "{w, h}" and "{{x, y}, {w, h}}", numbers in
-// the C locale's form. Text of another shape gives zero.
+// the C locale's form. Text of another shape, or longer than 256 characters, gives zero.
 // Thread contract: reentrant.
 #include <QPointF>
 #include <QRectF>

@@ -77,6 +77,9 @@ KeyedObjectPointer keyedUrlObject(KeyedUnarchiver& coder)
     const auto relative =
         std::dynamic_pointer_cast<KeyedString>(coder.decodeObjectForKey(QStringLiteral("NS.relative")));
     const auto base = std::dynamic_pointer_cast<KeyedUrl>(coder.decodeObjectForKey(QStringLiteral("NS.base")));
+    // One text may be shared by many URLs: each parse is paid for.
+    if (relative && !coder.spendWork(std::uint64_t(relative->text.size()) / 16 + 1))
+        return {};
     const QUrl url(relative ? relative->text : QString());
     return std::make_shared<KeyedUrl>((base ? QUrl(base->text).resolved(url) : url).toString(QUrl::FullyEncoded));
 }
@@ -104,7 +107,10 @@ std::vector<double> keyedComponents(const PlistPointer& value)
     std::vector<double> numbers;
     if (!value || (value->kind() != PlistValue::Kind::Data && value->kind() != PlistValue::Kind::String))
         return numbers;
-    QByteArray text = value->kind() == PlistValue::Kind::Data ? value->data : value->string.toLatin1();
+    // Far longer than any colour's components; a huge buffer shared by many colours costs no more than this.
+    constexpr int longestKeyedComponents = 256;
+    QByteArray text = value->kind() == PlistValue::Kind::Data ? value->data.left(longestKeyedComponents)
+                                                              : value->string.left(longestKeyedComponents).toLatin1();
     const int end = text.indexOf('\0');
     if (end >= 0)
         text.truncate(end);

@@ -241,6 +241,23 @@ TEST(KeyedUnarchiver, CyclesAndDeepNestingGiveNullAndSharedLevelsAreDecodedOnce)
     }
 }
 
+TEST(KeyedUnarchiver, WorkBeyondTheFilesSizeIsRefused)
+{
+    const Testing::QuietKeyedLog quiet;
+    // 2000 arrays share one list of 5000 items: ten million items to decode from some 50 kB.
+    KINEMORA_KEYED_FIXTURE(bytes, QStringLiteral("shared-items.bplist"));
+    ASSERT_LT(bytes.size(), 60000);
+    KeyedUnarchiver coder(bytes);
+    const auto root = std::dynamic_pointer_cast<KeyedArray>(coder.decodeObjectForKey(QStringLiteral("root")));
+    ASSERT_TRUE(root);
+    EXPECT_LT(root->items.size(), 2000u);
+    std::size_t decoded = 0;
+    for (const KeyedObjectPointer& item : root->items)
+        decoded += std::dynamic_pointer_cast<KeyedArray>(item)->items.size();
+    EXPECT_LE(decoded, std::size_t(bytes.size() + 1024) * 16);
+    EXPECT_EQ(coder.warnings(), QStringList{QStringLiteral("the archive asks for more work than its size allows")});
+}
+
 TEST(KeyedUnarchiver, FilesThatAreNoKeyedArchiveLeaveTheCoderClosed)
 {
     const Testing::QuietKeyedLog quiet;

@@ -96,6 +96,16 @@ def doubled_archive(levels):
     return a.plist({"root": inner})
 
 
+def shared_items_archive(arrays, items):
+    """Many arrays over one shared list of item uids: small in the binary form, which writes the list once,
+    yet asking for arrays x items of decoding work."""
+    a = Archive()
+    item = a.add("item")
+    shared = [item] * items
+    cls = a.klass("NSArray")
+    return a.plist({"root": a.array([a.add({"$class": cls, "NS.objects": shared}) for _ in range(arrays)])})
+
+
 def broken_archive():
     a = Archive()
     not_a_record = a.add("not a class record")
@@ -175,6 +185,8 @@ def main():
         "doubled-uid": doubled_archive(30),
         "broken": broken_archive(),
     }
+    with open(os.path.join(folder, "shared-items.bplist"), "wb") as out:
+        plistlib.dump(shared_items_archive(2000, 5000), out, fmt=plistlib.FMT_BINARY, sort_keys=False)
     for name, archive in archives.items():
         with open(os.path.join(folder, name + ".bplist"), "wb") as out:
             plistlib.dump(archive, out, fmt=plistlib.FMT_BINARY, sort_keys=False)
