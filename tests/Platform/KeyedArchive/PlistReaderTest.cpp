@@ -1,5 +1,6 @@
 #include "KeyedArchiveFixtures.h"
 
+#include "Platform/KeyedArchive/KeyedValueClasses.h"
 #include "Platform/KeyedArchive/PlistReader.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,7 @@ TEST(PlistReader, DamagedOrHostileFilesAreRefusedWithAReason)
         {"length-past-end.bplist", "lies outside the objects"},
         {"count-past-end.bplist", "references lie outside"},
         {"entity-bomb.xml", "declares entities"},
+        {"wide-integer.bplist", "wider than 64 bits"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -71,6 +73,42 @@ TEST(PlistReader, DamagedOrHostileFilesAreRefusedWithAReason)
         EXPECT_FALSE(read.root);
         EXPECT_TRUE(read.error.contains(QLatin1String(c.reason))) << read.error.toStdString();
     }
+}
+
+TEST(PlistReader, BinaryScalarsOfEveryWidthAndTheirNumberTypeCodes)
+{
+    KINEMORA_KEYED_FIXTURE(bytes, "numbers.bplist");
+    const PlistReadResult read = readBinaryPlist(bytes);
+    ASSERT_TRUE(read.root) << read.error.toStdString();
+    ASSERT_EQ(read.root->items.size(), 12u);
+    const auto& items = read.root->items;
+    const struct {
+        std::int64_t integer;
+        bool unsignedInteger;
+        char typeCode;
+    } integers[] = {
+        {200, false, 'i'}, {0x1234, false, 'i'}, {4000000000ll, false, 'q'},
+        {-1, false, 'i'},  {-1, true, 'Q'},      {-5, false, 'i'},
+    };
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(items[i]->kind(), PlistValue::Kind::Integer);
+        EXPECT_EQ(items[i]->integer, integers[i].integer);
+        EXPECT_EQ(items[i]->unsignedInteger, integers[i].unsignedInteger);
+        EXPECT_EQ(keyedNumberFromPlist(*items[i])->typeCode, integers[i].typeCode);
+    }
+    EXPECT_EQ(items[6]->real, 0.25);
+    EXPECT_TRUE(items[6]->singlePrecision);
+    EXPECT_EQ(keyedNumberFromPlist(*items[6])->typeCode, 'f');
+    EXPECT_EQ(items[7]->real, -1.5);
+    EXPECT_EQ(keyedNumberFromPlist(*items[7])->typeCode, 'd');
+    EXPECT_EQ(items[8]->kind(), PlistValue::Kind::Date);
+    EXPECT_EQ(items[8]->real, 86400.0);
+    EXPECT_EQ(items[9]->kind(), PlistValue::Kind::Uid);
+    EXPECT_EQ(items[9]->uid, 258u);
+    EXPECT_TRUE(items[10]->boolean);
+    EXPECT_FALSE(items[11]->boolean);
+    EXPECT_EQ(keyedNumberFromPlist(*items[10])->typeCode, 'c');
 }
 
 TEST(PlistReader, EveryTruncationOfABinaryFileIsRefused)

@@ -149,10 +149,27 @@ def bin_string(text):
     return bytes([0x50 | len(text)]) + text.encode("ascii")
 
 
-def hostile_binaries():
+def byte_by_byte_binaries():
+    """Binary property lists written field by field: every width of scalar, and the hostile files."""
     deep = [bin_array([i + 1]) for i in range(10000)] + [bin_array([])]
     doubled = [bin_array([i + 1, i + 1]) for i in range(30)] + [bin_string("leaf")]
+    scalars = [
+        bytes([0x10, 200]),
+        bytes([0x11, 0x12, 0x34]),
+        bytes([0x12]) + (4000000000).to_bytes(4, "big"),
+        bytes([0x13]) + (-1).to_bytes(8, "big", signed=True),
+        bytes([0x14]) + bytes(8) + b"\xff" * 8,
+        bytes([0x14]) + (-5).to_bytes(16, "big", signed=True),
+        bytes([0x22]) + struct.pack(">f", 0.25),
+        bytes([0x23]) + struct.pack(">d", -1.5),
+        bytes([0x33]) + struct.pack(">d", 86400.0),
+        bytes([0x81, 0x01, 0x02]),
+        bytes([0x09]),
+        bytes([0x08]),
+    ]
     return {
+        "numbers.bplist": binary_plist([bin_array(list(range(1, len(scalars) + 1)))] + scalars),
+        "wide-integer.bplist": binary_plist([bytes([0x14, 1]) + bytes(15)]),
         "cycle-plist.bplist": binary_plist([bin_array([1]), bin_array([0])]),
         "deep-plist.bplist": binary_plist(deep),
         "doubled-plist.bplist": binary_plist(doubled),
@@ -192,7 +209,7 @@ def main():
             plistlib.dump(archive, out, fmt=plistlib.FMT_BINARY, sort_keys=False)
         with open(os.path.join(folder, name + ".xml"), "wb") as out:
             plistlib.dump(uids_as_dictionaries(archive), out, fmt=plistlib.FMT_XML, sort_keys=False)
-    for name, data in hostile_binaries().items():
+    for name, data in byte_by_byte_binaries().items():
         with open(os.path.join(folder, name), "wb") as out:
             out.write(data)
     for name, text in hostile_xml().items():
