@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Writes the keyed-archive fixtures of the keyed-archive tests into the folder given as the argument.
+
+Archives are written in both forms with plistlib (uids as {CF$UID: n} in XML); the hostile binary
+property lists are written byte by byte, so that every field of the trailer can be wrong on purpose.
+"""
+import os
+import plistlib
+import struct
+import sys
+
+
+class Archive:
+    """The object table of a keyed archive: "$objects" with "$null" first, class records, "$top"."""
+
+    def __init__(self):
+        self.objects = ["$null"]
+        self.classes = {}
+
+    def add(self, value):
+        self.objects.append(value)
+        return plistlib.UID(len(self.objects) - 1)
+
+    def klass(self, name, *supers):
+        if name not in self.classes:
+            self.classes[name] = self.add({"$classname": name, "$classes": [name, *supers, "NSObject"]})
+        return self.classes[name]
+
+    def instance(self, name, keys, *supers):
+        uid = self.add(None)
+        self.objects[uid.data] = dict(keys, **{"$class": self.klass(name, *supers)})
+        return uid
+
+    def array(self, items):
+        return self.instance("NSArray", {"NS.objects": list(items)})
+
+    def plist(self, top):
+        return {"$archiver": "NSKeyedArchiver", "$version": 100000, "$objects": self.objects, "$top": top}
+
+
+def value_archive():
+    """One archive of every value the decoder knows, an object shared by two keys, a sequential object
+    and an object of a class without reader."""
+    a = Archive()
+    shared = a.instance("Box", {"name": a.add("shared"), "count": 3})
+    ordered = a.instance("Box", {"$0": a.add("first"), "$1": a.add(42), "name": a.add("ordered")})
+    cut = a.instance("CutClip", {"duration": 2.0}, "BaseClip")
+    values = a.array([
+        a.add(True),
+        a.add(-7),
+        a.add(1 << 40),
+        a.add(2.5),
+        a.add("text \u00e9"),
+        a.add(b"\x00\x01\xfe"),
+        a.instance("NSMutableString", {"NS.string": "mutable"}, "NSString"),
+        a.instance("NSValue", {"NS.special": 3, "NS.rectval": "{{10, 20}, {300, 200}}"}),
+        a.instance("NSValue", {"NS.special": 1, "NS.pointval": "{1.5, -2}"}),
+        a.instance("NSValue", {"NS.special": 2, "NS.sizeval": "{640, 480}"}),
+        a.instance("NSValue", {"NS.special": 9}),
+        a.instance("NSColor", {"NSColorSpace": 1, "NSRGB": b"0.25 0.5 1 0.75\x00"}),
+        a.instance("NSColor", {"NSColorSpace": 3, "NSWhite": b"0.5\x00"}),
+        a.instance("NSColor", {"NSColorSpace": 6, "NSCatalogName": a.add("System"), "NSColorName": a.add("red"),
+                               "NSColor": a.instance("NSColor", {"NSColorSpace": 2, "NSRGB": b"1 0 0"})}),
+        a.instance("NSURL", {"NS.base": plistlib.UID(0), "NS.relative": a.add("file:///Music/a%20b.aif")}),
+        a.instance("NSDictionary", {"NS.keys": [a.add("gain"), a.add("name")],
+                                    "NS.objects": [a.add(0.5), a.add("echo")]}),
+        shared,
+    ])
+    box = a.instance("Box", {"name": a.add("Box one"), "child": shared, "again": shared, "values": values,
+                             "ordered": ordered, "cut": cut, "ratio": 1.5, "count": 7, "flag": True,
+                             "origin": "{1.5, -2}", "size": "{640, 480}", "frame": "{{10, 20}, {300, 200}}",
+                             "text-number": "12"})
+    return a.plist({"root": box, "ratio": 1.25, "frame-rate": 30, "movie-size": "{720, 480}"})
+
+
+def cycle_archive():
+    a = Archive()
+    first = a.add(None)
+    a.objects[first.data] = {"$class": a.klass("NSArray"), "NS.objects": [first, a.add("after")]}
+    return a.plist({"root": first})
+
+
+def deep_archive(levels):
+    a = Archive()
+    inner = a.add("bottom")
+    for _ in range(levels):
+        inner = a.array([inner])
+    return a.plist({"root": inner})
+
+
+def doubled_archive(levels):
+    a = Archive()
+    inner = a.add("bottom")
+    for _ in range(levels):
+        inner = a.array([inner, inner])
+    return a.plist({"root": inner})
+
+
+def shared_items_archive(arrays, items):
+    """Many arrays over one shared list of item uids: small in the binary form, which writes the list once,
+    yet asking for arrays x items of decoding work."""
+    a = Archive()
+    item = a.add("item")
+    shared = [item] * items
+    cls = a.klass("NSArray")
+    return a.plist({"root": a.array([a.add({"$class": cls, "NS.objects": shared}) for _ in range(arrays)])})
+
+
+def broken_archive():
+    a = Archive()
+    not_a_record = a.add("not a class record")
+    odd = a.add({"$class": not_a_record, "x": 1})
+    return a.plist({"outside": plistlib.UID(999), "odd": odd, "cut": a.instance("CutClip", {}),
+                    "kept": a.add("still read")})
+
+
+def uids_as_dictionaries(value):
+    """The XML form writes a uid as the dictionary {CF$UID: n}."""
+    if isinstance(value, plistlib.UID):
+        return {"CF$UID": value.data}
+    if isinstance(value, dict):
+        return {key: uids_as_dictionaries(item) for key, item in value.items()}
+    if isinstance(value, list):
+        return [uids_as_dictionaries(item) for item in value]
+    return value
+
+
+def binary_plist(objects, top=0, offset_size=4, ref_size=2, count=None, table_at=None, offsets=None):
+    """A binary property list from already encoded objects; any trailer field may be given wrong."""
+    body = bytearray(b"bplist00")
+    starts = []
+    for encoded in objects:
+        starts.append(len(body))
+        body += encoded
+    table = len(body) if table_at is None else table_at
+    for start in (starts if offsets is None else offsets):
+        body += start.to_bytes(offset_size, "big")
+    body += bytes(6) + bytes([offset_size, ref_size])
+    body += struct.pack(">QQQ", len(objects) if count is None else count, top, table)
+    return bytes(body)
+
+
+def bin_array(refs, ref_size=2):
+    head = bytes([0xA0 | len(refs)]) if len(refs) < 15 else bytes([0xAF, 0x11]) + len(refs).to_bytes(2, "big")
+    return head + b"".join(r.to_bytes(ref_size, "big") for r in refs)
+
+
+def bin_string(text):
+    return bytes([0x50 | len(text)]) + text.encode("ascii")
+
+
+def byte_by_byte_binaries():
+    """Binary property lists written field by field: every width of scalar, and the hostile files."""
+    deep = [bin_array([i + 1]) for i in range(10000)] + [bin_array([])]
+    doubled = [bin_array([i + 1, i + 1]) for i in range(30)] + [bin_string("leaf")]
+    scalars = [
+        bytes([0x10, 200]),
+        bytes([0x11, 0x12, 0x34]),
+        bytes([0x12]) + (4000000000).to_bytes(4, "big"),
+        bytes([0x13]) + (-1).to_bytes(8, "big", signed=True),
+        bytes([0x14]) + bytes(8) + b"\xff" * 8,
+        bytes([0x14]) + (-5).to_bytes(16, "big", signed=True),
+        bytes([0x22]) + struct.pack(">f", 0.25),
+        bytes([0x23]) + struct.pack(">d", -1.5),
+        bytes([0x33]) + struct.pack(">d", 86400.0),
+        bytes([0x81, 0x01, 0x02]),
+        bytes([0x09]),
+        bytes([0x08]),
+    ]
+    return {
+        "numbers.bplist": binary_plist([bin_array(list(range(1, len(scalars) + 1)))] + scalars),
+        "wide-integer.bplist": binary_plist([bytes([0x14, 1]) + bytes(15)]),
+        "cycle-plist.bplist": binary_plist([bin_array([1]), bin_array([0])]),
+        "deep-plist.bplist": binary_plist(deep),
+        "doubled-plist.bplist": binary_plist(doubled),
+        "offset-past-end.bplist": binary_plist([bin_array([1]), bin_string("x")], offsets=[8, 4000]),
+        "reference-past-end.bplist": binary_plist([bin_array([1, 7]), bin_string("x")]),
+        "huge-count.bplist": binary_plist([bin_string("x")], count=1 << 63),
+        "table-past-end.bplist": binary_plist([bin_string("x")], table_at=1 << 62),
+        "bad-sizes.bplist": binary_plist([bin_string("x")], offset_size=9),
+        "length-past-end.bplist": binary_plist([bytes([0x5F, 0x13]) + (1 << 62).to_bytes(8, "big") + b"x"]),
+        "count-past-end.bplist": binary_plist([bytes([0xAF, 0x13]) + (1 << 62).to_bytes(8, "big")]),
+    }
+
+
+def hostile_xml():
+    laughs = "".join('<!ENTITY l%d "&l%d;&l%d;&l%d;&l%d;&l%d;&l%d;&l%d;&l%d;&l%d;&l%d;">\n' % ((i,) + (i - 1,) * 10)
+                     for i in range(1, 10))
+    bomb = ('<?xml version="1.0"?>\n<!DOCTYPE plist [\n<!ENTITY l0 "lol">\n' + laughs + ']>\n'
+            '<plist version="1.0"><string>&l9;</string></plist>\n')
+    deep = '<?xml version="1.0"?>\n<plist version="1.0">' + "<array>" * 10000 + "</array>" * 10000 + "</plist>\n"
+    return {"entity-bomb.xml": bomb, "deep-plist.xml": deep}
+
+
+def main():
+    folder = sys.argv[1]
+    os.makedirs(folder, exist_ok=True)
+    archives = {
+        "values": value_archive(),
+        "cycle-uid": cycle_archive(),
+        "deep-uid": deep_archive(10000),
+        "doubled-uid": doubled_archive(30),
+        "broken": broken_archive(),
+    }
+    with open(os.path.join(folder, "shared-items.bplist"), "wb") as out:
+        plistlib.dump(shared_items_archive(2000, 5000), out, fmt=plistlib.FMT_BINARY, sort_keys=False)
+    for name, archive in archives.items():
+        with open(os.path.join(folder, name + ".bplist"), "wb") as out:
+            plistlib.dump(archive, out, fmt=plistlib.FMT_BINARY, sort_keys=False)
+        with open(os.path.join(folder, name + ".xml"), "wb") as out:
+            plistlib.dump(uids_as_dictionaries(archive), out, fmt=plistlib.FMT_XML, sort_keys=False)
+    for name, data in byte_by_byte_binaries().items():
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(data)
+    for name, text in hostile_xml().items():
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as out:
+            out.write(text)
+
+
+if __name__ == "__main__":
+    main()
