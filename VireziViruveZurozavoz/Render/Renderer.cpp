@@ -1,7 +1,6 @@
 #include "VireziViruveZurozavoz/Render/Renderer.h"
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 
 #include "Imaging/Images/Image.h"
@@ -12,6 +11,7 @@
 #include "MotionFramework/Rendering/Exporter.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/ExceptionManager.h"
+#include "Platform/Processors/UsableProcessors.h"
 #include "VireziViruveZurozavoz/Export/MovieFormatExporter.h"
 #include "VireziViruveZurozavoz/Formats/MovieFormat.h"
 #include "VireziViruveZurozavoz/Render/FrameRenderAhead.h"
@@ -37,9 +37,9 @@ Renderer::~Renderer() = default;
 
 unsigned int Renderer::defaultRenderThreads()
 {
-    // One per processor: the writer's conversion and encoding threads share them, and a render thread
-    // that is ahead of the writer waits.
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    // One per processor the process may run on: the writer's conversion and encoding threads share them,
+    // and a render thread that is ahead of the writer waits.
+    return unsigned(std::clamp(Kinemora::Platform::usableProcessorCount(), 1, 8));
 }
 
 void Renderer::willRequestFrames(const std::vector<MotionFramework::TimeInterval>& intervals,

@@ -57,7 +57,8 @@ public:
     void willRequestFrames(const std::vector<MotionFramework::TimeInterval>& intervals,
                            const geometry::Size& size) override;
 
-    // 1 renders every frame on the job's thread. By default one per processor, at most 8.
+    // 1 renders every frame on the job's thread. By default one per processor the process may run
+    // on (usableProcessorCount), at most 8.
     void setRenderThreads(unsigned int threads) { m_renderThreads = threads > 0 ? threads : 1; }
     unsigned int renderThreads() const { return m_renderThreads; }
     static unsigned int defaultRenderThreads();
