@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -169,6 +170,86 @@ void runOnTwoThreads(void* (*pass)(void*), void* first_arguments, void* second_a
     second.join();
 }
 
+// One band of rows of a separable convolution: the horizontal pass of each source row the band needs,
+// kept in a ring of kernel_size rows (a row lands in the slot of its index modulo kernel_size: the rows one
+// output row needs, mirrored at the edges, span at most kernel_size indexes), then the vertical pass.
+struct SeparableBand {
+    const int* weights = nullptr;
+    int size = 0;
+    const SumDivider* divide = nullptr;
+    const unsigned char* src_ptr = nullptr;
+    int src_row_bytes = 0;
+    unsigned char* dst_ptr = nullptr;
+    int dst_row_bytes = 0;
+    int width = 0;
+    int height = 0;
+    int first_row = 0;
+    int end_row = 0;
+    std::vector<RGBAPixel> rows;
+    std::vector<int> row_of_slot;
+};
+
+// The horizontal pass of one row, as convolve1a computes it. Size is the kernel's when known at compile
+// time (Size > 0).
+template <int Size>
+void separableRow(const SeparableBand& band, const RGBAPixel* in, RGBAPixel* out)
+{
+    const int size = Size > 0 ? Size : band.size;
+    const int n = band.width;
+    const int h = size / 2;
+    const int* weights = band.weights;
+    const SumDivider& divide = *band.divide;
+    const int interior_begin = std::min(h, n);
+    const int interior_end = std::max(n - h, interior_begin);
+    const auto mirrored = [&](int x) {
+        RGBAPixelSum sum{};
+        for (int k = 0; k < size; ++k)
+            accumulate(sum, in[mirrorIndex(x + k - h, n)], weights[k]);
+        store(out[x], sum, divide);
+    };
+    for (int x = 0; x < interior_begin; ++x)
+        mirrored(x);
+    for (int x = interior_begin; x < interior_end; ++x) {
+        const RGBAPixel* taps = in + (x - h);
+        RGBAPixelSum sum{};
+        for (int k = 0; k < size; ++k)
+            accumulate(sum, taps[k], weights[k]);
+        store(out[x], sum, divide);
+    }
+    for (int x = interior_end; x < n; ++x)
+        mirrored(x);
+}
+
+// The band's output rows, each the vertical pass (as convolve1b computes it) over the ring's rows.
+template <int Size>
+void separableBand(SeparableBand& band)
+{
+    const int size = Size > 0 ? Size : band.size;
+    const int h = size / 2;
+    const int width = band.width;
+    const SumDivider& divide = *band.divide;
+    std::vector<const RGBAPixel*> taps(static_cast<std::size_t>(size));
+    for (int y = band.first_row; y < band.end_row; ++y) {
+        for (int k = 0; k < size; ++k) {
+            const int row = mirrorIndex(y + k - h, band.height);
+            const std::size_t slot = static_cast<std::size_t>(row % size);
+            RGBAPixel* kept = band.rows.data() + slot * static_cast<std::size_t>(width);
+            if (band.row_of_slot[slot] != row) {
+                separableRow<Size>(band, rowOf<RGBAPixel>(band.src_ptr, band.src_row_bytes, row), kept);
+                band.row_of_slot[slot] = row;
+            }
+            taps[static_cast<std::size_t>(k)] = kept;
+        }
+        RGBAPixel* out = rowOf<RGBAPixel>(band.dst_ptr, band.dst_row_bytes, y);
+        for (int x = 0; x < width; ++x) {
+            RGBAPixelSum sum{};
+            for (int k = 0; k < size; ++k)
+                accumulate(sum, taps[static_cast<std::size_t>(k)][x], band.weights[k]);
+            store(out[x], sum, divide);
+        }
+    }
+}
+
 } // namespace
 
 void ConvolutionKernel::kernelGaussianWithSigma(double sigma)
@@ -322,8 +403,7 @@ template void* convolve1b<RGBAPixel, RGBAPixelSum>(void*);
 template void* convolve2<RGBAPixel, RGBAPixelSum>(void*);
 
 void convolveSeparable(const ConvolutionKernel& kernel, const unsigned char* src_ptr, int src_row_bytes,
-                       unsigned char* intermediate_ptr, int intermediate_row_bytes, unsigned char* dst_ptr,
-                       int dst_row_bytes, int pixels_wide, int pixels_high)
+                       unsigned char* dst_ptr, int dst_row_bytes, int pixels_wide, int pixels_high)
 {
     // Zero weights at both ends add nothing to any sum: leave them out (a very large sigma has thousands).
     const int* kernel_data = kernel.weights();
@@ -332,36 +412,45 @@ void convolveSeparable(const ConvolutionKernel& kernel, const unsigned char* src
         ++kernel_data;
         kernel_size -= 2;
     }
-    const int divisor = kernel.divisor();
+    if (pixels_wide <= 0 || pixels_high <= 0 || kernel_size <= 0)
+        return;
+    const SumDivider divide(kernel_data, kernel_size, kernel.divisor());
 
-    ConvolveArguments1 horizontal[2];
-    ConvolveArguments1 vertical[2];
+    // Two bands of rows, each with the rows of its horizontal pass that its vertical pass still needs.
+    const int middle = pixels_high / 2;
+    SeparableBand bands[2];
     for (int part = 0; part < 2; ++part) {
-        horizontal[part] = {kernel_data,
-                            kernel_size,
-                            divisor,
-                            pixels_wide,
-                            pixels_high,
-                            src_row_bytes,
-                            intermediate_row_bytes,
-                            src_ptr,
-                            intermediate_ptr,
-                            part,
-                            2};
-        vertical[part] = {kernel_data,
-                          kernel_size,
-                          divisor,
-                          pixels_wide,
-                          pixels_high,
-                          intermediate_row_bytes,
-                          dst_row_bytes,
-                          intermediate_ptr,
-                          dst_ptr,
-                          part,
-                          2};
+        SeparableBand& band = bands[part];
+        band.weights = kernel_data;
+        band.size = kernel_size;
+        band.divide = &divide;
+        band.src_ptr = src_ptr;
+        band.src_row_bytes = src_row_bytes;
+        band.dst_ptr = dst_ptr;
+        band.dst_row_bytes = dst_row_bytes;
+        band.width = pixels_wide;
+        band.height = pixels_high;
+        band.first_row = part == 0 ? 0 : middle;
+        band.end_row = part == 0 ? middle : pixels_high;
+        band.rows.resize(static_cast<std::size_t>(kernel_size) * static_cast<std::size_t>(pixels_wide));
+        band.row_of_slot.assign(static_cast<std::size_t>(kernel_size), -1);
     }
-    runOnTwoThreads(&convolve1a<RGBAPixel, RGBAPixelSum>, &horizontal[0], &horizontal[1]);
-    runOnTwoThreads(&convolve1b<RGBAPixel, RGBAPixelSum>, &vertical[0], &vertical[1]);
+    void (*pass)(SeparableBand&) = &separableBand<0>;
+    if (kernel_size == 3)
+        pass = &separableBand<3>;
+    else if (kernel_size == 5)
+        pass = &separableBand<5>;
+    else if (kernel_size == 7)
+        pass = &separableBand<7>;
+    // The caller's thread takes the first band.
+    boost::thread second(pass, std::ref(bands[1]));
+    try {
+        pass(bands[0]);
+    } catch (...) {
+        second.join();
+        throw;
+    }
+    second.join();
 }
 
 void convolveTwoDimensional(const ConvolutionKernel& kernel, const unsigned char* src_ptr, int src_row_bytes,
@@ -394,20 +483,12 @@ void blurPixels(const unsigned char* src_ptr, int src_row_bytes, unsigned char* 
     const int kernel_size_y = kernel.height();
     DoThrowAt(kSource, 561, kernel_size_y == 1);
 
-    const std::size_t pixel_count =
-        static_cast<std::size_t>(std::max(pixels_wide, 0)) * static_cast<std::size_t>(std::max(pixels_high, 0));
-    const std::unique_ptr<RGBAPixel[]> intermediate(new RGBAPixel[pixel_count]);
-    unsigned char* intermediate_ptr = reinterpret_cast<unsigned char*>(intermediate.get());
-    const int intermediate_row_bytes = std::max(pixels_wide, 0) * static_cast<int>(sizeof(RGBAPixel));
-
     const int* kernel_data = kernel.weights();
     DoThrowAt(kSource, 569, kernel_data != NULL);
     DoThrowAt(kSource, 570, src_ptr != NULL);
-    DoThrowAt(kSource, 571, intermediate_ptr != NULL);
     DoThrowAt(kSource, 572, dst_ptr != NULL);
 
-    convolveSeparable(kernel, src_ptr, src_row_bytes, intermediate_ptr, intermediate_row_bytes, dst_ptr, dst_row_bytes,
-                      pixels_wide, pixels_high);
+    convolveSeparable(kernel, src_ptr, src_row_bytes, dst_ptr, dst_row_bytes, pixels_wide, pixels_high);
 }
 
 } // namespace Orbel::Imaging
