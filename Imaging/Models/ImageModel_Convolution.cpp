@@ -105,6 +105,11 @@ public:
         for (int i = 0; i < count; ++i)
             reach += std::uint64_t(std::abs(std::int64_t(weights[i])));
         const std::uint64_t largest = reach * 255 + std::uint64_t(m_half);
+        m_largest = largest;
+        if (divisor > 0) {
+            m_divisor_float = float(divisor);
+            m_inverse = 1.0f / float(divisor);
+        }
         int sumBits = 0;
         while (sumBits < 64 && (largest >> sumBits) != 0)
             ++sumBits;
@@ -116,6 +121,28 @@ public:
         m_shift = sumBits + divisorBits;
         m_multiplier = ((std::uint64_t(1) << m_shift) + std::uint64_t(divisor) - 1) / std::uint64_t(divisor);
         m_exact = true;
+    }
+
+    // Whether every sum of the kernel (all weights from 0 to 32767, products of 16-bit numbers), plus the divisor, is below 2^24, so that it
+    // and its division are exact in floats: the form a compiler turns into vector instructions.
+    bool dividesInFloats(const int* weights, int count) const
+    {
+        if (m_divisor <= 0 || m_largest + std::uint64_t(m_divisor) >= (std::uint64_t(1) << 24))
+            return false;
+        for (int i = 0; i < count; ++i)
+            if (weights[i] < 0 || weights[i] > 32767)
+                return false;
+        return true;
+    }
+    // When dividesInFloats: the same as operator(), clamped to 255. The quotient of the float product is at
+    // most one off (every value is exact below 2^24), and the remainder puts it right.
+    std::uint8_t level(std::int32_t sum) const
+    {
+        const float biased = float(sum + m_half);
+        float quotient = float(std::int32_t(biased * m_inverse));
+        const float remainder = biased - quotient * m_divisor_float;
+        quotient += (remainder >= m_divisor_float ? 1.0f : 0.0f) - (remainder < 0.0f ? 1.0f : 0.0f);
+        return std::uint8_t(quotient < 255.0f ? quotient : 255.0f);
     }
 
     std::int32_t operator()(std::int32_t sum) const
@@ -131,6 +158,9 @@ private:
     int m_half;
     std::uint64_t m_multiplier = 0;
     int m_shift = 0;
+    std::uint64_t m_largest = 0;
+    float m_divisor_float = 1.0f;
+    float m_inverse = 1.0f;
     bool m_exact = false;
 };
 
@@ -187,7 +217,50 @@ struct SeparableBand {
     int end_row = 0;
     std::vector<RGBAPixel> rows;
     std::vector<int> row_of_slot;
+    // Every sum divides exactly in floats (dividesInFloats): the interior works byte by byte.
+    bool float_sums = false;
 };
+
+// The interior of a row of the horizontal pass byte by byte (each channel byte sums the bytes a whole pixel
+// apart), and a row of the vertical pass likewise: the same sums and the same division as the pixel loops,
+// in loops a compiler turns into vector instructions (weights and divider copied, so that the byte stores
+// cannot alias them).
+template <int Size>
+void horizontalBytes(const SeparableBand& band, const std::uint8_t* __restrict in, std::uint8_t* __restrict out,
+                     int begin, int end)
+{
+    static_assert(Size > 0, "a kernel width known at compile time");
+    constexpr int h = Size / 2;
+    std::int16_t weights[Size];
+    for (int k = 0; k < Size; ++k)
+        weights[k] = std::int16_t(band.weights[k]);
+    const SumDivider divide = *band.divide;
+    for (int i = begin; i < end; ++i) {
+        std::int32_t sum = 0;
+        for (int k = 0; k < Size; ++k)
+            sum += std::int32_t(weights[k]) * std::int32_t(std::int16_t(in[i + 4 * (k - h)]));
+        out[i] = divide.level(sum);
+    }
+}
+
+template <int Size>
+void verticalBytes(const SeparableBand& band, const std::uint8_t* const* rows, std::uint8_t* __restrict out, int count)
+{
+    static_assert(Size > 0, "a kernel width known at compile time");
+    std::int16_t weights[Size];
+    const std::uint8_t* taps[Size];
+    for (int k = 0; k < Size; ++k) {
+        weights[k] = std::int16_t(band.weights[k]);
+        taps[k] = rows[k];
+    }
+    const SumDivider divide = *band.divide;
+    for (int i = 0; i < count; ++i) {
+        std::int32_t sum = 0;
+        for (int k = 0; k < Size; ++k)
+            sum += std::int32_t(weights[k]) * std::int32_t(std::int16_t(taps[k][i]));
+        out[i] = divide.level(sum);
+    }
+}
 
 // The horizontal pass of one row, as convolve1a computes it. Size is the kernel's when known at compile
 // time (Size > 0).
@@ -209,6 +282,15 @@ void separableRow(const SeparableBand& band, const RGBAPixel* in, RGBAPixel* out
     };
     for (int x = 0; x < interior_begin; ++x)
         mirrored(x);
+    if constexpr (Size > 0) {
+        if (band.float_sums) {
+            horizontalBytes<Size>(band, reinterpret_cast<const std::uint8_t*>(in), reinterpret_cast<std::uint8_t*>(out),
+                                  4 * interior_begin, 4 * interior_end);
+            for (int x = interior_end; x < n; ++x)
+                mirrored(x);
+            return;
+        }
+    }
     for (int x = interior_begin; x < interior_end; ++x) {
         const RGBAPixel* taps = in + (x - h);
         RGBAPixelSum sum{};
@@ -229,6 +311,7 @@ void separableBand(SeparableBand& band)
     const int width = band.width;
     const SumDivider& divide = *band.divide;
     std::vector<const RGBAPixel*> taps(static_cast<std::size_t>(size));
+    std::vector<const std::uint8_t*> tap_bytes(static_cast<std::size_t>(size));
     for (int y = band.first_row; y < band.end_row; ++y) {
         for (int k = 0; k < size; ++k) {
             const int row = mirrorIndex(y + k - h, band.height);
@@ -241,6 +324,15 @@ void separableBand(SeparableBand& band)
             taps[static_cast<std::size_t>(k)] = kept;
         }
         RGBAPixel* out = rowOf<RGBAPixel>(band.dst_ptr, band.dst_row_bytes, y);
+        if constexpr (Size > 0) {
+            if (band.float_sums) {
+                for (int k = 0; k < size; ++k)
+                    tap_bytes[static_cast<std::size_t>(k)] =
+                        reinterpret_cast<const std::uint8_t*>(taps[static_cast<std::size_t>(k)]);
+                verticalBytes<Size>(band, tap_bytes.data(), reinterpret_cast<std::uint8_t*>(out), 4 * width);
+                continue;
+            }
+        }
         for (int x = 0; x < width; ++x) {
             RGBAPixelSum sum{};
             for (int k = 0; k < size; ++k)
@@ -434,6 +526,7 @@ void convolveSeparable(const ConvolutionKernel& kernel, const unsigned char* src
         band.end_row = part == 0 ? middle : pixels_high;
         band.rows.resize(static_cast<std::size_t>(kernel_size) * static_cast<std::size_t>(pixels_wide));
         band.row_of_slot.assign(static_cast<std::size_t>(kernel_size), -1);
+        band.float_sums = divide.dividesInFloats(kernel_data, kernel_size);
     }
     void (*pass)(SeparableBand&) = &separableBand<0>;
     if (kernel_size == 3)
