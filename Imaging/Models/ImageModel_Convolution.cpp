@@ -19,6 +19,14 @@ namespace {
 
 constexpr const char* kSource = "Imaging/ImageModel_Convolution";
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KINEMORA_CONVOLUTION_AVX2 1
+#define KINEMORA_CONVOLUTION_INLINE inline __attribute__((always_inline))
+#else
+#define KINEMORA_CONVOLUTION_AVX2 0
+#define KINEMORA_CONVOLUTION_INLINE inline
+#endif
+
 // Weights are fixed point: each Gaussian value times this, divided by the sum of all values.
 constexpr double kWeightScale = 4096.0;
 
@@ -226,8 +234,8 @@ struct SeparableBand {
 // in loops a compiler turns into vector instructions (weights and divider copied, so that the byte stores
 // cannot alias them).
 template <int Size>
-void horizontalBytes(const SeparableBand& band, const std::uint8_t* __restrict in, std::uint8_t* __restrict out,
-                     int begin, int end)
+KINEMORA_CONVOLUTION_INLINE void horizontalBytesBody(const SeparableBand& band, const std::uint8_t* __restrict in,
+                                                     std::uint8_t* __restrict out, int begin, int end)
 {
     static_assert(Size > 0, "a kernel width known at compile time");
     constexpr int h = Size / 2;
@@ -244,7 +252,8 @@ void horizontalBytes(const SeparableBand& band, const std::uint8_t* __restrict i
 }
 
 template <int Size>
-void verticalBytes(const SeparableBand& band, const std::uint8_t* const* rows, std::uint8_t* __restrict out, int count)
+KINEMORA_CONVOLUTION_INLINE void verticalBytesBody(const SeparableBand& band, const std::uint8_t* const* rows,
+                                                   std::uint8_t* __restrict out, int count)
 {
     static_assert(Size > 0, "a kernel width known at compile time");
     std::int16_t weights[Size];
@@ -260,6 +269,50 @@ void verticalBytes(const SeparableBand& band, const std::uint8_t* const* rows, s
             sum += std::int32_t(weights[k]) * std::int32_t(std::int16_t(taps[k][i]));
         out[i] = divide.level(sum);
     }
+}
+
+// The same loops for processors with AVX2 (twice as wide), chosen once at run time; elsewhere the
+// baseline ones.
+#if KINEMORA_CONVOLUTION_AVX2
+template <int Size>
+__attribute__((target("avx2"))) void horizontalBytesAVX2(const SeparableBand& band, const std::uint8_t* in,
+                                                         std::uint8_t* out, int begin, int end)
+{
+    horizontalBytesBody<Size>(band, in, out, begin, end);
+}
+
+template <int Size>
+__attribute__((target("avx2"))) void verticalBytesAVX2(const SeparableBand& band, const std::uint8_t* const* rows,
+                                                       std::uint8_t* out, int count)
+{
+    verticalBytesBody<Size>(band, rows, out, count);
+}
+
+bool convolutionHasAVX2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+template <int Size>
+void horizontalBytes(const SeparableBand& band, const std::uint8_t* in, std::uint8_t* out, int begin, int end)
+{
+#if KINEMORA_CONVOLUTION_AVX2
+    if (convolutionHasAVX2())
+        return horizontalBytesAVX2<Size>(band, in, out, begin, end);
+#endif
+    horizontalBytesBody<Size>(band, in, out, begin, end);
+}
+
+template <int Size>
+void verticalBytes(const SeparableBand& band, const std::uint8_t* const* rows, std::uint8_t* out, int count)
+{
+#if KINEMORA_CONVOLUTION_AVX2
+    if (convolutionHasAVX2())
+        return verticalBytesAVX2<Size>(band, rows, out, count);
+#endif
+    verticalBytesBody<Size>(band, rows, out, count);
 }
 
 // The horizontal pass of one row, as convolve1a computes it. Size is the kernel's when known at compile
@@ -585,3 +638,6 @@ void blurPixels(const unsigned char* src_ptr, int src_row_bytes, unsigned char* 
 }
 
 } // namespace Orbel::Imaging
+
+#undef KINEMORA_CONVOLUTION_AVX2
+#undef KINEMORA_CONVOLUTION_INLINE
