@@ -127,7 +127,7 @@ read -r limit_user limit_system limit_kb <"$limit_usage"
 awk -v frames="$frames" -v start="$start" -v first="$first" -v last="$last" -v end="$end" -v photos="$photos" \
     -v user="$user_seconds" -v sys="$system_seconds" -v peak="$peak_kb" -v threads="$threads" \
     -v limit_start="$limit_start" -v limit_end="$limit_end" -v limit_user="$limit_user" \
-    -v limit_sys="$limit_system" 'BEGIN {
+    -v limit_sys="$limit_system" -v limit_peak="$limit_kb" 'BEGIN {
     printf "reference job: %d photos, %d frames of 1920x1080 at 30 fps\n", photos, frames
     printf "whole run:      %.1f s, %.1f frames per second\n", end - start, frames / (end - start)
     printf "frames only:    %.1f s, %.1f frames per second (first frame to result)\n", last - first, frames / (last - first)
@@ -136,6 +136,7 @@ awk -v frames="$frames" -v start="$start" -v first="$first" -v last="$last" -v e
     limit = frames / (limit_end - limit_start)
     printf "encoder alone:  %.1f s, %.1f frames per second, %.1f ms CPU per frame (x264 on the raw frames)\n", \
         limit_end - limit_start, limit, 1000 * (limit_user + limit_sys) / frames
+    printf "                %.0f MB resident at most (x264 alone)\n", limit_peak / 1024
     printf "ours beside it: %.1f ms CPU per frame\n", 1000 * (user + sys - limit_user - limit_sys) / frames
     printf "ratio to encoder alone: %.2f (whole run), %.2f (frames only)\n", \
         frames / (end - start) / limit, frames / (last - first) / limit
