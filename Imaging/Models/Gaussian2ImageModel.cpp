@@ -143,7 +143,8 @@ void Gaussian2ImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsContex
     const BitmapPixelRect blurred = blurredPartAround(shown, reach, pixels_wide, pixels_high);
 
     const boost::shared_ptr<Image> destination(new Image(pixels_wide, pixels_high));
-    const unsigned char* src_ptr = source->bits();
+    // Read only: a decoded photo is shared between threads (no detaching call on it).
+    const unsigned char* src_ptr = getQImage(source).constBits();
     unsigned char* dst_ptr = destination->bits();
     const int* kernel_data = kernel.weights();
     if (kernel.height() == 1) {
