@@ -2,9 +2,12 @@
 # Times the render tool on the reference job of the render benchmarks (benchmarks/Support/ReferenceJob.h):
 # builds Pressrun and the job writer in Release (build-bench), writes the job's photos and its two archives
 # (1920 x 1080 H.264 at 30 frames per second), renders it with Pressrun as the desktop program would, prints
-# frames per second (of the whole run, and from the first frame to the result) and checks the movie with
-# ffprobe.
-#   scripts/bench-render.sh [--photos N]    (20 by default: 81 s, 2430 frames)
+# frames per second (of the whole run, and from the first frame to the result), the CPU time per frame, the
+# peak resident memory and the most threads the tool ran at once, and checks the movie with ffprobe. Then
+# it times the limit, x264 alone: the movie decoded to raw frames first, those frames encoded again with
+# the tool's settings (preset medium, CRF 23), and prints the ratio of the tool's frames per second to
+# the limit's ("ratio to encoder alone"). Run it under taskset to measure on fewer processors.
+#   scripts/bench-render.sh [--photos N]    (20 by default: 81 s, 2430 frames; the raw frames take 7.6 GB)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -43,8 +46,35 @@ rm -f "$movie"
 # Seconds from the start to the first "Progress" line and to the result line.
 times=$folder/times.txt
 log=$folder/pressrun.log
+usage_file=$folder/pressrun-usage.txt
+pid_file=$folder/pressrun.pid
+rm -f "$pid_file"
+# The most threads at once, read from /proc while the tool runs.
+sample_threads() {
+    local pid=
+    for _ in $(seq 200); do
+        [ -s "$pid_file" ] && break
+        sleep 0.05
+    done
+    pid=$(cat "$pid_file" 2>/dev/null) || return 0
+    local most=0 key value
+    while [ -r "/proc/$pid/status" ]; do
+        while read -r key value; do
+            if [ "$key" = "Threads:" ]; then
+                [ "$value" -gt "$most" ] && most=$value
+                break
+            fi
+        done <"/proc/$pid/status" 2>/dev/null || true
+        echo "$most" >"$folder/pressrun-threads.txt"
+        sleep 0.2
+    done
+}
+echo 0 >"$folder/pressrun-threads.txt"
+sample_threads &
+sampler=$!
+
 start=$EPOCHREALTIME
-build-bench/bin/Pressrun render --in "$folder/job-model.xml" --out "$movie" --format "$folder/job-format.xml" \
+/usr/bin/time -o "$usage_file" -f "%U %S %M" bash -c 'echo $$ >"$0"; exec "$@"' "$pid_file" build-bench/bin/Pressrun render --in "$folder/job-model.xml" --out "$movie" --format "$folder/job-format.xml" \
     </dev/null 2>&1 >"$folder/stdout.txt" |
     while IFS= read -r line; do
         case "$line" in
@@ -55,6 +85,9 @@ build-bench/bin/Pressrun render --in "$folder/job-model.xml" --out "$movie" --fo
         esac
     done
 end=$EPOCHREALTIME
+wait "$sampler" || true
+threads=$(cat "$folder/pressrun-threads.txt")
+read -r user_seconds system_seconds peak_kb <"$usage_file"
 
 result=$(sed -n 's/^result [0-9.]* //p' "$times")
 if [ "$result" != "Success" ]; then
@@ -77,10 +110,36 @@ for want in codec_name=h264 width=1920 height=1080 r_frame_rate=30/1 "nb_read_pa
     fi
 done
 
-awk -v frames="$frames" -v start="$start" -v first="$first" -v last="$last" -v end="$end" -v photos="$photos" 'BEGIN {
+# The limit: x264 alone on the same frames, decoded beforehand so that decoding costs it nothing.
+raw=$folder/frames.yuv
+limit_movie=$folder/encoder-alone.mov
+limit_usage=$folder/encoder-alone-usage.txt
+trap 'rm -f "$raw"' EXIT
+ffmpeg -nostdin -v error -y -i "$movie" -map 0:v:0 -f rawvideo -pix_fmt yuv420p "$raw"
+limit_start=$EPOCHREALTIME
+/usr/bin/time -o "$limit_usage" -f "%U %S %M" ffmpeg -nostdin -v error -y -f rawvideo -pix_fmt yuv420p \
+    -s 1920x1080 -r 30 -i "$raw" -c:v libx264 -preset medium -crf 23 -pix_fmt yuv420p -color_range tv \
+    -colorspace bt709 -color_primaries bt709 -color_trc bt709 -an "$limit_movie"
+limit_end=$EPOCHREALTIME
+rm -f "$raw"
+read -r limit_user limit_system limit_kb <"$limit_usage"
+
+awk -v frames="$frames" -v start="$start" -v first="$first" -v last="$last" -v end="$end" -v photos="$photos" \
+    -v user="$user_seconds" -v sys="$system_seconds" -v peak="$peak_kb" -v threads="$threads" \
+    -v limit_start="$limit_start" -v limit_end="$limit_end" -v limit_user="$limit_user" \
+    -v limit_sys="$limit_system" -v limit_peak="$limit_kb" 'BEGIN {
     printf "reference job: %d photos, %d frames of 1920x1080 at 30 fps\n", photos, frames
     printf "whole run:      %.1f s, %.1f frames per second\n", end - start, frames / (end - start)
     printf "frames only:    %.1f s, %.1f frames per second (first frame to result)\n", last - first, frames / (last - first)
+    printf "CPU per frame:  %.1f ms (user %.1f s, system %.1f s)\n", 1000 * (user + sys) / frames, user, sys
+    printf "peak memory:    %.0f MB resident; at most %d threads at once\n", peak / 1024, threads
+    limit = frames / (limit_end - limit_start)
+    printf "encoder alone:  %.1f s, %.1f frames per second, %.1f ms CPU per frame (x264 on the raw frames)\n", \
+        limit_end - limit_start, limit, 1000 * (limit_user + limit_sys) / frames
+    printf "                %.0f MB resident at most (x264 alone)\n", limit_peak / 1024
+    printf "ours beside it: %.1f ms CPU per frame\n", 1000 * (user + sys - limit_user - limit_sys) / frames
+    printf "ratio to encoder alone: %.2f (whole run), %.2f (frames only)\n", \
+        frames / (end - start) / limit, frames / (last - first) / limit
 }'
 echo "movie: $movie"
 echo "load: $(uptime)"

@@ -2,6 +2,7 @@
 
 #include "Imaging/Images/Image.h"
 #include "Imaging/Images/ImageBitmapSource.h"
+#include "Imaging/Loading/SharedDecodedPhotos.h"
 
 #include <boost/make_shared.hpp>
 #include <boost/thread/locks.hpp>
@@ -68,14 +69,17 @@ Data DataLoader::dataForURL(const URL& url)
 boost::shared_ptr<BitmapSource> DataLoader::bitmapSourceForURL(const URL& url)
 {
     const Data bytes = dataForURL(url);
-    boost::shared_ptr<Image> image;
-    if (!bytes.isEmpty())
-        image = Image::readImage(bytes);
-    else if (url.isLocalFileURL())
-        image = Image::readImage(url.localFile());
-    if (!image)
+    if (!bytes.isEmpty()) {
+        const boost::shared_ptr<Image> image = Image::readImage(bytes);
+        return image ? boost::make_shared<ImageBitmapSource>(image) : boost::shared_ptr<BitmapSource>();
+    }
+    if (!url.isLocalFileURL())
         return {};
-    return boost::make_shared<ImageBitmapSource>(image);
+    const Foundation::String path = url.localFile();
+    return sharedDecodedPhoto(Foundation::getQString(path), [&path]() -> boost::shared_ptr<BitmapSource> {
+        const boost::shared_ptr<Image> image = Image::readImage(path);
+        return image ? boost::make_shared<ImageBitmapSource>(image) : boost::shared_ptr<BitmapSource>();
+    });
 }
 
 } // namespace Orbel::Imaging

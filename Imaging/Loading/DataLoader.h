@@ -33,7 +33,8 @@ public:
     void unregisterData(const Foundation::URL& url, Registration registration);
     // The latest registered bytes of the URL; empty when there are none.
     Foundation::Data dataForURL(const Foundation::URL& url);
-    // The registered bytes decoded, else the local file decoded; null when neither decodes.
+    // The registered bytes decoded, else the local file decoded (shared with every other holder of the same
+    // file's photo, sharedDecodedPhoto); null when neither decodes.
     boost::shared_ptr<BitmapSource> bitmapSourceForURL(const Foundation::URL& url);
 
 private:

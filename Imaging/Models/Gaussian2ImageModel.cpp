@@ -5,6 +5,7 @@
 #include "Imaging/Models/ImageModelCacheValue.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Models/ImageModel_Convolution.h"
+#include "Imaging/Models/VisibleBitmapPart.h"
 #include "Imaging/Painter/GraphicsContext.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/Exception.h"
@@ -12,7 +13,9 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <ostream>
 
 namespace Orbel::Imaging {
@@ -28,6 +31,28 @@ Graphics::TransformAndClip translationEntry(double x, double y)
     geometry::AffineTransform transform;
     transform.translate(x, y, 0);
     return Graphics::TransformAndClip(transform);
+}
+
+// Pixels beyond the shown ones that a smooth (bilinear) drawing of the bitmap reads.
+constexpr int kBilinearReach = 2;
+
+// The pixels to blur so that the shown ones come out as a blur of the whole bitmap: the kernel's reach
+// around them. The whole bitmap where that part is too small for the mirror at a bitmap edge.
+BitmapPixelRect blurredPartAround(const BitmapPixelRect& shown, int reach, int pixelsWide, int pixelsHigh)
+{
+    const int left = std::max(shown.x - reach, 0);
+    const int top = std::max(shown.y - reach, 0);
+    const int right = std::min(shown.x + shown.width + reach, pixelsWide);
+    const int bottom = std::min(shown.y + shown.height + reach, pixelsHigh);
+    if (right - left <= 2 * reach || bottom - top <= 2 * reach)
+        return {0, 0, pixelsWide, pixelsHigh};
+    return {left, top, right - left, bottom - top};
+}
+
+template <class Byte>
+Byte* pixelAt(Byte* bits, int bytesPerLine, const BitmapPixelRect& part)
+{
+    return bits + std::ptrdiff_t(part.y) * bytesPerLine + std::ptrdiff_t(part.x) * 4;
 }
 
 double pixelArea(const geometry::Rectangle& extent)
@@ -102,30 +127,39 @@ void Gaussian2ImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsContex
         || kernel.height() > pixels_high * 0.5)
         return;
 
-    const boost::shared_ptr<Image> destination(new Image(pixels_wide, pixels_high));
-    const unsigned char* src_ptr = source->bits();
-    unsigned char* dst_ptr = destination->bits();
-    const int* kernel_data = kernel.weights();
-    if (kernel.height() == 1) {
-        const boost::shared_ptr<Image> intermediate(new Image(pixels_wide, pixels_high));
-        unsigned char* intermediate_ptr = intermediate->bits();
-        DoThrowAt(kSource, 493, kernel_data != NULL);
-        DoThrowAt(kSource, 494, src_ptr != NULL);
-        DoThrowAt(kSource, 495, intermediate_ptr != NULL);
-        DoThrowAt(kSource, 496, dst_ptr != NULL);
-        convolveSeparable(kernel, src_ptr, source->bytesPerLine(), intermediate_ptr, intermediate->bytesPerLine(),
-                          dst_ptr, destination->bytesPerLine(), pixels_wide, pixels_high);
-    } else {
-        convolveTwoDimensional(kernel, src_ptr, source->bytesPerLine(), dst_ptr, destination->bytesPerLine(),
-                               pixels_wide, pixels_high);
-    }
-
     // The bitmap's corner belongs at the floored origin of the extent actually rendered.
     const geometry::Rectangle extent = model->extent();
     const double x = extent.origin.x();
     const double y = extent.origin.y();
     placement.push_back(translationEntry(x, y));
     placement.push_back(translationEntry(std::floor(x) - x, std::floor(y) - y));
+
+    // Only the pixels the placement can show are blurred, with the kernel's reach around them; the rest of
+    // the destination is never drawn (the clips keep it out) and stays unset.
+    const int reach = kernel.width() / 2;
+    const BitmapPixelRect shown = visibleBitmapPart(placement, pixels_wide, pixels_high, kBilinearReach);
+    if (shown.isEmpty())
+        return;
+    const BitmapPixelRect blurred = blurredPartAround(shown, reach, pixels_wide, pixels_high);
+
+    const boost::shared_ptr<Image> destination(new Image(pixels_wide, pixels_high));
+    // Read only: a decoded photo is shared between threads (no detaching call on it).
+    const unsigned char* src_ptr = getQImage(source).constBits();
+    unsigned char* dst_ptr = destination->bits();
+    const int* kernel_data = kernel.weights();
+    if (kernel.height() == 1) {
+        DoThrowAt(kSource, 493, kernel_data != NULL);
+        DoThrowAt(kSource, 494, src_ptr != NULL);
+        DoThrowAt(kSource, 496, dst_ptr != NULL);
+        const int src_row_bytes = source->bytesPerLine();
+        const int dst_row_bytes = destination->bytesPerLine();
+        convolveSeparable(kernel, pixelAt(src_ptr, src_row_bytes, blurred), src_row_bytes,
+                          pixelAt(dst_ptr, dst_row_bytes, blurred), dst_row_bytes, blurred.width, blurred.height);
+    } else {
+        convolveTwoDimensional(kernel, src_ptr, source->bytesPerLine(), dst_ptr, destination->bytesPerLine(),
+                               pixels_wide, pixels_high);
+    }
+
     context->drawBitmapSource(boost::shared_ptr<BitmapSource>(new ImageBitmapSource(destination)), placement);
 }
 

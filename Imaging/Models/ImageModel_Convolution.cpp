@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,14 @@ namespace Orbel::Imaging {
 namespace {
 
 constexpr const char* kSource = "Imaging/ImageModel_Convolution";
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KINEMORA_CONVOLUTION_AVX2 1
+#define KINEMORA_CONVOLUTION_INLINE inline __attribute__((always_inline))
+#else
+#define KINEMORA_CONVOLUTION_AVX2 0
+#define KINEMORA_CONVOLUTION_INLINE inline
+#endif
 
 // Weights are fixed point: each Gaussian value times this, divided by the sum of all values.
 constexpr double kWeightScale = 4096.0;
@@ -104,6 +113,11 @@ public:
         for (int i = 0; i < count; ++i)
             reach += std::uint64_t(std::abs(std::int64_t(weights[i])));
         const std::uint64_t largest = reach * 255 + std::uint64_t(m_half);
+        m_largest = largest;
+        if (divisor > 0) {
+            m_divisor_float = float(divisor);
+            m_inverse = 1.0f / float(divisor);
+        }
         int sumBits = 0;
         while (sumBits < 64 && (largest >> sumBits) != 0)
             ++sumBits;
@@ -115,6 +129,28 @@ public:
         m_shift = sumBits + divisorBits;
         m_multiplier = ((std::uint64_t(1) << m_shift) + std::uint64_t(divisor) - 1) / std::uint64_t(divisor);
         m_exact = true;
+    }
+
+    // Whether every sum of the kernel (all weights from 0 to 32767, products of 16-bit numbers), plus the divisor, is below 2^24, so that it
+    // and its division are exact in floats: the form a compiler turns into vector instructions.
+    bool dividesInFloats(const int* weights, int count) const
+    {
+        if (m_divisor <= 0 || m_largest + std::uint64_t(m_divisor) >= (std::uint64_t(1) << 24))
+            return false;
+        for (int i = 0; i < count; ++i)
+            if (weights[i] < 0 || weights[i] > 32767)
+                return false;
+        return true;
+    }
+    // When dividesInFloats: the same as operator(), clamped to 255. The quotient of the float product is at
+    // most one off (every value is exact below 2^24), and the remainder puts it right.
+    std::uint8_t level(std::int32_t sum) const
+    {
+        const float biased = float(sum + m_half);
+        float quotient = float(std::int32_t(biased * m_inverse));
+        const float remainder = biased - quotient * m_divisor_float;
+        quotient += (remainder >= m_divisor_float ? 1.0f : 0.0f) - (remainder < 0.0f ? 1.0f : 0.0f);
+        return std::uint8_t(quotient < 255.0f ? quotient : 255.0f);
     }
 
     std::int32_t operator()(std::int32_t sum) const
@@ -130,6 +166,9 @@ private:
     int m_half;
     std::uint64_t m_multiplier = 0;
     int m_shift = 0;
+    std::uint64_t m_largest = 0;
+    float m_divisor_float = 1.0f;
+    float m_inverse = 1.0f;
     bool m_exact = false;
 };
 
@@ -167,6 +206,193 @@ void runOnTwoThreads(void* (*pass)(void*), void* first_arguments, void* second_a
     }
     first.join();
     second.join();
+}
+
+// One band of rows of a separable convolution: the horizontal pass of each source row the band needs,
+// kept in a ring of kernel_size rows (a row lands in the slot of its index modulo kernel_size: the rows one
+// output row needs, mirrored at the edges, span at most kernel_size indexes), then the vertical pass.
+struct SeparableBand {
+    const int* weights = nullptr;
+    int size = 0;
+    const SumDivider* divide = nullptr;
+    const unsigned char* src_ptr = nullptr;
+    int src_row_bytes = 0;
+    unsigned char* dst_ptr = nullptr;
+    int dst_row_bytes = 0;
+    int width = 0;
+    int height = 0;
+    int first_row = 0;
+    int end_row = 0;
+    std::vector<RGBAPixel> rows;
+    std::vector<int> row_of_slot;
+    // Every sum divides exactly in floats (dividesInFloats): the interior works byte by byte.
+    bool float_sums = false;
+};
+
+// The interior of a row of the horizontal pass byte by byte (each channel byte sums the bytes a whole pixel
+// apart), and a row of the vertical pass likewise: the same sums and the same division as the pixel loops,
+// in loops a compiler turns into vector instructions (weights and divider copied, so that the byte stores
+// cannot alias them).
+template <int Size>
+KINEMORA_CONVOLUTION_INLINE void horizontalBytesBody(const SeparableBand& band, const std::uint8_t* __restrict in,
+                                                     std::uint8_t* __restrict out, int begin, int end)
+{
+    static_assert(Size > 0, "a kernel width known at compile time");
+    constexpr int h = Size / 2;
+    std::int16_t weights[Size];
+    for (int k = 0; k < Size; ++k)
+        weights[k] = std::int16_t(band.weights[k]);
+    const SumDivider divide = *band.divide;
+    for (int i = begin; i < end; ++i) {
+        std::int32_t sum = 0;
+        for (int k = 0; k < Size; ++k)
+            sum += std::int32_t(weights[k]) * std::int32_t(std::int16_t(in[i + 4 * (k - h)]));
+        out[i] = divide.level(sum);
+    }
+}
+
+template <int Size>
+KINEMORA_CONVOLUTION_INLINE void verticalBytesBody(const SeparableBand& band, const std::uint8_t* const* rows,
+                                                   std::uint8_t* __restrict out, int count)
+{
+    static_assert(Size > 0, "a kernel width known at compile time");
+    std::int16_t weights[Size];
+    const std::uint8_t* taps[Size];
+    for (int k = 0; k < Size; ++k) {
+        weights[k] = std::int16_t(band.weights[k]);
+        taps[k] = rows[k];
+    }
+    const SumDivider divide = *band.divide;
+    for (int i = 0; i < count; ++i) {
+        std::int32_t sum = 0;
+        for (int k = 0; k < Size; ++k)
+            sum += std::int32_t(weights[k]) * std::int32_t(std::int16_t(taps[k][i]));
+        out[i] = divide.level(sum);
+    }
+}
+
+// The same loops for processors with AVX2 (twice as wide), chosen once at run time; elsewhere the
+// baseline ones.
+#if KINEMORA_CONVOLUTION_AVX2
+template <int Size>
+__attribute__((target("avx2"))) void horizontalBytesAVX2(const SeparableBand& band, const std::uint8_t* in,
+                                                         std::uint8_t* out, int begin, int end)
+{
+    horizontalBytesBody<Size>(band, in, out, begin, end);
+}
+
+template <int Size>
+__attribute__((target("avx2"))) void verticalBytesAVX2(const SeparableBand& band, const std::uint8_t* const* rows,
+                                                       std::uint8_t* out, int count)
+{
+    verticalBytesBody<Size>(band, rows, out, count);
+}
+
+bool convolutionHasAVX2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+template <int Size>
+void horizontalBytes(const SeparableBand& band, const std::uint8_t* in, std::uint8_t* out, int begin, int end)
+{
+#if KINEMORA_CONVOLUTION_AVX2
+    if (convolutionHasAVX2())
+        return horizontalBytesAVX2<Size>(band, in, out, begin, end);
+#endif
+    horizontalBytesBody<Size>(band, in, out, begin, end);
+}
+
+template <int Size>
+void verticalBytes(const SeparableBand& band, const std::uint8_t* const* rows, std::uint8_t* out, int count)
+{
+#if KINEMORA_CONVOLUTION_AVX2
+    if (convolutionHasAVX2())
+        return verticalBytesAVX2<Size>(band, rows, out, count);
+#endif
+    verticalBytesBody<Size>(band, rows, out, count);
+}
+
+// The horizontal pass of one row, as convolve1a computes it. Size is the kernel's when known at compile
+// time (Size > 0).
+template <int Size>
+void separableRow(const SeparableBand& band, const RGBAPixel* in, RGBAPixel* out)
+{
+    const int size = Size > 0 ? Size : band.size;
+    const int n = band.width;
+    const int h = size / 2;
+    const int* weights = band.weights;
+    const SumDivider& divide = *band.divide;
+    const int interior_begin = std::min(h, n);
+    const int interior_end = std::max(n - h, interior_begin);
+    const auto mirrored = [&](int x) {
+        RGBAPixelSum sum{};
+        for (int k = 0; k < size; ++k)
+            accumulate(sum, in[mirrorIndex(x + k - h, n)], weights[k]);
+        store(out[x], sum, divide);
+    };
+    for (int x = 0; x < interior_begin; ++x)
+        mirrored(x);
+    if constexpr (Size > 0) {
+        if (band.float_sums) {
+            horizontalBytes<Size>(band, reinterpret_cast<const std::uint8_t*>(in), reinterpret_cast<std::uint8_t*>(out),
+                                  4 * interior_begin, 4 * interior_end);
+            for (int x = interior_end; x < n; ++x)
+                mirrored(x);
+            return;
+        }
+    }
+    for (int x = interior_begin; x < interior_end; ++x) {
+        const RGBAPixel* taps = in + (x - h);
+        RGBAPixelSum sum{};
+        for (int k = 0; k < size; ++k)
+            accumulate(sum, taps[k], weights[k]);
+        store(out[x], sum, divide);
+    }
+    for (int x = interior_end; x < n; ++x)
+        mirrored(x);
+}
+
+// The band's output rows, each the vertical pass (as convolve1b computes it) over the ring's rows.
+template <int Size>
+void separableBand(SeparableBand& band)
+{
+    const int size = Size > 0 ? Size : band.size;
+    const int h = size / 2;
+    const int width = band.width;
+    const SumDivider& divide = *band.divide;
+    std::vector<const RGBAPixel*> taps(static_cast<std::size_t>(size));
+    std::vector<const std::uint8_t*> tap_bytes(static_cast<std::size_t>(size));
+    for (int y = band.first_row; y < band.end_row; ++y) {
+        for (int k = 0; k < size; ++k) {
+            const int row = mirrorIndex(y + k - h, band.height);
+            const std::size_t slot = static_cast<std::size_t>(row % size);
+            RGBAPixel* kept = band.rows.data() + slot * static_cast<std::size_t>(width);
+            if (band.row_of_slot[slot] != row) {
+                separableRow<Size>(band, rowOf<RGBAPixel>(band.src_ptr, band.src_row_bytes, row), kept);
+                band.row_of_slot[slot] = row;
+            }
+            taps[static_cast<std::size_t>(k)] = kept;
+        }
+        RGBAPixel* out = rowOf<RGBAPixel>(band.dst_ptr, band.dst_row_bytes, y);
+        if constexpr (Size > 0) {
+            if (band.float_sums) {
+                for (int k = 0; k < size; ++k)
+                    tap_bytes[static_cast<std::size_t>(k)] =
+                        reinterpret_cast<const std::uint8_t*>(taps[static_cast<std::size_t>(k)]);
+                verticalBytes<Size>(band, tap_bytes.data(), reinterpret_cast<std::uint8_t*>(out), 4 * width);
+                continue;
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            RGBAPixelSum sum{};
+            for (int k = 0; k < size; ++k)
+                accumulate(sum, taps[static_cast<std::size_t>(k)][x], band.weights[k]);
+            store(out[x], sum, divide);
+        }
+    }
 }
 
 } // namespace
@@ -322,8 +548,7 @@ template void* convolve1b<RGBAPixel, RGBAPixelSum>(void*);
 template void* convolve2<RGBAPixel, RGBAPixelSum>(void*);
 
 void convolveSeparable(const ConvolutionKernel& kernel, const unsigned char* src_ptr, int src_row_bytes,
-                       unsigned char* intermediate_ptr, int intermediate_row_bytes, unsigned char* dst_ptr,
-                       int dst_row_bytes, int pixels_wide, int pixels_high)
+                       unsigned char* dst_ptr, int dst_row_bytes, int pixels_wide, int pixels_high)
 {
     // Zero weights at both ends add nothing to any sum: leave them out (a very large sigma has thousands).
     const int* kernel_data = kernel.weights();
@@ -332,36 +557,46 @@ void convolveSeparable(const ConvolutionKernel& kernel, const unsigned char* src
         ++kernel_data;
         kernel_size -= 2;
     }
-    const int divisor = kernel.divisor();
+    if (pixels_wide <= 0 || pixels_high <= 0 || kernel_size <= 0)
+        return;
+    const SumDivider divide(kernel_data, kernel_size, kernel.divisor());
 
-    ConvolveArguments1 horizontal[2];
-    ConvolveArguments1 vertical[2];
+    // Two bands of rows, each with the rows of its horizontal pass that its vertical pass still needs.
+    const int middle = pixels_high / 2;
+    SeparableBand bands[2];
     for (int part = 0; part < 2; ++part) {
-        horizontal[part] = {kernel_data,
-                            kernel_size,
-                            divisor,
-                            pixels_wide,
-                            pixels_high,
-                            src_row_bytes,
-                            intermediate_row_bytes,
-                            src_ptr,
-                            intermediate_ptr,
-                            part,
-                            2};
-        vertical[part] = {kernel_data,
-                          kernel_size,
-                          divisor,
-                          pixels_wide,
-                          pixels_high,
-                          intermediate_row_bytes,
-                          dst_row_bytes,
-                          intermediate_ptr,
-                          dst_ptr,
-                          part,
-                          2};
+        SeparableBand& band = bands[part];
+        band.weights = kernel_data;
+        band.size = kernel_size;
+        band.divide = &divide;
+        band.src_ptr = src_ptr;
+        band.src_row_bytes = src_row_bytes;
+        band.dst_ptr = dst_ptr;
+        band.dst_row_bytes = dst_row_bytes;
+        band.width = pixels_wide;
+        band.height = pixels_high;
+        band.first_row = part == 0 ? 0 : middle;
+        band.end_row = part == 0 ? middle : pixels_high;
+        band.rows.resize(static_cast<std::size_t>(kernel_size) * static_cast<std::size_t>(pixels_wide));
+        band.row_of_slot.assign(static_cast<std::size_t>(kernel_size), -1);
+        band.float_sums = divide.dividesInFloats(kernel_data, kernel_size);
     }
-    runOnTwoThreads(&convolve1a<RGBAPixel, RGBAPixelSum>, &horizontal[0], &horizontal[1]);
-    runOnTwoThreads(&convolve1b<RGBAPixel, RGBAPixelSum>, &vertical[0], &vertical[1]);
+    void (*pass)(SeparableBand&) = &separableBand<0>;
+    if (kernel_size == 3)
+        pass = &separableBand<3>;
+    else if (kernel_size == 5)
+        pass = &separableBand<5>;
+    else if (kernel_size == 7)
+        pass = &separableBand<7>;
+    // The caller's thread takes the first band.
+    boost::thread second(pass, std::ref(bands[1]));
+    try {
+        pass(bands[0]);
+    } catch (...) {
+        second.join();
+        throw;
+    }
+    second.join();
 }
 
 void convolveTwoDimensional(const ConvolutionKernel& kernel, const unsigned char* src_ptr, int src_row_bytes,
@@ -394,20 +629,15 @@ void blurPixels(const unsigned char* src_ptr, int src_row_bytes, unsigned char* 
     const int kernel_size_y = kernel.height();
     DoThrowAt(kSource, 561, kernel_size_y == 1);
 
-    const std::size_t pixel_count =
-        static_cast<std::size_t>(std::max(pixels_wide, 0)) * static_cast<std::size_t>(std::max(pixels_high, 0));
-    const std::unique_ptr<RGBAPixel[]> intermediate(new RGBAPixel[pixel_count]);
-    unsigned char* intermediate_ptr = reinterpret_cast<unsigned char*>(intermediate.get());
-    const int intermediate_row_bytes = std::max(pixels_wide, 0) * static_cast<int>(sizeof(RGBAPixel));
-
     const int* kernel_data = kernel.weights();
     DoThrowAt(kSource, 569, kernel_data != NULL);
     DoThrowAt(kSource, 570, src_ptr != NULL);
-    DoThrowAt(kSource, 571, intermediate_ptr != NULL);
     DoThrowAt(kSource, 572, dst_ptr != NULL);
 
-    convolveSeparable(kernel, src_ptr, src_row_bytes, intermediate_ptr, intermediate_row_bytes, dst_ptr, dst_row_bytes,
-                      pixels_wide, pixels_high);
+    convolveSeparable(kernel, src_ptr, src_row_bytes, dst_ptr, dst_row_bytes, pixels_wide, pixels_high);
 }
 
 } // namespace Orbel::Imaging
+
+#undef KINEMORA_CONVOLUTION_AVX2
+#undef KINEMORA_CONVOLUTION_INLINE

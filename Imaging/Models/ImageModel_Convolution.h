@@ -84,18 +84,18 @@ void* convolve1b(void* arguments); // vertical, ConvolveArguments1
 template <class Pixel, class PixelSum>
 void* convolve2(void* arguments); // ConvolveArguments2
 
-// A one-row kernel applied horizontally from src into intermediate, then vertically into dst, two threads per
-// pass. The three buffers are pixels_wide x pixels_high; src and dst may not be the same buffer.
+// A one-row kernel applied horizontally, then vertically, from src into dst (both pixels_wide x
+// pixels_high; not the same buffer): the pixels of convolve1a into an intermediate image and convolve1b from
+// it, computed by bands of rows on the caller's thread and one more, each band keeping only the rows of the
+// horizontal pass its vertical pass still needs.
 void convolveSeparable(const ConvolutionKernel& kernel, const unsigned char* src_ptr, int src_row_bytes,
-                       unsigned char* intermediate_ptr, int intermediate_row_bytes, unsigned char* dst_ptr,
-                       int dst_row_bytes, int pixels_wide, int pixels_high);
+                       unsigned char* dst_ptr, int dst_row_bytes, int pixels_wide, int pixels_high);
 
 // A square kernel from src into dst on two threads.
 void convolveTwoDimensional(const ConvolutionKernel& kernel, const unsigned char* src_ptr, int src_row_bytes,
                             unsigned char* dst_ptr, int dst_row_bytes, int pixels_wide, int pixels_high);
 
-// The Gaussian blur of sigma `radius` from src into dst, both pixels_wide x pixels_high, through an
-// intermediate buffer of its own. Fails through the internal check error on null buffers.
+// The Gaussian blur of sigma `radius` from src into dst, both pixels_wide x pixels_high. Fails through the internal check error on null buffers.
 void blurPixels(const unsigned char* src_ptr, int src_row_bytes, unsigned char* dst_ptr, int dst_row_bytes,
                 int pixels_wide, int pixels_high, float radius);
 

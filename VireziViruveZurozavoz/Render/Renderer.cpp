@@ -1,7 +1,8 @@
 #include "VireziViruveZurozavoz/Render/Renderer.h"
 
 #include <algorithm>
-#include <thread>
+#include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "Imaging/Images/Image.h"
@@ -12,6 +13,7 @@
 #include "MotionFramework/Rendering/Exporter.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/ExceptionManager.h"
+#include "Platform/Processors/UsableProcessors.h"
 #include "VireziViruveZurozavoz/Export/MovieFormatExporter.h"
 #include "VireziViruveZurozavoz/Formats/MovieFormat.h"
 #include "VireziViruveZurozavoz/Render/FrameRenderAhead.h"
@@ -37,9 +39,18 @@ Renderer::~Renderer() = default;
 
 unsigned int Renderer::defaultRenderThreads()
 {
-    // One per processor: the writer's conversion and encoding threads share them, and a render thread
-    // that is ahead of the writer waits.
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    // One per processor the process may run on: the writer's conversion and encoding threads share them,
+    // and a render thread that is ahead of the writer waits.
+    return unsigned(std::clamp(Kinemora::Platform::usableProcessorCount(), 1, 8));
+}
+
+std::size_t Renderer::renderAheadFrames(unsigned int threads, const geometry::Size& size)
+{
+    const std::size_t most = 2 * std::size_t(threads);
+    const std::size_t least = std::size_t(threads) + 1;
+    const double frameBytes = 4.0 * std::max(double(size.width), 1.0) * std::max(double(size.height), 1.0);
+    const double fitting = std::floor(RenderAheadBytes / frameBytes);
+    return std::clamp(fitting < double(most) ? std::size_t(fitting) : most, std::min(least, most), most);
 }
 
 void Renderer::willRequestFrames(const std::vector<MotionFramework::TimeInterval>& intervals,
@@ -55,7 +66,7 @@ void Renderer::willRequestFrames(const std::vector<MotionFramework::TimeInterval
         copies.push_back(m_model->copy(false));
     m_renderAheadSize = size;
     m_renderAhead = std::make_unique<FrameRenderAhead>(std::move(copies), m_renderingSettings->settings, intervals,
-                                                       size, 2 * std::size_t(m_renderThreads));
+                                                       size, renderAheadFrames(m_renderThreads, size));
 }
 
 void Renderer::render()

@@ -57,10 +57,16 @@ public:
     void willRequestFrames(const std::vector<MotionFramework::TimeInterval>& intervals,
                            const geometry::Size& size) override;
 
-    // 1 renders every frame on the job's thread. By default one per processor, at most 8.
+    // 1 renders every frame on the job's thread. By default one per processor the process may run
+    // on (usableProcessorCount), at most 8.
     void setRenderThreads(unsigned int threads) { m_renderThreads = threads > 0 ? threads : 1; }
     unsigned int renderThreads() const { return m_renderThreads; }
     static unsigned int defaultRenderThreads();
+    // How many finished frames of that size the render threads may keep ahead of the writer: twice the
+    // threads, fewer where that would hold more than RenderAheadBytes, but never fewer than one frame
+    // beyond each thread's own.
+    static std::size_t renderAheadFrames(unsigned int threads, const geometry::Size& size);
+    static constexpr double RenderAheadBytes = 64.0 * 1024 * 1024;
 
 private:
     std::shared_ptr<MotionFramework::NewMotionModel> m_model;

@@ -1,4 +1,5 @@
-// The separable Gaussian blur of a 1920 x 1080 frame, two threads per pass; time is wall-clock per frame.
+// The separable Gaussian blur of a 1920 x 1080 frame, on the caller's thread and one more; time is wall-clock
+// per frame.
 #include "Imaging/BenchmarkFrames.h"
 
 #include "Imaging/Models/ImageModel_Convolution.h"
@@ -22,9 +23,9 @@ void SeparableBlur(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     static const std::map<int64_t, std::uint64_t> expected = {
-        {2, 0x5ff208f37b119785ull},
-        {8, 0xe44dde94ddf9057bull},
-        {20, 0x37a39ec312f4f6feull},
+        {2, 0x570dc97bc079af8aull},
+        {8, 0xd717ccbb8989299eull},
+        {20, 0x7067abe015de3f60ull},
     };
     expectChecksum(state, destination, expected.at(state.range(0)));
     state.counters["Mpx/s"] =

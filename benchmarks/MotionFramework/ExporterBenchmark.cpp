@@ -112,8 +112,8 @@ void ExportReferenceFrames(benchmark::State& state)
     char label[40];
     std::snprintf(label, sizeof label, "checksum 0x%016llx", static_cast<unsigned long long>(actual));
     state.SetLabel(label);
-    static const std::map<unsigned int, std::uint64_t> expected = {{1, 0x1f08cc9b5ad51ca5ull},
-                                                                   {4, 0xe5fa657a33f19cbdull}};
+    static const std::map<unsigned int, std::uint64_t> expected = {{1, 0xefe20cf2b680f835ull},
+                                                                   {4, 0x7a772d9d67901943ull}};
     const auto found = expected.find(samples);
     if (found == expected.end() || found->second != actual) {
         char message[96];

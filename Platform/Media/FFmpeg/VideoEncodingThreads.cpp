@@ -7,6 +7,7 @@
 #include "Platform/Media/FFmpeg/AudioTrackEncoder.h"
 #include "Platform/Media/FFmpeg/VideoFrameConverter.h"
 #include "Platform/Media/FFmpeg/VideoTrackEncoder.h"
+#include "Platform/Processors/UsableProcessors.h"
 
 namespace Kinemora::Platform::FFmpeg {
 
@@ -61,7 +62,7 @@ void VideoEncodingThreads::abandon()
 
 int VideoEncodingThreads::defaultConversionThreads()
 {
-    const int processors = int(std::max(std::thread::hardware_concurrency(), 1u));
+    const int processors = usableProcessorCount();
     return std::clamp((processors + 3) / 4, 1, 4);
 }
 

@@ -54,7 +54,8 @@ public:
 
     Times times() const;
 
-    // Conversion threads by default: one for up to four processors, then one more per four.
+    // Conversion threads by default: one for up to four processors the process may run on, then one more
+    // per four.
     static int defaultConversionThreads();
 
 private:

@@ -1,7 +1,6 @@
 #include "Platform/Media/FFmpeg/VideoTrackEncoder.h"
 
 #include <algorithm>
-#include <thread>
 
 extern "C" {
 #include <libavutil/opt.h>
@@ -10,6 +9,7 @@ extern "C" {
 #include "Platform/Media/FFmpeg/EncodedPackets.h"
 #include "Platform/Media/FFmpeg/FFmpegError.h"
 #include "Platform/Media/FFmpeg/VideoFrameConverter.h"
+#include "Platform/Processors/UsableProcessors.h"
 
 namespace Kinemora::Platform::FFmpeg {
 
@@ -82,7 +82,7 @@ VideoTrackEncoder::VideoTrackEncoder(AVFormatContext* movie, const MovieVideoSet
 
 int VideoTrackEncoder::encoderThreads()
 {
-    return int(std::clamp(std::thread::hardware_concurrency() * 3 / 2, 1u, 64u));
+    return std::clamp(usableProcessorCount() * 3 / 2, 1, 64);
 }
 
 void VideoTrackEncoder::encode(AVFrame* frame)

@@ -22,7 +22,8 @@ public:
     // The presentation end of the frames encoded so far, in ticks.
     std::int64_t endTicks() const { return m_frames * m_settings.frameDuration; }
 
-    // The encoder's own threads: one and a half per processor, as x264 would choose (with one per processor
+    // The encoder's own threads: one and a half per processor the process may run on
+    // (usableProcessorCount), as x264 would choose (with one per processor
     // x264 leaves cores idle while the frames wait for it: 38 against 46-50 frames per second at 1080p).
     static int encoderThreads();
 

@@ -253,6 +253,39 @@ TEST(Convolution, SplitBetweenThreadsMatchesOneThread)
     }
 }
 
+// The separable blur works by bands of rows that keep only the rows of the first pass still needed; for
+// every kernel width (those with a pass of their own and the rest) and inside a larger buffer it gives the
+// two passes' pixels.
+TEST(Convolution, SeparableBlurByBandsMatchesTheTwoPasses)
+{
+    PixelGrid big(70, 50, 12);
+    big.fillNoise(3);
+    for (double sigma : {0.3, 0.9, 1.5, 2.5, 3.5, 6.0}) {
+        const std::vector<int> w = separableWeights(sigma);
+        ConvolutionKernel kernel;
+        kernel.kernelSeparableGaussianWithSigma(sigma);
+        for (const int width : {1, 5, 31, 58}) {
+            for (const int height : {1, 2, 9, 40}) {
+                SCOPED_TRACE(testing::Message() << width << "x" << height << " sigma " << sigma);
+                // The part of the big buffer from (7, 5), its rows as far apart as the big buffer's.
+                PixelGrid in(width, height);
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < width; ++x)
+                        in.set(x, y, big.at(x + 7, y + 5));
+                PixelGrid out(70, 50, 12);
+                const std::size_t offset = 5 * static_cast<std::size_t>(big.row_bytes) + 7 * 4;
+                convolveSeparable(kernel, big.data() + offset, big.row_bytes, out.data() + offset, out.row_bytes, width,
+                                  height);
+                const PixelGrid expected =
+                    referenceSeparable(in, w.data(), static_cast<int>(w.size()), kernel.divisor());
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < width; ++x)
+                        ASSERT_EQ(out.at(x + 7, y + 5), expected.at(x, y)) << x << "," << y;
+            }
+        }
+    }
+}
+
 // The passes divide by multiplying; every kind of kernel still gives what plain division gives.
 TEST(Convolution, OneDimensionalPassesDivideExactlyForAnyKernel)
 {

@@ -1,5 +1,5 @@
-// The blur's passes run on two threads each; under the thread sanitizer these show that the threads of a pass
-// write disjoint pixels and that each pass sees the whole of the previous one.
+// The blur works by bands on the caller's thread and one more; under the thread sanitizer these show that
+// the bands write disjoint pixels and read only what they wrote themselves or the source.
 #include "Imaging/ConvolutionTestSupport.h"
 
 #include "Imaging/Models/ImageModel_Convolution.h"

@@ -1,9 +1,12 @@
 #include "ImageModelTestSupport.h"
 #include "PainterTestSupport.h"
 
+#include "Imaging/ConvolutionTestSupport.h"
+
 #include "Imaging/Images/BlurImage.h"
 #include "Imaging/Images/Image.h"
 #include "Imaging/Models/ImageModelCacheValue.h"
+#include "Imaging/Models/ImageModel_Convolution.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
 #include "Support/PixelAssertions.h"
 
@@ -12,7 +15,9 @@
 #include <boost/make_shared.hpp>
 
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
+#include <string>
 
 using namespace Orbel;
 using namespace Orbel::Imaging;
@@ -154,4 +159,60 @@ TEST(Gaussian2ImageModelTest, AnOpaqueBitmapBlursAsItsDrawnCopyDoes)
         EXPECT_EQ(direct, reference);
     }
     EXPECT_EQ(photo, untouched);
+}
+
+// Only the part of the photo a frame shows is blurred; the frame is byte for byte the one drawn from the
+// blur of the whole photo, whatever the frame's zoom, turn and place (also at the photo's edges).
+TEST(Gaussian2ImageModelTest, AFrameOfPartOfThePhotoIsTheFrameOfTheWholeBlur)
+{
+    QImage photo(160, 110, QImage::Format_RGB32);
+    std::srand(11);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(std::rand() % 256, std::rand() % 256, std::rand() % 256));
+    }
+    const ModelPtr bitmap = factory().imageModelFromImage(makeImage(photo));
+    const struct {
+        const char* name;
+        double scale;
+        double degrees;
+        double x;
+        double y;
+    } placements[] = {
+        {"shrunk, inside", 0.7, 0, -20, -15},
+        {"enlarged, inside", 1.8, 0, -90, -60},
+        {"turned", 1.1, 17, -40, -70},
+        {"at the top left corner", 1.3, 0, 0, 0},
+        {"at the bottom right corner", 1.2, 0, -130, -90},
+        {"the whole photo", 0.4, 0, 2, 3},
+    };
+    for (const float radius : {0.6f, 2.5f}) {
+        ConvolutionKernel kernel;
+        kernel.kernelSeparableGaussianWithSigma(radius);
+        Kinemora::Testing::PixelGrid pixels(160, 110);
+        for (int y = 0; y < 110; ++y)
+            std::memcpy(pixels.data() + y * pixels.row_bytes, photo.constScanLine(y), 160 * 4);
+        const Kinemora::Testing::PixelGrid whole =
+            Kinemora::Testing::referenceSeparable(pixels, kernel.weights(), kernel.width(), kernel.divisor());
+        QImage wholeImage(160, 110, QImage::Format_ARGB32);
+        for (int y = 0; y < 110; ++y)
+            std::memcpy(wholeImage.scanLine(y), whole.data() + y * whole.row_bytes, 160 * 4);
+        const ModelPtr wholeBlur = factory().imageModelFromImage(makeImage(wholeImage));
+        const ModelPtr partBlur = factory().imageModelGaussian2BlurredByRadius(bitmap, radius);
+        for (const auto& placement : placements) {
+            SCOPED_TRACE(std::string(placement.name) + ", radius " + std::to_string(radius));
+            geometry::AffineTransform transform;
+            transform.translate(placement.x, placement.y, 0);
+            transform.rotate(placement.degrees, 0, 0, 1);
+            transform.scale(placement.scale, placement.scale, 1);
+            const Rectangle frame(0, 0, 64, 36);
+            const auto frameOf = [&](const ModelPtr& model) {
+                return render(
+                    factory().imageModelCroppedBy(factory().imageModelTransformedBy(model, transform), frame));
+            };
+            const QImage expected = frameOf(wholeBlur);
+            ASSERT_EQ(expected.size(), QSize(64, 36));
+            EXPECT_TRUE(imagesNear(frameOf(partBlur), expected, 0));
+        }
+    }
 }

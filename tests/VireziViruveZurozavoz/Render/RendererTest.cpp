@@ -181,4 +181,23 @@ TEST(Renderer, TheSessionRendersForExportAndMustExist)
               "ASSERT FAILED m_renderingSettings != NULL");
 }
 
+// The frames rendered ahead are bounded in bytes, and every render thread still has a frame to work on.
+TEST(Renderer, FramesRenderedAheadFitTheirByteBoundWithOneBeyondEachThread)
+{
+    const struct {
+        unsigned int threads;
+        float width;
+        float height;
+        std::size_t frames;
+    } cases[] = {
+        {1, 1920, 1080, 2}, {2, 1920, 1080, 4}, {8, 1920, 1080, 9}, {8, 640, 480, 16},
+        {2, 3840, 2160, 3}, {8, 3840, 2160, 9}, {4, 1280, 720, 8},  {8, 0, 0, 16},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.threads << " threads, " << each.width << " x " << each.height);
+        EXPECT_EQ(Renderer::renderAheadFrames(each.threads, Orbel::geometry::Size(each.width, each.height)),
+                  each.frames);
+    }
+}
+
 } // namespace
