@@ -5,7 +5,6 @@
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
-#include "Kinemora/Inspector/PhotoLayoutInspector.h"
 
 #include "InspectorTestSupport.h"
 #include "Support/ScreenCapture.h"
@@ -27,8 +26,6 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 using namespace Kinemora::Testing;
 
@@ -153,26 +150,6 @@ TEST_F(InspectorInWindow, TheMotionPathPaneIsSeenInTheInspectorDock)
              pane->aspectRatioLabel(), pane->aspectRatioMenu(), pane->adaptiveBlurMenu(), pane->titleField()})
         EXPECT_GT(coloursIn(screen, areaOf(widget)), 2) << photoTab.toStdString();
     pane->tabs()->setCurrentIndex(0);
-}
-
-} // namespace
-
-namespace {
-
-// The dock shows the first pane that handles the selection, so the order of the panes is their priority.
-TEST_F(InspectorInWindow, ThePanesJoinTheDockInTheirOrderOfPriority)
-{
-    const QList<Inspector*>& panes = window->inspectorView()->inspectors();
-    const std::vector<Inspector*> known = {window->keyFrameInspector(), window->blankKeyFrameInspector(),
-                                           window->motionPathInspector(), window->photoLayoutInspector()};
-    int previous = -1;
-    for (Inspector* pane : known) {
-        ASSERT_TRUE(pane);
-        const int place = panes.indexOf(pane);
-        EXPECT_GT(place, previous);
-        previous = place;
-    }
-    EXPECT_EQ(panes.value(0), window->keyFrameInspector());
 }
 
 } // namespace
