@@ -52,6 +52,9 @@ void applyDrawnValues(const std::vector<LayoutGroupPtr>& groups, const Configura
 
 void PhotoLayoutInspector::layoutStyleChanged(int index)
 {
+    // A menu without a current item names no style.
+    if (index < 0)
+        return;
     const auto groups = layoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
     const auto identifier = Orbel::Foundation::makeString(m_layout_style_menu->itemData(index).toString());
     documentModel()->inUndoGroup([&] {
@@ -63,6 +66,8 @@ void PhotoLayoutInspector::layoutStyleChanged(int index)
 
 void PhotoLayoutInspector::backgroundStyleChanged(int index)
 {
+    if (index < 0)
+        return;
     const auto groups = layoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
     const auto identifier = Orbel::Foundation::makeString(m_background_style_menu->itemData(index).toString());
     documentModel()->inUndoGroup([&] {

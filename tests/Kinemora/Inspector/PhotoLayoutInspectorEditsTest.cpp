@@ -76,6 +76,16 @@ TEST_F(PhotoLayoutEdits, AChosenStyleGoesToEveryGroupInOneUndoStepAndItsPanelSho
     expectOneUndoStepFrom(solid);
 }
 
+TEST_F(PhotoLayoutEdits, AStyleMenuLeftWithoutAnItemEditsNothing)
+{
+    fill({first, second});
+    const QByteArray before = text();
+    pane->layoutStyleMenu()->setCurrentIndex(-1);
+    pane->backgroundStyleMenu()->setCurrentIndex(-1);
+    expectNoEditSince(before);
+    EXPECT_EQ(layoutId(first), QString::fromWCharArray(GridLayoutId));
+}
+
 TEST_F(PhotoLayoutEdits, RandomGivesEachGroupItsOwnDrawInOneUndoStep)
 {
     fill({first, second, third});
