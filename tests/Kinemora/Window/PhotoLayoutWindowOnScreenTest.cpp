@@ -1,16 +1,18 @@
 // A shown document window on the X display over a layout group of three photos and a group of one: the
 // group's bar clicked on the photo track shows the photo-layout pane; the collage style, the 10% frame and
-// a picture dropped on the photo background's well each change the preview, and one undo takes each
+// a picture dropped on the photo background's well each change the preview, and one Ctrl+Z takes each
 // back. The screen's pixels are kept in <build>/test-artifacts/photo-layout/.
 #include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Inspector/Parameters/ConfigurableEffectParametersController.h"
 #include "Kinemora/Inspector/Parameters/ImageConfigurableEffectParameterController.h"
 #include "Kinemora/Inspector/PhotoLayoutInspector.h"
 #include "Kinemora/Preview/PreviewView.h"
+#include "Kinemora/Shell/ActionManager.h"
 #include "Kinemora/Tracks/PhotoLayout.h"
 
 #include "PhotoTrackMouseSupport.h"
 #include "PreviewTestSupport.h"
+#include "ShellTestSupport.h"
 #include "Support/ScreenCapture.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
@@ -22,17 +24,20 @@
 #include "Transitions/Registration/RegisterTransitions.h"
 #include "UILibrary/Wells/ImageWell.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QUrl>
 #include <QWindow>
 
@@ -124,6 +129,14 @@ protected:
         return grabbed;
     }
 
+    // Ctrl+Z on the window, as the user types it.
+    void typeUndo()
+    {
+        BaseActionManager& manager = ShellTest::programActions();
+        window->adjustActions(&manager);
+        QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    }
+
     TemporaryFolder folder;
 };
 
@@ -141,6 +154,8 @@ TEST_F(PhotoLayoutOnScreen, StyleFrameAndBackgroundPictureShowInThePreviewAndUnd
     showTrack("(A 1 B 1 C) 1 (D)");
     ASSERT_TRUE(waitUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
     ASSERT_TRUE(view->showLayout());
+    ASSERT_TRUE(ShellTest::activate(window));
+    ASSERT_EQ(ShellTest::programActions().action(QStringLiteral("undo"))->shortcut(), QKeySequence(QKeySequence::Undo));
 
     // The bar of the group of three.
     const auto group = track->layouts().front();
@@ -168,7 +183,7 @@ TEST_F(PhotoLayoutOnScreen, StyleFrameAndBackgroundPictureShowInThePreviewAndUnd
     const QImage collage = grabDiffering(grid, 0.05);
     const QString collageFile = keptAsArtifact(collage, QStringLiteral("photo-layout"), QStringLiteral("collage.png"));
     EXPECT_GT(changedShare(grid, collage), 0.05) << collageFile.toStdString();
-    window->undo();
+    typeUndo();
     EXPECT_FALSE(model->canUndo());
     EXPECT_LT(changedShare(grid, grabCloseTo(grid)), 0.01);
 
@@ -180,7 +195,7 @@ TEST_F(PhotoLayoutOnScreen, StyleFrameAndBackgroundPictureShowInThePreviewAndUnd
         keptAsArtifact(framed, QStringLiteral("photo-layout"), QStringLiteral("frame-tab-10-percent.png"));
     EXPECT_GT(changedShare(grid, framed), 0.05) << framedFile.toStdString();
     EXPECT_EQ(pane->leftField()->text(), QLocale::system().toString(128));
-    window->undo();
+    typeUndo();
     EXPECT_FALSE(model->canUndo());
     EXPECT_LT(changedShare(grid, grabCloseTo(grid)), 0.01);
 
@@ -218,7 +233,7 @@ TEST_F(PhotoLayoutOnScreen, StyleFrameAndBackgroundPictureShowInThePreviewAndUnd
     EXPECT_GT(magentaShare(withPicture), 0.05) << pictureFile.toStdString();
     EXPECT_LT(magentaShare(withoutPicture), 0.01);
     EXPECT_FALSE(well->image().isNull());
-    window->undo();
+    typeUndo();
     EXPECT_EQ(group->group.lock()->imageSources().size(), 0u);
 }
 
