@@ -80,7 +80,7 @@ QStackedWidget* parameterStackWithEmptyPage()
 }
 
 // A row of the frame grid: the side's name right-aligned before its field.
-QWidget* marginRow(const QString& side, QLineEdit* field)
+QWidget* layoutPaneMarginRow(const QString& side, QLineEdit* field)
 {
     auto* row = new QWidget;
     row->setContentsMargins(0, 0, 0, 0);
@@ -95,7 +95,7 @@ QWidget* marginRow(const QString& side, QLineEdit* field)
 }
 
 // Display name first, String order; equal names keep the manager's order.
-struct LessThanEffectSpecifier {
+struct LessThanLayoutPaneEffectSpecifier {
     bool operator()(const std::pair<Orbel::Foundation::String, Orbel::Foundation::String>& a,
                     const std::pair<Orbel::Foundation::String, Orbel::Foundation::String>& b) const
     {
@@ -104,18 +104,19 @@ struct LessThanEffectSpecifier {
 };
 
 template <typename PlugIns>
-void fillStyleMenu(QComboBox* menu, const PlugIns& plugIns)
+void fillLayoutPaneStyleMenu(QComboBox* menu, const PlugIns& plugIns)
 {
     const QSignalBlocker blocker(menu);
     menu->clear();
-    std::multiset<std::pair<Orbel::Foundation::String, Orbel::Foundation::String>, LessThanEffectSpecifier> styles;
+    std::multiset<std::pair<Orbel::Foundation::String, Orbel::Foundation::String>, LessThanLayoutPaneEffectSpecifier>
+        styles;
     for (const auto& plugIn : plugIns)
         styles.emplace(plugIn->displayName(), plugIn->identifier());
     for (const auto& style : styles)
         menu->addItem(Orbel::Foundation::getQString(style.first), Orbel::Foundation::getQString(style.second));
 }
 
-void showInMenu(QComboBox* menu, const std::set<QString>& identifiers)
+void showLayoutPaneStyle(QComboBox* menu, const std::set<QString>& identifiers)
 {
     const QSignalBlocker blocker(menu);
     menu->setCurrentIndex(identifiers.size() == 1 ? menu->findData(*identifiers.begin(), Qt::UserRole,
@@ -123,7 +124,7 @@ void showInMenu(QComboBox* menu, const std::set<QString>& identifiers)
                                                   : -1);
 }
 
-void showMargin(QLineEdit* field, const std::set<int>& margins)
+void showLayoutPaneMargin(QLineEdit* field, const std::set<int>& margins)
 {
     field->setEnabled(true);
     field->setText(margins.size() == 1 ? QLocale::system().toString(*margins.begin()) : nullString());
@@ -183,10 +184,10 @@ QWidget* PhotoLayoutInspector::buildFramePage()
     grid->setContentsMargins(0, 0, 0, 0);
     auto* gridLayout = new QGridLayout(grid);
     gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->addWidget(marginRow(tr("Left"), m_left_field), 0, 0);
-    gridLayout->addWidget(marginRow(tr("Right"), m_right_field), 1, 0);
-    gridLayout->addWidget(marginRow(tr("Top"), m_top_field), 0, 1);
-    gridLayout->addWidget(marginRow(tr("Bottom"), m_bottom_field), 1, 1);
+    gridLayout->addWidget(layoutPaneMarginRow(tr("Left"), m_left_field), 0, 0);
+    gridLayout->addWidget(layoutPaneMarginRow(tr("Right"), m_right_field), 1, 0);
+    gridLayout->addWidget(layoutPaneMarginRow(tr("Top"), m_top_field), 0, 1);
+    gridLayout->addWidget(layoutPaneMarginRow(tr("Bottom"), m_bottom_field), 1, 1);
 
     m_full_button = new QPushButton(tr("Full"));
     m_five_percent_button = new QPushButton(QStringLiteral("5%"));
@@ -233,12 +234,12 @@ PhotoLayoutInspector::selectedPhotoLayouts(const std::shared_ptr<Selection>& sel
 
 void PhotoLayoutInspector::populateLayoutTypeMenu(QComboBox* menu)
 {
-    fillStyleMenu(menu, MF::LayoutPlugInManager::instance()->layoutPlugIns());
+    fillLayoutPaneStyleMenu(menu, MF::LayoutPlugInManager::instance()->layoutPlugIns());
 }
 
 void PhotoLayoutInspector::populateBackgroundTypeMenu(QComboBox* menu)
 {
-    fillStyleMenu(menu, MF::BackgroundPlugInManager::instance()->backgroundPlugIns());
+    fillLayoutPaneStyleMenu(menu, MF::BackgroundPlugInManager::instance()->backgroundPlugIns());
 }
 
 void PhotoLayoutInspector::inspectSelection(std::shared_ptr<Selection> selection)
@@ -291,7 +292,7 @@ ConfigurableEffectParametersController* PhotoLayoutInspector::showStyle(const st
             populateLayoutTypeMenu(menu);
     }
     menu->setEnabled(true);
-    showInMenu(menu, identifiers);
+    showLayoutPaneStyle(menu, identifiers);
     if (identifiers.size() != 1) {
         stack->setCurrentIndex(0);
         return nullptr;
@@ -335,10 +336,10 @@ void PhotoLayoutInspector::enableFields(const std::set<int>& left, const std::se
     m_movie_size_label->setText(QStringLiteral("%1x%2")
                                     .arg(locale.toString(static_cast<int>(movie.width)))
                                     .arg(locale.toString(static_cast<int>(movie.height))));
-    showMargin(m_left_field, left);
-    showMargin(m_right_field, right);
-    showMargin(m_top_field, top);
-    showMargin(m_bottom_field, bottom);
+    showLayoutPaneMargin(m_left_field, left);
+    showLayoutPaneMargin(m_right_field, right);
+    showLayoutPaneMargin(m_top_field, top);
+    showLayoutPaneMargin(m_bottom_field, bottom);
 }
 
 void PhotoLayoutInspector::disableAllFields()

@@ -23,12 +23,12 @@ namespace MF = Orbel::MotionFramework;
 
 namespace {
 
-using LayoutGroupPtr = std::shared_ptr<MF::NewConnectedClip>;
+using PhotoLayoutGroupPtr = std::shared_ptr<MF::NewConnectedClip>;
 
 // The groups that still exist.
-std::vector<LayoutGroupPtr> layoutGroupsOf(const PhotoLayoutInspector::PhotoLayoutSet& layouts)
+std::vector<PhotoLayoutGroupPtr> photoLayoutGroupsOf(const PhotoLayoutInspector::PhotoLayoutSet& layouts)
 {
-    std::vector<LayoutGroupPtr> groups;
+    std::vector<PhotoLayoutGroupPtr> groups;
     for (const auto& layout : layouts)
         if (auto group = layout->group.lock())
             groups.push_back(std::move(group));
@@ -37,8 +37,8 @@ std::vector<LayoutGroupPtr> layoutGroupsOf(const PhotoLayoutInspector::PhotoLayo
 
 // One of the candidate values for each group, drawn independently when there are several.
 template <typename Apply>
-void applyDrawnValues(const std::vector<LayoutGroupPtr>& groups, const ConfigurableEffectValueArray& values,
-                      Apply apply)
+void applyDrawnLayoutValues(const std::vector<PhotoLayoutGroupPtr>& groups, const ConfigurableEffectValueArray& values,
+                            Apply apply)
 {
     if (values.empty())
         return;
@@ -55,7 +55,7 @@ void PhotoLayoutInspector::layoutStyleChanged(int index)
     // A menu without a current item names no style.
     if (index < 0)
         return;
-    const auto groups = layoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
+    const auto groups = photoLayoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
     const auto identifier = Orbel::Foundation::makeString(m_layout_style_menu->itemData(index).toString());
     documentModel()->inUndoGroup([&] {
         for (const auto& group : groups)
@@ -68,7 +68,7 @@ void PhotoLayoutInspector::backgroundStyleChanged(int index)
 {
     if (index < 0)
         return;
-    const auto groups = layoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
+    const auto groups = photoLayoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
     const auto identifier = Orbel::Foundation::makeString(m_background_style_menu->itemData(index).toString());
     documentModel()->inUndoGroup([&] {
         for (const auto& group : groups)
@@ -80,9 +80,9 @@ void PhotoLayoutInspector::backgroundStyleChanged(int index)
 void PhotoLayoutInspector::setConfigurableLayoutEffectParameterForKey(const ConfigurableEffectValueArray& values,
                                                                       const Orbel::Foundation::String& key)
 {
-    const auto groups = layoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
+    const auto groups = photoLayoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
     documentModel()->inUndoGroup([&] {
-        applyDrawnValues(groups, values, [&](MF::NewConnectedClip& group, const boost::any& value) {
+        applyDrawnLayoutValues(groups, values, [&](MF::NewConnectedClip& group, const boost::any& value) {
             group.setLayoutParameterForKey(value, key);
         });
     });
@@ -92,9 +92,9 @@ void PhotoLayoutInspector::setConfigurableLayoutEffectParameterForKey(const Conf
 void PhotoLayoutInspector::setConfigurableBackgroundEffectParameterForKey(const ConfigurableEffectValueArray& values,
                                                                           const Orbel::Foundation::String& key)
 {
-    const auto groups = layoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
+    const auto groups = photoLayoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
     documentModel()->inUndoGroup([&] {
-        applyDrawnValues(groups, values, [&](MF::NewConnectedClip& group, const boost::any& value) {
+        applyDrawnLayoutValues(groups, values, [&](MF::NewConnectedClip& group, const boost::any& value) {
             group.setBackgroundParameterForKey(value, key);
         });
     });
@@ -106,7 +106,7 @@ void PhotoLayoutInspector::editMargin(QLineEdit* field, const MarginEdit& edit)
     bool parsed = false;
     const int pixels = QLocale::system().toInt(field->text(), &parsed);
     if (parsed) {
-        const auto groups = layoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
+        const auto groups = photoLayoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
         documentModel()->inUndoGroup([&] {
             for (const auto& group : groups)
                 group->setFrame(edit(group->frame(), static_cast<float>(pixels)));
@@ -166,7 +166,7 @@ void PhotoLayoutInspector::tenPercentButtonPressed()
 
 void PhotoLayoutInspector::setLayoutFrames(const Orbel::geometry::Rectangle& frame)
 {
-    const auto groups = layoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
+    const auto groups = photoLayoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
     documentModel()->inUndoGroup([&] {
         for (const auto& group : groups)
             group->setFrame(frame);
@@ -176,7 +176,7 @@ void PhotoLayoutInspector::setLayoutFrames(const Orbel::geometry::Rectangle& fra
 Orbel::Foundation::URL PhotoLayoutInspector::urlForImageId(const QString& id)
 {
     const Orbel::Foundation::Uuid uuid(Orbel::Foundation::makeString(id));
-    for (const auto& group : layoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection())))
+    for (const auto& group : photoLayoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection())))
         if (const auto entry = std::dynamic_pointer_cast<MF::ImageSetEntry>(group->imageSourceForUuid(uuid)))
             return entry->URL();
     return Orbel::Foundation::URL();
@@ -184,7 +184,7 @@ Orbel::Foundation::URL PhotoLayoutInspector::urlForImageId(const QString& id)
 
 void PhotoLayoutInspector::addImageSource(const Orbel::Foundation::URL& url, const Orbel::Foundation::String& key)
 {
-    const auto groups = layoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
+    const auto groups = photoLayoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
     documentModel()->inUndoGroup([&] {
         for (const auto& group : groups) {
             if (group->containsBackgroundParameterForKey(key)) {

@@ -14,7 +14,7 @@ using Orbel::geometry::Size;
 
 const Size LayoutTestMovie(1280, 720);
 
-void expectFrame(const Rectangle& frame, float x, float y, float w, float h)
+void expectMarginFrame(const Rectangle& frame, float x, float y, float w, float h)
 {
     EXPECT_FLOAT_EQ(frame.origin.x(), x);
     EXPECT_FLOAT_EQ(frame.origin.y(), y);
@@ -73,8 +73,8 @@ TEST(LayoutFrameMargins, ATypedMarginKeepsTheFrameATenthOfTheMovieWideAndHigh)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        expectFrame(c.edit(c.frame, c.pixels), c.expected.origin.x(), c.expected.origin.y(), c.expected.size.width,
-                    c.expected.size.height);
+        expectMarginFrame(c.edit(c.frame, c.pixels), c.expected.origin.x(), c.expected.origin.y(),
+                          c.expected.size.width, c.expected.size.height);
     }
 }
 
