@@ -17,6 +17,7 @@
 
 #include <ctime>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace MF = Orbel::MotionFramework;

@@ -24,6 +24,7 @@
 #include <QUrl>
 
 #include <set>
+#include <vector>
 
 using namespace Kinemora::Testing;
 

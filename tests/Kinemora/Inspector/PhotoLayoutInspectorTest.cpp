@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 using namespace Kinemora::Testing;
 
