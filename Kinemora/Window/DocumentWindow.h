@@ -30,6 +30,7 @@ class ImageKeyFrameInspector;
 class InspectorView;
 class KeyFrameView;
 class MotionPathInspector;
+class PhotoLayoutInspector;
 class ImageWideView;
 class MediaPlayerControllerView;
 class PreviewView;
@@ -140,6 +141,7 @@ public:
     ImageKeyFrameInspector* keyFrameInspector() const { return m_key_frame_inspector; }
     BlankKeyFrameInspector* blankKeyFrameInspector() const { return m_blank_key_frame_inspector; }
     MotionPathInspector* motionPathInspector() const { return m_motion_path_inspector; }
+    PhotoLayoutInspector* photoLayoutInspector() const { return m_photo_layout_inspector; }
     KeyFrameView* keyFrameView() const { return m_key_frame_view; }
     QToolBar* toolBar() const { return m_tool_bar; }
     PreviewView* preview() const { return m_preview; }
@@ -392,6 +394,7 @@ private:
     BlankKeyFrameInspector* m_blank_key_frame_inspector = nullptr;
     MotionPathInspector* m_motion_path_inspector = nullptr;
     ImageInspector* m_image_inspector = nullptr;
+    PhotoLayoutInspector* m_photo_layout_inspector = nullptr;
     GalleristTabWidget* m_media_browser = nullptr;
     KeyFrameView* m_key_frame_view = nullptr;
     QDockWidget* m_key_frame_dock = nullptr;

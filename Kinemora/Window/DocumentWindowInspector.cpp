@@ -7,6 +7,7 @@
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
+#include "Kinemora/Inspector/PhotoLayoutInspector.h"
 
 void DocumentWindow::addInspectors()
 {
@@ -15,9 +16,11 @@ void DocumentWindow::addInspectors()
     m_blank_key_frame_inspector = new BlankKeyFrameInspector(this);
     m_motion_path_inspector = new MotionPathInspector(this);
     m_image_inspector = new ImageInspector(this);
+    m_photo_layout_inspector = new PhotoLayoutInspector(this);
 
     m_inspector_view->addInspector(m_key_frame_inspector);
     m_inspector_view->addInspector(m_blank_key_frame_inspector);
     m_inspector_view->addInspector(m_motion_path_inspector);
     m_inspector_view->addInspector(m_image_inspector);
+    m_inspector_view->addInspector(m_photo_layout_inspector);
 }

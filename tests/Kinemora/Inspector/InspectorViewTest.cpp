@@ -5,6 +5,7 @@
 #include "Kinemora/Inspector/ImageInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
+#include "Kinemora/Inspector/PhotoLayoutInspector.h"
 
 #include "Window/DocumentWindowCommandSupport.h"
 
@@ -193,11 +194,12 @@ TEST_F(InspectorDock, TheWindowAddsItsPanesInTheirOrderOfPriority)
         identifiers << pane->identifier();
         EXPECT_EQ(pane->parentWidget(), dock->stack());
     }
-    EXPECT_EQ(identifiers, QStringList({"keyFrame", "blank", "motion", "image"}));
+    EXPECT_EQ(identifiers, QStringList({"keyFrame", "blank", "motion", "image", "photo-layout"}));
     EXPECT_EQ(dock->stack()->widget(0), dock->defaultPage());
     EXPECT_EQ(dock->inspectors()[0], static_cast<Inspector*>(window->keyFrameInspector()));
     EXPECT_EQ(dock->inspectors()[1], static_cast<Inspector*>(window->blankKeyFrameInspector()));
     EXPECT_EQ(dock->inspectors()[2], static_cast<Inspector*>(window->motionPathInspector()));
+    EXPECT_EQ(dock->inspectors()[4], static_cast<Inspector*>(window->photoLayoutInspector()));
 }
 
 } // namespace

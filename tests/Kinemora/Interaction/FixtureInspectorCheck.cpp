@@ -9,6 +9,7 @@
 #include "Kinemora/Inspector/InspectorValueTexts.h"
 #include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
+#include "Kinemora/Inspector/PhotoLayoutInspector.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
@@ -27,6 +28,8 @@ void FixtureCheck::inspectorAccessorsReachThePanesTheWindowShows()
     QVERIFY(dock->inspectors().value(0) == fixture.keyFrameInspector());
     QVERIFY(dock->inspectors().value(1) == fixture.blankKeyFrameInspector());
     QVERIFY(dock->inspectors().value(2) == fixture.motionPathInspector());
+    QVERIFY(fixture.photoLayoutInspector());
+    QVERIFY(dock->inspectors().indexOf(fixture.photoLayoutInspector()) > 2);
 
     QVERIFY(fixture.setImage(makeImage(2048, 1536)));
     fixture.resetFrames();

@@ -23,6 +23,7 @@ class ImageKeyFrameInspector;
 class InspectorView;
 class KeyFrameView;
 class MotionPathInspector;
+class PhotoLayoutInspector;
 class ImageWideView;
 class ObjectDocumentTrack;
 class PhotoDocumentTrack;
@@ -55,11 +56,12 @@ public:
     std::shared_ptr<Selection> selection() const;
     // The window's preview; null while the window shows none.
     PreviewView* previewView() const;
-    // The window's inspector dock and three of its panes.
+    // The window's inspector dock and four of its panes.
     InspectorView* inspectorView() const;
     ImageKeyFrameInspector* keyFrameInspector() const;
     BlankKeyFrameInspector* blankKeyFrameInspector() const;
     MotionPathInspector* motionPathInspector() const;
+    PhotoLayoutInspector* photoLayoutInspector() const;
     TimelineView* timelineView() const;
 
     // Simulated input into the preview (tracker points, y up; the modifiers on every event).

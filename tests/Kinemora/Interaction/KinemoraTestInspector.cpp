@@ -6,6 +6,7 @@
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
+#include "Kinemora/Inspector/PhotoLayoutInspector.h"
 #include "Kinemora/Window/DocumentWindow.h"
 
 InspectorView* KinemoraTest::inspectorView() const
@@ -30,4 +31,10 @@ MotionPathInspector* KinemoraTest::motionPathInspector() const
 {
     DocumentWindow* window = documentWindow();
     return window ? window->motionPathInspector() : nullptr;
+}
+
+PhotoLayoutInspector* KinemoraTest::photoLayoutInspector() const
+{
+    DocumentWindow* window = documentWindow();
+    return window ? window->photoLayoutInspector() : nullptr;
 }
