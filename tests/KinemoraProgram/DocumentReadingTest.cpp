@@ -283,8 +283,8 @@ TEST_F(DocumentReading, AThreeDimensionalTransitionThatCannotBeDrawnIsSaidOncePe
 
     MessageBoxes boxes;
     for (int reading = 0; reading < 2; ++reading) {
-        closeAllWindows();
-        EXPECT_TRUE(application().openFile(path)) << reading;
+        closeReadingWindows();
+        EXPECT_TRUE(readingApplication().openFile(path)) << reading;
     }
     ASSERT_EQ(boxes.seen.size(), 1);
     EXPECT_TRUE(boxes.seen.front().startsWith("3-D Transitions|")) << boxes.seen.front().toStdString();
