@@ -20,6 +20,7 @@
 #include <boost/signals2/connection.hpp>
 
 class ActionManager;
+class AudioInspector;
 class BlankKeyFrameInspector;
 class DocumentModel;
 class GalleristTabWidget;
@@ -27,6 +28,7 @@ class ImageInspector;
 class ImageKeyFrameInspector;
 class InspectorView;
 class MotionPathInspector;
+class VideoInspector;
 class ImageWideView;
 class MediaPlayerControllerView;
 class PreviewView;
@@ -131,6 +133,8 @@ public:
     ImageKeyFrameInspector* keyFrameInspector() const { return m_key_frame_inspector; }
     BlankKeyFrameInspector* blankKeyFrameInspector() const { return m_blank_key_frame_inspector; }
     MotionPathInspector* motionPathInspector() const { return m_motion_path_inspector; }
+    AudioInspector* audioInspector() const { return m_audio_inspector; }
+    VideoInspector* videoInspector() const { return m_video_inspector; }
     QWidget* keyFrameView() const { return m_key_frame_view; }
     QToolBar* toolBar() const { return m_tool_bar; }
     PreviewView* preview() const { return m_preview; }
@@ -293,6 +297,8 @@ private:
     BlankKeyFrameInspector* m_blank_key_frame_inspector = nullptr;
     MotionPathInspector* m_motion_path_inspector = nullptr;
     ImageInspector* m_image_inspector = nullptr;
+    AudioInspector* m_audio_inspector = nullptr;
+    VideoInspector* m_video_inspector = nullptr;
     GalleristTabWidget* m_media_browser = nullptr;
     QWidget* m_key_frame_view = nullptr;
     QToolBar* m_tool_bar = nullptr;
