@@ -16,6 +16,7 @@
 class QImage;
 
 class AudioDocumentTrack;
+class AudioInspector;
 class BlankKeyFrameInspector;
 class DocumentModel;
 class DocumentWindow;
@@ -29,6 +30,7 @@ class PreviewView;
 class Selection;
 class TimelineRulerView;
 class TimelineView;
+class VideoInspector;
 
 namespace Orbel::Imaging {
 class ImageProxy;
@@ -54,11 +56,14 @@ public:
     std::shared_ptr<Selection> selection() const;
     // The window's preview; null while the window shows none.
     PreviewView* previewView() const;
-    // The window's inspector dock and three of its panes.
+    // The window's inspector dock and its panes.
     InspectorView* inspectorView() const;
     ImageKeyFrameInspector* keyFrameInspector() const;
     BlankKeyFrameInspector* blankKeyFrameInspector() const;
     MotionPathInspector* motionPathInspector() const;
+    // The dock's first and last panes.
+    AudioInspector* audioInspector() const;
+    VideoInspector* videoInspector() const;
     TimelineView* timelineView() const;
 
     // Simulated input into the preview (tracker points, y up; the modifiers on every event).
@@ -304,6 +309,8 @@ private slots:
     void testAudioSelection();
     // An audio clip worked with mouse and keys in the window on the display (KinemoraTestAudioWindow.cpp).
     void testAudioClipByMouseInTheWindow();
+    // The audio and video panes worked in the window on the display (KinemoraTestClipInspectors.cpp).
+    void testAudioAndVideoPanesInTheWindow();
 
 private:
     bool m_skip_cleanup = false;

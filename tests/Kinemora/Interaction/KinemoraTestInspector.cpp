@@ -1,11 +1,12 @@
-// The fixture's way to the inspector dock of the first document window and its key-frame and motion-path
-// panes.
+// The fixture's way to the inspector dock of the first document window and its panes.
 #include "KinemoraTest.h"
 
+#include "Kinemora/Inspector/AudioInspector.h"
 #include "Kinemora/Inspector/BlankKeyFrameInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
+#include "Kinemora/Inspector/VideoInspector.h"
 #include "Kinemora/Window/DocumentWindow.h"
 
 InspectorView* KinemoraTest::inspectorView() const
@@ -30,4 +31,16 @@ MotionPathInspector* KinemoraTest::motionPathInspector() const
 {
     DocumentWindow* window = documentWindow();
     return window ? window->motionPathInspector() : nullptr;
+}
+
+AudioInspector* KinemoraTest::audioInspector() const
+{
+    DocumentWindow* window = documentWindow();
+    return window ? window->audioInspector() : nullptr;
+}
+
+VideoInspector* KinemoraTest::videoInspector() const
+{
+    DocumentWindow* window = documentWindow();
+    return window ? window->videoInspector() : nullptr;
 }
