@@ -136,6 +136,27 @@ TEST_F(AudioPane, ShowsOneClipsValuesAndADashWhereTheClipsDiffer)
     EXPECT_EQ(pane->volumeSlider()->value(), 500);
 }
 
+TEST_F(AudioPane, TheInformationLinesShowWholeSecondsAndADashForDifferentSongs)
+{
+    const struct {
+        float seconds;
+        const char* shown;
+    } durations[] = {{45.9f, "45"}, {205.5f, "3:25"}, {0.4f, "0"}};
+    for (const auto& c : durations) {
+        SCOPED_TRACE(c.seconds);
+        fill({putClip(100, c.seconds)});
+        EXPECT_EQ(pane->infoLabel(AudioInspector::DurationLine)->text(), QLatin1String(c.shown));
+    }
+
+    std::static_pointer_cast<MF::NewPlaceholderAudioClip>(ten)->setName(Orbel::Foundation::String(L"Harbour"));
+    std::static_pointer_cast<MF::NewPlaceholderAudioClip>(twenty)->setName(Orbel::Foundation::String(L"Lighthouse"));
+    fill({ten});
+    EXPECT_EQ(pane->infoLabel(AudioInspector::TitleLine)->text(), "Harbour");
+    fill({ten, twenty});
+    for (auto line : {AudioInspector::TitleLine, AudioInspector::DurationLine})
+        EXPECT_EQ(pane->infoLabel(line)->text(), nullString());
+}
+
 TEST_F(AudioPane, ATypedTimeGoesToEveryClipClampedForEachInOneUndoStep)
 {
     const struct {
