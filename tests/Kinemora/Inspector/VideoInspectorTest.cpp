@@ -48,7 +48,8 @@ protected:
         thirty = video("V", 30);
         forty = video("W", 40);
         photo = photoWithKeyFrames("P", 2);
-        addPhotoTrack("(V) 1 (W) 1 (P)");
+        group = fixture.track("(V) 1 (W) 1 (P)");
+        model->insertTrack(group, Unit(0, 0, 1, 1), 0, nullptr);
         pane = window->videoInspector();
         startUndoHistory();
     }
@@ -91,6 +92,7 @@ protected:
     VideoClipPtr thirty;
     VideoClipPtr forty;
     std::shared_ptr<NewMotionPath> photo;
+    std::shared_ptr<PhotoTrackFixture::Group> group;
     VideoInspector* pane = nullptr;
 };
 
@@ -194,6 +196,19 @@ TEST_F(VideoPane, EachClipIsClampedAgainstItsOwnTimes)
     typeInto(pane->outField(), "ten");
     expectNoEditSince(typo);
     EXPECT_EQ(pane->outField()->text(), time(10));
+}
+
+TEST_F(VideoPane, TheTransitionsAroundAShortenedClipFitItsNewLength)
+{
+    fill({forty});
+    startUndoHistory();
+    const std::string before = fixture.describe(group);
+    typeInto(pane->durationField(), "1");
+    EXPECT_FLOAT_EQ(forty->duration().seconds(), 1);
+    EXPECT_EQ(before, "(V30) 1 (W40) 1 (P3)");
+    EXPECT_EQ(fixture.describe(group), "(V30) 0.5 (W1) 0.5 (P3)");
+    model->undo();
+    EXPECT_EQ(fixture.describe(group), before);
 }
 
 TEST_F(VideoPane, ATypedVolumeGoesToEveryClip)
