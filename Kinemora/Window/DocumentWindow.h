@@ -22,6 +22,7 @@
 #include <boost/signals2/connection.hpp>
 
 class ActionManager;
+class AudioInspector;
 class BlankKeyFrameInspector;
 class DocumentModel;
 class GalleristTabWidget;
@@ -31,6 +32,7 @@ class InspectorView;
 class KeyFrameView;
 class MotionPathInspector;
 class PhotoLayoutInspector;
+class VideoInspector;
 class ImageWideView;
 class MediaPlayerControllerView;
 class PreviewView;
@@ -143,6 +145,8 @@ public:
     MotionPathInspector* motionPathInspector() const { return m_motion_path_inspector; }
     PhotoLayoutInspector* photoLayoutInspector() const { return m_photo_layout_inspector; }
     KeyFrameView* keyFrameView() const { return m_key_frame_view; }
+    AudioInspector* audioInspector() const { return m_audio_inspector; }
+    VideoInspector* videoInspector() const { return m_video_inspector; }
     QToolBar* toolBar() const { return m_tool_bar; }
     PreviewView* preview() const { return m_preview; }
     TimelineView* timelineView() const { return m_timeline; }
@@ -395,6 +399,8 @@ private:
     MotionPathInspector* m_motion_path_inspector = nullptr;
     ImageInspector* m_image_inspector = nullptr;
     PhotoLayoutInspector* m_photo_layout_inspector = nullptr;
+    AudioInspector* m_audio_inspector = nullptr;
+    VideoInspector* m_video_inspector = nullptr;
     GalleristTabWidget* m_media_browser = nullptr;
     KeyFrameView* m_key_frame_view = nullptr;
     QDockWidget* m_key_frame_dock = nullptr;

@@ -75,16 +75,21 @@ QString stringForSeconds(float seconds, bool fraction, int fractionDigits, bool 
     return text;
 }
 
-float secondsForString(const QString& text)
+namespace {
+
+// The seconds of "h:m:s", "m:s" or "s"; `allRead` says whether every field was a number.
+float readTimeFields(const QString& text, bool& allRead)
 {
     const QLocale locale = QLocale::system();
     const QStringList parts = text.split(':', Qt::KeepEmptyParts);
     double numbers[3] = {0, 0, 0};
     const int count = std::min(static_cast<int>(parts.size()), 3);
+    allRead = parts.size() <= 3;
     for (int i = 0; i < count; ++i) {
         bool ok = false;
         const float value = locale.toFloat(parts[i], &ok);
         numbers[i] = ok ? value : 0;
+        allRead = allRead && ok;
     }
     const double sign = numbers[0] < 0 ? -1 : 1;
     double total = 0;
@@ -95,6 +100,23 @@ float secondsForString(const QString& text)
     else
         total = std::abs(numbers[0]);
     return static_cast<float>(sign * total);
+}
+
+} // namespace
+
+float secondsForString(const QString& text)
+{
+    bool allRead = false;
+    return readTimeFields(text, allRead);
+}
+
+std::optional<float> readSecondsForString(const QString& text)
+{
+    bool allRead = false;
+    const float seconds = readTimeFields(text, allRead);
+    if (!allRead || !std::isfinite(seconds))
+        return std::nullopt;
+    return seconds;
 }
 
 } // namespace Orbel::UI::TimeConversion

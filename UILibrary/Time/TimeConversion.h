@@ -2,6 +2,8 @@
 // The time text of the interface ("1:05.2"), with the system locale's decimal point. Thread-safe.
 #include <QString>
 
+#include <optional>
+
 namespace Orbel::UI::TimeConversion {
 
 // h:mm:ss, m:ss or whole seconds (only the last with secondsOnly), then with `fraction` the decimal
@@ -11,5 +13,7 @@ QString stringForSeconds(float seconds, bool fraction, int fractionDigits, bool 
 // Parses "h:m:s", "m:s" or "s" (locale decimal point; fields that do not parse count as 0). The sign
 // of the first field is the sign of the time.
 float secondsForString(const QString& text);
+// The same reading, but nothing when the text is empty or one of its fields is not a number.
+std::optional<float> readSecondsForString(const QString& text);
 
 } // namespace Orbel::UI::TimeConversion

@@ -1,11 +1,13 @@
 // The inspector dock: which page it shows for a selection, which panes it asks, fills and empties, its
 // default page with the logo and four links, and the window's panes in their order of priority.
 #include "Kinemora/Inspector/InspectorView.h"
+#include "Kinemora/Inspector/AudioInspector.h"
 #include "Kinemora/Inspector/BlankKeyFrameInspector.h"
 #include "Kinemora/Inspector/ImageInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
 #include "Kinemora/Inspector/PhotoLayoutInspector.h"
+#include "Kinemora/Inspector/VideoInspector.h"
 
 #include "Window/DocumentWindowCommandSupport.h"
 
@@ -194,12 +196,14 @@ TEST_F(InspectorDock, TheWindowAddsItsPanesInTheirOrderOfPriority)
         identifiers << pane->identifier();
         EXPECT_EQ(pane->parentWidget(), dock->stack());
     }
-    EXPECT_EQ(identifiers, QStringList({"keyFrame", "blank", "motion", "image", "photo-layout"}));
+    EXPECT_EQ(identifiers, QStringList({"audio", "keyFrame", "blank", "motion", "image", "photo-layout", "video"}));
     EXPECT_EQ(dock->stack()->widget(0), dock->defaultPage());
-    EXPECT_EQ(dock->inspectors()[0], static_cast<Inspector*>(window->keyFrameInspector()));
-    EXPECT_EQ(dock->inspectors()[1], static_cast<Inspector*>(window->blankKeyFrameInspector()));
-    EXPECT_EQ(dock->inspectors()[2], static_cast<Inspector*>(window->motionPathInspector()));
-    EXPECT_EQ(dock->inspectors()[4], static_cast<Inspector*>(window->photoLayoutInspector()));
+    EXPECT_EQ(dock->inspectors()[0], static_cast<Inspector*>(window->audioInspector()));
+    EXPECT_EQ(dock->inspectors()[1], static_cast<Inspector*>(window->keyFrameInspector()));
+    EXPECT_EQ(dock->inspectors()[2], static_cast<Inspector*>(window->blankKeyFrameInspector()));
+    EXPECT_EQ(dock->inspectors()[3], static_cast<Inspector*>(window->motionPathInspector()));
+    EXPECT_EQ(dock->inspectors()[5], static_cast<Inspector*>(window->photoLayoutInspector()));
+    EXPECT_EQ(dock->inspectors().back(), static_cast<Inspector*>(window->videoInspector()));
 }
 
 } // namespace

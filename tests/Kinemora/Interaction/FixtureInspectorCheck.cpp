@@ -4,12 +4,14 @@
 #include "KinemoraTest.h"
 #include "TestImages.h"
 
+#include "Kinemora/Inspector/AudioInspector.h"
 #include "Kinemora/Inspector/BlankKeyFrameInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/InspectorValueTexts.h"
 #include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
 #include "Kinemora/Inspector/PhotoLayoutInspector.h"
+#include "Kinemora/Inspector/VideoInspector.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
@@ -25,11 +27,13 @@ void FixtureCheck::inspectorAccessorsReachThePanesTheWindowShows()
     QMetaObject::invokeMethod(&fixture, "init", Qt::DirectConnection);
     InspectorView* dock = fixture.inspectorView();
     QVERIFY(dock);
-    QVERIFY(dock->inspectors().value(0) == fixture.keyFrameInspector());
-    QVERIFY(dock->inspectors().value(1) == fixture.blankKeyFrameInspector());
-    QVERIFY(dock->inspectors().value(2) == fixture.motionPathInspector());
+    QVERIFY(dock->inspectors().value(0) == fixture.audioInspector());
+    QVERIFY(dock->inspectors().value(1) == fixture.keyFrameInspector());
+    QVERIFY(dock->inspectors().value(2) == fixture.blankKeyFrameInspector());
+    QVERIFY(dock->inspectors().value(3) == fixture.motionPathInspector());
     QVERIFY(fixture.photoLayoutInspector());
-    QVERIFY(dock->inspectors().indexOf(fixture.photoLayoutInspector()) > 2);
+    QVERIFY(dock->inspectors().indexOf(fixture.photoLayoutInspector()) > 3);
+    QVERIFY(dock->inspectors().last() == fixture.videoInspector());
 
     QVERIFY(fixture.setImage(makeImage(2048, 1536)));
     fixture.resetFrames();

@@ -16,6 +16,7 @@
 class QImage;
 
 class AudioDocumentTrack;
+class AudioInspector;
 class BlankKeyFrameInspector;
 class DocumentModel;
 class DocumentWindow;
@@ -31,6 +32,7 @@ class PreviewView;
 class Selection;
 class TimelineRulerView;
 class TimelineView;
+class VideoInspector;
 
 namespace Orbel::Imaging {
 class ImageProxy;
@@ -57,11 +59,15 @@ public:
     // The window's preview; null while the window shows none.
     PreviewView* previewView() const;
     // The window's inspector dock and four of its panes.
+    // The window's inspector dock and its panes.
     InspectorView* inspectorView() const;
     ImageKeyFrameInspector* keyFrameInspector() const;
     BlankKeyFrameInspector* blankKeyFrameInspector() const;
     MotionPathInspector* motionPathInspector() const;
     PhotoLayoutInspector* photoLayoutInspector() const;
+    // The dock's first and last panes.
+    AudioInspector* audioInspector() const;
+    VideoInspector* videoInspector() const;
     TimelineView* timelineView() const;
 
     // Simulated input into the preview (tracker points, y up; the modifiers on every event).
@@ -354,6 +360,8 @@ private slots:
     void testSplitPath();
     void testJoinPath();
     void testTimelineNextPreviousPhoto();
+    // The audio and video panes worked in the window on the display (KinemoraTestClipInspectors.cpp).
+    void testAudioAndVideoPanesInTheWindow();
 
 private:
     bool m_skip_cleanup = false;

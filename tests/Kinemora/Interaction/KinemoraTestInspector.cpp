@@ -1,12 +1,13 @@
-// The fixture's way to the inspector dock of the first document window and its key-frame and motion-path
-// panes.
+// The fixture's way to the inspector dock of the first document window and its panes.
 #include "KinemoraTest.h"
 
+#include "Kinemora/Inspector/AudioInspector.h"
 #include "Kinemora/Inspector/BlankKeyFrameInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
 #include "Kinemora/Inspector/PhotoLayoutInspector.h"
+#include "Kinemora/Inspector/VideoInspector.h"
 #include "Kinemora/Window/DocumentWindow.h"
 
 InspectorView* KinemoraTest::inspectorView() const
@@ -37,4 +38,16 @@ PhotoLayoutInspector* KinemoraTest::photoLayoutInspector() const
 {
     DocumentWindow* window = documentWindow();
     return window ? window->photoLayoutInspector() : nullptr;
+}
+
+AudioInspector* KinemoraTest::audioInspector() const
+{
+    DocumentWindow* window = documentWindow();
+    return window ? window->audioInspector() : nullptr;
+}
+
+VideoInspector* KinemoraTest::videoInspector() const
+{
+    DocumentWindow* window = documentWindow();
+    return window ? window->videoInspector() : nullptr;
 }

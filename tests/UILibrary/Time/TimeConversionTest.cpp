@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <limits>
+#include <optional>
 
 using namespace Orbel::UI::TimeConversion;
 using Kinemora::Testing::ChildRun;
@@ -112,6 +113,21 @@ TEST(TimeConversion, ParsesHoursMinutesAndSeconds)
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(secondsForString(c.text), c.seconds) << '"' << c.text << '"';
+}
+
+// The checked reading gives the same seconds for a time whose every field is a number, and nothing for
+// text that is no time at all, however much of it would read.
+TEST(TimeConversion, TheCheckedReadingRefusesTextThatIsNoTime)
+{
+    ::testing::AssertionResult passed = ::testing::AssertionSuccess();
+    if (!hasDecimalPoint('.', "C", &passed)) {
+        EXPECT_TRUE(passed);
+        return;
+    }
+    for (const char* time : {"1:05.5", "1:02:03", "-1:30", "12.25", "0", "-3"})
+        EXPECT_EQ(readSecondsForString(time), std::optional<float>(secondsForString(time))) << '"' << time << '"';
+    for (const char* typo : {"", "abc", "1:xx:30", "1:", ":30", "1:2:3:4", "5s", "nan", "inf"})
+        EXPECT_EQ(readSecondsForString(typo), std::nullopt) << '"' << typo << '"';
 }
 
 TEST(TimeConversion, UsesTheDecimalCommaOfAGermanLocale)
