@@ -1,5 +1,8 @@
 #include "Kinemora/Dialogs/GatherMediaThread.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "Kinemora/Dialogs/UniqueFileInDirectory.h"
 #include "Kinemora/Document/DocumentModel.h"
 
@@ -54,6 +57,11 @@ std::vector<GatherMediaThread::Item> GatherMediaThread::itemsOf(const DocumentMo
         const QString path = url.isLocalFileURL() ? Orbel::Foundation::getQString(url.localFile()) : QString();
         items.push_back({path, subfolderForRole(reference->mediaRole())});
     }
+    // The set orders its members by address; by subfolder and path, files of one name always get their free
+    // names in the same order.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return std::tie(a.subfolder, a.path) < std::tie(b.subfolder, b.path);
+    });
     return items;
 }
 

@@ -34,7 +34,7 @@ public:
     GatherMediaThread(std::vector<Item> items, const QDir& folder);
     ~GatherMediaThread() override;
 
-    // The references of the document in the order of its set, as the thread gathers them.
+    // The references of the document as the thread gathers them, by subfolder and then path.
     static std::vector<Item> itemsOf(const DocumentModel& model);
     static QString subfolderForRole(Orbel::MotionFramework::MediaReference::MediaRole role);
     const std::vector<Item>& items() const { return m_items; }

@@ -2,6 +2,7 @@
 // check again after OK, and gathering into a folder with its one undo step, problems box, cancel and
 // the offer to save there.
 #include "Kinemora/Dialogs/CheckMediaDialog.h"
+#include "Kinemora/Dialogs/GatherMediaThread.h"
 #include "Kinemora/Dialogs/MissingMediaModel.h"
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
@@ -215,6 +216,19 @@ TEST_F(MissingMediaCommands, AMissingFileBringsTheQuestionAfterTheFirstShowAndTh
     EXPECT_EQ(boxes(), QStringList({question()}));
     EXPECT_TRUE(rejected.isNull());
     EXPECT_EQ(photoPaths(), QStringList({folder.filePath("Trip/lake.png"), folder.filePath("Trip/hill.png")}));
+}
+
+// Files of one name get their free names in the order of their paths, whatever order the document's
+// reference set keeps them in (it orders them by address).
+TEST_F(MissingMediaCommands, TheFilesToGatherComeInTheOrderOfTheirKindsAndPaths)
+{
+    for (const char* name : {"Two/a.png", "One/a.png", "Three/a.png", "Four/a.png"})
+        addPhoto(name);
+    QStringList paths;
+    for (const auto& item : GatherMediaThread::itemsOf(*model))
+        paths << item.path;
+    EXPECT_EQ(paths, QStringList({folder.filePath("Four/a.png"), folder.filePath("One/a.png"),
+                                  folder.filePath("Three/a.png"), folder.filePath("Two/a.png")}));
 }
 
 TEST_F(MissingMediaCommands, GatheringCopiesIntoTheFolderInOneUndoStepAndOffersToSaveThere)
