@@ -7,6 +7,7 @@
 #include "Kinemora/Document/DocumentModelWindow.h"
 #include "Kinemora/Selection/InsertionPosition.h"
 #include "Kinemora/Window/DocumentWindowServices.h"
+#include "MotionFramework/Core/MediaTime.h"
 #include "OrbelApplication/Windows/BaseDocumentWindow.h"
 
 #include <QMap>
@@ -169,6 +170,10 @@ public:
     ImageWideView* imageWideView() const;
     // Where a made movie goes and how a failed render is followed up (DocumentWindowMakeMovie.cpp).
     MovieHandOff& movieHandOff();
+    // The start of a new title or graphic (DocumentWindowInsertions.cpp): the play time on the preview (playback
+    // stopped), else the selection's start with its span as the duration and the preview shown; one
+    // represented slide gives its start and length. A duration not above 0 is none.
+    Orbel::MotionFramework::MediaTime prepareForInsert(float& duration);
 
 public slots:
     void documentModelChanged() override;
@@ -200,6 +205,13 @@ public slots:
     // opened (DocumentWindowMediaFiles.cpp); files that are not local are passed over.
     void showMediaFile();
     void openMediaFile();
+    // A title or a graphic at the insertion point on the first object track with room, linked to the one
+    // represented slide; markers on the slide and the audio clip under the play time. One undo step each;
+    // a cancelled graphic sheet adds nothing.
+    void addTitle();
+    void addGraphic();
+    void addGraphic(const QString& path);
+    void addMarker();
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.
