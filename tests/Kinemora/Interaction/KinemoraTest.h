@@ -304,6 +304,18 @@ private slots:
     void testAudioSelection();
     // An audio clip worked with mouse and keys in the window on the display (KinemoraTestAudioWindow.cpp).
     void testAudioClipByMouseInTheWindow();
+    // Titles on the title tracks (KinemoraTestTitles.cpp), in the window on the display
+    // (KinemoraTestTitlesWindow.cpp) and dragged in the preview (KinemoraTestPreviewTitles.cpp).
+    void testAddTitlesUsingWindowController();
+    void testSelectTitlesInDifferentTracks();
+    void testDragTitlesInDifferentTracks();
+    void testTitles();
+    void testTitlesByMouseInTheWindow();
+    void testDragTitlesInPreview();
+    void testDragTitlesInPreviewSnapToGrid();
+    void testDragTitlesInPreviewSnapToOtherTitles();
+    void testDragTitlesInPreviewWithMotionEffect();
+    void testPreviewClicking();
 
 private:
     bool m_skip_cleanup = false;

@@ -241,11 +241,11 @@ TEST_F(DocumentWindowFrame, OnlyCommandsWithASlotHereAreOffered)
     manager.disableAllActions();
     window->adjustActions(&manager);
     // Asked for, and run by this window, the application or the framework.
-    for (const char* name :
-         {"singleKeyFrameView", "multipleKeyFrameView", "play", "makeMovie", "close", "saveAs", "new", "quit"})
+    for (const char* name : {"singleKeyFrameView", "multipleKeyFrameView", "play", "makeMovie", "close", "saveAs",
+                             "new", "quit", "addTitle", "addGraphic", "addMarker"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     // Asked for, but their commands come with the views that run them.
-    for (const char* name : {"documentInfo", "delete", "cut", "paste", "addTitle"})
+    for (const char* name : {"documentInfo", "delete", "cut", "paste"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     // Never asked for.
     for (const char* name : {"ungroupItems", "openGallerist", "baselineSubmenu", "moveLeft", "zoomIn"})

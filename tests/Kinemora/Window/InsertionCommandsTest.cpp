@@ -19,11 +19,15 @@
 #include "MotionFramework/ObjectClips/GraphicClip.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
+#include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/String.h"
 #include "OrbelFoundation/URL.h"
 
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -141,6 +145,13 @@ TEST_F(InsertionCommands, ATitleIsTheWordTitleInThePreferenceStyleAllSelected)
     const auto title = std::dynamic_pointer_cast<MF::NewTitleClip>(onlySelectedObjectClip());
     ASSERT_TRUE(title);
     EXPECT_EQ(title->title().string().wstring(), L"title");
+    // Its characters carry the style's colour and weight.
+    const QTextCharFormat styled = Preferences::instance()->titleAttributes().textCharFormat();
+    QTextCursor cursor(Orbel::Graphics::getQTextDocument(title->title()).get());
+    cursor.setPosition(2);
+    EXPECT_EQ(cursor.charFormat().foreground().color().name().toStdString(),
+              styled.foreground().color().name().toStdString());
+    EXPECT_EQ(cursor.charFormat().fontWeight(), styled.fontWeight());
     EXPECT_EQ(title->selectedRange().location, 0u);
     EXPECT_EQ(title->selectedRange().length, 5u);
     EXPECT_FLOAT_EQ(title->fadeInTime().seconds(), 0.5f);
