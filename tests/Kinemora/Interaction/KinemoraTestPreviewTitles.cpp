@@ -63,17 +63,17 @@ std::shared_ptr<MF::NewTitleClip> previewTitleOf(const KinemoraTest& test, std::
     return std::dynamic_pointer_cast<MF::NewTitleClip>(tracks[track]->compositedClip()->clips().front());
 }
 
-QPointF centreOf(const PreviewRect& rect)
+QPointF previewTitleCentre(const PreviewRect& rect)
 {
     return QPointF(rect.origin.x() + rect.size.width / 2, rect.origin.y() + rect.size.height / 2);
 }
 
-bool samePoint(const QPointF& a, const QPointF& b)
+bool previewSamePoint(const QPointF& a, const QPointF& b)
 {
     return std::fabs(a.x() - b.x()) < SMALL_AMOUNT && std::fabs(a.y() - b.y()) < SMALL_AMOUNT;
 }
 
-bool sameRect(const PreviewRect& a, const PreviewRect& b)
+bool previewSameRect(const PreviewRect& a, const PreviewRect& b)
 {
     return std::fabs(a.origin.x() - b.origin.x()) < SMALL_AMOUNT
         && std::fabs(a.origin.y() - b.origin.y()) < SMALL_AMOUNT
@@ -98,12 +98,12 @@ void KinemoraTest::testDragTitlesInPreview()
     QVERIFY(title && movie.size.width > 0);
     documentModel()->beginUndoGroup();
     const PreviewRect start = title->calculateFrameForDestinationRect(movie);
-    doMouseDragInPreviewFrom(centreOf(start), centreOf(movie));
+    doMouseDragInPreviewFrom(previewTitleCentre(start), previewTitleCentre(movie));
     documentModel()->endUndoGroup();
     // clang-format off
-    KINEMORA_VERIFY(samePoint(centreOf(title->calculateFrameForDestinationRect(movie)), centreOf(movie)));
+    KINEMORA_VERIFY(previewSamePoint(previewTitleCentre(title->calculateFrameForDestinationRect(movie)), previewTitleCentre(movie)));
     documentModel()->undoNestedGroup();
-    KINEMORA_VERIFY(samePoint(centreOf(title->calculateFrameForDestinationRect(movie)), centreOf(start)));
+    KINEMORA_VERIFY(previewSamePoint(previewTitleCentre(title->calculateFrameForDestinationRect(movie)), previewTitleCentre(start)));
     // clang-format on
 }
 
@@ -126,13 +126,13 @@ void KinemoraTest::testDragTitlesInPreviewSnapToGrid()
     const auto title = previewTitleOf(*this, 0);
     QVERIFY(title && movie.size.width > 0);
     const PreviewRect start = title->calculateFrameForDestinationRect(movie);
-    const QPointF middle = centreOf(start);
-    doMouseDragInPreviewFrom(middle, centreOf(movie));
+    const QPointF middle = previewTitleCentre(start);
+    doMouseDragInPreviewFrom(middle, previewTitleCentre(movie));
     Preferences::instance()->setSnapToGrid(true);
     Preferences::instance()->setTitleSafe(true);
-    doMouseDragInPreviewFrom(centreOf(movie), middle + QPointF(3, 2));
+    doMouseDragInPreviewFrom(previewTitleCentre(movie), middle + QPointF(3, 2));
     // clang-format off
-    KINEMORA_VERIFY(sameRect(title->calculateFrameForDestinationRect(movie), start));
+    KINEMORA_VERIFY(previewSameRect(title->calculateFrameForDestinationRect(movie), start));
     // clang-format on
 }
 
@@ -153,12 +153,12 @@ void KinemoraTest::testDragTitlesInPreviewSnapToOtherTitles()
     QVERIFY(title1 && title2 && movie.size.width > 0);
     Preferences::instance()->setSnapToGrid(true);
     Preferences::instance()->setTitleSafe(true);
-    const QPointF middle = centreOf(title1->calculateFrameForDestinationRect(movie));
-    doMouseDragInPreviewFrom(middle, centreOf(movie));
-    doMouseDragInPreviewFrom(middle + QPointF(3, 2), centreOf(movie));
+    const QPointF middle = previewTitleCentre(title1->calculateFrameForDestinationRect(movie));
+    doMouseDragInPreviewFrom(middle, previewTitleCentre(movie));
+    doMouseDragInPreviewFrom(middle + QPointF(3, 2), previewTitleCentre(movie));
     // clang-format off
-    KINEMORA_VERIFY(samePoint(centreOf(movie), centreOf(title1->calculateFrameForDestinationRect(movie))));
-    KINEMORA_VERIFY(samePoint(centreOf(movie), centreOf(title2->calculateFrameForDestinationRect(movie))));
+    KINEMORA_VERIFY(previewSamePoint(previewTitleCentre(movie), previewTitleCentre(title1->calculateFrameForDestinationRect(movie))));
+    KINEMORA_VERIFY(previewSamePoint(previewTitleCentre(movie), previewTitleCentre(title2->calculateFrameForDestinationRect(movie))));
     // clang-format on
 }
 
@@ -170,11 +170,11 @@ void KinemoraTest::testDragTitlesInPreviewWithMotionEffect()
     QVERIFY(title && title->inEffect() && movie.size.width > 0);
     title->inEffect()->setIdentifier(Orbel::Foundation::String(L"com.orbelworks.text.transition.Move"));
     title->setFadeInTime(MF::MediaTime(1));
-    const QPointF middle = centreOf(title->calculateFrameForDestinationRect(movie));
+    const QPointF middle = previewTitleCentre(title->calculateFrameForDestinationRect(movie));
     const QPointF end = middle + QPointF(50, 0);
     doMouseDragInPreviewFrom(middle, end);
     // clang-format off
-    KINEMORA_VERIFY(samePoint(centreOf(title->calculateFrameForDestinationRect(movie)), end));
+    KINEMORA_VERIFY(previewSamePoint(previewTitleCentre(title->calculateFrameForDestinationRect(movie)), end));
     // clang-format on
 }
 
@@ -188,7 +188,8 @@ void KinemoraTest::testPreviewClicking()
     const PreviewRect movie = movieRectOf(*this);
     const auto title = previewTitleOf(*this, 0);
     QVERIFY(title && movie.size.width > 0);
-    doMouseDragInPreviewFrom(centreOf(title->calculateFrameForDestinationRect(movie)), centreOf(movie));
+    doMouseDragInPreviewFrom(previewTitleCentre(title->calculateFrameForDestinationRect(movie)),
+                             previewTitleCentre(movie));
     removeAllObjects(documentModel());
     selection()->validate();
     doMouseDragInPreviewFrom(QPointF(16, 16), QPointF(128, 128));

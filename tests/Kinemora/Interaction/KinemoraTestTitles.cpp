@@ -55,7 +55,7 @@ std::shared_ptr<MF::NewObjectClip> firstTitleOf(const KinemoraTest& test, std::s
     return std::dynamic_pointer_cast<MF::NewObjectClip>(tracks[index]->compositedClip()->clipAtIndex(0));
 }
 
-float startIn(const KinemoraTest& test, std::size_t track, const std::shared_ptr<MF::NewObjectClip>& title)
+float titleStartIn(const KinemoraTest& test, std::size_t track, const std::shared_ptr<MF::NewObjectClip>& title)
 {
     return test.documentModel()->allObjectTracks()[track]->compositedClip()->startTimeForClip(title).seconds();
 }
@@ -133,8 +133,8 @@ void KinemoraTest::testDragTitlesInDifferentTracks()
     const float second = view->mapTimeToX(MF::MediaTime(1)) - view->mapTimeToX(MF::MediaTime(0));
     doMouseDragInTimelineFrom(centre, centre + QPointF(second, 0));
     // clang-format off
-    KINEMORA_VERIFY(fabs(startIn(*this, 0, title1) - 1.0) < SMALL_AMOUNT);
-    KINEMORA_VERIFY(fabs(startIn(*this, 1, title2) - 3.0) < SMALL_AMOUNT);
+    KINEMORA_VERIFY(fabs(titleStartIn(*this, 0, title1) - 1.0) < SMALL_AMOUNT);
+    KINEMORA_VERIFY(fabs(titleStartIn(*this, 1, title2) - 3.0) < SMALL_AMOUNT);
     // clang-format on
 }
 

@@ -151,4 +151,26 @@ TEST_F(ObjectTrackMouseTest, OnlyClipsOutsideTheSelectionOfferTheirEdges)
     EXPECT_TRUE(more.empty());
 }
 
+// A window whose refresh throws once, as a failing view would.
+using ObjectTrackStretchFailureTest = AudioTimelineTest;
+
+TEST_F(ObjectTrackStretchFailureTest, AStretchThatFailsLeavesTheClipAsPressedWithUndoOn)
+{
+    showAudioWindow(true);
+    const auto titles = model->addObjectTrack();
+    const auto title = putTitle(titles, 10, 10);
+    layOut();
+    Preferences::instance()->setSnapToGrid(false);
+    press(at(titles, 20));
+    throwingWindow->armed = true;
+    EXPECT_THROW(timeline->mouseMoveEvent(at(titles, 24), 0), std::runtime_error);
+    EXPECT_NEAR(clipStart(title) + title->duration().seconds(), 20, 1e-4f);
+    // The release after the failure commits nothing.
+    timeline->mouseReleaseEvent(at(titles, 24), 0);
+    EXPECT_NEAR(clipStart(title) + title->duration().seconds(), 20, 1e-4f);
+    EXPECT_FALSE(timeline->isInTracking());
+    EXPECT_FALSE(model->canUndo());
+    EXPECT_TRUE(undoIsOn());
+}
+
 } // namespace
