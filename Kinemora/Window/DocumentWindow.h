@@ -8,6 +8,7 @@
 #include "Kinemora/Inspector/ClipEffectCommands.h"
 #include "Kinemora/Selection/InsertionPosition.h"
 #include "Kinemora/Window/DocumentWindowServices.h"
+#include "MotionFramework/Core/MediaTime.h"
 #include "OrbelApplication/Windows/BaseDocumentWindow.h"
 
 #include <QMap>
@@ -203,6 +204,10 @@ public:
     // distinct photo once, and lays their motion out again, in one undo group; blank slides and videos
     // are left alone.
     void modifySelectedImages(int modification);
+    // The start of a new title or graphic (DocumentWindowInsertions.cpp): the play time on the preview (playback
+    // stopped), else the selection's start with its span as the duration and the preview shown; one
+    // represented slide gives its start and length. A duration not above 0 is none.
+    Orbel::MotionFramework::MediaTime prepareForInsert(float& duration);
 
 public slots:
     void documentModelChanged() override;
@@ -294,6 +299,13 @@ public slots:
     // segments in one undo group.
     void motionTemplatesPressed() override;
     void motionTemplatesDialogDone(int result);
+    // A title or a graphic at the insertion point on the first object track with room, linked to the one
+    // represented slide; markers on the slide and the audio clip under the play time. One undo step each;
+    // a cancelled graphic sheet adds nothing.
+    void addTitle();
+    void addGraphic();
+    void addGraphic(const QString& path);
+    void addMarker();
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.

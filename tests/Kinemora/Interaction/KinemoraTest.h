@@ -362,6 +362,18 @@ private slots:
     void testTimelineNextPreviousPhoto();
     // The audio and video panes worked in the window on the display (KinemoraTestClipInspectors.cpp).
     void testAudioAndVideoPanesInTheWindow();
+    // Titles on the title tracks (KinemoraTestTitles.cpp), in the window on the display
+    // (KinemoraTestTitlesWindow.cpp) and dragged in the preview (KinemoraTestPreviewTitles.cpp).
+    void testAddTitlesUsingWindowController();
+    void testSelectTitlesInDifferentTracks();
+    void testDragTitlesInDifferentTracks();
+    void testTitles();
+    void testTitlesByMouseInTheWindow();
+    void testDragTitlesInPreview();
+    void testDragTitlesInPreviewSnapToGrid();
+    void testDragTitlesInPreviewSnapToOtherTitles();
+    void testDragTitlesInPreviewWithMotionEffect();
+    void testPreviewClicking();
 
 private:
     bool m_skip_cleanup = false;

@@ -35,7 +35,9 @@ void KinemoraTest::testTimelineScrubber()
     const QImage image = makeImage(2048, 1536);
     setImage(image);
     documentWindow()->setPlayTime(2);
+    documentWindow()->addTitle();
     documentWindow()->setPlayTime(4);
+    documentWindow()->addTitle();
     documentWindow()->setPlayTime(3.75f);
     if (PreviewView* preview = previewView())
         preview->repaint();

@@ -6,7 +6,7 @@
 
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
-#include "Kinemora/Timeline/Drags/DragClipsMouseTracker.h"
+#include "Kinemora/Timeline/ObjectTrack/DragObjectClipsMouseTracker.h"
 
 #include "MotionFramework/Composition/ClipCompositor.h"
 
@@ -15,43 +15,6 @@
 using namespace Kinemora::Testing;
 
 namespace {
-
-using Orbel::MotionFramework::NewObjectClip;
-
-// The clip drag of a title track, as the title track's own will select.
-class TitleDrag : public DragClipsMouseTracker {
-public:
-    explicit TitleDrag(BasicClipTrackView* view)
-        : DragClipsMouseTracker(view)
-    {
-    }
-
-protected:
-    static std::shared_ptr<NewObjectClip> objectOf(const ClipPtr& clip)
-    {
-        return std::dynamic_pointer_cast<NewObjectClip>(clip);
-    }
-    bool isClipSelected(const std::shared_ptr<Selection>& selection, const ClipPtr& clip) const override
-    {
-        return selection->selectionContainsObjectClip(objectOf(clip));
-    }
-    void adjustSelectionUsingClip(const std::shared_ptr<Selection>& selection, const ClipPtr& clip, bool extend,
-                                  bool toggle) const override
-    {
-        selection->adjustSelectionUsingObjectClip(objectOf(clip), extend, toggle);
-    }
-    void setSingleSelectedClip(const std::shared_ptr<Selection>& selection, const ClipPtr& clip) const override
-    {
-        selection->setSingleSelectedObjectClip(objectOf(clip));
-    }
-    ClipSet getSelectedClips(const std::shared_ptr<Selection>& selection) const override
-    {
-        ClipSet clips;
-        for (const auto& clip : selection->selectedObjectClips())
-            clips.insert(clip);
-        return clips;
-    }
-};
 
 class ClipDragAcrossTracksTest : public AudioTimelineTest {
 protected:
@@ -64,7 +27,7 @@ protected:
     // A title drag driven as the timeline drives its trackers.
     void dragTitle(const boost::shared_ptr<ObjectDocumentTrack>& track, const QPointF& from, const QPointF& to)
     {
-        TitleDrag titles(typedViewOf<ObjectClipTrackView>(track));
+        DragObjectClipsMouseTracker titles(typedViewOf<ObjectClipTrackView>(track));
         ASSERT_TRUE(titles.mousePressEvent(from, 0));
         titles.mouseMoveEvent(from, 0);
         for (int step = 1; step <= 4; ++step)

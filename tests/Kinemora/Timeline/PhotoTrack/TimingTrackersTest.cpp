@@ -3,8 +3,10 @@
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
+#include "Kinemora/Tracks/ObjectDocumentTrack.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "PhotoTrackMouseSupport.h"
+#include "TitleClipTestSupport.h"
 
 #include "MotionFramework/Audio/PlaceholderAudioClip.h"
 #include "MotionFramework/Composition/CompositedClip.h"
@@ -97,20 +99,33 @@ TEST_F(TimingTrackers, HoldsAndTravelsFollowTheKnobsWithinTheirLimits)
     }
 }
 
-TEST_F(TimingTrackers, AKnobSnapsToAnAudioClipsEndWhileSnappingIsOn)
+TEST_F(TimingTrackers, AKnobSnapsToAnAudioClipsEndOrATitlesEdgeWhileSnappingIsOn)
 {
-    // Path 0's end knob at 3 s dragged 1 s right, 3 px short of a sound that ends at 4.15 s.
-    for (const bool snapping : {true, false}) {
-        SCOPED_TRACE(snapping ? "snapping on" : "snapping off");
-        Preferences::instance()->setSnapToGrid(snapping);
-        photoWithKeyFrames("A", 3);
-        showTrack("(A)");
-        const auto sound = std::make_shared<Orbel::MotionFramework::NewPlaceholderAudioClip>(MediaTime(4.15f));
-        model->addAudioTrack()->compositedClip()->addClip(sound, Orbel::geometry::Rectangle(0, 0, 0, 0), MediaTime(0));
-        window->documentModelChanged();
-        dragBy(knob(0, Knob::End), 20);
-        EXPECT_NEAR(hold("A", 1), snapping ? 2.15f : 2.0f, 1e-4f);
-        closeWindow();
+    // Path 0's end knob at 3 s dragged 1 s right, 3 px short of a sound that ends at 4.15 s or of a title
+    // that starts there.
+    for (const bool title : {false, true}) {
+        for (const bool snapping : {true, false}) {
+            SCOPED_TRACE(title ? "a title's start" : "a sound's end");
+            SCOPED_TRACE(snapping ? "snapping on" : "snapping off");
+            Preferences::instance()->setSnapToGrid(snapping);
+            photoWithKeyFrames("A", 3);
+            showTrack("(A)");
+            if (title) {
+                const auto clip = std::make_shared<Orbel::MotionFramework::NewTitleClip>(
+                    TitleTest::titleText(L"Harbour"), Orbel::geometry::Point(0.5f, 0.5f), MediaTime(2), MediaTime(0),
+                    MediaTime(0));
+                model->addObjectTrack()->compositedClip()->addClip(clip, Orbel::geometry::Rectangle(0, 0, 1, 1),
+                                                                   MediaTime(4.15f));
+            } else {
+                const auto sound = std::make_shared<Orbel::MotionFramework::NewPlaceholderAudioClip>(MediaTime(4.15f));
+                model->addAudioTrack()->compositedClip()->addClip(sound, Orbel::geometry::Rectangle(0, 0, 0, 0),
+                                                                  MediaTime(0));
+            }
+            window->documentModelChanged();
+            dragBy(knob(0, Knob::End), 20);
+            EXPECT_NEAR(hold("A", 1), snapping ? 2.15f : 2.0f, 1e-4f);
+            closeWindow();
+        }
     }
 }
 
