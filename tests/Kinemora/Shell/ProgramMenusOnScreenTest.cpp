@@ -87,7 +87,13 @@ TEST_F(ProgramMenusOnScreen, MenusSubmenusAndIconsShowInARealWindow)
             ASSERT_TRUE(waitUntil([&] { return submenu->isVisible(); }));
             EXPECT_EQ(window->adjustments, adjustments + 2);
         }
-        const QImage screen = grabbedScreen();
+        // A loaded machine shows a menu before it has painted it: grab until both are drawn (or give up, and
+        // the checks below say what is missing).
+        QImage screen;
+        static_cast<void>(waitUntil([&] {
+            screen = grabbedScreen();
+            return coloursOn(screen, menu) > 8 && (!submenu || coloursOn(screen, submenu) > 8);
+        }));
         const QString file = keptAs(screen, shot.file);
         EXPECT_GT(coloursOn(screen, menu), 8) << "nothing drawn where the menu is in " << file.toStdString();
         if (submenu) {
