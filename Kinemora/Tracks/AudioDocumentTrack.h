@@ -28,3 +28,13 @@ public:
 private:
     const std::shared_ptr<Orbel::MotionFramework::NewCompositedClip> m_composited_clip;
 };
+
+// Wrappers of the same track clip are equal, as for the base type (boost's own operator compares addresses).
+inline bool operator==(const boost::shared_ptr<AudioDocumentTrack>& a, const boost::shared_ptr<AudioDocumentTrack>& b)
+{
+    return boost::shared_ptr<DocumentTrack>(a) == boost::shared_ptr<DocumentTrack>(b);
+}
+inline bool operator!=(const boost::shared_ptr<AudioDocumentTrack>& a, const boost::shared_ptr<AudioDocumentTrack>& b)
+{
+    return !(a == b);
+}

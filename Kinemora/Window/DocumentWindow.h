@@ -224,6 +224,8 @@ public slots:
     void redo() override;
     void insertAfter();
     void insertBefore();
+    // Every item of the selected kind (DocumentWindowSelectAll.cpp); no undo step.
+    void selectAll() override;
     void importMedia();
     void importFilesSelected(const QStringList& files);
     // The photo wide editor zooms while it is the page shown in the multiple key-frame view.

@@ -374,6 +374,18 @@ private slots:
     void testDragTitlesInPreviewSnapToOtherTitles();
     void testDragTitlesInPreviewWithMotionEffect();
     void testPreviewClicking();
+    // The sequence's model through direct calls (KinemoraTestSequenceModel.cpp): transition limits, endpoints,
+    // copies of the motion model, target tracks, timeline snapshots and the track-time table.
+    void testTransitionConsistency();
+    void testSetMotionEndpoint();
+    void testModelCopy();
+    void testTargetTracks();
+    void testTimelineState();
+    // Stretching slides by the end of a row in the timeline and the arrow keys there (KinemoraTestStretch.cpp).
+    void testPhotoTrackStretch();
+    void testPhotoTrackStretchTitlesAndAudio();
+    void testMoveSelectionViaKeyboard();
+    void testInsertTrackCalculation();
 
 private:
     bool m_skip_cleanup = false;

@@ -111,6 +111,30 @@ TEST_F(DocumentTrackTest, WrappersAreEqualExactlyWhenTheyWrapOneTrackClip)
     EXPECT_EQ(selected.count(otherAudioTrack), 0u);
 }
 
+TEST_F(DocumentTrackTest, TypedWrappersOfAudioAndObjectTracksCompareByTheirTrackClip)
+{
+    // Two empty tracks of one kind and frame are still two tracks.
+    const auto otherAudioTrackClip = compositedTrack(2, {});
+    const auto emptyAudioTrackClip = compositedTrack(2, {});
+    const auto audio = DocumentTrack::createFromTrackClip(audioTrackClip)->audioTrack();
+    const auto audioAgain = DocumentTrack::createFromTrackClip(audioTrackClip)->audioTrack();
+    const auto otherAudio = DocumentTrack::createFromTrackClip(otherAudioTrackClip)->audioTrack();
+    const auto emptyAudio = DocumentTrack::createFromTrackClip(emptyAudioTrackClip)->audioTrack();
+    ASSERT_NE(audio.get(), audioAgain.get());
+    EXPECT_TRUE(audio == audioAgain);
+    EXPECT_FALSE(audio != audioAgain);
+    EXPECT_FALSE(otherAudio == emptyAudio);
+    EXPECT_TRUE(audio != otherAudio);
+
+    const auto object = DocumentTrack::createFromTrackClip(objectTrackClip)->objectTrack();
+    const auto objectAgain = DocumentTrack::createFromTrackClip(objectTrackClip)->objectTrack();
+    const auto otherObject = DocumentTrack::createFromTrackClip(compositedTrack(3, {}))->objectTrack();
+    ASSERT_NE(object.get(), objectAgain.get());
+    EXPECT_TRUE(object == objectAgain);
+    EXPECT_FALSE(object == otherObject);
+    EXPECT_TRUE(object != otherObject);
+}
+
 TEST_F(DocumentTrackTest, TheMasterClipAndClipsThatHoldNoClipsAreNoTracks)
 {
     const auto master = std::make_shared<Orbel::MotionFramework::NewMasterClip>(PhotoTrackFixture::AspectRatio);

@@ -114,4 +114,21 @@ TEST_F(DocumentWindowSelection, TheViewActionsPickWhatTheyEdit)
     EXPECT_TRUE(window->actionsToEnable().contains("zoomIn"));
 }
 
+TEST_F(DocumentWindowSelection, SelectAllExtendsOnePathToEveryPathOfTheTrackWithoutAnUndoStep)
+{
+    window->show();
+    shown().setSingleSelectedSegment(track->segmentAtIndex(1));
+    const bool couldUndo = model->canUndo();
+    window->selectAll();
+    EXPECT_EQ(shown().selectedSegments().size(), 3u);
+    for (unsigned int index = 0; index < 3; ++index)
+        EXPECT_TRUE(shown().selectionContainsSegment(track->segmentAtIndex(index))) << index;
+    EXPECT_EQ(model->canUndo(), couldUndo);
+
+    // With nothing selected there is nothing to extend.
+    shown().removeAllSelections();
+    window->selectAll();
+    EXPECT_TRUE(shown().selectedSegments().empty());
+}
+
 } // namespace
