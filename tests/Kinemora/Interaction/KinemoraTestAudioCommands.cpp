@@ -1,7 +1,8 @@
 // The Audio menu's commands in the window: a clip that holds its sound in the document split at the play
 // time, and the road a user takes on the display: the test audio imported, its clip clicked, the play head
 // set in the time ruler, Audio > Split Audio chosen with the mouse, Ctrl+Z, then Ctrl+Shift+F to make the
-// photo end with the music, and Ctrl+Z again. The screen is kept after the split and after the fit.
+// photo end with the music, Ctrl+Z again, and Audio > Trim Audio on a clip whose start is not heard. The
+// screen is kept after the split, the fit and the trim.
 #include "CheckVocabulary.h"
 #include "KinemoraTest.h"
 #include "ScreenStages.h"
@@ -158,4 +159,16 @@ void KinemoraTest::testAudioCommandsInTheWindow()
     keepStage("photos-fitted");
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(waitFor([&] { return std::fabs(photoTrack()->duration() - photoEnd) < 0.01f; }, 5000));
+
+    // With its first 2 s unheard, Audio > Trim Audio makes the clip start 2 s later from its new in point 0.
+    QVERIFY(selection()->singleSelectedAudioClip() == clip);
+    clip->setInTime(MF::MediaTime(2.0f));
+    QVERIFY(audioCommandsChooseFromMenu(*window, QStringLiteral("Audio"), QStringLiteral("Trim Audio")));
+    QVERIFY(waitFor([&] { return track->clipCount() == 1 && audioCommandsClipAt(track, 0) != clip; }, 5000));
+    const auto trimmed = audioCommandsClipAt(track, 0);
+    QCOMPARE(trimmed->inTime().seconds(), 0.0f);
+    QVERIFY(std::fabs(track->startTimeForClip(trimmed).seconds() - (start + 2)) < 0.01f);
+    QVERIFY(std::fabs(track->startTimeForClip(trimmed).seconds() + trimmed->outTime().seconds() - songEnd) < 0.01f);
+    timeline->repaint();
+    keepStage("trimmed");
 }
