@@ -308,6 +308,13 @@ public slots:
     void addGraphic();
     void addGraphic(const QString& path);
     void addMarker();
+    // The Audio menu's edits (DocumentWindowAudioEdits.cpp). Trim cuts the selected clips down to what is
+    // heard, one undo group; split cuts them at the play time, only while the preview shows, with the
+    // selection recorded; fit stretches every photo track by what the last sound's end is past the longest
+    // track's end (shrinks it only for audio longer than 12 s), one undo group.
+    void trimAudio();
+    void splitAudio();
+    void fitPhotosToAudio();
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.

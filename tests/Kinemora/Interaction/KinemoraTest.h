@@ -386,6 +386,10 @@ private slots:
     void testPhotoTrackStretchTitlesAndAudio();
     void testMoveSelectionViaKeyboard();
     void testInsertTrackCalculation();
+    // The Audio menu's commands (KinemoraTestAudioCommands.cpp): a split of a clip whose sound is kept in the
+    // document, and Split Audio and Fit Photos to Audio from the menu and keys in the window on the display.
+    void testInMemoryAudioSplitting();
+    void testAudioCommandsInTheWindow();
 
 private:
     bool m_skip_cleanup = false;
