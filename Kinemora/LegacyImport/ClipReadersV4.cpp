@@ -1,5 +1,6 @@
 #include "Kinemora/LegacyImport/ClipReadersV4.h"
 
+#include "Kinemora/LegacyImport/KeyedReading.h"
 #include "Kinemora/LegacyImport/PlatformValueConverters.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "MotionFramework/Audio/AudioClip.h"
@@ -24,30 +25,6 @@ namespace {
 
 using Kinemora::Platform::KeyedUnarchiver;
 namespace Repair = Orbel::MotionFramework::ReadValueRepair;
-
-template <typename T>
-std::shared_ptr<T> clipReaderDecode(KeyedUnarchiver& coder, const char* key)
-{
-    return std::dynamic_pointer_cast<T>(coder.decodeObjectForKey(QString::fromLatin1(key)));
-}
-
-// The readers of the given kind in an archived array, in order; anything else in it is left out.
-template <typename T>
-std::vector<std::shared_ptr<T>> clipReaderDecodeArray(KeyedUnarchiver& coder, const char* key)
-{
-    std::vector<std::shared_ptr<T>> readers;
-    if (auto array = clipReaderDecode<Kinemora::Platform::KeyedArray>(coder, key))
-        for (const auto& item : array->items)
-            if (auto reader = std::dynamic_pointer_cast<T>(item))
-                readers.push_back(reader);
-    return readers;
-}
-
-QString clipReaderText(KeyedUnarchiver& coder, const char* key)
-{
-    auto text = clipReaderDecode<Kinemora::Platform::KeyedString>(coder, key);
-    return text ? text->text : QString();
-}
 
 float clipReaderFinite(double value)
 {
@@ -75,7 +52,7 @@ float clipReaderRepairedIfNotFinite(float value, float fallback)
 } // namespace
 
 BaseClipV4::BaseClipV4(KeyedUnarchiver& coder)
-    : m_clip_attributes(clipReaderDecode<Kinemora::Platform::KeyedDictionary>(coder, "clipAttributes"))
+    : m_clip_attributes(decodeKeyedAs<Kinemora::Platform::KeyedDictionary>(coder, "clipAttributes"))
 {
     if (!m_clip_attributes)
         m_clip_attributes = std::make_shared<Kinemora::Platform::KeyedDictionary>();
@@ -87,8 +64,8 @@ std::shared_ptr<Orbel::MotionFramework::NewClip> BaseClipV4::clip() const
 }
 
 ClipConnectorV4::ClipConnectorV4(KeyedUnarchiver& coder)
-    : m_clip(clipReaderDecode<BaseClipV4>(coder, "clip"))
-    , m_transition(clipReaderDecode<TransitionV4>(coder, "transition"))
+    : m_clip(decodeKeyedAs<BaseClipV4>(coder, "clip"))
+    , m_transition(decodeKeyedAs<TransitionV4>(coder, "transition"))
 {
 }
 
@@ -101,7 +78,7 @@ std::shared_ptr<Orbel::MotionFramework::ClipConnector> ClipConnectorV4::clipConn
 
 ConnectedClipV4::ConnectedClipV4(KeyedUnarchiver& coder)
     : BaseClipV4(coder)
-    , m_clip_connectors(clipReaderDecodeArray<ClipConnectorV4>(coder, "clipConnectors"))
+    , m_clip_connectors(decodeKeyedArrayOf<ClipConnectorV4>(coder, "clipConnectors"))
     , m_aspect_ratio(coder.decodeFloatForKey("aspectRatio"))
     , m_clip_type(coder.decodeIntForKey("clipType"))
 {
@@ -120,7 +97,7 @@ std::shared_ptr<Orbel::MotionFramework::NewClip> ConnectedClipV4::clip() const
 }
 
 ClipCompositorV4::ClipCompositorV4(KeyedUnarchiver& coder)
-    : m_clip(clipReaderDecode<BaseClipV4>(coder, "clip"))
+    : m_clip(decodeKeyedAs<BaseClipV4>(coder, "clip"))
     , m_start_time(coder.decodeFloatForKey("startTime"))
     , m_frame(coder.decodeRectForKey("frame"))
 {
@@ -136,7 +113,7 @@ std::shared_ptr<Orbel::MotionFramework::ClipCompositor> ClipCompositorV4::clipCo
 
 CompositedClipV4::CompositedClipV4(KeyedUnarchiver& coder)
     : BaseClipV4(coder)
-    , m_clip_compositors(clipReaderDecodeArray<ClipCompositorV4>(coder, "clipCompositors"))
+    , m_clip_compositors(decodeKeyedArrayOf<ClipCompositorV4>(coder, "clipCompositors"))
     , m_aspect_ratio(coder.decodeFloatForKey("aspectRatio"))
     , m_clip_type(coder.decodeIntForKey("clipType"))
 {
@@ -163,16 +140,16 @@ AudioClipV4::AudioClipV4(KeyedUnarchiver& coder)
     : BaseClipV4(coder)
 {
     if (coder.containsValueForKey("media-reference"))
-        m_media_reference = clipReaderDecode<MediaReferenceV4>(coder, "media-reference");
+        m_media_reference = decodeKeyedAs<MediaReferenceV4>(coder, "media-reference");
     else
-        m_url = clipReaderDecode<Kinemora::Platform::KeyedUrl>(coder, "url");
-    m_filename = clipReaderText(coder, "filename");
+        m_url = decodeKeyedAs<Kinemora::Platform::KeyedUrl>(coder, "url");
+    m_filename = decodeKeyedText(coder, "filename");
     if (m_filename.isEmpty() && m_url) {
         const QUrl url(m_url->text);
         if (url.isLocalFile())
             m_filename = url.fileName();
     }
-    m_data = clipReaderDecode<Kinemora::Platform::KeyedData>(coder, "data");
+    m_data = decodeKeyedAs<Kinemora::Platform::KeyedData>(coder, "data");
     m_in_time = coder.decodeFloatForKey("in-time");
     m_out_time = coder.decodeFloatForKey("out-time");
     m_duration = coder.containsValueForKey("duration") ? coder.decodeFloatForKey("duration") : m_out_time;
@@ -219,7 +196,7 @@ std::shared_ptr<Orbel::MotionFramework::NewClip> AudioClipV4::clip() const
 
 ObjectClipV4::ObjectClipV4(KeyedUnarchiver& coder)
     : BaseClipV4(coder)
-    , m_name(clipReaderText(coder, "name"))
+    , m_name(decodeKeyedText(coder, "name"))
     , m_duration(coder.decodeFloatForKey("duration"))
     , m_aspect_ratio(coder.decodeFloatForKey("aspect-ratio"))
 {
@@ -227,9 +204,9 @@ ObjectClipV4::ObjectClipV4(KeyedUnarchiver& coder)
 
 MotionModelV4::MotionModelV4(KeyedUnarchiver& coder)
     : m_aspect_ratio(coder.decodeFloatForKey("ratio"))
-    , m_background_color(clipReaderDecode<Kinemora::Platform::KeyedColor>(coder, "background-color"))
-    , m_display_name(clipReaderText(coder, "display-name"))
-    , m_composited_clip(clipReaderDecode<CompositedClipV4>(coder, "composited-clip"))
+    , m_background_color(decodeKeyedAs<Kinemora::Platform::KeyedColor>(coder, "background-color"))
+    , m_display_name(decodeKeyedText(coder, "display-name"))
+    , m_composited_clip(decodeKeyedAs<CompositedClipV4>(coder, "composited-clip"))
 {
 }
 
@@ -269,8 +246,8 @@ std::shared_ptr<Orbel::MotionFramework::KeyFrame> KeyFrameV4::keyFrame() const
 MotionPathV4::MotionPathV4(KeyedUnarchiver& coder)
     : BaseClipV4(coder)
     , m_aspect_ratio(coder.decodeFloatForKey("aspect-ratio"))
-    , m_key_frames(clipReaderDecodeArray<KeyFrameV4>(coder, "key-frames"))
-    , m_image_source(clipReaderDecode<ImageSourceV4>(coder, "image-set-entry"))
+    , m_key_frames(decodeKeyedArrayOf<KeyFrameV4>(coder, "key-frames"))
+    , m_image_source(decodeKeyedAs<ImageSourceV4>(coder, "image-set-entry"))
 {
 }
 

@@ -1,6 +1,7 @@
 #include "Kinemora/LegacyImport/ImageSourceReadersV4.h"
 
 #include "Imaging/Loading/ImageSourceProperties.h"
+#include "Kinemora/LegacyImport/KeyedReading.h"
 #include "Kinemora/LegacyImport/PlatformValueConverters.h"
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Core/ReadValueRepair.h"
@@ -17,20 +18,14 @@ namespace {
 using Kinemora::Platform::KeyedUnarchiver;
 using Orbel::MotionFramework::ImageSetEntry;
 
-template <typename T>
-std::shared_ptr<T> imageReaderDecode(KeyedUnarchiver& coder, const char* key)
-{
-    return std::dynamic_pointer_cast<T>(coder.decodeObjectForKey(QString::fromLatin1(key)));
-}
-
 // The media reference of "media-reference", else the URL of "url".
 template <typename Reader>
 void imageReaderDecodeMedia(KeyedUnarchiver& coder, Reader& media, std::shared_ptr<Kinemora::Platform::KeyedUrl>& url)
 {
     if (coder.containsValueForKey("media-reference"))
-        media = imageReaderDecode<MediaReferenceV4>(coder, "media-reference");
+        media = decodeKeyedAs<MediaReferenceV4>(coder, "media-reference");
     else
-        url = imageReaderDecode<Kinemora::Platform::KeyedUrl>(coder, "url");
+        url = decodeKeyedAs<Kinemora::Platform::KeyedUrl>(coder, "url");
 }
 
 // The orientation code recorded in the photo file, when it is a regular file that can be read.
@@ -50,15 +45,15 @@ std::optional<int> imageReaderFileOrientation(const MediaReferenceV4* media)
 } // namespace
 
 BDAliasV4::BDAliasV4(KeyedUnarchiver& coder)
-    : m_data(imageReaderDecode<Kinemora::Platform::KeyedData>(coder, "bd-alias-data"))
+    : m_data(decodeKeyedAs<Kinemora::Platform::KeyedData>(coder, "bd-alias-data"))
 {
 }
 
 MediaReferenceV4::MediaReferenceV4(KeyedUnarchiver& coder)
-    : m_absolute_url(imageReaderDecode<Kinemora::Platform::KeyedUrl>(coder, "media-reference-absolute-url"))
+    : m_absolute_url(decodeKeyedAs<Kinemora::Platform::KeyedUrl>(coder, "media-reference-absolute-url"))
     , m_alias(coder.decodeObjectForKey("media-reference-alias"))
 {
-    if (auto text = imageReaderDecode<Kinemora::Platform::KeyedString>(coder, "media-reference-relative-path"))
+    if (auto text = decodeKeyedAs<Kinemora::Platform::KeyedString>(coder, "media-reference-relative-path"))
         m_relative_path = text->text;
 }
 
@@ -91,7 +86,7 @@ ImageSetEntryV4::ImageSetEntryV4(KeyedUnarchiver& coder)
             m_transpose_type = *fromFile;
         m_transpose_type = transposeTypeForOldCode(m_transpose_type, coder.decodeIntForKey("transpose-type"));
     }
-    m_thumbnail_data = imageReaderDecode<Kinemora::Platform::KeyedData>(coder, "thumbnail");
+    m_thumbnail_data = decodeKeyedAs<Kinemora::Platform::KeyedData>(coder, "thumbnail");
     m_image_size = coder.decodeSizeForKey("image-size");
 }
 
@@ -156,7 +151,7 @@ std::shared_ptr<Orbel::MotionFramework::ImageSource> ImageSetEntryV4::imageSourc
 }
 
 BlankImageSourceV4::BlankImageSourceV4(KeyedUnarchiver& coder)
-    : m_color(imageReaderDecode<Kinemora::Platform::KeyedColor>(coder, "color"))
+    : m_color(decodeKeyedAs<Kinemora::Platform::KeyedColor>(coder, "color"))
     , m_aspect_ratio(coder.decodeFloatForKey("aspect-ratio"))
 {
 }

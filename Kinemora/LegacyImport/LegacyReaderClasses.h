@@ -7,3 +7,6 @@ class KeyedUnarchiver;
 }
 
 void setVersion4ReaderClasses(Kinemora::Platform::KeyedUnarchiver& coder);
+
+// The holders of the first two generations, read only when an archive names them.
+void setOldestReaderClasses(Kinemora::Platform::KeyedUnarchiver& coder);

@@ -191,6 +191,46 @@ def legacy_version4_archive():
     return a.plist(top)
 
 
+def legacy_oldest_archive():
+    """The holders of the first two generations: sequential dictionaries and keyed objects."""
+    a = Archive()
+
+    def dictionary(entries):
+        return a.instance("NSDictionary", {"NS.keys": [a.add(key) for key in entries],
+                                           "NS.objects": list(entries.values())})
+
+    def rect(text):
+        return a.instance("NSValue", {"NS.special": 3, "NS.rectval": text})
+
+    transition = a.instance("TransitionV1", {"$0": dictionary({"duration": a.add(2.0), "time-a": a.add(0.5),
+                                                               "time-b": a.add(1.5)})})
+    top = {
+        "transition-v1": transition,
+        "segment": a.instance("Segment", {"$0": dictionary({"frame": rect("{{1, 2}, {30, 40}}"), "duration": a.add(3.0),
+                                                            "time-a": a.add(1.0), "time-b": a.add(2.0)})}),
+        "key-frame-v1": a.instance("KeyFrameV1", {"$0": dictionary({"frame": rect("{{0.5, 0}, {10, 7.5}}"),
+                                                                    "duration": a.add(4.0), "transition": transition})}),
+        "key-frame-v1-alone": a.instance("KeyFrameV1", {"$0": dictionary({"duration": a.add(1.0)})}),
+        "transition-v2-bare": a.instance("TransitionV2", {"duration": 1.0}),
+        "transition-v2": a.instance("TransitionV2", {"transition-type": code("slid"), "balance": 0.2, "direction": 3,
+                                                     "color": a.instance("NSColor", {"NSColorSpace": 3,
+                                                                                     "NSWhite": b"0\x00"}),
+                                                     "transition-qt-data": a.add(b"QT")}),
+        "blank-1": a.instance("BlankImageSourceV2", {"aspect-ratio": 1.5}, "ImageSourceV2"),
+        "blank-2": a.instance("BlankImageSourceV2", {"aspect-ratio": 0.5}, "ImageSourceV2"),
+        "audio-v2": a.instance("AudioElementV2", {"url": a.instance("NSURL", {
+            "NS.base": plistlib.UID(0), "NS.relative": a.add("file:///Music/old%20song.aif")}), "in-time": 1.0,
+            "trim-duration": 3.0, "trim-out-time": 9.0, "volume": 2.0}),
+        "motion-path-v2": a.instance("MotionPathV2", {
+            "transition": a.instance("TransitionV2", {}),
+            "key-frames": a.array([a.instance("KeyFrameV2", {"hold-duration": float("inf"), "motion-duration": 2.0})]),
+            "image-set-entry": a.instance("ImageSetEntryV2", {"image-size": "{4, 3}"}, "ImageSourceV2")}),
+        "image-v2": a.instance("ImageSetEntryV2", {"transpose-type": 6, "imaging-image-data": a.add(b"IMG")},
+                               "ImageSourceV2"),
+    }
+    return a.plist(top)
+
+
 def uids_as_dictionaries(value):
     """The XML form writes a uid as the dictionary {CF$UID: n}."""
     if isinstance(value, plistlib.UID):
@@ -279,6 +319,7 @@ def main():
         "doubled-uid": doubled_archive(30),
         "broken": broken_archive(),
         "legacy-version4": legacy_version4_archive(),
+        "legacy-oldest": legacy_oldest_archive(),
     }
     with open(os.path.join(folder, "shared-items.bplist"), "wb") as out:
         plistlib.dump(shared_items_archive(2000, 5000), out, fmt=plistlib.FMT_BINARY, sort_keys=False)
