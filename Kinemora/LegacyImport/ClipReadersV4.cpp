@@ -25,6 +25,7 @@ namespace {
 
 using Kinemora::Platform::KeyedUnarchiver;
 namespace Repair = Orbel::MotionFramework::ReadValueRepair;
+namespace MF = Orbel::MotionFramework;
 
 float clipReaderFinite(double value)
 {
@@ -185,13 +186,24 @@ std::shared_ptr<Orbel::MotionFramework::NewClip> AudioClipV4::clip() const
         reference = m_media_reference->mediaReference();
     else if (m_url)
         reference = std::make_shared<MediaReference>(NSURLToUrl(m_url.get()), MediaReference::MEDIA_ROLE_AUDIO);
-    return std::make_shared<Orbel::MotionFramework::NewAudioClip>(
-        reference, NSDataToData(m_data.get()), Orbel::Foundation::makeString(QStringLiteral("audio/x-aiff")),
-        Orbel::Foundation::makeString(m_filename), m_is_recorded, Repair::repairedSeconds(m_duration),
-        Repair::repairedSeconds(m_in_time), Repair::repairedSeconds(m_out_time),
-        Repair::repairedSeconds(m_fade_in_time), Repair::repairedSeconds(m_fade_out_time),
-        Repair::repairedSeconds(m_trim_in_time), Repair::repairedSeconds(m_trim_duration),
-        Repair::repairedLevel(m_volume, 1.0f, 1.0f));
+    const auto make = [&](const MF::MediaTime& sourceDuration, const MF::MediaTime& outTime) {
+        return std::make_shared<MF::NewAudioClip>(
+            reference, NSDataToData(m_data.get()), Orbel::Foundation::makeString(QStringLiteral("audio/x-aiff")),
+            Orbel::Foundation::makeString(m_filename), m_is_recorded, sourceDuration,
+            Repair::repairedSeconds(m_in_time), outTime, Repair::repairedSeconds(m_fade_in_time),
+            Repair::repairedSeconds(m_fade_out_time), Repair::repairedSeconds(m_trim_in_time),
+            Repair::repairedSeconds(m_trim_duration), Repair::repairedLevel(m_volume, 1.0f, 1.0f));
+    };
+    const MF::MediaTime archivedOut = Repair::repairedSeconds(m_out_time);
+    auto clip = make(Repair::repairedSeconds(m_duration), archivedOut);
+    if (!m_data)
+        return clip;
+    // Embedded sound is measured: its own length is the source's, and a clip archived without an end
+    // hears all of it.
+    const MF::MediaTime measured = Repair::repairedSeconds(clip->rawDuration().seconds());
+    if (measured.seconds() <= 0)
+        return clip;
+    return make(measured, archivedOut.seconds() > 0 ? archivedOut : measured);
 }
 
 ObjectClipV4::ObjectClipV4(KeyedUnarchiver& coder)

@@ -157,6 +157,8 @@ def legacy_version4_archive():
         "loud": audio({"volume": 3.0}),
         "quiet": audio({"volume": -1.0}),
         "embedded": audio({"data": a.add(b"FORM")}),
+        # The test puts a sound of its own in place of the placeholder's base64 text in the XML form.
+        "embedded-aiff": audio({"data": a.add(b"KINEMORA-AIFF-PLACEHOLDER"), "volume": 0.5}),
         "trimmed-embedded": audio({"data": a.add(b"FORM"), "trim-in-time": 2.0, "trim-out-time": 10.0, "out-time": 15.0}),
         "trimmed-file": audio({"trim-in-time": 2.0, "trim-out-time": 10.0, "out-time": 15.0}),
         "by-url": audio({"url": a.instance("NSURL", {"NS.base": plistlib.UID(0),
