@@ -186,24 +186,26 @@ std::shared_ptr<Orbel::MotionFramework::NewClip> AudioClipV4::clip() const
         reference = m_media_reference->mediaReference();
     else if (m_url)
         reference = std::make_shared<MediaReference>(NSURLToUrl(m_url.get()), MediaReference::MEDIA_ROLE_AUDIO);
-    const auto make = [&](const MF::MediaTime& sourceDuration, const MF::MediaTime& outTime) {
-        return std::make_shared<MF::NewAudioClip>(
-            reference, NSDataToData(m_data.get()), Orbel::Foundation::makeString(QStringLiteral("audio/x-aiff")),
-            Orbel::Foundation::makeString(m_filename), m_is_recorded, sourceDuration,
-            Repair::repairedSeconds(m_in_time), outTime, Repair::repairedSeconds(m_fade_in_time),
-            Repair::repairedSeconds(m_fade_out_time), Repair::repairedSeconds(m_trim_in_time),
-            Repair::repairedSeconds(m_trim_duration), Repair::repairedLevel(m_volume, 1.0f, 1.0f));
-    };
-    const MF::MediaTime archivedOut = Repair::repairedSeconds(m_out_time);
-    auto clip = make(Repair::repairedSeconds(m_duration), archivedOut);
-    if (!m_data)
-        return clip;
-    // Embedded sound is measured: its own length is the source's, and a clip archived without an end
-    // hears all of it.
-    const MF::MediaTime measured = Repair::repairedSeconds(clip->rawDuration().seconds());
-    if (measured.seconds() <= 0)
-        return clip;
-    return make(measured, archivedOut.seconds() > 0 ? archivedOut : measured);
+    MF::MediaTime sourceDuration = Repair::repairedSeconds(m_duration);
+    MF::MediaTime outTime = Repair::repairedSeconds(m_out_time);
+    const Orbel::Foundation::Data data = NSDataToData(m_data.get());
+    const Orbel::Foundation::String mimeType = Orbel::Foundation::makeString(QStringLiteral("audio/x-aiff"));
+    if (m_data) {
+        // Embedded sound is measured: its own length is the source's, and a clip archived without an end
+        // hears all of it.
+        const MF::MediaTime measured = Repair::repairedSeconds(
+            MF::NewAudioClip(Orbel::Foundation::String(), data, mimeType).sourceDuration().seconds());
+        if (measured.seconds() > 0) {
+            sourceDuration = measured;
+            if (outTime.seconds() <= 0)
+                outTime = measured;
+        }
+    }
+    return std::make_shared<MF::NewAudioClip>(
+        reference, data, mimeType, Orbel::Foundation::makeString(m_filename), m_is_recorded, sourceDuration,
+        Repair::repairedSeconds(m_in_time), outTime, Repair::repairedSeconds(m_fade_in_time),
+        Repair::repairedSeconds(m_fade_out_time), Repair::repairedSeconds(m_trim_in_time),
+        Repair::repairedSeconds(m_trim_duration), Repair::repairedLevel(m_volume, 1.0f, 1.0f));
 }
 
 ObjectClipV4::ObjectClipV4(KeyedUnarchiver& coder)
