@@ -1,5 +1,6 @@
 #include "MotionFramework/Audio/AudioClip.h"
 
+#include "MotionFramework/Audio/AVAudioMovie.h"
 #include "MotionFramework/Audio/DrawWaveformTask.h"
 #include "MotionFramework/Audio/WaveformDataTask.h"
 #include "MotionFramework/Core/ClipContainer.h"
@@ -39,9 +40,14 @@ void NewAudioClip::launchWaveformDataThread()
     if (m_waveform_data_task)
         return;
     const Foundation::URL url = URL();
-    if (url.isEmpty() || !url.isLocalFileURL())
+    Foundation::String path = !url.isEmpty() && url.isLocalFileURL() ? url.localFile() : Foundation::String();
+    // Sound kept in the document is decoded from the file its movie wrote; the cached movie keeps it.
+    if (path.isEmpty() && !m_audio_data.isEmpty())
+        if (const auto movie = std::dynamic_pointer_cast<AVAudioMovie>(rawAudioMovie()))
+            path = movie->temporaryPath();
+    if (path.isEmpty())
         return;
-    m_waveform_data_task = std::make_shared<WaveformDataTask>(shared_from_this(), url.localFile());
+    m_waveform_data_task = std::make_shared<WaveformDataTask>(shared_from_this(), path);
     waveformDataTaskPoolInstance()->addTask(m_waveform_data_task);
 }
 

@@ -114,6 +114,125 @@ def broken_archive():
                     "kept": a.add("still read")})
 
 
+def code(letters):
+    """A four-letter type code of old transitions, the first letter most significant."""
+    return struct.unpack(">i", letters.encode("ascii"))[0]
+
+
+def legacy_version4_archive():
+    """The objects of a version-4 document: transitions of every form, audio clips with their defaults and
+    repairs, key frames with damaged values, image sources and a composition."""
+    a = Archive()
+
+    def transition(keys):
+        return a.instance("Transition", keys)
+
+    def audio(keys):
+        return a.instance("AudioClip", keys, "BaseClip")
+
+    def media(path):
+        return a.instance("MediaReference", {"media-reference-absolute-url": a.instance(
+            "NSURL", {"NS.base": plistlib.UID(0), "NS.relative": a.add("file://" + path)}),
+            "media-reference-relative-path": a.add("photo.png")})
+
+    def key_frame(keys):
+        return a.instance("KeyFrame", keys)
+
+    frame = {"frame": "{{0.1, 0.2}, {0.5, 0.4}}", "hold-duration": 2.0, "motion-duration": 3.0}
+    blank = a.instance("BlankImageSource", {"color": a.instance("NSColor", {"NSColorSpace": 1, "NSRGB": b"1 0 0"}),
+                                            "aspect-ratio": 2.0}, "ImageSource")
+    top = {
+        "cube": transition({"transition-type": code("cube"), "direction": 7, "duration": 1.5}),
+        "zoom": transition({"transition-type": code("zoom"), "in-out": 3}),
+        "clfd": transition({"transition-type": code("clfd"), "balance": 1.5, "color": plistlib.UID(0)}),
+        "slch": transition({"transition-type": code("slch"), "direction": 3}),
+        "duration-only": transition({"duration": 2.0}),
+        "identifier-only": transition({"transition-identifier": a.add("com.orbelworks.core.Push2DTransition"),
+                                       "duration": 1.0}),
+        "with-effect": transition({"duration": 0.5, "transition-effect": a.instance("ConfigurableEffect", {
+            "identifier": a.add("com.orbelworks.core.Spin2DTransition"),
+            "parameters": a.instance("NSDictionary", {"NS.keys": [a.add("inputInOut")], "NS.objects": [a.add(2)]})})}),
+        "out-only": audio({"out-time": 12.0}),
+        "duration-zero": audio({"out-time": 12.0, "duration": 0.0}),
+        "loud": audio({"volume": 3.0}),
+        "quiet": audio({"volume": -1.0}),
+        "embedded": audio({"data": a.add(b"FORM")}),
+        # The test puts a sound of its own in place of the placeholder's base64 text in the XML form.
+        "embedded-aiff": audio({"data": a.add(b"KINEMORA-AIFF-PLACEHOLDER"), "volume": 0.5}),
+        "trimmed-embedded": audio({"data": a.add(b"FORM"), "trim-in-time": 2.0, "trim-out-time": 10.0, "out-time": 15.0}),
+        "trimmed-file": audio({"trim-in-time": 2.0, "trim-out-time": 10.0, "out-time": 15.0}),
+        "by-url": audio({"url": a.instance("NSURL", {"NS.base": plistlib.UID(0),
+                                                     "NS.relative": a.add("file:///Music/song%20one.aif")}),
+                         "out-time": 4.0}),
+        "damaged-times": audio({"in-time": float("nan"), "out-time": float("inf"), "fade-in-time": -3.0}),
+        "infinite-hold": key_frame(dict(frame, **{"hold-duration": float("inf"), "ease-out": float("nan")})),
+        "negative-motion": key_frame(dict(frame, **{"motion-duration": -4.0, "ease-in": 7.0,
+                                                    "total-rotation": float("inf")})),
+        "old-code-7": a.instance("ImageSetEntry", {"media-reference": media("/KINEMORA-PLAIN-PHOTO"),
+                                                   "transpose-type": 7}, "ImageSource"),
+        "old-code-5": a.instance("ImageSetEntry", {"media-reference": media("/KINEMORA-PLAIN-PHOTO"),
+                                                   "transpose-type": 5, "transpose-type-v2": 2}, "ImageSource"),
+        "v2-3": a.instance("ImageSetEntry", {"transpose-type-v2": 3, "image-size": "{640, 480}"}, "ImageSource"),
+        "v2-outside": a.instance("ImageSetEntry", {"transpose-type-v2": 12}, "ImageSource"),
+        "blank": blank,
+        "qtvr-path": a.instance("MotionPath", {"aspect-ratio": 1.5, "key-frames": a.array([key_frame(frame)]),
+                                               "image-set-entry": a.instance("QTVRImageSource", {}, "ImageSource")},
+                                "BaseClip"),
+        "plain-path": a.instance("MotionPath", {"aspect-ratio": 0.75, "key-frames": a.array([key_frame(frame)]),
+                                                "image-set-entry": a.instance("ImageSource", {})}, "BaseClip"),
+        "blank-path": a.instance("MotionPath", {"aspect-ratio": 2.0, "key-frames": a.array([key_frame(frame)]),
+                                                "image-set-entry": blank}, "BaseClip"),
+    }
+    connector = a.instance("ClipConnector", {"clip": top["blank-path"], "transition": top["cube"]})
+    top["connected"] = a.instance("ConnectedClip", {"clipConnectors": a.array([connector, a.instance(
+        "ClipConnector", {"clip": top["qtvr-path"]})]), "aspectRatio": 1.5, "clipType": 1}, "BaseClip")
+    top["composited"] = a.instance("MasterClip", {"clipCompositors": a.array([a.instance("ClipCompositor", {
+        "clip": top["out-only"], "startTime": 4.0, "frame": "{{0, 0}, {1, 1}}"}), a.instance("ClipCompositor", {
+            "clip": top["loud"], "startTime": -2.0, "frame": "{{0, 0}, {-1, 1}}"})]), "aspectRatio": 0.0,
+        "clipType": 2}, "GroupClip", "CompositedClip", "BaseClip")
+    return a.plist(top)
+
+
+def legacy_oldest_archive():
+    """The holders of the first two generations: sequential dictionaries and keyed objects."""
+    a = Archive()
+
+    def dictionary(entries):
+        return a.instance("NSDictionary", {"NS.keys": [a.add(key) for key in entries],
+                                           "NS.objects": list(entries.values())})
+
+    def rect(text):
+        return a.instance("NSValue", {"NS.special": 3, "NS.rectval": text})
+
+    transition = a.instance("TransitionV1", {"$0": dictionary({"duration": a.add(2.0), "time-a": a.add(0.5),
+                                                               "time-b": a.add(1.5)})})
+    top = {
+        "transition-v1": transition,
+        "segment": a.instance("Segment", {"$0": dictionary({"frame": rect("{{1, 2}, {30, 40}}"), "duration": a.add(3.0),
+                                                            "time-a": a.add(1.0), "time-b": a.add(2.0)})}),
+        "key-frame-v1": a.instance("KeyFrameV1", {"$0": dictionary({"frame": rect("{{0.5, 0}, {10, 7.5}}"),
+                                                                    "duration": a.add(4.0), "transition": transition})}),
+        "key-frame-v1-alone": a.instance("KeyFrameV1", {"$0": dictionary({"duration": a.add(1.0)})}),
+        "transition-v2-bare": a.instance("TransitionV2", {"duration": 1.0}),
+        "transition-v2": a.instance("TransitionV2", {"transition-type": code("slid"), "balance": 0.2, "direction": 3,
+                                                     "color": a.instance("NSColor", {"NSColorSpace": 3,
+                                                                                     "NSWhite": b"0\x00"}),
+                                                     "transition-qt-data": a.add(b"QT")}),
+        "blank-1": a.instance("BlankImageSourceV2", {"aspect-ratio": 1.5}, "ImageSourceV2"),
+        "blank-2": a.instance("BlankImageSourceV2", {"aspect-ratio": 0.5}, "ImageSourceV2"),
+        "audio-v2": a.instance("AudioElementV2", {"url": a.instance("NSURL", {
+            "NS.base": plistlib.UID(0), "NS.relative": a.add("file:///Music/old%20song.aif")}), "in-time": 1.0,
+            "trim-duration": 3.0, "trim-out-time": 9.0, "volume": 2.0}),
+        "motion-path-v2": a.instance("MotionPathV2", {
+            "transition": a.instance("TransitionV2", {}),
+            "key-frames": a.array([a.instance("KeyFrameV2", {"hold-duration": float("inf"), "motion-duration": 2.0})]),
+            "image-set-entry": a.instance("ImageSetEntryV2", {"image-size": "{4, 3}"}, "ImageSourceV2")}),
+        "image-v2": a.instance("ImageSetEntryV2", {"transpose-type": 6, "imaging-image-data": a.add(b"IMG")},
+                               "ImageSourceV2"),
+    }
+    return a.plist(top)
+
+
 def uids_as_dictionaries(value):
     """The XML form writes a uid as the dictionary {CF$UID: n}."""
     if isinstance(value, plistlib.UID):
@@ -201,6 +320,8 @@ def main():
         "deep-uid": deep_archive(10000),
         "doubled-uid": doubled_archive(30),
         "broken": broken_archive(),
+        "legacy-version4": legacy_version4_archive(),
+        "legacy-oldest": legacy_oldest_archive(),
     }
     with open(os.path.join(folder, "shared-items.bplist"), "wb") as out:
         plistlib.dump(shared_items_archive(2000, 5000), out, fmt=plistlib.FMT_BINARY, sort_keys=False)
