@@ -1,6 +1,5 @@
 #include "MotionFramework/Audio/AudioClip.h"
 
-#include "MotionFramework/Audio/AVAudioMovie.h"
 #include "MotionFramework/Audio/DrawWaveformTask.h"
 #include "MotionFramework/Audio/WaveformDataTask.h"
 #include "MotionFramework/Core/ClipContainer.h"
@@ -40,14 +39,9 @@ void NewAudioClip::launchWaveformDataThread()
     if (m_waveform_data_task)
         return;
     const Foundation::URL url = URL();
-    Foundation::String path = !url.isEmpty() && url.isLocalFileURL() ? url.localFile() : Foundation::String();
-    // Sound kept in the document is decoded from the file its movie wrote; the cached movie keeps it.
-    if (path.isEmpty() && !m_audio_data.isEmpty())
-        if (const auto movie = std::dynamic_pointer_cast<AVAudioMovie>(rawAudioMovie()))
-            path = movie->temporaryPath();
-    if (path.isEmpty())
+    if (url.isEmpty() || !url.isLocalFileURL())
         return;
-    m_waveform_data_task = std::make_shared<WaveformDataTask>(shared_from_this(), path);
+    m_waveform_data_task = std::make_shared<WaveformDataTask>(shared_from_this(), url.localFile());
     waveformDataTaskPoolInstance()->addTask(m_waveform_data_task);
 }
 

@@ -3,11 +3,9 @@
 #include "MediaFixtures.h"
 #include "MotionFramework/Audio/AudioClip.h"
 #include "OrbelFoundation/BezierPath.h"
-#include "OrbelFoundation/MainThreadQueue.h"
 #include "Platform/KeyedArchive/KeyedArchiveFixtures.h"
 #include "Platform/KeyedArchive/KeyedUnarchiver.h"
 #include "Support/TemporaryFolder.h"
-#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +28,7 @@ std::shared_ptr<Orbel::MotionFramework::NewAudioClip> embeddedSoundClip(const QB
     return std::dynamic_pointer_cast<Orbel::MotionFramework::NewAudioClip>(reader->clip());
 }
 
-TEST(EmbeddedSoundImport, AnEmbeddedAiffPlaysWithItsOwnLengthAndWaveform)
+TEST(EmbeddedSoundImport, AnEmbeddedAiffPlaysWithItsOwnLength)
 {
     if (!Kinemora::Testing::haveFFmpegTool())
         GTEST_SKIP() << "ffmpeg is not installed";
@@ -48,11 +46,6 @@ TEST(EmbeddedSoundImport, AnEmbeddedAiffPlaysWithItsOwnLengthAndWaveform)
     EXPECT_NEAR(clip->sourceDuration().seconds(), 1.5, 0.05);
     EXPECT_NEAR(clip->outTime().seconds(), 1.5, 0.05);
     EXPECT_FLOAT_EQ(clip->volume(), 0.5f);
-
-    // The waveform is decoded from the embedded bytes and drawn; each ask starts what is missing.
-    ASSERT_TRUE(Kinemora::Testing::waitUntil([&] { return !clip->waveformWithPixelLength(64).isEmpty(); },
-                                             Kinemora::Testing::DefaultWaitLimit,
-                                             Orbel::Foundation::ExecuteMainThreadFunctions));
 }
 
 } // namespace
