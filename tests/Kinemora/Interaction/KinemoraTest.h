@@ -325,7 +325,7 @@ private slots:
     void testPlay();
     // Backspace in the strip deletes its key frames through the window's clear command.
     void testSequenceAddRemove();
-    // Needs the audio and object tracks in the timeline.
+    // Clicks in the photo, title and audio tracks, and the views they switch to.
     void testSequenceSelectionAndViewSwitching();
     void testInsertKeyFrame();
     void testMoreViewSwitching();
