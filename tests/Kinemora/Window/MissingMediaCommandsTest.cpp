@@ -227,8 +227,9 @@ TEST_F(MissingMediaCommands, TheFilesToGatherComeInTheOrderOfTheirKindsAndPaths)
     QStringList paths;
     for (const auto& item : GatherMediaThread::itemsOf(*model))
         paths << item.path;
-    EXPECT_EQ(paths, QStringList({folder.filePath("Four/a.png"), folder.filePath("One/a.png"),
-                                  folder.filePath("Three/a.png"), folder.filePath("Two/a.png")}));
+    EXPECT_EQ(paths,
+              QStringList({folder.filePath("Four/a.png"), folder.filePath("One/a.png"), folder.filePath("Three/a.png"),
+                           folder.filePath("Two/a.png")}));
 }
 
 TEST_F(MissingMediaCommands, GatheringCopiesIntoTheFolderInOneUndoStepAndOffersToSaveThere)
