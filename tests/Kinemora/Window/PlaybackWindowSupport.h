@@ -4,14 +4,12 @@
 #include "Kinemora/Timeline/KeyFrames/KeyFrameView.h"
 #include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Window/DocumentWindow.h"
-#include "Kinemora/Window/ViewPlace.h"
 
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "MotionFramework/Playback/Player.h"
 #include "MotionFramework/Playback/PlayerClock.h"
 #include "Selection/SelectionSupport.h"
 
-#include <QMap>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -64,20 +62,6 @@ protected:
                          [this](const QString& message) { heard << "inspector " + message; });
         QObject::connect(window, &DocumentWindow::keyFrameViewTold, window,
                          [this](const QString& message) { heard << "key frames " + message; });
-        QMap<QString, QWidget*> views = {{"timeline ruler", window->timelineRuler()},
-                                         {"track ruler", window->trackRuler()},
-                                         {"key frames", window->keyFrameView()}};
-        for (auto editor = window->wideEditors().cbegin(); editor != window->wideEditors().cend(); ++editor)
-            views.insert(editor.key(), editor.value());
-        for (auto editor = window->focusedEditors().cbegin(); editor != window->focusedEditors().cend(); ++editor)
-            views.insert(editor.key(), editor.value());
-        for (auto view = views.cbegin(); view != views.cend(); ++view) {
-            auto* place = qobject_cast<ViewPlace*>(view.value());
-            if (!place)
-                continue;
-            QObject::connect(place, &ViewPlace::heard, place,
-                             [this, name = view.key()](const QString& message) { heard << name + " " + message; });
-        }
     }
 
     // How often the view heard the message since the last clearing.
