@@ -89,6 +89,8 @@ void RenderingTest::initTestCase() {}
 
 void RenderingTest::init()
 {
+    if (RenderingReferences::folder().isEmpty())
+        QFAIL("KINEMORA_RENDERING_REFERENCES names no reference folder");
     Orbel::Imaging::SetUseFauxImages(true);
     Orbel::MotionFramework::SetUseImagePreloader(false);
     writeRenderingPreferences();
