@@ -114,8 +114,14 @@ bool RenderingTest::runCompareTestOnDocumentWindow(DocumentWindow* window, const
 {
     const QString referencePath = RenderingReferences::referenceImagePath(name, index, time);
     const QString renderedPath = RenderingReferences::renderedImagePath(name, index, time);
-    window->setPlayTime(time);
-    const QImage rendered = renderedFrameOf(window);
+    QImage rendered;
+    try {
+        window->setPlayTime(time);
+        rendered = renderedFrameOf(window);
+    } catch (const std::exception& failure) {
+        qWarning().noquote() << "Could not draw the frame of" << referencePath << ":" << failure.what();
+        return false;
+    }
     if (rendered.isNull()) {
         qWarning().noquote() << "No frame to compare with" << referencePath << "at" << time << "s";
         return false;

@@ -7,6 +7,11 @@
 
 #include "Kinemora/Window/DocumentWindow.h"
 
+#include "Imaging/PlugIns/TransitionPlugIn.h"
+#include "Imaging/PlugIns/TransitionPlugInManager.h"
+#include "OrbelFoundation/Properties.h"
+#include "OrbelFoundation/String.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +25,11 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <list>
 #include <random>
+#include <stdexcept>
+
+#include <boost/make_shared.hpp>
 
 namespace {
 
@@ -84,18 +93,53 @@ bool copyTestPhotos(const QString& to)
     return true;
 }
 
+// A transition that refuses to draw, registered while it lives.
+class RefusingCheckTransition : public Orbel::Imaging::TransitionPlugIn {
+public:
+    static constexpr wchar_t Identifier[] = L"com.kinemora.check.RefusingTransition";
+
+    boost::shared_ptr<Orbel::Imaging::ImageModel>
+    imageModelWithProperties(boost::shared_ptr<Orbel::Imaging::ImageModel>,
+                             boost::shared_ptr<Orbel::Imaging::ImageModel>, float,
+                             const Orbel::Foundation::Properties&) override
+    {
+        throw std::runtime_error("the check's transition refuses to draw");
+    }
+    Orbel::Foundation::String identifier() const override { return Identifier; }
+    Orbel::Foundation::String displayName() const override { return L"Refusing"; }
+    Orbel::Foundation::String attributeForKey(const Orbel::Foundation::String&) const override
+    {
+        return Orbel::Imaging::TRANSITION_CATEGORY_BASIC;
+    }
+    std::list<Orbel::Foundation::Properties> parameterDescriptions() const override { return {}; }
+};
+
+struct RefusingTransitionRegistration {
+    RefusingTransitionRegistration()
+    {
+        Orbel::Imaging::TransitionPlugInManager::instance()->registerTransitionPlugIn(
+            RefusingCheckTransition::Identifier, boost::make_shared<RefusingCheckTransition>());
+    }
+    ~RefusingTransitionRegistration()
+    {
+        Orbel::Imaging::TransitionPlugInManager::instance()->unregisterTransitionPlugIn(
+            RefusingCheckTransition::Identifier);
+    }
+};
+
 // A temporary reference folder holding copies of the test photos, and a window over them; the window goes
 // with the scene, also when a check ends early.
 struct RenderingCheckScene {
     QTemporaryDir folder;
     DocumentWindow* window = nullptr;
 
-    bool open()
+    bool open(bool withWindow = true)
     {
         if (!folder.isValid() || !copyTestPhotos(folder.path()))
             return false;
         RenderingReferences::setFolder(folder.path());
-        window = RenderingTest::newWindowWithTestPhotos(folder.path());
+        if (withWindow)
+            window = RenderingTest::newWindowWithTestPhotos(folder.path());
         return true;
     }
     ~RenderingCheckScene()
@@ -328,4 +372,26 @@ void RenderingTestCheck::windowWithoutAFrameFailsWithAMessage()
     RenderingTest::deleteTestWindow(window);
     QVERIFY(!compared);
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+void RenderingTestCheck::transitionThatCannotBeDrawnFailsAndTheOthersAreStillCompared()
+{
+    RenderingCheckScene scene;
+    QVERIFY(scene.open(false));
+    const RefusingTransitionRegistration registration;
+    RenderingReferences::setWritesMissingReferences(true);
+    const QString dissolve = QString::fromWCharArray(Orbel::Imaging::DISSOLVE_TRANSITION_IDENTIFIER);
+    for (int frame = 0; frame < 5; ++frame)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Could not draw the frame of .*"
+                                                               "transition-RefusingTransition-001-")));
+    QEXPECT_FAIL("", "the refusing transition's frames fail", Continue);
+    RenderingTest::testTransitions({QString::fromWCharArray(RefusingCheckTransition::Identifier), dissolve}, 1,
+                                   Orbel::geometry::Rectangle(0, 0, 1, 1), 0);
+
+    QStringList written = QDir(scene.folder.path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    QCOMPARE(written,
+             QStringList({"transition-DissolveTransition-001-0510.png", "transition-DissolveTransition-001-0530.png",
+                          "transition-DissolveTransition-001-0550.png", "transition-DissolveTransition-001-0570.png",
+                          "transition-DissolveTransition-001-0590.png"}));
 }

@@ -25,6 +25,7 @@ private slots:
     void alteredReferenceFailsAndKeepsTheRenderedFrame_data();
     void alteredReferenceFailsAndKeepsTheRenderedFrame();
     void windowWithoutAFrameFailsWithAMessage();
+    void transitionThatCannotBeDrawnFailsAndTheOthersAreStillCompared();
 
 private:
     QString m_folder;
