@@ -128,7 +128,10 @@ bool RenderingTest::runCompareTestOnDocumentWindow(DocumentWindow* window, const
     }
     if (!QFileInfo::exists(referencePath)) {
         if (RenderingReferences::writesMissingReferences()) {
-            rendered.save(referencePath, "PNG");
+            if (!rendered.save(referencePath, "PNG")) {
+                qWarning().noquote() << "Could not write the reference image" << referencePath;
+                return false;
+            }
             qDebug().noquote().nospace() << "Generated " << referencePath;
             return true;
         }
@@ -159,8 +162,11 @@ void RenderingTest::runCompareTest(const QString& name, int index, float time, q
     auto* application = qobject_cast<Application*>(QCoreApplication::instance());
     DocumentWindow* window = application->readDataDirect(RenderingReferences::referenceDocumentPath(name, index));
     const bool success = window && runCompareTestOnDocumentWindow(window, name, index, time, tolerance);
-    if (window)
+    if (window) {
+        // Nothing to save: closing asks no question.
+        window->cleanDocument();
         window->close();
+    }
     RENDERING_VERIFY(success);
 }
 

@@ -326,6 +326,16 @@ void RenderingTestCheck::missingReferenceFailsUntilReferencesAreWritten()
     QVERIFY(scene.compare(name));
 }
 
+void RenderingTestCheck::referenceThatCannotBeWrittenFails()
+{
+    RenderingCheckScene scene;
+    QVERIFY(scene.open());
+    RenderingReferences::setFolder(QDir(scene.folder.path()).filePath(QStringLiteral("no-such-folder")));
+    RenderingReferences::setWritesMissingReferences(true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not write the reference image ")));
+    QVERIFY(!scene.compare(QStringLiteral("check")));
+}
+
 void RenderingTestCheck::alteredReferenceFailsAndKeepsTheRenderedFrame_data()
 {
     QTest::addColumn<FrameChange>("change");

@@ -22,6 +22,7 @@ private slots:
     void toleranceAcceptsNoiseAndRejectsAlteredFrames_data();
     void toleranceAcceptsNoiseAndRejectsAlteredFrames();
     void missingReferenceFailsUntilReferencesAreWritten();
+    void referenceThatCannotBeWrittenFails();
     void alteredReferenceFailsAndKeepsTheRenderedFrame_data();
     void alteredReferenceFailsAndKeepsTheRenderedFrame();
     void windowWithoutAFrameFailsWithAMessage();
