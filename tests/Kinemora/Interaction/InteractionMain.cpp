@@ -6,6 +6,9 @@
 #include "FixtureCheck.h"
 #include "HelperCheck.h"
 #include "KinemoraTest.h"
+#include "RenderingMaterial.h"
+#include "RenderingTest.h"
+#include "RenderingTestCheck.h"
 #include "RunnerSelfCheck.h"
 
 #include "Kinemora/Shell/Application.h"
@@ -43,7 +46,9 @@ bool runsInAccountHome()
 }
 
 // A first argument "--self-check", "--helper-check" or "--fixture-check" picks the runner's own checks or
-// those of the helpers or the fixture instead of the program's.
+// those of the helpers or the fixture instead of the program's; "--rendering-check" the rendering
+// comparison, "--rendering-helper-check" its helpers' checks and "--rendering-material" the making of its
+// test photos and reference document.
 std::unique_ptr<QObject> makeChecks(QStringList& arguments)
 {
     const QString choice = arguments.value(1);
@@ -54,6 +59,12 @@ std::unique_ptr<QObject> makeChecks(QStringList& arguments)
         checks = std::make_unique<HelperCheck>();
     else if (choice == QLatin1String("--fixture-check"))
         checks = std::make_unique<FixtureCheck>();
+    else if (choice == QLatin1String("--rendering-check"))
+        checks = std::make_unique<RenderingTest>();
+    else if (choice == QLatin1String("--rendering-helper-check"))
+        checks = std::make_unique<RenderingTestCheck>();
+    else if (choice == QLatin1String("--rendering-material"))
+        checks = std::make_unique<RenderingMaterial>();
     else
         return std::make_unique<KinemoraTest>();
     arguments.removeAt(1);

@@ -171,6 +171,11 @@ void KinemoraTest::writeMoviePreferences()
     Preferences::instance()->setFrameRate(30);
 }
 
+void KinemoraTest::writeLastingCheckPreferences()
+{
+    writeLastingPreferences();
+}
+
 void KinemoraTest::init()
 {
     Orbel::Imaging::SetUseFauxImages(true);

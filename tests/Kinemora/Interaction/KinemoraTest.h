@@ -133,6 +133,8 @@ public:
     // The movie preferences of every check: a 4:3 movie of 640 x 480 at 30 frames a second. New documents
     // take their movie size from them.
     static void writeMoviePreferences();
+    // The other preferences every check starts with, which the end of a run also writes.
+    static void writeLastingCheckPreferences();
 
     // The document and preferences the running check leaves stay for inspection: the next cleanup does
     // nothing.
