@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 // The pixels of the preview's movie that are yellow, as the old title's text is.

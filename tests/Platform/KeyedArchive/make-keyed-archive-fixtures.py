@@ -418,6 +418,29 @@ def old_titles_archive():
     return d.plist(top)
 
 
+def text_value_archive():
+    """Attributed strings whose run tables do not fit their text, with fonts and shadows."""
+    d = OldDocument()
+
+    def raw_text(characters, attributes, table):
+        keys = {"NSString": d.add(characters), "NSAttributes": d.array([d.dictionary(a) for a in attributes])}
+        if table is not None:
+            keys["NSAttributeInfo"] = d.add(table)
+        return d.instance("NSMutableAttributedString", keys, "NSAttributedString")
+
+    font = {"NSFont": d.font("Helvetica-Bold", 18.5)}
+    shadow = {"NSShadow": d.shadow(3.0, -2.0, 1.5, d.color("1 0 0"))}
+    return d.plist({
+        "two-runs": raw_text("abcdef", [font, shadow], varint(2) + varint(0) + varint(4) + varint(1)),
+        "past-the-end": raw_text("abc", [font, shadow], varint(2) + varint(0) + varint(5) + varint(1)),
+        "short-table": raw_text("abcdef", [font], varint(2) + varint(0)),
+        "index-outside": raw_text("abc", [font], varint(3) + varint(7)),
+        "endless-number": raw_text("abc", [font], b"\xff" * 8),
+        "no-table": raw_text("abc", [shadow], None),
+        "plain": d.text("xyz", [(3, font)]),
+    })
+
+
 def uids_as_dictionaries(value):
     """The XML form writes a uid as the dictionary {CF$UID: n}."""
     if isinstance(value, plistlib.UID):
@@ -513,6 +536,7 @@ def main():
         "old-damaged": old_damaged_document(),
         "old-window": old_window_document(),
         "old-titles": old_titles_archive(),
+        "text-values": text_value_archive(),
     }
     with open(os.path.join(folder, "shared-items.bplist"), "wb") as out:
         plistlib.dump(shared_items_archive(2000, 5000), out, fmt=plistlib.FMT_BINARY, sort_keys=False)
