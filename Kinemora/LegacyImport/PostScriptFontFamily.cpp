@@ -3,6 +3,7 @@
 #include "OrbelFoundation/FontSubstitutions.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -29,9 +30,7 @@ QString postScriptWords(const QString& part)
     return words.simplified();
 }
 
-} // namespace
-
-QString familyForPostScriptName(const QString& postScriptName)
+QString postScriptFamilyOf(const QString& postScriptName)
 {
     Orbel::Graphics::installFontSubstitutions();
     QString part = postScriptName.section(QLatin1Char('-'), 0, 0).trimmed();
@@ -48,4 +47,21 @@ QString familyForPostScriptName(const QString& postScriptName)
         if (postScriptLetters(family) == letters)
             return family;
     return postScriptWords(part);
+}
+
+} // namespace
+
+QString familyForPostScriptName(const QString& postScriptName)
+{
+    // Titles name few fonts in many runs: a name is looked up once (a damaged file's many names, a few
+    // hundred at most, are forgotten again).
+    static QHash<QString, QString> known;
+    const auto found = known.constFind(postScriptName);
+    if (found != known.constEnd())
+        return found.value();
+    if (known.size() > 256)
+        known.clear();
+    const QString family = postScriptFamilyOf(postScriptName);
+    known.insert(postScriptName, family);
+    return family;
 }

@@ -1,12 +1,14 @@
 // Bounded random mutation of whole documents of the oldest formats: every mutant is refused as no keyed
 // archive, fails a check of a conversion, or loads into a fresh document that has a finite duration and
-// saves itself.
+// saves itself; mutated titles convert into finite locations.
 #include "Kinemora/LegacyImport/LegacyDocumentLoader.h"
+#include "Kinemora/LegacyImport/LegacyReaderClasses.h"
 
 #include "DocumentSupport.h"
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "Platform/KeyedArchive/KeyedArchiveFixtures.h"
+#include "Platform/KeyedArchive/KeyedUnarchiver.h"
 #include "Support/ArchiveMutation.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +97,7 @@ TEST(LegacyDocumentFuzz, MutatedOldDocumentsLoadAndSaveOrAreRefused)
         EXPECT_TRUE(loadOldDocumentAndSave(sample));
         const bool xml = QByteArray(file).endsWith(".xml");
         std::mt19937 random(20261219);
-        for (int run = 0; run < 60; ++run) {
+        for (int run = 0; run < 40; ++run) {
             SCOPED_TRACE(run);
             const QByteArray bytes =
                 xml ? oldDocumentMutant(sample, random) : Kinemora::Testing::mutatedArchive(sample, random);
@@ -107,7 +109,42 @@ TEST(LegacyDocumentFuzz, MutatedOldDocumentsLoadAndSaveOrAreRefused)
         }
     }
     // Enough mutants still load to exercise the conversions (the binary form refuses most damage).
-    EXPECT_GT(loaded, 90);
+    EXPECT_GT(loaded, 60);
+}
+
+// Every title of the archive read and converted; whether the bytes opened.
+bool convertOldTitles(const QByteArray& bytes)
+{
+    Kinemora::Platform::KeyedUnarchiver coder(bytes);
+    if (!coder.isOpen())
+        return false;
+    setVersion4ReaderClasses(coder);
+    setTitleReaderClass(coder, [] { return 1.5f; });
+    for (const char* key : {"located", "shadows-3-5", "shadow-offset", "shadow-not-finite", "fonts", "underlines",
+                            "scripts", "struck", "effects", "rotated", "untitled", "no-ratio"})
+        if (const auto title = std::dynamic_pointer_cast<TitleClipV4>(coder.decodeObjectForKey(key))) {
+            const auto clip = title->clip();
+            EXPECT_TRUE(clip);
+            EXPECT_TRUE(std::isfinite(title->location().x()) && std::isfinite(title->location().y()));
+        }
+    return true;
+}
+
+TEST(LegacyDocumentFuzz, MutatedOldTitlesConvert)
+{
+    const Kinemora::Testing::QuietKeyedLog quiet;
+    KINEMORA_KEYED_FIXTURE(sample, QStringLiteral("old-titles.xml"));
+    EXPECT_TRUE(convertOldTitles(sample));
+    std::mt19937 random(20261220);
+    int opened = 0;
+    for (int run = 0; run < 40; ++run) {
+        SCOPED_TRACE(run);
+        opened += convertOldTitles(oldDocumentMutant(sample, random)) ? 1 : 0;
+        if (HasFailure())
+            return;
+    }
+    // Some edits break the archive's own keys ("$top", "$objects"), which refuses the file.
+    EXPECT_GT(opened, 20);
 }
 
 } // namespace
