@@ -90,8 +90,13 @@ std::shared_ptr<Orbel::MotionFramework::NewClip> ConnectedClipV4::clip() const
     auto connected =
         std::make_shared<Orbel::MotionFramework::NewConnectedClip>(Repair::repairedProportion(m_aspect_ratio, 1.0f));
     std::vector<std::shared_ptr<Orbel::MotionFramework::ClipConnector>> connectors;
-    for (const auto& reader : m_clip_connectors)
-        connectors.push_back(reader->clipConnector());
+    for (const auto& reader : m_clip_connectors) {
+        auto connector = reader->clipConnector();
+        if (connector->clip())
+            connectors.push_back(connector);
+        else
+            qWarning("An old track's clip of a kind without counterpart, or none, is left out.");
+    }
     connected->setClipConnectors(connectors);
     connected->setClipType(static_cast<unsigned int>(m_clip_type));
     return connected;
@@ -125,8 +130,13 @@ std::shared_ptr<Orbel::MotionFramework::NewCompositedClip> CompositedClipV4::com
     auto composited =
         std::make_shared<Orbel::MotionFramework::NewCompositedClip>(Repair::repairedProportion(m_aspect_ratio, 1.0f));
     std::vector<std::shared_ptr<Orbel::MotionFramework::ClipCompositor>> compositors;
-    for (const auto& reader : m_clip_compositors)
-        compositors.push_back(reader->clipCompositor());
+    for (const auto& reader : m_clip_compositors) {
+        auto compositor = reader->clipCompositor();
+        if (compositor->clip())
+            compositors.push_back(compositor);
+        else
+            qWarning("An old layer's clip of a kind without counterpart, or none, is left out.");
+    }
     composited->setClipCompositors(compositors);
     composited->setClipType(static_cast<unsigned int>(m_clip_type));
     return composited;

@@ -1,7 +1,8 @@
 #pragma once
 // The clips, key frames and composition of version-4 documents, read from their keyed archive and
 // converted into the current model. Every time, duration, frame, control point, rotation, ratio and volume
-// is repaired on its way into the model, so nothing non-finite or negative reaches it.
+// is repaired on its way into the model, so nothing non-finite or negative reaches it. A connector or
+// compositor whose clip converts to nothing is left out of its converted clip, with a warning.
 // Thread contract: one thread at a time.
 #include "Kinemora/LegacyImport/EffectReadersV4.h"
 #include "Kinemora/LegacyImport/ImageSourceReadersV4.h"

@@ -22,10 +22,10 @@ public:
     void openStartupDocuments();
     void adjustActions(BaseActionManager* manager) override;
 
-    // Reading by suffix (ApplicationReading.cpp): a new shown window reads the file, without undo steps;
-    // a recovery log is replayed. False with a message for an unknown suffix, for the older formats the
-    // program cannot read, and for a failed replay; a reader that throws closes its window and passes
-    // the exception on.
+    // Reading by suffix (ApplicationReading.cpp): a new shown window reads the file, without undo steps,
+    // the older formats through the legacy loader; a recovery log is replayed. False with a message for an
+    // unknown suffix and for a failed replay; a reader that throws closes its window and passes the
+    // exception on.
     bool readData(const QByteArray& data, const QString& path, QString& error) override;
     // The movie learns where its file was read from; then the window takes the path it saves to.
     void didLoadFromPath(const QString& source_path, const QString& path, BaseDocumentWindow* window) override;

@@ -3,6 +3,7 @@
 
 #include "Kinemora/Document/DocumentArchiveNames.h"
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/LegacyImport/LegacyDocumentLoader.h"
 #include "Kinemora/Shell/ArchiveTagRegistry.h"
 #include "Kinemora/Shell/DocumentReading.h"
 #include "Kinemora/Shell/UndrawableTransitionsMessage.h"
@@ -69,11 +70,6 @@ bool Application::readData(const QByteArray& data, const QString& path, QString&
         error = tr("The document \"%1\" could not be opened because its type is unknown.").arg(fileName(path));
         return false;
     }
-    if (kind == DocumentFileKind::Legacy) {
-        error = tr("The document \"%1\" is in an older format that cannot be read.").arg(fileName(path));
-        return false;
-    }
-
     DocumentWindow* const window = newShownWindow();
     if (kind == DocumentFileKind::RecoveryLog) {
         fillArchiveTagRegistryOnce();
@@ -84,17 +80,18 @@ bool Application::readData(const QByteArray& data, const QString& path, QString&
     try {
         {
             const UndoSwitchedOff undoOff(model);
-            const Orbel::Foundation::Unarchiver unarchiver(Orbel::Foundation::makeData(data));
-            const auto root = unarchiver.root();
-            if (kind == DocumentFileKind::KeyedArchiveOrCurrent
-                && (!root || root->children(DocumentArchiveNames::Model).empty())) {
-                // A keyed archive of the older format, which this program cannot read yet.
-                error = tr("The document \"%1\" is in an older format that cannot be read.").arg(fileName(path));
-                window->cleanDocument();
-                window->close();
-                return false;
+            if (kind == DocumentFileKind::Legacy) {
+                LoadMacDataV4(model, data);
+            } else {
+                const Orbel::Foundation::Unarchiver unarchiver(Orbel::Foundation::makeData(data));
+                const auto root = unarchiver.root();
+                // A "knm41" file without the current document's "model" is a keyed archive of the older format.
+                if (kind == DocumentFileKind::KeyedArchiveOrCurrent
+                    && (!root || root->children(DocumentArchiveNames::Model).empty()))
+                    LoadMacDataV4(model, data);
+                else
+                    model->unarchive(root);
             }
-            model->unarchive(root);
             didLoadFromPath(path, savePathOfReadDocument(path, kind), window);
         }
         announceReadDocument(*window);

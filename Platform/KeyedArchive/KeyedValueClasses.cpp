@@ -1,6 +1,7 @@
 #include "Platform/KeyedArchive/KeyedValueClasses.h"
 
 #include "Platform/KeyedArchive/KeyedGeometryText.h"
+#include "Platform/KeyedArchive/KeyedTextClasses.h"
 #include "Platform/KeyedArchive/KeyedUnarchiver.h"
 
 #include <QUrl>
@@ -205,8 +206,7 @@ KeyedObjectPointer decodeKeyedValueClass(const QString& className, KeyedUnarchiv
         return keyedBoxedObject(coder);
     if (isKeyedClass(className, {"NSColor"}))
         return keyedColorObject(coder);
-    known = false;
-    return {};
+    return decodeKeyedTextClass(className, coder, known);
 }
 
 } // namespace Kinemora::Platform

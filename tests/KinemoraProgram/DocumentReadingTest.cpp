@@ -1,8 +1,8 @@
 // Documents opened by the program's readingApplication object: read by their suffix into a new window that
-// takes the current suffix's path and has nothing to undo, taking the place of a lone empty window; files
-// of an unknown kind or of an older format the program cannot read yet, and documents that fail to read,
-// are reported, leave no window and no recent document. 3-D transitions that cannot be drawn are said
-// once per session.
+// takes the current suffix's path and has nothing to undo, taking the place of a lone empty window; the
+// two oldest formats open under the suffix "knm45"; files of an unknown kind, and documents that fail to
+// read, are reported, leave no window and no recent document. 3-D transitions that cannot be drawn are
+// said once per session.
 #include "Kinemora/Shell/DocumentReading.h"
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Shell/Application.h"
@@ -18,6 +18,7 @@
 #include "OrbelFoundation/String.h"
 #include "OrbelFoundation/URL.h"
 
+#include "Platform/KeyedArchive/KeyedArchiveFixtures.h"
 #include "Support/TemporaryFolder.h"
 
 #include <QDir>
@@ -214,8 +215,9 @@ TEST_F(DocumentReading, FilesThatCannotBeReadAreReportedAndLeaveNothingBehind)
     const Case cases[] = {
         {"Trip.txt", document, "type is unknown"},
         {"Trip.KNM53", document, "type is unknown"},
-        {"Trip.knm4", keyedArchive, "older format"},
-        {"Trip.knm41", keyedArchive, "older format"},
+        // Neither a keyed archive nor, for "knm41", a current document.
+        {"Trip.knm4", "\x13\x97random bytes\xff\x00", "could not be read"},
+        {"Trip.knm41", keyedArchive, "could not be read"},
         // The root lacks the document's parts: the reader throws.
         {"Broken.knm53", "<kinemora><model/></kinemora>", "could not be read"},
     };
@@ -291,6 +293,36 @@ TEST_F(DocumentReading, AThreeDimensionalTransitionThatCannotBeDrawnIsSaidOncePe
     EXPECT_TRUE(boxes.seen.front().contains("without OpenGL: Cube.")) << boxes.seen.front().toStdString();
     if (registered)
         manager->registerTransitionPlugIn(cube, registered);
+}
+
+TEST_F(DocumentReading, AnOldKeyedArchiveOpensUnderTheNewerSuffixCleanWithoutUndoAndSavingLeavesIt)
+{
+    const Kinemora::Testing::QuietKeyedLog quiet;
+    for (const char* name : {"Trip.knm4", "Trip.knm41"})
+        for (const char* form : {"old-layers.bplist", "old-layers.xml"}) {
+            SCOPED_TRACE(std::string(name) + " " + form);
+            KINEMORA_KEYED_FIXTURE(bytes, form);
+            closeReadingWindows();
+            const QString path = folder.writeFile(name, bytes);
+            MessageBoxes boxes;
+            ASSERT_TRUE(readingApplication().openFile(path));
+            EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join("; ").toStdString();
+            ASSERT_EQ(documentWindows().size(), 1);
+            DocumentWindow* window = documentWindows().front();
+            EXPECT_EQ(window->filePath(), folder.filePath("Trip.knm45"));
+            EXPECT_FALSE(window->isWindowModified());
+            const auto model = window->documentModel();
+            EXPECT_EQ(model->allTracks().size(), 3u);
+            EXPECT_EQ(model->allPhotoTracks().front()->sequenceClipCount(), 3u);
+            EXPECT_FALSE(model->canUndo());
+
+            ASSERT_TRUE(window->saveFile(window->filePath()));
+            EXPECT_TRUE(QFile::exists(folder.filePath("Trip.knm45")));
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), bytes);
+            QFile::remove(folder.filePath("Trip.knm45"));
+        }
 }
 
 TEST_F(DocumentReading, AnXmlDocumentWithTheOlderSuffixOfKeyedArchivesIsReadAsACurrentOne)

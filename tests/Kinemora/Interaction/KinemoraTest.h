@@ -392,6 +392,8 @@ private slots:
     // document, and Split Audio and Fit Photos to Audio from the menu and keys in the window on the display.
     void testInMemoryAudioSplitting();
     void testAudioCommandsInTheWindow();
+    // A document of the oldest format opened from the Open Document dialog (KinemoraTestOldDocuments.cpp).
+    void testOldDocumentOpenedFromTheFileMenu();
 
 private:
     bool m_skip_cleanup = false;

@@ -233,6 +233,214 @@ def legacy_oldest_archive():
     return a.plist(top)
 
 
+def varint(number):
+    """An unsigned number of an attributed string's run table: seven bits a byte, lowest first."""
+    out = bytearray()
+    while True:
+        byte = number & 0x7F
+        number >>= 7
+        out.append(byte | (0x80 if number else 0))
+        if not number:
+            return bytes(out)
+
+
+class OldDocument(Archive):
+    """The objects of the oldest documents: slides, titles with attributed text, sounds and their layers."""
+
+    def color(self, rgb):
+        return self.instance("NSColor", {"NSColorSpace": 1, "NSRGB": rgb.encode("ascii")})
+
+    def font(self, name, size=24.0):
+        return self.instance("NSFont", {"NSName": self.add(name), "NSSize": size, "NSfFlags": 16})
+
+    def shadow(self, dx, dy, blur, color=None):
+        keys = {"NSShadowHoriz": dx, "NSShadowVert": dy, "NSShadowBlurRadius": blur}
+        if color is not None:
+            keys["NSShadowColor"] = color
+        return self.instance("NSShadow", keys)
+
+    def dictionary(self, entries):
+        return self.instance("NSDictionary", {"NS.keys": [self.add(key) for key in entries],
+                                              "NS.objects": list(entries.values())})
+
+    def text(self, characters, runs=None):
+        """An attributed string; runs are (length, {attribute: uid}); one run covers all without a table."""
+        runs = runs or [(len(characters), {"NSFont": self.font("Helvetica")})]
+        if len(runs) == 1:
+            return self.instance("NSAttributedString", {"NSString": self.add(characters),
+                                                        "NSAttributes": self.dictionary(runs[0][1])})
+        table = b"".join(varint(length) + varint(index) for index, (length, _) in enumerate(runs))
+        return self.instance("NSMutableAttributedString", {
+            "NSString": self.add(characters), "NSAttributes": self.array([self.dictionary(a) for _, a in runs]),
+            "NSAttributeInfo": self.add(table)}, "NSAttributedString")
+
+    def title(self, keys):
+        return self.instance("TitleClip", keys, "ObjectClip", "BaseClip")
+
+    def transition(self, identifier, duration):
+        return self.instance("Transition", {"transition-identifier": self.add(identifier), "duration": duration})
+
+    def key_frame(self, hold=2.0):
+        return self.instance("KeyFrame", {"frame": "{{0, 0}, {1, 1}}", "hold-duration": hold, "motion-duration": 3.0})
+
+    def photo(self, source=None, frames=1, ratio=1.5):
+        if source is None:
+            source = self.instance("BlankImageSource", {"color": self.color("0 0 1"), "aspect-ratio": ratio},
+                                   "ImageSource")
+        return self.instance("MotionPath", {"aspect-ratio": ratio,
+                                            "key-frames": self.array([self.key_frame() for _ in range(frames)]),
+                                            "image-set-entry": source}, "BaseClip")
+
+    def photo_file(self, path):
+        url = self.instance("NSURL", {"NS.base": plistlib.UID(0), "NS.relative": self.add("file://" + path)})
+        return self.instance("ImageSetEntry", {"media-reference": self.instance("MediaReference", {
+            "media-reference-absolute-url": url})}, "ImageSource")
+
+    def sound(self, keys=None):
+        keys = keys or {"url": self.instance("NSURL", {"NS.base": plistlib.UID(0),
+                                                       "NS.relative": self.add("file:///Music/song.aif")}),
+                        "out-time": 4.0}
+        return self.instance("AudioClip", keys, "BaseClip")
+
+    def connected(self, connectors):
+        """Connectors are (clip or None, transition or None)."""
+        made = []
+        for clip, transition in connectors:
+            keys = {}
+            if clip is not None:
+                keys["clip"] = clip
+            if transition is not None:
+                keys["transition"] = transition
+            made.append(self.instance("ClipConnector", keys))
+        return self.instance("ConnectedClip", {"clipConnectors": self.array(made), "aspectRatio": 1.5,
+                                               "clipType": 1}, "BaseClip")
+
+    def composited(self, clips, name="CompositedClip", clip_type=3, start=1.0):
+        compositors = []
+        for clip in clips:
+            keys = {"startTime": start, "frame": "{{0, 0}, {1, 1}}"}
+            if clip is not None:
+                keys["clip"] = clip
+            compositors.append(self.instance("ClipCompositor", keys))
+        supers = ("GroupClip", "CompositedClip", "BaseClip") if name == "MasterClip" else ("BaseClip",)
+        return self.instance(name, {"clipCompositors": self.array(compositors), "aspectRatio": 1.5,
+                                    "clipType": clip_type}, *supers)
+
+    def document(self, layers, **top):
+        top["composited-clip"] = self.composited(layers, "MasterClip", 0, 0.0)
+        return self.plist(top)
+
+
+def old_layers_document():
+    """Every kind of layer: an empty photo layer, three slides joined by T1, none and T3, two titles, a sound."""
+    d = OldDocument()
+    slides = d.connected([(d.photo(), d.transition("com.orbelworks.core.Push2DTransition", 1.0)),
+                          (d.photo(), None),
+                          (d.photo(), d.transition("com.orbelworks.core.Spin2DTransition", 2.0))])
+    titles = d.composited([d.title({"title": d.text("One"), "duration": 4.0, "aspect-ratio": 1.5}),
+                           d.title({"title": d.text("Two"), "duration": 3.0, "aspect-ratio": 1.5})])
+    return d.document([d.connected([]), slides, titles, d.composited([d.sound()], clip_type=2)],
+                      **{"ratio": 1.5, "background-color": d.color("1 0 0"), "display-name": d.add("Old trip"),
+                         "movie-size": "{720, 480}", "frame-rate": 25.0})
+
+
+def old_title_then_sound_document():
+    d = OldDocument()
+    mixed = d.composited([d.title({"title": d.text("Both"), "duration": 4.0}), d.sound()])
+    return d.document([mixed], ratio=1.5)
+
+
+def old_bare_document():
+    """No ratio, movie size or frame rate."""
+    d = OldDocument()
+    return d.document([d.connected([(d.photo(), None)])])
+
+
+def old_damaged_document():
+    """Values that are not finite or not positive, and clips no track can hold."""
+    d = OldDocument()
+    slides = d.connected([(None, None), (d.sound(), None), (d.photo(frames=0), None), (d.photo(), None)])
+    titles = d.composited([None, d.title({"title": d.text("Kept"), "duration": 2.0})])
+    return d.document([slides, titles], **{"ratio": float("nan"), "movie-size": "{nan, -480}",
+                                           "frame-rate": float("inf")})
+
+
+def old_window_document():
+    """Two photos (placeholder paths the test replaces), a shadowed title and an embedded sound."""
+    d = OldDocument()
+    slides = d.connected([(d.photo(d.photo_file("/KINEMORA-PHOTO-A"), ratio=4 / 3),
+                           d.transition("com.orbelworks.core.Push2DTransition", 1.0)),
+                          (d.photo(d.photo_file("/KINEMORA-PHOTO-B"), ratio=4 / 3), None)])
+    title = d.title({"title": d.text("Old Title", [(9, {"NSFont": d.font("Helvetica-Bold", 36.0),
+                                                        "NSColor": d.color("1 1 0"),
+                                                        "NSShadow": d.shadow(4.0, -4.0, 3.0)})]),
+                     "duration": 6.0, "aspect-ratio": 4 / 3, "location": "{0.2, 0.4}"})
+    sound = d.sound({"data": d.add(b"KINEMORA-AIFF-PLACEHOLDER")})
+    return d.document([slides, d.composited([title], start=0.0), d.composited([sound], clip_type=2, start=0.0)],
+                      ratio=4 / 3)
+
+
+def old_titles_archive():
+    """Titles of every kind of attributed text, under top-level keys."""
+    d = OldDocument()
+    plain = {"NSFont": d.font("Helvetica")}
+
+    def shadowed(dx):
+        return {"NSFont": d.font("Helvetica"), "NSShadow": d.shadow(dx, dx, 1.0, d.color("0 1 0"))}
+
+    top = {
+        "located": d.title({"title": d.text("Located"), "aspect-ratio": 4 / 3, "location": "{0.25, 0.1}",
+                            "duration": 5.0, "fade-in-time": 1.0, "fade-out-time": 0.5}),
+        "shadows-3-5": d.title({"title": d.text("abcdefgh", [(3, shadowed(2.0)), (5, shadowed(6.0))])}),
+        "shadows-4-4": d.title({"title": d.text("abcdefgh", [(4, shadowed(2.0)), (4, shadowed(6.0))])}),
+        "shadow-offset": d.title({"title": d.text("Shadow", [(6, {"NSShadow": d.shadow(4.0, -4.0, 3.0,
+                                                                                        d.color("1 0 0"))})])}),
+        "shadow-not-finite": d.title({"title": d.text("Shadow", [(6, {"NSShadow": d.shadow(float("inf"), 1.0,
+                                                                                            1.0)})])}),
+        "fonts": d.title({"title": d.text("abcdefghi", [(3, {"NSFont": d.font("Helvetica-BoldOblique", 30.7)}),
+                                                        (3, {"NSFont": d.font("Helvetica-bold")}),
+                                                        (3, {"NSFont": d.font("Courier-Oblique", 12.0)})])}),
+        "underlines": d.title({"title": d.text("abcdefghi", [
+            (3, {"NSUnderline": d.add(0)}),
+            (3, {"NSUnderline": d.add(1), "NSColor": d.color("0 0 1")}),
+            (3, {"NSUnderline": d.add(1), "NSColor": d.color("0 0 1"), "NSUnderlineColor": d.color("1 0 0")})])}),
+        "scripts": d.title({"title": d.text("abcdefghi", [(3, {"NSSuperScript": d.add(0)}),
+                                                          (3, {"NSSuperScript": d.add(1)}),
+                                                          (3, {"NSSuperScript": d.add(-1)})])}),
+        "struck": d.title({"title": d.text("abcdef", [(3, {"NSFont": d.font("Helvetica"), "NSStrikethrough": d.add(1),
+                                                          "NSBackgroundColor": d.color("0 1 0")}), (3, plain)])}),
+        "effects": d.title({"title": d.text("Zoom"), "text-in-effect": d.instance("ConfigurableEffect", {
+            "identifier": d.add("com.orbelworks.text.transition.Zoom")})}),
+        "rotated": d.title({"title": d.text("Turned"), "rotation": 45.0, "scale": 2.0}),
+        "untitled": d.title({"duration": 2.0}),
+        "no-ratio": d.title({"title": d.text("Ratio"), "aspect-ratio": 0.0, "location": "{0.25, 0.1}"}),
+    }
+    return d.plist(top)
+
+
+def text_value_archive():
+    """Attributed strings whose run tables do not fit their text, with fonts and shadows."""
+    d = OldDocument()
+
+    def raw_text(characters, attributes, table):
+        keys = {"NSString": d.add(characters), "NSAttributes": d.array([d.dictionary(a) for a in attributes])}
+        if table is not None:
+            keys["NSAttributeInfo"] = d.add(table)
+        return d.instance("NSMutableAttributedString", keys, "NSAttributedString")
+
+    font = {"NSFont": d.font("Helvetica-Bold", 18.5)}
+    shadow = {"NSShadow": d.shadow(3.0, -2.0, 1.5, d.color("1 0 0"))}
+    return d.plist({
+        "two-runs": raw_text("abcdef", [font, shadow], varint(2) + varint(0) + varint(4) + varint(1)),
+        "past-the-end": raw_text("abc", [font, shadow], varint(2) + varint(0) + varint(5) + varint(1)),
+        "short-table": raw_text("abcdef", [font], varint(2) + varint(0)),
+        "index-outside": raw_text("abc", [font], varint(3) + varint(7)),
+        "endless-number": raw_text("abc", [font], b"\xff" * 8),
+        "no-table": raw_text("abc", [shadow], None),
+        "plain": d.text("xyz", [(3, font)]),
+    })
+
+
 def uids_as_dictionaries(value):
     """The XML form writes a uid as the dictionary {CF$UID: n}."""
     if isinstance(value, plistlib.UID):
@@ -322,6 +530,13 @@ def main():
         "broken": broken_archive(),
         "legacy-version4": legacy_version4_archive(),
         "legacy-oldest": legacy_oldest_archive(),
+        "old-layers": old_layers_document(),
+        "old-title-then-sound": old_title_then_sound_document(),
+        "old-bare": old_bare_document(),
+        "old-damaged": old_damaged_document(),
+        "old-window": old_window_document(),
+        "old-titles": old_titles_archive(),
+        "text-values": text_value_archive(),
     }
     with open(os.path.join(folder, "shared-items.bplist"), "wb") as out:
         plistlib.dump(shared_items_archive(2000, 5000), out, fmt=plistlib.FMT_BINARY, sort_keys=False)
