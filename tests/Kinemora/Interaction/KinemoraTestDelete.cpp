@@ -352,6 +352,15 @@ void KinemoraTest::testDeleteByKeysAndMenuInTheWindow()
         QVERIFY2(waitFor([&] { return window->totalDurationLabel()->text() == threePhotos; }, 5000), way.name);
     }
 
+    // Edit > Remove Key Frame takes the selected key frame; Ctrl+Z brings it back.
+    const auto last = std::dynamic_pointer_cast<MF::NewMotionPath>(photoTrack()->sequenceClipAtIndex(2));
+    QVERIFY(last && last->keyFrames().size() == 2);
+    window->setSelectedKeyFrame(last->keyFrames()[1]);
+    removeKeyFrame->trigger();
+    QVERIFY(waitFor([&] { return last->keyFrames().size() == 1; }, 5000));
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(waitFor([&] { return last->keyFrames().size() == 2; }, 5000));
+
     // Ctrl+A with one key frame selected takes every key frame of the track.
     window->setSelectedKeyFrame(keyFrameAtIndex(model, 0));
     timeline->setFocus(Qt::OtherFocusReason);

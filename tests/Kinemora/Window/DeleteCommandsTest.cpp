@@ -15,6 +15,7 @@
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Core/Marker.h"
 #include "MotionFramework/Effects/Transition.h"
+#include "MotionFramework/ObjectClips/ShapeClip.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "MotionFramework/PhotoClips/Path.h"
@@ -237,9 +238,28 @@ TEST_F(DeleteCommands, AFailedCheckLeavesNothingOpenTheDispatchReportsItAndTheNe
         deleteIt();
         shown().endChanges();
     };
-    std::string failure;
-    deleteNowhere([&] { failure = Kinemora::Testing::failedCheck([&] { window->clear(); }); });
-    EXPECT_EQ(failure, "ASSERT FAILED photo_track != NULL");
+    // Each kind that names its track says which track was missing.
+    const auto looseTitle = std::make_shared<MF::NewShapeClip>();
+    const auto looseSound = std::make_shared<MF::NewPlaceholderAudioClip>(MF::MediaTime(3));
+    struct Loose {
+        std::function<void()> select;
+        const char* check;
+    };
+    const Loose loose[] = {
+        {[&] { shown().setSingleSelectedSegment(nowhere->paths().front()); }, "ASSERT FAILED photo_track != NULL"},
+        {[&] { shown().setSingleSelectedObjectClip(looseTitle); }, "ASSERT FAILED object_track != NULL"},
+        {[&] { shown().setSingleSelectedAudioClip(looseSound); }, "ASSERT FAILED audio_track != NULL"},
+    };
+    for (const Loose& item : loose) {
+        SCOPED_TRACE(item.check);
+        std::string failure;
+        shown().beginChanges();
+        item.select();
+        failure = Kinemora::Testing::failedCheck([&] { window->clear(); });
+        shown().endChanges();
+        EXPECT_EQ(failure, item.check);
+    }
+    EXPECT_EQ(document(), "A2 B2 C2 | titles 1, sounds 1, tracks 4, markers 1");
 
     ActionManager* actions = window->actionManager();
     ASSERT_NE(actions, nullptr);
