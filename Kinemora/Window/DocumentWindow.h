@@ -121,6 +121,9 @@ public:
     // The only selected item; null empties the selection. No undo group of its own.
     void setSelectedKeyFrame(const std::shared_ptr<Orbel::MotionFramework::KeyFrame>& keyFrame);
 
+    // The selected tracks leave the movie, in one undo step (DocumentWindowDelete.cpp).
+    void deleteTrack();
+
     // Tells the movie where it goes, then saves safely (DocumentWindowSaving.cpp).
     bool saveFile(const QString& path) override;
 
@@ -226,6 +229,10 @@ public slots:
     void insertBefore();
     // Every item of the selected kind (DocumentWindowSelectAll.cpp); no undo step.
     void selectAll() override;
+    // Deletes what is selected, by kind (DocumentWindowDelete.cpp): path segments, titles and graphics,
+    // audio clips, tracks, markers, else the selected key frames; transitions and layouts only pass the
+    // selection on to their neighbour. One undo step, the selection recorded on both sides.
+    void clear() override;
     void importMedia();
     void importFilesSelected(const QStringList& files);
     // The photo wide editor zooms while it is the page shown in the multiple key-frame view.

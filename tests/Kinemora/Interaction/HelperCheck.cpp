@@ -2,11 +2,14 @@
 
 #include "AlmostEqual.h"
 #include "FakePhotos.h"
+#include "SelectionUndoItemX.h"
 #include "SimulatedInput.h"
 #include "TestImages.h"
 
 #include "Imaging/Images/BitmapSource.h"
 #include "Imaging/Loading/ImageProxy.h"
+#include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Selection/Selection.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "OrbelFoundation/String.h"
 #include "OrbelFoundation/URL.h"
@@ -17,6 +20,9 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QtTest>
+
+#include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -193,4 +199,23 @@ void HelperCheck::fakePhotosAreNumberedAndLoadWithoutAFile()
     QVERIFY(bitmap);
     QCOMPARE(bitmap->pixelsWide(), 64);
     QCOMPARE(bitmap->pixelsHigh(), 48);
+}
+
+void HelperCheck::selectionUndoItemXHoldsAnEmptySnapshotAndChangesNothing()
+{
+    const auto model = std::make_shared<DocumentModel>(nullptr);
+    const auto photos = model->addPhotoTrack();
+    const auto selection = std::make_shared<Selection>(model);
+    selection->setSingleSelectedTrack(photos);
+    const auto item = std::make_shared<SelectionUndoItemX>(nullptr, selection);
+    QVERIFY(item->window() == nullptr);
+    QCOMPARE(item->description().kind, 0);
+    QCOMPARE(item->description().anchor_index, std::uint32_t(INT_MAX));
+    QVERIFY(item->description().indexes.empty());
+    // Nothing happens to the selection it was given, performed or recorded.
+    const SelectionDescription before = selection->selectionDescription();
+    item->perform();
+    item->record(nullptr);
+    QVERIFY(selection->selectionDescription() == before);
+    QVERIFY(selection->selectionContainsTrack(photos));
 }

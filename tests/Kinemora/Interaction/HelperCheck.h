@@ -17,6 +17,7 @@ private slots:
     void fieldReadersGiveZeroForWhatIsNoNumber();
     void madeImageIsBlueWithAGreenBlock();
     void almostEqualNeedsLessThanTheTolerance();
+    void selectionUndoItemXHoldsAnEmptySnapshotAndChangesNothing();
     // Runs before any other fake photo of the process.
     void fakePhotosAreNumberedAndLoadWithoutAFile();
 };

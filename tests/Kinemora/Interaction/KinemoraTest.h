@@ -340,7 +340,7 @@ private slots:
     void testBlankImage();
     // The Effects tab's sections (KinemoraTestEffects.cpp).
     void testEffectsTabMonochromeDrag();
-    // Audio in the timeline (KinemoraTestAudio.cpp); the steps that delete clips come with the Delete command.
+    // Audio in the timeline (KinemoraTestAudio.cpp).
     void testAddAudioOnly();
     void testTimelineAudioSelection();
     void testMoreAudioSnapping();
@@ -394,6 +394,15 @@ private slots:
     void testAudioCommandsInTheWindow();
     // A document of the oldest format opened from the Open Document dialog (KinemoraTestOldDocuments.cpp).
     void testOldDocumentOpenedFromTheFileMenu();
+    // Delete and Select All (KinemoraTestDelete.cpp): key frames, paths, photos and audio clips deleted and
+    // undone, transitions as photos come and go, Select All by kind, and the keys and menu in the window.
+    void testUndoDeleteKeyFrame();
+    void testTimelinePathClear();
+    void testInsertAndClear();
+    void testTransitions();
+    void testAudioUndoDelete();
+    void testSelectAll();
+    void testDeleteByKeysAndMenuInTheWindow();
 
 private:
     bool m_skip_cleanup = false;

@@ -156,7 +156,35 @@ void KinemoraTest::testTimelineAudioSelection()
     KINEMORA_VERIFY(fabs(AUDIOCLIP_STARTTIME(AUDIOTRACK_CLIP(0)) - 6.0) < SMALL_AMOUNT);
     KINEMORA_VERIFY(fabs(AUDIOCLIP_STARTTIME(AUDIOTRACK_CLIP(1)) - 36.0) < SMALL_AMOUNT);
 
-    // The steps that delete a clip and undo the deletion come with the Delete command.
+    doMousePressInAudioTimelineAtTime(40, 1, 0);
+    documentModel()->beginUndoGroup();
+    KINEMORA_VERIFY(AUDIOTRACK_CLIPCOUNT == 3);
+
+    documentWindow()->clear();
+    KINEMORA_VERIFY(fabs(AUDIOCLIP_STARTTIME(AUDIOTRACK_CLIP(0)) - 6.0) < SMALL_AMOUNT);
+    KINEMORA_VERIFY(fabs(AUDIOCLIP_STARTTIME(AUDIOTRACK_CLIP(1)) - 45.0) < SMALL_AMOUNT);
+    KINEMORA_VERIFY(AUDIOTRACK_CLIPCOUNT == 2);
+
+    documentModel()->endUndoGroup();
+    documentModel()->undoNestedGroup();
+    KINEMORA_VERIFY(AUDIOTRACK_CLIPCOUNT == 3);
+    KINEMORA_VERIFY(!selection()->selectionContainsAudioClip(AUDIOTRACK_CLIP(0)));
+    KINEMORA_VERIFY(selection()->selectionContainsAudioClip(AUDIOTRACK_CLIP(1)));
+    KINEMORA_VERIFY(!selection()->selectionContainsAudioClip(AUDIOTRACK_CLIP(2)));
+
+    documentModel()->beginUndoGroup();
+    documentWindow()->clear();
+    KINEMORA_VERIFY(AUDIOTRACK_CLIPCOUNT == 2);
+
+    documentModel()->endUndoGroup();
+    documentModel()->undoNestedGroup();
+    doMouseDragInAudioTimelineFromTime(15, 9, 0, 0.5f);
+    KINEMORA_VERIFY(selection()->selectionContainsAudioClip(AUDIOTRACK_CLIP(0)));
+    KINEMORA_VERIFY(!selection()->selectionContainsAudioClip(AUDIOTRACK_CLIP(1)));
+    KINEMORA_VERIFY(!selection()->selectionContainsAudioClip(AUDIOTRACK_CLIP(2)));
+    KINEMORA_VERIFY(fabs(AUDIOCLIP_STARTTIME(AUDIOTRACK_CLIP(0)) - 0.0) < SMALL_AMOUNT);
+    KINEMORA_VERIFY(fabs(AUDIOCLIP_STARTTIME(AUDIOTRACK_CLIP(1)) - 36.0) < SMALL_AMOUNT);
+    KINEMORA_VERIFY(fabs(AUDIOCLIP_STARTTIME(AUDIOTRACK_CLIP(2)) - 45.0) < SMALL_AMOUNT);
 
     // A goes back in alone: out of its track first, which setImage takes away with the rest.
     audioTrack()->removeAllClips();

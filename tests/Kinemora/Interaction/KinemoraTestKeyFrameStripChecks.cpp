@@ -4,6 +4,7 @@
 // to do.
 #include "CheckVocabulary.h"
 #include "KinemoraTest.h"
+#include "ScreenSteps.h"
 #include "TestImages.h"
 
 #include "Kinemora/Document/DocumentModel.h"
@@ -175,6 +176,8 @@ void KinemoraTest::testSequenceAddRemove()
     KINEMORA_VERIFY(isKeyFrameRange(selection()->selectedKeyFrameRange(), 0, 2));
 
     documentWindow()->activateWindow();
+    // The window takes keys once the display has made it active.
+    KINEMORA_VERIFY(waitFor([this] { return documentWindow()->isActiveWindow(); }));
     keyFrameView()->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(keyFrameView(), Qt::Key_Backspace);
     KINEMORA_VERIFY(photoTrack()->sequenceClipCount() == 0);

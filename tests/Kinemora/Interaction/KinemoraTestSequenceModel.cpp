@@ -24,6 +24,7 @@
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "OrbelFoundation/ArchiverNode.h"
+#include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/Unarchiver.h"
 
 #include <QImage>
