@@ -338,6 +338,7 @@ private slots:
     void testBlankImage();
     // The Effects tab's sections (KinemoraTestEffects.cpp).
     void testEffectsTabMonochromeDrag();
+    void testApplyAndEditEffectDialog();
     // Audio in the timeline (KinemoraTestAudio.cpp); the steps that delete clips come with the Delete command.
     void testAddAudioOnly();
     void testTimelineAudioSelection();

@@ -40,7 +40,7 @@
 namespace {
 
 // Typed into the field as a user types, replacing what it shows; not confirmed with Return.
-void typeIntoField(QLineEdit* field, const QString& text)
+void dialogsCheckTypeInto(QLineEdit* field, const QString& text)
 {
     field->setFocus();
     field->selectAll();
@@ -137,8 +137,8 @@ void KinemoraTest::testPreferencesTimeNewPhotos()
         dialog->tabs()->setCurrentIndex(PreferencesDialog::MotionTab);
         keepStage("preferences-motion-tab");
         dialog->tabs()->setCurrentIndex(PreferencesDialog::TimingTab);
-        typeIntoField(dialog->motionDurationField(), QStringLiteral("6"));
-        typeIntoField(dialog->pauseDurationField(), QStringLiteral("0"));
+        dialogsCheckTypeInto(dialog->motionDurationField(), QStringLiteral("6"));
+        dialogsCheckTypeInto(dialog->pauseDurationField(), QStringLiteral("0"));
         keepStage("preferences-timing-tab");
         clickOk(dialog);
         filled = true;
@@ -223,7 +223,7 @@ void KinemoraTest::testMotionTemplatesFromTheMenu()
     QVERIFY(waitFor([&] { return (dialog = shownDialog<MotionTemplatesDialog>(window)) != nullptr; }));
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     dialog->fields()->motionMenu()->setCurrentIndex(MotionPreset::NoMotion);
-    typeIntoField(dialog->fields()->zoomField(), QStringLiteral("90"));
+    dialogsCheckTypeInto(dialog->fields()->zoomField(), QStringLiteral("90"));
     keepStage("motion-templates-dialog");
     clickOk(dialog);
     QVERIFY(waitFor([&] { return !shownDialog<MotionTemplatesDialog>(window); }));
