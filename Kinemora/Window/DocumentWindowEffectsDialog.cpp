@@ -43,7 +43,7 @@ void DocumentWindow::applyEffect()
     const auto clips = m_selection->selectedSequenceClips();
     if (clips.empty())
         return;
-    auto* dialog = new EffectsDialog(clips, tr("Effect"), nullptr, this);
+    auto* dialog = new EffectsDialog(clips, EffectsDialogTarget::tr("Effect"), nullptr, this);
     new EffectsDialogTarget(clips, nullptr, dialog);
     connect(dialog, &QDialog::finished, this, &DocumentWindow::effectsDialogDone);
     dialog->open();

@@ -46,13 +46,14 @@ void EffectsDialogTarget::applyDialog(const EffectsDialog& dialog) const
     }
     if (dialog.effects().empty())
         return;
+    // A name left empty is the one the dialog started with.
+    const QString groupName = name.isEmpty() ? tr("Effect") : name;
     for (const auto& clip : m_clips) {
         const float seconds = float(clip->duration().seconds());
         if (!(seconds > 0.0f))
             continue;
         auto group = std::make_shared<MF::ClipEffectGroup>(0.0f, 1.0f);
-        if (!name.isEmpty())
-            group->setValueForAttribute(Orbel::Foundation::makeString(name), EffectsTargetNameKey);
+        group->setValueForAttribute(Orbel::Foundation::makeString(groupName), EffectsTargetNameKey);
         effectsTargetReplaceEffects(*group, dialog.effects());
         dialog.writeToClipEffectGroup(group, seconds);
         clip->insertObjectAtIndex(group, unsigned(clip->clipEffectGroups().size()), MF::NewClip::ClipEffectGroupsKey);

@@ -26,8 +26,9 @@ public:
     const std::shared_ptr<Orbel::MotionFramework::ClipEffectGroup>& edited() const { return m_edited; }
 
     // Writes what the accepted dialog holds: into the edited group (its timing for the first clip, its
-    // name, the dialog's effects in place of its own), or as a new group at the end of every clip's groups.
-    // No new group comes of a dialog without effects. The caller brackets it as one undo step.
+    // name unless left empty, the dialog's effects in place of its own), or as a new group at the end of
+    // every clip's groups, named "Effect" when the name is left empty. No new group comes of a dialog
+    // without effects. The caller brackets it as one undo step.
     void applyDialog(const EffectsDialog& dialog) const;
 
 private:

@@ -105,6 +105,20 @@ TEST_F(EffectsDialogWindow, ApplyEffectGivesEverySelectedPhotoANewGroupInOneUndo
     chooseMonochrome(*openDialog(), 1.0f);
     openDialog()->reject();
     expectNoEditSince(before);
+    // A name left empty is the one the dialog started with; removing every section leaves nothing to apply.
+    window->applyEffect();
+    EXPECT_EQ(openDialog()->nameField()->text(), "Effect");
+    openDialog()->nameField()->clear();
+    openDialog()->accept();
+    ASSERT_EQ(a->clipEffectGroups().size(), std::size_t(1));
+    EXPECT_EQ(boost::any_cast<String>(a->clipEffectGroups().front()->attributes().propertyForKey(L"displayName")),
+              String(L"Effect"));
+    model->undo();
+    startUndoHistory();
+    window->applyEffect();
+    openDialog()->removeEffect(openDialog()->effects().front());
+    openDialog()->accept();
+    EXPECT_EQ(text(), before);
     // Nothing selected: no dialog.
     shown().removeAllSelections();
     window->applyEffect();
