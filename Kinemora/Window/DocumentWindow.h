@@ -198,10 +198,8 @@ public:
     QProgressDialog* gatherProgressDialog() const { return m_gather_progress_dialog; }
     const QMap<QString, QString>& gatherChangedPaths() const { return m_gather_changed_paths; }
     const QSet<QString>& gatherFailedPaths() const { return m_gather_failed_paths; }
-    // The effect commands of the motion-path pane's group panel; they do nothing yet
+    // The removal of the motion-path pane's picked effect group; it does nothing yet
     // (DocumentWindowEffectCommands.cpp).
-    void applyEffect() override;
-    void editEffect() override;
     void removeEffect() override;
     // Turns or mirrors the selected photos by a modification code of the photo entry (16 to 19), each
     // distinct photo once, and lays their motion out again, in one undo group; blank slides and videos
@@ -322,6 +320,12 @@ public slots:
     void trimAudio();
     void splitAudio();
     void fitPhotosToAudio();
+    // The effects dialog (DocumentWindowEffectsDialog.cpp), window-modal: for the selected slides, a new
+    // group each; for the group picked on the motion-path pane's Effects tab, a copy of it. An open one is
+    // raised instead. Accepted, its effects are written in one undo step.
+    void applyEffect() override;
+    void editEffect() override;
+    void effectsDialogDone(int result);
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.

@@ -1,9 +1,5 @@
-// The effect commands the motion-path pane's group panel calls: the effects dialog and the removal of a
-// group are not built yet, so each does nothing.
+// The removal of a clip-effect group the motion-path pane's group panel calls: not built yet, so it does
+// nothing (the effects dialog's commands are in DocumentWindowEffectsDialog.cpp).
 #include "Kinemora/Window/DocumentWindow.h"
-
-void DocumentWindow::applyEffect() {}
-
-void DocumentWindow::editEffect() {}
 
 void DocumentWindow::removeEffect() {}

@@ -269,8 +269,8 @@ TEST_F(MotionPathEffects, TheGroupPanelShowsThePagesGroupsTimingAndComponents)
     EXPECT_FALSE(pane->effectDurationRow()->isHidden());
     EXPECT_EQ(pane->effectComponentsLabel()->text(), "None");
 
-    // "Add...", "Edit" and "Remove" go to the window's commands, which change nothing yet; the menu shows
-    // the picked group again.
+    // "Add...", "Edit" and "Remove" go to the window's commands, which change nothing here (Add opens the
+    // effects dialog, which edits nothing before OK); the menu shows the picked group again.
     startUndoHistory();
     const QByteArray beforeCommands = text();
     for (int item : {3, 4, 5}) {

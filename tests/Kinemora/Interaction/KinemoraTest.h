@@ -340,6 +340,7 @@ private slots:
     void testBlankImage();
     // The Effects tab's sections (KinemoraTestEffects.cpp).
     void testEffectsTabMonochromeDrag();
+    void testApplyAndEditEffectDialog();
     // Audio in the timeline (KinemoraTestAudio.cpp).
     void testAddAudioOnly();
     void testTimelineAudioSelection();

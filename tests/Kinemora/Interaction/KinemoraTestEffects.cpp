@@ -4,6 +4,7 @@
 // "<group>-effects-tab.png" beside the group's JUnit file.
 #include "KinemoraTest.h"
 
+#include "EffectProbes.h"
 #include "TestImages.h"
 
 #include "Kinemora/Document/DocumentModel.h"
@@ -12,7 +13,6 @@
 #include "Kinemora/Inspector/Effects/EffectSectionWidget2.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
 #include "Kinemora/Inspector/Parameters/ConfigurableEffectParametersController.h"
-#include "Kinemora/Preview/PreviewGLWidget.h"
 #include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Window/DocumentWindow.h"
 
@@ -24,14 +24,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
-
-#include <algorithm>
 
 namespace {
 
@@ -41,44 +38,6 @@ EffectSectionWidget2* effectsCheckSection(MotionPathInspector& pane, const wchar
         if (section->identifier() == Orbel::Foundation::String(identifier))
             return section;
     return nullptr;
-}
-
-// The mean spread between the largest and the smallest channel over the middle half of the frame: 0 for
-// a gray picture.
-double effectsCheckColourfulness(const QImage& frame)
-{
-    const QRect middle(frame.width() / 4, frame.height() / 4, frame.width() / 2, frame.height() / 2);
-    double spread = 0;
-    for (int row = middle.top(); row <= middle.bottom(); ++row) {
-        for (int column = middle.left(); column <= middle.right(); ++column) {
-            const QRgb pixel = frame.pixel(column, row);
-            spread += std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)})
-                - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
-        }
-    }
-    return spread / (double(middle.width()) * middle.height());
-}
-
-QImage effectsCheckPreviewFrame(PreviewView& view)
-{
-    view.glWidget()->repaint();
-    return view.glWidget()->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
-}
-
-void effectsCheckMouse(QWidget* widget, QEvent::Type type, const QPoint& point, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, point, widget->mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-// Presses the handle at the slider's left end, moves it to the right end in steps, lets go.
-void effectsCheckDrag(QSlider* slider)
-{
-    const int y = slider->height() / 2;
-    effectsCheckMouse(slider, QEvent::MouseButtonPress, {3, y}, Qt::LeftButton);
-    for (int step = 1; step <= 4; ++step)
-        effectsCheckMouse(slider, QEvent::MouseMove, {3 + (slider->width() - 3) * step / 4, y}, Qt::LeftButton);
-    effectsCheckMouse(slider, QEvent::MouseButtonRelease, {slider->width() - 1, y}, Qt::NoButton);
 }
 
 void effectsCheckOpen(EffectSectionWidget2* section, QScrollArea* scroller)
@@ -109,8 +68,8 @@ void KinemoraTest::testEffectsTabMonochromeDrag()
     QVERIFY(QTest::qWaitFor(
         [&] {
             const QImage previous = before;
-            before = effectsCheckPreviewFrame(*view);
-            return previous == before && effectsCheckColourfulness(before) > 100;
+            before = effectProbePreviewFrame(*view);
+            return previous == before && effectProbeColourfulness(before) > 100;
         },
         30000));
 
@@ -129,11 +88,11 @@ void KinemoraTest::testEffectsTabMonochromeDrag()
     scroller->ensureWidgetVisible(slider);
     QCOMPARE(slider->value(), 0);
 
-    effectsCheckDrag(slider);
+    effectProbeDragAcross(slider);
     QVERIFY(slider->value() > slider->maximum() * 3 / 4);
     const auto photo = motionPathAtIndex(documentModel(), 0);
     QCOMPARE(photo->clipEffectGroups().size(), std::size_t(1));
-    QVERIFY(QTest::qWaitFor([&] { return effectsCheckColourfulness(effectsCheckPreviewFrame(*view)) < 10; }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return effectProbeColourfulness(effectProbePreviewFrame(*view)) < 10; }, 30000));
 
     // One Ctrl+Z takes the whole drag back.
     auto* application = qobject_cast<BaseApplication*>(QCoreApplication::instance());
@@ -148,7 +107,7 @@ void KinemoraTest::testEffectsTabMonochromeDrag()
     QImage after;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            after = effectsCheckPreviewFrame(*view);
+            after = effectProbePreviewFrame(*view);
             return after == before;
         },
         30000));
