@@ -13,9 +13,12 @@
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
 #include "Selection/SelectionSupport.h"
+#include "Support/WaitUntil.h"
 #include "TitleClipTestSupport.h"
+#include "WindowTestSupport.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -48,6 +51,19 @@ protected:
         window->show();
         QApplication::processEvents();
         timeline = window->timelineView();
+    }
+
+    // Fixtures whose files are nowhere get the window's question about missing media after its first
+    // show, and the question takes the window's place as the active one, which enables the commands and
+    // receives them. A check of that needs the question answered and the window active again.
+    void answerMissingMediaQuestion()
+    {
+        QMessageBox* question = ApplicationTest::waitForMessageBox();
+        ASSERT_NE(question, nullptr);
+        ASSERT_TRUE(ApplicationTest::describe(question).startsWith(QLatin1String("Missing Media|")));
+        ApplicationTest::click(question, QMessageBox::No);
+        window->activateWindow();
+        ASSERT_TRUE(waitUntil([this] { return QApplication::activeWindow() == window; }));
     }
 
     // After the document was built: the window brings its views up to date.

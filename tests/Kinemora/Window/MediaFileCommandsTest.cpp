@@ -6,8 +6,6 @@
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Shell/ActionManager.h"
 #include "Kinemora/Window/MovieHandOff.h"
-#include "Support/WaitUntil.h"
-#include "WindowTestSupport.h"
 
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "MotionFramework/PhotoClips/Path.h"
@@ -16,8 +14,6 @@
 #include "OrbelFoundation/URL.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -104,14 +100,8 @@ TEST_F(MediaFileCommandsTest, TheWindowRunsBothCommandsOfTheActionTable)
 {
     ActionManager* actions = window->actionManager();
     ASSERT_NE(actions, nullptr);
-    // A command goes to the active document window. The fixture's files are nowhere, so the window asks
-    // about missing media after its first show; the question is answered and the window made active.
-    QMessageBox* question = ApplicationTest::waitForMessageBox();
-    ASSERT_NE(question, nullptr);
-    EXPECT_TRUE(ApplicationTest::describe(question).startsWith("Missing Media|"));
-    ApplicationTest::click(question, QMessageBox::No);
-    window->activateWindow();
-    ASSERT_TRUE(waitUntil([this] { return QApplication::activeWindow() == window; }));
+    // A command goes to the active document window.
+    answerMissingMediaQuestion();
     selectSlide("A");
     window->adjustActions(actions);
     for (const char* name : {"showMediaFile", "openMediaFile"}) {

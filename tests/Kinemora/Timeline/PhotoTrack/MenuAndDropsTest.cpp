@@ -81,6 +81,8 @@ TEST_F(PhotoTrackMenuAndDrops, TheMenuOffersTheWindowsActionsForTheSegmentsUnder
     // D: three key frames, so two paths that share the hold of the middle one (from 2 to 3 s).
     photoWithKeyFrames("D", 3);
     showTrack("(_S4 1 D)");
+    // The menu's actions are enabled for the active window.
+    answerMissingMediaQuestion();
     const auto menuAt = [this](float seconds, float yFraction) {
         const auto box = view->segmentInfos().back()->rect;
         const float y = box.origin.y() + yFraction * box.size.height - view->frame().origin.y();
