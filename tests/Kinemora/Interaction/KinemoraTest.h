@@ -33,6 +33,8 @@ class Selection;
 class TimelineRulerView;
 class TimelineView;
 class VideoInspector;
+class TransitionInspector;
+class MarkerInspector;
 
 namespace Orbel::Imaging {
 class ImageProxy;
@@ -68,6 +70,9 @@ public:
     // The dock's first and last panes.
     AudioInspector* audioInspector() const;
     VideoInspector* videoInspector() const;
+    // The transition and marker panes.
+    TransitionInspector* transitionInspector() const;
+    MarkerInspector* markerInspector() const;
     TimelineView* timelineView() const;
 
     // Simulated input into the preview (tracker points, y up; the modifiers on every event).
