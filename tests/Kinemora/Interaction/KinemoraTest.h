@@ -367,6 +367,11 @@ private slots:
     void testTimelineNextPreviousPhoto();
     // The audio and video panes worked in the window on the display (KinemoraTestClipInspectors.cpp).
     void testAudioAndVideoPanesInTheWindow();
+    // The transition pane's duration, transition undo, and a wipe chosen and undone in the window
+    // (KinemoraTestTransitionInspector.cpp).
+    void testTransitionInspector();
+    void testTransitionUndo();
+    void testTransitionWipeInWindow();
     // Titles on the title tracks (KinemoraTestTitles.cpp), in the window on the display
     // (KinemoraTestTitlesWindow.cpp) and dragged in the preview (KinemoraTestPreviewTitles.cpp).
     void testAddTitlesUsingWindowController();
