@@ -326,4 +326,23 @@ TEST_F(TransitionPane, AParameterEditGivesEachTransitionOneOfTheValuesInOneStep)
                   int(draws.indexBelow(4)) + 1);
 }
 
+TEST_F(TransitionPane, RebuildingTheMenuRefillsItForSelectedTransitionsAndLeavesItEmptyWithoutThem)
+{
+    const auto transitions = track("(A8 1 B8)", {"A"});
+    transitions[0]->transitionEffect()->setIdentifier(Orbel::Foundation::makeString(WipeIdentifier));
+    startUndoHistory();
+    fill(transitions);
+    const int items = pane->transitionTypeMenu()->count();
+    const QByteArray before = text();
+    pane->grub4();
+    EXPECT_EQ(pane->transitionTypeMenu()->count(), items);
+    EXPECT_EQ(pane->transitionTypeMenu()->currentText(), "Wipe");
+    expectNoEditSince(before);
+
+    shown().removeAllSelections();
+    pane->grub4();
+    EXPECT_EQ(pane->transitionTypeMenu()->count(), 0);
+    expectNoEditSince(before);
+}
+
 } // namespace
