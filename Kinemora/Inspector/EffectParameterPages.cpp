@@ -9,9 +9,10 @@
 
 #include <utility>
 
-EffectParameterPages::EffectParameterPages(QWidget* pane, Descriptions descriptions)
+EffectParameterPages::EffectParameterPages(QWidget* pane, Descriptions descriptions, Prepare prepare)
     : m_pane(pane)
     , m_descriptions(std::move(descriptions))
+    , m_prepare(std::move(prepare))
     , m_stack(new QStackedWidget)
 {
     m_stack->addWidget(new QWidget);
@@ -22,6 +23,8 @@ ConfigurableEffectParametersController* EffectParameterPages::showPanel(const QS
     Lookup& lookup = m_configurable_effect_parameters_controller_lookup;
     if (!lookup.contains(identifier)) {
         auto* controller = new ConfigurableEffectParametersController(m_pane);
+        if (m_prepare)
+            m_prepare(*controller);
         controller->build(m_descriptions(identifier));
         lookup.insert(identifier, controller);
         m_stack->addWidget(controller->widget());

@@ -21,8 +21,10 @@ public:
     using Lookup = QMap<QString, ConfigurableEffectParametersController*>;
     // The parameter descriptions of the plug-in of an identifier; an empty list when none has it.
     using Descriptions = std::function<std::list<Orbel::Foundation::Properties>(const QString& identifier)>;
+    // Readies a new panel before it is built (an owner's own editor kinds).
+    using Prepare = std::function<void(ConfigurableEffectParametersController& panel)>;
 
-    EffectParameterPages(QWidget* pane, Descriptions descriptions);
+    EffectParameterPages(QWidget* pane, Descriptions descriptions, Prepare prepare = nullptr);
 
     QStackedWidget* stack() const { return m_stack; }
     // The panel of the identifier, made on first need, becomes current and is shown.
@@ -37,6 +39,7 @@ public:
 private:
     QWidget* const m_pane;
     const Descriptions m_descriptions;
+    const Prepare m_prepare;
     QStackedWidget* const m_stack;
     ConfigurableEffectParametersController* m_current = nullptr;
     Lookup m_configurable_effect_parameters_controller_lookup;
