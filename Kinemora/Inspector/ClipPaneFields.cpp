@@ -22,15 +22,23 @@ QString stringForPercentage(float fraction)
     return QStringLiteral("%1%").arg(static_cast<long long>(std::trunc(rounded)));
 }
 
+std::optional<float> readTypedNumber(const QString& text)
+{
+    bool ok = false;
+    const float number = QLocale::system().toFloat(text, &ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
 std::optional<double> readVolumeFraction(const QString& text)
 {
     QString number = text;
     number.remove(QLatin1Char('%'));
-    bool ok = false;
-    const float percent = QLocale::system().toFloat(number, &ok);
-    if (!ok || !std::isfinite(percent))
+    const std::optional<float> percent = readTypedNumber(number);
+    if (!percent)
         return std::nullopt;
-    return percent / 100.0;
+    return *percent / 100.0;
 }
 
 std::optional<float> readTypedSeconds(const QString& text)

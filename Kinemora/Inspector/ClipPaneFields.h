@@ -1,5 +1,5 @@
 #pragma once
-// What the audio and video panes share: the volume slider and per-cent field, the reading of typed times
+// What the clip panes share: the volume slider and per-cent field, the reading of typed numbers, times
 // and volumes, and the time texts of their fields. Thread contract: main thread only.
 #include <QString>
 
@@ -13,6 +13,8 @@ class QSlider;
 // after adding a half).
 QString stringForPercentage(float fraction);
 
+// A typed number in the system locale ("2.5"); nothing for text that is no finite number.
+std::optional<float> readTypedNumber(const QString& text);
 // The fraction of a typed volume: every "%" removed, the rest a number in the system locale ("50.5" is
 // 0.505); nothing for text that is no number.
 std::optional<double> readVolumeFraction(const QString& text);

@@ -72,13 +72,6 @@ QWidget* layoutPanePage(QVBoxLayout** column)
     return page;
 }
 
-QStackedWidget* parameterStackWithEmptyPage()
-{
-    auto* stack = new QStackedWidget;
-    stack->addWidget(new QWidget);
-    return stack;
-}
-
 // A row of the frame grid: the side's name right-aligned before its field.
 QWidget* layoutPaneMarginRow(const QString& side, QLineEdit* field)
 {
@@ -130,35 +123,59 @@ void showLayoutPaneMargin(QLineEdit* field, const std::set<int>& margins)
     field->setText(margins.size() == 1 ? QLocale::system().toString(*margins.begin()) : nullString());
 }
 
+std::list<Orbel::Foundation::Properties> layoutPaneLayoutDescriptions(const QString& identifier)
+{
+    const auto plugIn =
+        MF::LayoutPlugInManager::instance()->layoutPlugInForIdentifier(Orbel::Foundation::makeString(identifier));
+    return plugIn ? plugIn->parameterDescriptions() : std::list<Orbel::Foundation::Properties>();
+}
+
+std::list<Orbel::Foundation::Properties> layoutPaneBackgroundDescriptions(const QString& identifier)
+{
+    const auto plugIn = MF::BackgroundPlugInManager::instance()->backgroundPlugInForIdentifier(
+        Orbel::Foundation::makeString(identifier));
+    return plugIn ? plugIn->parameterDescriptions() : std::list<Orbel::Foundation::Properties>();
+}
+
 } // namespace
 
 PhotoLayoutInspector::PhotoLayoutInspector(DocumentWindowServices* window)
     : Inspector(window)
+    , m_layout_pages(this, layoutPaneLayoutDescriptions)
+    , m_background_pages(this, layoutPaneBackgroundDescriptions,
+                         [this](ConfigurableEffectParametersController& controller) {
+                             // Only a background keeps pictures of its own.
+                             controller.addControllerFactory(ImagePickParameterKind,
+                                                             [this](const Orbel::Foundation::Properties& description,
+                                                                    ConfigurableEffectParametersController* owner) {
+                                                                 return new ImageConfigurableEffectParameterController(
+                                                                     this, description, owner);
+                                                             });
+                         })
 {
     QVBoxLayout* pane = paneColumn(this, PhotoLayoutPaneStyleSheet);
     m_tabs = new QTabWidget;
     m_tabs->setContentsMargins(0, 0, 0, 0);
     m_tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    m_tabs->addTab(buildStylePage(tr("Layout Style"), &m_layout_style_menu, &m_layout_parameter_stack), tr("Layout"));
+    m_tabs->addTab(buildStylePage(tr("Layout Style"), &m_layout_style_menu, m_layout_pages.stack()), tr("Layout"));
     m_tabs->addTab(buildFramePage(), tr("Frame"));
-    m_tabs->addTab(buildStylePage(tr("Background Style"), &m_background_style_menu, &m_background_parameter_stack),
+    m_tabs->addTab(buildStylePage(tr("Background Style"), &m_background_style_menu, m_background_pages.stack()),
                    tr("Background"));
     pane->addSpacing(8);
     pane->addWidget(m_tabs);
     pane->addStretch(0);
 }
 
-QWidget* PhotoLayoutInspector::buildStylePage(const QString& title, QComboBox** menu, QStackedWidget** stack)
+QWidget* PhotoLayoutInspector::buildStylePage(const QString& title, QComboBox** menu, QStackedWidget* stack)
 {
     QVBoxLayout* column = nullptr;
     QWidget* page = layoutPanePage(&column);
     *menu = new QComboBox;
-    *stack = parameterStackWithEmptyPage();
     column->addSpacing(8);
     column->addWidget(new QLabel(title));
     column->addWidget(*menu);
     column->addSpacing(8);
-    column->addWidget(*stack);
+    column->addWidget(stack);
     column->addStretch(0);
     return page;
 }
@@ -268,23 +285,21 @@ void PhotoLayoutInspector::inspectSelection(std::shared_ptr<Selection> selection
         bottom.insert(margins.bottom);
     }
 
-    m_layout_controller = showStyle(layoutIdentifiers, false);
-    m_background_controller = showStyle(backgroundIdentifiers, true);
+    ConfigurableEffectParametersController* layoutPanel = showStyle(layoutIdentifiers, false);
+    ConfigurableEffectParametersController* backgroundPanel = showStyle(backgroundIdentifiers, true);
     enableFields(left, right, top, bottom);
     connectAll();
-    if (m_layout_controller)
-        m_layout_controller->inspect(layoutEffects);
-    if (m_background_controller)
-        m_background_controller->inspect(backgroundEffects);
+    if (layoutPanel)
+        layoutPanel->inspect(layoutEffects);
+    if (backgroundPanel)
+        backgroundPanel->inspect(backgroundEffects);
 }
 
 ConfigurableEffectParametersController* PhotoLayoutInspector::showStyle(const std::set<QString>& identifiers,
                                                                         bool background)
 {
     QComboBox* menu = background ? m_background_style_menu : m_layout_style_menu;
-    QStackedWidget* stack = background ? m_background_parameter_stack : m_layout_parameter_stack;
-    ControllerLookup& lookup = background ? m_configurable_background_effect_parameters_controller_lookup
-                                          : m_configurable_layout_effect_parameters_controller_lookup;
+    EffectParameterPages& pages = background ? m_background_pages : m_layout_pages;
     if (menu->count() == 0) {
         if (background)
             populateBackgroundTypeMenu(menu);
@@ -294,38 +309,10 @@ ConfigurableEffectParametersController* PhotoLayoutInspector::showStyle(const st
     menu->setEnabled(true);
     showLayoutPaneStyle(menu, identifiers);
     if (identifiers.size() != 1) {
-        stack->setCurrentIndex(0);
+        pages.showEmptyPage();
         return nullptr;
     }
-
-    const QString& identifier = *identifiers.begin();
-    if (!lookup.contains(identifier)) {
-        const Orbel::Foundation::String plugInIdentifier = Orbel::Foundation::makeString(identifier);
-        std::list<Orbel::Foundation::Properties> descriptions;
-        if (background) {
-            if (const auto plugIn =
-                    MF::BackgroundPlugInManager::instance()->backgroundPlugInForIdentifier(plugInIdentifier))
-                descriptions = plugIn->parameterDescriptions();
-        } else if (const auto plugIn =
-                       MF::LayoutPlugInManager::instance()->layoutPlugInForIdentifier(plugInIdentifier)) {
-            descriptions = plugIn->parameterDescriptions();
-        }
-        auto* controller = new ConfigurableEffectParametersController(this);
-        // Only a background keeps pictures of its own.
-        if (background)
-            controller->addControllerFactory(ImagePickParameterKind,
-                                             [this](const Orbel::Foundation::Properties& description,
-                                                    ConfigurableEffectParametersController* owner) {
-                                                 return new ImageConfigurableEffectParameterController(
-                                                     this, description, owner);
-                                             });
-        controller->build(descriptions);
-        lookup.insert(identifier, controller);
-        stack->addWidget(controller->widget());
-    }
-    ConfigurableEffectParametersController* controller = lookup.value(identifier);
-    stack->setCurrentWidget(controller->widget());
-    return controller;
+    return pages.showPanel(*identifiers.begin());
 }
 
 void PhotoLayoutInspector::enableFields(const std::set<int>& left, const std::set<int>& right, const std::set<int>& top,
@@ -350,8 +337,8 @@ void PhotoLayoutInspector::disableAllFields()
         menu->setEnabled(false);
         menu->setCurrentIndex(-1);
     }
-    m_layout_parameter_stack->setCurrentIndex(0);
-    m_background_parameter_stack->setCurrentIndex(0);
+    m_layout_pages.showEmptyPage();
+    m_background_pages.showEmptyPage();
     m_movie_size_label->setText(QStringLiteral("0x0"));
     for (QLineEdit* field : {m_left_field, m_right_field, m_top_field, m_bottom_field})
         field->setEnabled(false);
@@ -361,17 +348,17 @@ void PhotoLayoutInspector::connectAll()
 {
     connect(m_layout_style_menu, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &PhotoLayoutInspector::layoutStyleChanged);
-    if (m_layout_controller) {
-        m_layout_controller->connectAll();
-        connect(m_layout_controller, &ConfigurableEffectParametersController::changeConfigurableEffectParameter, this,
+    if (ConfigurableEffectParametersController* layoutPanel = m_layout_pages.current()) {
+        layoutPanel->connectAll();
+        connect(layoutPanel, &ConfigurableEffectParametersController::changeConfigurableEffectParameter, this,
                 &PhotoLayoutInspector::setConfigurableLayoutEffectParameterForKey);
     }
     connect(m_background_style_menu, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &PhotoLayoutInspector::backgroundStyleChanged);
-    if (m_background_controller) {
-        m_background_controller->connectAll();
-        connect(m_background_controller, &ConfigurableEffectParametersController::changeConfigurableEffectParameter,
-                this, &PhotoLayoutInspector::setConfigurableBackgroundEffectParameterForKey);
+    if (ConfigurableEffectParametersController* backgroundPanel = m_background_pages.current()) {
+        backgroundPanel->connectAll();
+        connect(backgroundPanel, &ConfigurableEffectParametersController::changeConfigurableEffectParameter, this,
+                &PhotoLayoutInspector::setConfigurableBackgroundEffectParameterForKey);
     }
     connect(m_left_field, &QLineEdit::editingFinished, this, &PhotoLayoutInspector::marginLeftFieldEditingFinished);
     connect(m_right_field, &QLineEdit::editingFinished, this, &PhotoLayoutInspector::marginRightFieldEditingFinished);
@@ -386,19 +373,19 @@ void PhotoLayoutInspector::disconnectAll()
 {
     disconnect(m_layout_style_menu, qOverload<int>(&QComboBox::currentIndexChanged), this,
                &PhotoLayoutInspector::layoutStyleChanged);
-    if (m_layout_controller) {
-        m_layout_controller->disconnectAll();
-        disconnect(m_layout_controller, &ConfigurableEffectParametersController::changeConfigurableEffectParameter,
-                   this, &PhotoLayoutInspector::setConfigurableLayoutEffectParameterForKey);
-        m_layout_controller = nullptr;
+    if (ConfigurableEffectParametersController* layoutPanel = m_layout_pages.current()) {
+        layoutPanel->disconnectAll();
+        disconnect(layoutPanel, &ConfigurableEffectParametersController::changeConfigurableEffectParameter, this,
+                   &PhotoLayoutInspector::setConfigurableLayoutEffectParameterForKey);
+        m_layout_pages.clearCurrent();
     }
     disconnect(m_background_style_menu, qOverload<int>(&QComboBox::currentIndexChanged), this,
                &PhotoLayoutInspector::backgroundStyleChanged);
-    if (m_background_controller) {
-        m_background_controller->disconnectAll();
-        disconnect(m_background_controller, &ConfigurableEffectParametersController::changeConfigurableEffectParameter,
-                   this, &PhotoLayoutInspector::setConfigurableBackgroundEffectParameterForKey);
-        m_background_controller = nullptr;
+    if (ConfigurableEffectParametersController* backgroundPanel = m_background_pages.current()) {
+        backgroundPanel->disconnectAll();
+        disconnect(backgroundPanel, &ConfigurableEffectParametersController::changeConfigurableEffectParameter, this,
+                   &PhotoLayoutInspector::setConfigurableBackgroundEffectParameterForKey);
+        m_background_pages.clearCurrent();
     }
     disconnect(m_left_field, &QLineEdit::editingFinished, this, &PhotoLayoutInspector::marginLeftFieldEditingFinished);
     disconnect(m_right_field, &QLineEdit::editingFinished, this,

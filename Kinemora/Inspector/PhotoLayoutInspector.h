@@ -8,6 +8,7 @@
 // dropped there becomes an image source of each group, named by its identifier under the parameter.
 // The widgets are connected only while the pane is filled, so filling or emptying it edits nothing.
 // Thread contract: main thread only.
+#include "Kinemora/Inspector/EffectParameterPages.h"
 #include "Kinemora/Inspector/Inspector.h"
 #include "Kinemora/Inspector/Parameters/ConfigurableEffectValueArray.h"
 #include "Kinemora/Inspector/Parameters/ImageIdInterface.h"
@@ -53,9 +54,9 @@ public:
 
     QTabWidget* tabs() const { return m_tabs; }
     QComboBox* layoutStyleMenu() const { return m_layout_style_menu; }
-    QStackedWidget* layoutParameterStack() const { return m_layout_parameter_stack; }
+    QStackedWidget* layoutParameterStack() const { return m_layout_pages.stack(); }
     QComboBox* backgroundStyleMenu() const { return m_background_style_menu; }
-    QStackedWidget* backgroundParameterStack() const { return m_background_parameter_stack; }
+    QStackedWidget* backgroundParameterStack() const { return m_background_pages.stack(); }
     QLabel* movieSizeLabel() const { return m_movie_size_label; }
     QLineEdit* leftField() const { return m_left_field; }
     QLineEdit* rightField() const { return m_right_field; }
@@ -65,17 +66,11 @@ public:
     QPushButton* fivePercentButton() const { return m_five_percent_button; }
     QPushButton* tenPercentButton() const { return m_ten_percent_button; }
     // The panels shown, null while the groups' styles differ or nothing is inspected.
-    ConfigurableEffectParametersController* layoutController() const { return m_layout_controller; }
-    ConfigurableEffectParametersController* backgroundController() const { return m_background_controller; }
+    ConfigurableEffectParametersController* layoutController() const { return m_layout_pages.current(); }
+    ConfigurableEffectParametersController* backgroundController() const { return m_background_pages.current(); }
     // Every panel made so far, by plug-in identifier.
-    const QMap<QString, ConfigurableEffectParametersController*>& layoutControllers() const
-    {
-        return m_configurable_layout_effect_parameters_controller_lookup;
-    }
-    const QMap<QString, ConfigurableEffectParametersController*>& backgroundControllers() const
-    {
-        return m_configurable_background_effect_parameters_controller_lookup;
-    }
+    const EffectParameterPages::Lookup& layoutControllers() const { return m_layout_pages.panels(); }
+    const EffectParameterPages::Lookup& backgroundControllers() const { return m_background_pages.panels(); }
 
 private slots:
     // The edits (PhotoLayoutInspectorEdits.cpp).
@@ -94,10 +89,9 @@ private slots:
     void tenPercentButtonPressed();
 
 private:
-    using ControllerLookup = QMap<QString, ConfigurableEffectParametersController*>;
     using MarginEdit = std::function<Orbel::geometry::Rectangle(const Orbel::geometry::Rectangle&, float)>;
 
-    QWidget* buildStylePage(const QString& title, QComboBox** menu, QStackedWidget** stack);
+    QWidget* buildStylePage(const QString& title, QComboBox** menu, QStackedWidget* stack);
     QWidget* buildFramePage();
     void populateLayoutTypeMenu(QComboBox* menu);
     void populateBackgroundTypeMenu(QComboBox* menu);
@@ -115,13 +109,9 @@ private:
 
     QTabWidget* m_tabs = nullptr;
     QComboBox* m_layout_style_menu = nullptr;
-    QStackedWidget* m_layout_parameter_stack = nullptr;
-    ConfigurableEffectParametersController* m_layout_controller = nullptr;
-    ControllerLookup m_configurable_layout_effect_parameters_controller_lookup;
+    EffectParameterPages m_layout_pages;
     QComboBox* m_background_style_menu = nullptr;
-    QStackedWidget* m_background_parameter_stack = nullptr;
-    ConfigurableEffectParametersController* m_background_controller = nullptr;
-    ControllerLookup m_configurable_background_effect_parameters_controller_lookup;
+    EffectParameterPages m_background_pages;
     QLabel* m_movie_size_label = nullptr;
     QLineEdit* m_left_field = nullptr;
     QLineEdit* m_right_field = nullptr;

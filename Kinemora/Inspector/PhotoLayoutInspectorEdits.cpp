@@ -4,6 +4,7 @@
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Inspector/LayoutFrameMargins.h"
+#include "Kinemora/Inspector/PaneRandomDraws.h"
 #include "Kinemora/Tracks/PhotoLayout.h"
 #include "Kinemora/Window/DocumentWindowServices.h"
 
@@ -15,8 +16,6 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include <ctime>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -43,10 +42,9 @@ void applyDrawnLayoutValues(const std::vector<PhotoLayoutGroupPtr>& groups, cons
 {
     if (values.empty())
         return;
-    std::mt19937 generator(static_cast<std::mt19937::result_type>(std::time(nullptr)));
-    std::uniform_int_distribution<std::size_t> draw(0, values.size() - 1);
+    PaneRandomDraws draws(calendarClock());
     for (const auto& group : groups)
-        apply(*group, values[draw(generator)]);
+        apply(*group, values[draws.indexBelow(values.size())]);
 }
 
 } // namespace

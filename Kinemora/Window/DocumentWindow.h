@@ -34,6 +34,8 @@ class KeyFrameView;
 class MotionPathInspector;
 class PhotoLayoutInspector;
 class VideoInspector;
+class TransitionInspector;
+class MarkerInspector;
 class ImageWideView;
 class MediaPlayerControllerView;
 class PreviewView;
@@ -151,6 +153,8 @@ public:
     KeyFrameView* keyFrameView() const { return m_key_frame_view; }
     AudioInspector* audioInspector() const { return m_audio_inspector; }
     VideoInspector* videoInspector() const { return m_video_inspector; }
+    TransitionInspector* transitionInspector() const { return m_transition_inspector; }
+    MarkerInspector* markerInspector() const { return m_marker_inspector; }
     QToolBar* toolBar() const { return m_tool_bar; }
     PreviewView* preview() const { return m_preview; }
     TimelineView* timelineView() const { return m_timeline; }
@@ -433,6 +437,8 @@ private:
     PhotoLayoutInspector* m_photo_layout_inspector = nullptr;
     AudioInspector* m_audio_inspector = nullptr;
     VideoInspector* m_video_inspector = nullptr;
+    TransitionInspector* m_transition_inspector = nullptr;
+    MarkerInspector* m_marker_inspector = nullptr;
     GalleristTabWidget* m_media_browser = nullptr;
     KeyFrameView* m_key_frame_view = nullptr;
     QDockWidget* m_key_frame_dock = nullptr;

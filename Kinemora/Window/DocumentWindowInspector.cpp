@@ -7,8 +7,10 @@
 #include "Kinemora/Inspector/ImageInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/InspectorView.h"
+#include "Kinemora/Inspector/MarkerInspector.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
 #include "Kinemora/Inspector/PhotoLayoutInspector.h"
+#include "Kinemora/Inspector/TransitionInspector.h"
 #include "Kinemora/Inspector/VideoInspector.h"
 
 void DocumentWindow::addInspectors()
@@ -21,13 +23,17 @@ void DocumentWindow::addInspectors()
     m_image_inspector = new ImageInspector(this);
     m_photo_layout_inspector = new PhotoLayoutInspector(this);
     m_video_inspector = new VideoInspector(this);
+    m_marker_inspector = new MarkerInspector(this);
+    m_transition_inspector = new TransitionInspector(this);
 
     m_inspector_view->addInspector(m_audio_inspector);
     m_inspector_view->addInspector(m_key_frame_inspector);
     m_inspector_view->addInspector(m_blank_key_frame_inspector);
+    m_inspector_view->addInspector(m_marker_inspector);
     m_inspector_view->addInspector(m_motion_path_inspector);
     m_inspector_view->addInspector(m_image_inspector);
     m_inspector_view->addInspector(m_photo_layout_inspector);
+    m_inspector_view->addInspector(m_transition_inspector);
     // Video segments come last.
     m_inspector_view->addInspector(m_video_inspector);
 }

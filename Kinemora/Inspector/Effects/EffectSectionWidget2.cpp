@@ -14,8 +14,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include <random>
-
 namespace {
 
 constexpr char EffectSectionSource[] = "Kinemora/EffectSectionWidget2";
@@ -41,7 +39,7 @@ std::shared_ptr<Orbel::MotionFramework::ClipEffectPlugIn> sectionPlugIn(const Or
 EffectSectionWidget2::EffectSectionWidget2(const Orbel::Foundation::String& identifier, QWidget* parent)
     : QWidget(parent)
     , m_identifier(identifier)
-    , m_clock([] { return std::time(nullptr); })
+    , m_clock(calendarClock())
 {
     setStyleSheet(QLatin1String(EffectSectionStyleSheet));
     auto* section = new QVBoxLayout(this);
@@ -127,9 +125,8 @@ void EffectSectionWidget2::setConfigurableEffectParameterForKey(const Configurab
     // Nothing was chosen: there is nothing to apply.
     if (values.empty())
         return;
-    std::mt19937 generator(static_cast<std::mt19937::result_type>(m_clock()));
-    std::uniform_int_distribution<std::size_t> pick(0, values.size() - 1);
-    emit setConfigurableEffectParameterForKey(m_identifier, values.at(pick(generator)), key);
+    PaneRandomDraws draws(m_clock);
+    emit setConfigurableEffectParameterForKey(m_identifier, values.at(draws.indexBelow(values.size())), key);
     emit inspect();
 }
 

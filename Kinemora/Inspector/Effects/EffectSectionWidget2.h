@@ -5,6 +5,7 @@
 // "Random" candidates) and each restore by the plug-in's identifier, leaving the change to the owner,
 // which connects its signals after construction.
 // Thread contract: main thread only.
+#include "Kinemora/Inspector/PaneRandomDraws.h"
 #include "Kinemora/Inspector/Parameters/ConfigurableEffectParameterController.h"
 #include "Kinemora/Inspector/Parameters/ConfigurableEffectValueArray.h"
 #include "OrbelFoundation/String.h"
@@ -26,7 +27,7 @@ class EffectSectionWidget2 : public QWidget {
     Q_OBJECT
 
 public:
-    using Clock = std::function<std::time_t()>;
+    using Clock = PaneClock;
 
     // An identifier that no clip-effect plug-in has fails a check.
     EffectSectionWidget2(const Orbel::Foundation::String& identifier, QWidget* parent = nullptr);

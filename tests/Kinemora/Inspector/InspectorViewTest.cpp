@@ -5,8 +5,10 @@
 #include "Kinemora/Inspector/BlankKeyFrameInspector.h"
 #include "Kinemora/Inspector/ImageInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
+#include "Kinemora/Inspector/MarkerInspector.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
 #include "Kinemora/Inspector/PhotoLayoutInspector.h"
+#include "Kinemora/Inspector/TransitionInspector.h"
 #include "Kinemora/Inspector/VideoInspector.h"
 
 #include "Window/DocumentWindowCommandSupport.h"
@@ -196,13 +198,17 @@ TEST_F(InspectorDock, TheWindowAddsItsPanesInTheirOrderOfPriority)
         identifiers << pane->identifier();
         EXPECT_EQ(pane->parentWidget(), dock->stack());
     }
-    EXPECT_EQ(identifiers, QStringList({"audio", "keyFrame", "blank", "motion", "image", "photo-layout", "video"}));
+    EXPECT_EQ(identifiers,
+              QStringList(
+                  {"audio", "keyFrame", "blank", "marker", "motion", "image", "photo-layout", "transition", "video"}));
     EXPECT_EQ(dock->stack()->widget(0), dock->defaultPage());
     EXPECT_EQ(dock->inspectors()[0], static_cast<Inspector*>(window->audioInspector()));
     EXPECT_EQ(dock->inspectors()[1], static_cast<Inspector*>(window->keyFrameInspector()));
     EXPECT_EQ(dock->inspectors()[2], static_cast<Inspector*>(window->blankKeyFrameInspector()));
-    EXPECT_EQ(dock->inspectors()[3], static_cast<Inspector*>(window->motionPathInspector()));
-    EXPECT_EQ(dock->inspectors()[5], static_cast<Inspector*>(window->photoLayoutInspector()));
+    EXPECT_EQ(dock->inspectors()[3], static_cast<Inspector*>(window->markerInspector()));
+    EXPECT_EQ(dock->inspectors()[4], static_cast<Inspector*>(window->motionPathInspector()));
+    EXPECT_EQ(dock->inspectors()[6], static_cast<Inspector*>(window->photoLayoutInspector()));
+    EXPECT_EQ(dock->inspectors()[7], static_cast<Inspector*>(window->transitionInspector()));
     EXPECT_EQ(dock->inspectors().back(), static_cast<Inspector*>(window->videoInspector()));
 }
 

@@ -9,8 +9,10 @@
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/InspectorValueTexts.h"
 #include "Kinemora/Inspector/InspectorView.h"
+#include "Kinemora/Inspector/MarkerInspector.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
 #include "Kinemora/Inspector/PhotoLayoutInspector.h"
+#include "Kinemora/Inspector/TransitionInspector.h"
 #include "Kinemora/Inspector/VideoInspector.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
@@ -30,9 +32,12 @@ void FixtureCheck::inspectorAccessorsReachThePanesTheWindowShows()
     QVERIFY(dock->inspectors().value(0) == fixture.audioInspector());
     QVERIFY(dock->inspectors().value(1) == fixture.keyFrameInspector());
     QVERIFY(dock->inspectors().value(2) == fixture.blankKeyFrameInspector());
-    QVERIFY(dock->inspectors().value(3) == fixture.motionPathInspector());
+    QVERIFY(dock->inspectors().value(3) == fixture.markerInspector());
+    QVERIFY(dock->inspectors().value(4) == fixture.motionPathInspector());
     QVERIFY(fixture.photoLayoutInspector());
-    QVERIFY(dock->inspectors().indexOf(fixture.photoLayoutInspector()) > 3);
+    QVERIFY(dock->inspectors().indexOf(fixture.photoLayoutInspector()) > 4);
+    QVERIFY(dock->inspectors().indexOf(fixture.transitionInspector())
+            == dock->inspectors().indexOf(fixture.photoLayoutInspector()) + 1);
     QVERIFY(dock->inspectors().last() == fixture.videoInspector());
 
     QVERIFY(fixture.setImage(makeImage(2048, 1536)));

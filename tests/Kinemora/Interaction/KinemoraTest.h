@@ -33,6 +33,8 @@ class Selection;
 class TimelineRulerView;
 class TimelineView;
 class VideoInspector;
+class TransitionInspector;
+class MarkerInspector;
 
 namespace Orbel::Imaging {
 class ImageProxy;
@@ -68,6 +70,9 @@ public:
     // The dock's first and last panes.
     AudioInspector* audioInspector() const;
     VideoInspector* videoInspector() const;
+    // The transition and marker panes.
+    TransitionInspector* transitionInspector() const;
+    MarkerInspector* markerInspector() const;
     TimelineView* timelineView() const;
 
     // Simulated input into the preview (tracker points, y up; the modifiers on every event).
@@ -365,6 +370,11 @@ private slots:
     void testTimelineNextPreviousPhoto();
     // The audio and video panes worked in the window on the display (KinemoraTestClipInspectors.cpp).
     void testAudioAndVideoPanesInTheWindow();
+    // The transition pane's duration, transition undo, and a wipe chosen and undone in the window
+    // (KinemoraTestTransitionInspector.cpp).
+    void testTransitionInspector();
+    void testTransitionUndo();
+    void testTransitionWipeInWindow();
     // Titles on the title tracks (KinemoraTestTitles.cpp), in the window on the display
     // (KinemoraTestTitlesWindow.cpp) and dragged in the preview (KinemoraTestPreviewTitles.cpp).
     void testAddTitlesUsingWindowController();

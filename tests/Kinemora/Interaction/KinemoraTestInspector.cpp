@@ -5,8 +5,10 @@
 #include "Kinemora/Inspector/BlankKeyFrameInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/InspectorView.h"
+#include "Kinemora/Inspector/MarkerInspector.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
 #include "Kinemora/Inspector/PhotoLayoutInspector.h"
+#include "Kinemora/Inspector/TransitionInspector.h"
 #include "Kinemora/Inspector/VideoInspector.h"
 #include "Kinemora/Window/DocumentWindow.h"
 
@@ -50,4 +52,16 @@ VideoInspector* KinemoraTest::videoInspector() const
 {
     DocumentWindow* window = documentWindow();
     return window ? window->videoInspector() : nullptr;
+}
+
+TransitionInspector* KinemoraTest::transitionInspector() const
+{
+    DocumentWindow* window = documentWindow();
+    return window ? window->transitionInspector() : nullptr;
+}
+
+MarkerInspector* KinemoraTest::markerInspector() const
+{
+    DocumentWindow* window = documentWindow();
+    return window ? window->markerInspector() : nullptr;
 }

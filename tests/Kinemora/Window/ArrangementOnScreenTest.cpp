@@ -1,11 +1,14 @@
 // The arrangement and photo commands in a document window on the X display, reached as a user reaches
 // them: a click on a photo's middle key frame in the key-frame strip, Edit > Split Path and Join Path from
 // the menu, each undone by Ctrl+Z; Ctrl+Shift+R turning the picture in the preview; Ctrl+] stepping to the
-// next photo; the inspector's "Edit Transition..." selecting the transition after the photo; and Edit >
-// Align > Align Left Edges on three key frames in the photo editor. The screens are kept in
-// <build>/test-artifacts/arrangement/.
+// next photo; the inspector's "Edit Transition..." selecting the transition after the photo, which the
+// dock then shows in its transition pane; and Edit > Align > Align Left Edges on three key frames in the
+// photo editor. The screens are kept in <build>/test-artifacts/arrangement/.
 #include "Kinemora/Editors/ImageWideView.h"
+#include "Kinemora/Inspector/InspectorValueTexts.h"
+#include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
+#include "Kinemora/Inspector/TransitionInspector.h"
 #include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Shell/ActionManager.h"
@@ -14,6 +17,7 @@
 #include "Kinemora/Timeline/Tracks/PhotoTrackView.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DocumentWindow.h"
+#include "MotionFramework/Effects/Transition.h"
 
 #include "MotionFramework/Core/Segment.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
@@ -29,9 +33,12 @@
 #include "WindowTestSupport.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -219,6 +226,11 @@ TEST_F(ArrangementOnScreen, SplitAndJoinFromTheMenuTurnNextPhotoAndTheTransition
     ASSERT_NE(transition, nullptr);
     EXPECT_EQ(window->selection()->selectedTransitions().size(), 1u);
     EXPECT_TRUE(window->selection()->selectionContainsTransition(transition));
+    // The dock shows the transition's pane with its duration and type.
+    TransitionInspector* transitions = window->transitionInspector();
+    EXPECT_TRUE(waitUntil([&] { return window->inspectorView()->stack()->currentWidget() == transitions; }));
+    EXPECT_EQ(transitions->durationField()->text(), secondsString(transition->duration().seconds()));
+    EXPECT_EQ(transitions->transitionTypeMenu()->currentText(), QStringLiteral("Crossfade"));
 }
 
 TEST_F(ArrangementOnScreen, AlignLeftEdgesInThePhotoEditor)
