@@ -390,6 +390,9 @@ private slots:
     // document, and Split Audio and Fit Photos to Audio from the menu and keys in the window on the display.
     void testInMemoryAudioSplitting();
     void testAudioCommandsInTheWindow();
+    // The photo organizer, Label Photos and the Media Browser dock from the menus and keys in the window on
+    // the display (KinemoraTestPhotoOrganizer.cpp).
+    void testPhotoOrganizerLabelsAndMediaBrowserInTheWindow();
 
 private:
     bool m_skip_cleanup = false;

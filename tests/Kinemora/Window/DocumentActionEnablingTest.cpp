@@ -55,7 +55,8 @@ const QStringList Always = {"documentInfo",
                             "help",
                             "moveScrubberToBeginning",
                             "moveScrubberToEnd",
-                            "showKeyFrames"};
+                            "showKeyFrames",
+                            "openGallerist"};
 
 const QStringList TextStyles = {
     "bold",          "italic",     "underline",        "normal",        "subscript",       "superscript",

@@ -242,14 +242,15 @@ TEST_F(DocumentWindowFrame, OnlyCommandsWithASlotHereAreOffered)
     manager.disableAllActions();
     window->adjustActions(&manager);
     // Asked for, and run by this window, the application or the framework.
-    for (const char* name : {"singleKeyFrameView", "multipleKeyFrameView", "play", "makeMovie", "close", "saveAs",
-                             "new", "quit", "documentInfo", "motionTemplates", "addTitle", "addGraphic", "addMarker"})
+    for (const char* name :
+         {"singleKeyFrameView", "multipleKeyFrameView", "play", "makeMovie", "close", "saveAs", "new", "quit",
+          "documentInfo", "motionTemplates", "addTitle", "addGraphic", "addMarker", "openGallerist"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     // Asked for, but their commands come with the views that run them.
     for (const char* name : {"delete", "cut", "paste"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     // Never asked for.
-    for (const char* name : {"ungroupItems", "openGallerist", "baselineSubmenu", "moveLeft", "zoomIn"})
+    for (const char* name : {"ungroupItems", "baselineSubmenu", "moveLeft", "zoomIn"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
 }
 
