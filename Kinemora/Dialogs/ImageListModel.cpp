@@ -160,6 +160,17 @@ std::vector<unsigned int> ImageListModel::newIndexes() const
     return indexes;
 }
 
+void ImageListModel::clipPictureChanged(const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip)
+{
+    for (std::size_t row = 0; row < m_images.size(); ++row) {
+        if (m_images[row]->clip() != clip)
+            continue;
+        m_images[row]->forgetDecoration();
+        const QModelIndex changed = index(int(row), 0);
+        emit dataChanged(changed, changed, {Qt::DecorationRole});
+    }
+}
+
 int ImageListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_images.size());

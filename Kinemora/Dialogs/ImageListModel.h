@@ -30,8 +30,9 @@ public:
     const QString& name() const { return m_name; }
     // Invalid for a clip without a date.
     const QDateTime& date() const { return m_date; }
-    // The row's picture, drawn once the clip has a thumbnail and kept from then on.
+    // The row's picture, drawn once the clip has a thumbnail and kept until the clip's picture changes.
     QPixmap decoration() const;
+    void forgetDecoration() { m_decoration = QPixmap(); }
 
 private:
     std::shared_ptr<Orbel::MotionFramework::NewClip> m_clip;
@@ -81,6 +82,8 @@ public:
     // Each row's clip as its 0-based place in the track before any change.
     std::vector<unsigned int> newIndexes() const;
     const std::vector<ImageListModelEntryPtr>& entries() const { return m_images; }
+    // The clip's picture changed (its thumbnail arrived): its row is drawn anew.
+    void clipPictureChanged(const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     // The name (display and first user role) and the numbered thumbnail (decoration); a row outside the

@@ -5,6 +5,9 @@
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 
+#include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Composition/MotionModel.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -24,6 +27,13 @@ PhotoOrganizerDialog::PhotoOrganizerDialog(QWidget* parent, std::shared_ptr<Docu
     m_list_model->setPhotoDocumentTrack(m_track);
     m_list_view = new ImageListView;
     m_list_view->setModel(m_list_model);
+    if (m_model && m_model->motionModel()) {
+        const auto master = m_model->motionModel()->compositedClip();
+        m_picture_connection = master->imageSourceChangedSignal().connect(
+            [this](const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip, bool) {
+                m_list_model->clipPictureChanged(clip);
+            });
+    }
 
     auto* sorts = new QHBoxLayout;
     sorts->setContentsMargins(0, 0, 0, 0);

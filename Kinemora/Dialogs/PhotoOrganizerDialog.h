@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <boost/shared_ptr.hpp>
+#include <boost/signals2/connection.hpp>
 
 class DocumentModel;
 class ImageListModel;
@@ -35,4 +36,6 @@ private:
     boost::shared_ptr<PhotoDocumentTrack> m_track;
     ImageListModel* m_list_model = nullptr;
     ImageListView* m_list_view = nullptr;
+    // A thumbnail that arrives while the dialog is open shows in its row.
+    boost::signals2::scoped_connection m_picture_connection;
 };

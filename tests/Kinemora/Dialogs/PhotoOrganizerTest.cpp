@@ -379,6 +379,29 @@ TEST_F(PhotoOrganizerTest, OkReordersTheTrackInOneUndoStepAndCancelChangesNothin
     model->endObserving();
 }
 
+TEST_F(PhotoOrganizerTest, ARowIsDrawnAnewWhenItsClipsPictureChanges)
+{
+    const auto track = slideTrack(3);
+    PhotoOrganizerDialog dialog(nullptr, model, track);
+    ImageListModel& rows = *dialog.listModel();
+    rows.sortByName();
+    const auto keyOf = [&rows](int row) {
+        return rows.data(rows.index(row, 0), Qt::DecorationRole).value<QPixmap>().cacheKey();
+    };
+    const qint64 kept[] = {keyOf(0), keyOf(1), keyOf(2)};
+    std::vector<int> changedRows;
+    QObject::connect(
+        &rows, &QAbstractItemModel::dataChanged,
+        [&changedRows](const QModelIndex& from, const QModelIndex&) { changedRows.push_back(from.row()); });
+    // As when a thumbnail arrives: the slide's picture source announces a change.
+    const auto changed = std::dynamic_pointer_cast<NewMotionPath>(rows.entries()[1]->clip());
+    changed->imageSource()->changedSignal()(true);
+    EXPECT_EQ(changedRows, std::vector<int>{1});
+    EXPECT_EQ(keyOf(0), kept[0]);
+    EXPECT_NE(keyOf(1), kept[1]);
+    EXPECT_EQ(keyOf(2), kept[2]);
+}
+
 TEST_F(PhotoOrganizerTest, AnEmptyTrackShowsAnEmptyGridAndOkChangesNothing)
 {
     const auto track = boost::make_shared<PhotoDocumentTrack>(PhotoTrackFixture::emptyTrack());
