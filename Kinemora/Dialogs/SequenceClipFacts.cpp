@@ -41,17 +41,6 @@ QString sequenceClipName(const Orbel::MotionFramework::NewClip& clip)
     return sequenceClipFacts(clip).name;
 }
 
-QString sequenceClipTitle(const Orbel::MotionFramework::NewClip& clip)
-{
-    return sequenceClipFacts(clip).title;
-}
-
-QDateTime sequenceClipDate(const Orbel::MotionFramework::NewClip& clip, const QDateTime& undated)
-{
-    const QDateTime date = sequenceClipFacts(clip).date;
-    return date.isValid() ? date : undated;
-}
-
 boost::shared_ptr<Orbel::Imaging::ImageModel> sequenceClipThumbnail(Orbel::MotionFramework::NewClip& clip, int width,
                                                                     int height)
 {

@@ -28,10 +28,6 @@ struct SequenceClipFacts {
 SequenceClipFacts sequenceClipFacts(const Orbel::MotionFramework::NewClip& clip);
 // "filename", or an empty text.
 QString sequenceClipName(const Orbel::MotionFramework::NewClip& clip);
-// "title", or an empty text.
-QString sequenceClipTitle(const Orbel::MotionFramework::NewClip& clip);
-// "date" as a local date-time; `undated` when the clip has none or its date is no valid time.
-QDateTime sequenceClipDate(const Orbel::MotionFramework::NewClip& clip, const QDateTime& undated);
 // The clip's thumbnail for the size; null when it has none (yet).
 boost::shared_ptr<Orbel::Imaging::ImageModel> sequenceClipThumbnail(Orbel::MotionFramework::NewClip& clip, int width,
                                                                     int height);
