@@ -89,6 +89,8 @@ public:
     // that would otherwise read the two levels each time.
     float calculateMaxTransitionDurationFromClipConnector(const std::vector<Connector>& sequence,
                                                           const Connector& connector) const;
+    // The same for the sequence's entry at the index (below the size), without searching for it.
+    float calculateMaxTransitionDurationAtIndex(const std::vector<Connector>& sequence, unsigned int index) const;
     // Where the clip may start: between the end of the clip before it less that transition's limit and
     // that end; (0, 0) for the first clip or one without a transition before it.
     void calculateStartTimeRangeForClip(const std::shared_ptr<NewClip>& clip, float& earliest, float& latest) const;
@@ -103,6 +105,7 @@ public:
     // The same with the track's sequence at hand (what clipConnectors() gives now).
     void setTransitionDurationForClipConnector(const std::vector<Connector>& sequence, const Connector& connector,
                                                float duration);
+    void setTransitionDurationAtIndex(const std::vector<Connector>& sequence, unsigned int index, float duration);
     void setTransitionDurationForClip(const std::shared_ptr<NewClip>& clip, float duration);
     // Moves the clip's overlap with the clip before it; the first clip does not move.
     void setStartTimeForClipConnector(const Connector& connector, float time);

@@ -49,8 +49,17 @@ float ConnectedClipController::calculateMaxTransitionDurationFromClipConnector(c
     if (!connector.clip)
         return 0;
     const unsigned int index = indexIn(sequence, connector);
-    float own = shareOf(*connector.clip, secondsOf(*connector.clip), index == 0);
-    if (index != NOT_FOUND && index + 1 < sequence.size()) {
+    if (index == NOT_FOUND)
+        return shareOf(*connector.clip, secondsOf(*connector.clip), false);
+    return calculateMaxTransitionDurationAtIndex(sequence, index);
+}
+
+float ConnectedClipController::calculateMaxTransitionDurationAtIndex(const std::vector<Connector>& sequence,
+                                                                     unsigned int index) const
+{
+    const NewClip& clip = *sequence.at(index).clip;
+    float own = shareOf(clip, secondsOf(clip), index == 0);
+    if (index + 1 < sequence.size()) {
         const auto& next = *sequence[index + 1].clip;
         own = std::min(own, shareOf(next, secondsOf(next), index + 2 == sequence.size()));
     }
@@ -116,6 +125,17 @@ void ConnectedClipController::setTransitionDurationForClipConnector(const std::v
     const Connector last = sequence.empty() ? Connector() : sequence.back();
     PhotoTrackChecks::require(connector != last, PhotoTrackChecks::ConnectorIsNotLast);
     const float seconds = limited(duration, calculateMaxTransitionDurationFromClipConnector(sequence, connector));
+    if (connector.transition->duration().seconds() != seconds)
+        connector.transition->setDuration(MediaTime(seconds));
+}
+
+void ConnectedClipController::setTransitionDurationAtIndex(const std::vector<Connector>& sequence, unsigned int index,
+                                                           float duration)
+{
+    const Connector& connector = sequence.at(index);
+    PhotoTrackChecks::require(connector.transition != nullptr, PhotoTrackChecks::ConnectorHasTransition);
+    PhotoTrackChecks::require(index + 1 < sequence.size(), PhotoTrackChecks::ConnectorIsNotLast);
+    const float seconds = limited(duration, calculateMaxTransitionDurationAtIndex(sequence, index));
     if (connector.transition->duration().seconds() != seconds)
         connector.transition->setDuration(MediaTime(seconds));
 }

@@ -69,6 +69,14 @@ inline constexpr char FullScreenControllerCenter[] = "full-screen-controller-cen
 inline constexpr char PreferencesDialogGroup[] = "preferences";
 inline constexpr char PreferencesDialogTab[] = "tab";
 
+// The "Label Photos" dialog's last accepted choices, written and read by Dialogs/TitleTemplateDialog: the
+// string list of the checked items' keys, the int index of the separator (0 a blank, 1 a line break), and
+// the strings put before and after the items.
+inline constexpr char LabelPhotosOptions[] = "LabelPhotosOptions";
+inline constexpr char LabelPhotosSeparatorEnum[] = "LabelPhotosSeparatorEnum";
+inline constexpr char LabelPhotosPrefixString[] = "LabelPhotosPrefixString";
+inline constexpr char LabelPhotosSuffixString[] = "LabelPhotosSuffixString";
+
 } // namespace PreferenceKeys
 
 // The keys of a motion preset, each stored after the preset's prefix ("import-motion-zoom").

@@ -1,11 +1,14 @@
 // Putting a photo track's sequence in a new order, position by position, so that the layout groups keep
-// their sizes.
+// their sizes; linear in the track's length.
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 
-#include <map>
+#include <vector>
 
 #include "Kinemora/PhotoTrack/ConnectedClipController.h"
 #include "Kinemora/PhotoTrack/PhotoTrackChecks.h"
+#include "Kinemora/PhotoTrack/TrackWalk.h"
+#include "MotionFramework/Composition/ClipConnector.h"
+#include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Core/Clip.h"
 #include "MotionFramework/Effects/Transition.h"
 
@@ -43,7 +46,7 @@ void PhotoDocumentTrack::reorderByIndex(const std::vector<unsigned int>& indexes
     const unsigned int n = count;
 
     // Every transition is zeroed while the clips change places, so that no limit cuts one on the way.
-    std::map<unsigned int, float> durations;
+    std::vector<float> durations(n, 0.0f);
     for (unsigned int k = 0; k < n; ++k) {
         const auto& transition = sequence[k].transition;
         durations[k] = transition ? transition->duration().seconds() : 0;
@@ -75,17 +78,25 @@ void PhotoDocumentTrack::reorderByIndex(const std::vector<unsigned int>& indexes
         break;
     }
 
-    // Each position in turn: the new clip goes in before the next one (joining the present one's group),
-    // then the present one goes.
+    // Each position in turn takes its new clip in place, and the transition after it: in the group for all
+    // but a group's last clip, on the group's own connector for that one. The groups keep their sizes, and
+    // every step is the model's own setter, observed and undoable. One walk of the track, no searches.
     {
-        // One controller that validates nothing until every position holds its new clip.
-        auto controller = connectedClipController();
-        controller.setValidationSuspended(true);
-        for (unsigned int i = 0; i < n; ++i) {
-            const auto present = controller.clipConnectors(); // the clips are distinct: next is at i + 1
-            const Connector cur = present.at(i), next = i + 1 < present.size() ? present[i + 1] : Connector();
-            controller.insertClip(entries[i].clip, entries[i].transition, next, false);
-            controller.removeClipConnector(cur);
+        auto& track = *connectedClipController().trackClip();
+        unsigned int i = 0;
+        for (const auto& outer : track.clipConnectors()) {
+            const auto group = Orbel::MotionFramework::layoutGroup(*outer);
+            if (!group)
+                continue;
+            const auto inners = group->clipConnectors();
+            for (std::size_t k = 0; k < inners.size(); ++k, ++i) {
+                const auto& inner = inners[k];
+                inner->setClip(entries.at(i).clip);
+                if (k + 1 == inners.size())
+                    outer->setTransition(entries[i].transition);
+                else
+                    inner->setTransition(entries[i].transition);
+            }
         }
     }
 
@@ -94,7 +105,7 @@ void PhotoDocumentTrack::reorderByIndex(const std::vector<unsigned int>& indexes
     for (unsigned int i = 0; i < n; ++i) {
         const Connector& connector = reordered.at(i);
         if (connector.transition)
-            controller.setTransitionDurationForClipConnector(reordered, connector, durations[indexes[i]]);
+            controller.setTransitionDurationAtIndex(reordered, i, durations[indexes[i]]);
     }
     for (unsigned int i = 0; i + 1 < n; ++i) {
         const Connector& clip_connector = reordered.at(i);

@@ -83,6 +83,7 @@ QStringList documentActionsToEnable(const DocumentActionState& state)
     names << "help"
           << "moveScrubberToBeginning"
           << "moveScrubberToEnd"
-          << "showKeyFrames";
+          << "showKeyFrames"
+          << "openGallerist";
     return names;
 }

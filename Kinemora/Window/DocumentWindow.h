@@ -330,6 +330,17 @@ public slots:
     void applyEffect() override;
     void editEffect() override;
     void effectsDialogDone(int result);
+    // The photo organizer for the selection's target photo track, window-modal, deleted when done
+    // (DocumentWindowPhotoOrganizer.cpp); its OK reorders the track as one undo step.
+    void openPhotoOrganizer();
+    void photoOrganizerDialogDone(int result);
+    // "Label Photos" (DocumentWindowLabelPhotos.cpp): accepted, every selected slide gets a title of the
+    // chosen items linked to it, alternately on two new title tracks, all in one undo group that leaves
+    // the selection alone.
+    void labelPhotos();
+    void labelPhotosDialogDone(int result);
+    // Shows and raises the Media Browser dock.
+    void openGallerist();
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.

@@ -9,6 +9,7 @@
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DocumentCommandBracket.h"
+#include "Kinemora/Window/StyledTitle.h"
 
 #include "MotionFramework/Audio/AudioClip.h"
 #include "MotionFramework/Composition/CompositedClip.h"
@@ -90,41 +91,17 @@ void DocumentWindow::addTitle()
     const auto slide = m_selection->commonSequenceClip();
 
     const Preferences& preferences = *Preferences::instance();
-    const MF::CharacterStyle style = preferences.titleAttributes();
-    QTextDocument document;
-    QTextCursor cursor(&document);
-    cursor.setBlockFormat(style.textBlockFormat());
-    cursor.setCharFormat(style.textCharFormat());
-    cursor.insertText(tr("title"));
-    const Orbel::Graphics::AttributedString text = Orbel::Graphics::makeAttributedString(&document);
-
     const float titleDuration = preferences.titleDuration();
-    const float fadeIn = preferences.titleFadeInTime();
-    const float fadeOut = preferences.titleFadeOutTime();
-    bool shadowEnabled = false;
-    float shadowAngle = 0;
-    float shadowDistance = 0;
-    float shadowBlur = 0;
-    Orbel::Graphics::Color shadowColor;
-    style.titleShadowInfo(shadowEnabled, shadowAngle, shadowDistance, shadowBlur, shadowColor);
-
     const float aspectRatio = documentModel()->motionModel()->aspectRatio();
-    const Orbel::geometry::Point location =
-        MF::NewTitleClip::locationBottomLeftToLocationCenter(Orbel::geometry::Point(0.1f, 0.1f), text, aspectRatio);
 
     DocumentCommandBracket command(*this);
     const float length = duration > 0 ? duration : titleDuration;
     const auto track = m_selection->targetObjectTrackForTime(start, length);
-    const auto title = std::make_shared<MF::NewTitleClip>(text, location, MF::MediaTime(length), MF::MediaTime(fadeIn),
-                                                          MF::MediaTime(fadeOut));
-    title->setAspectRatio(aspectRatio);
-    title->setShadowEnabled(shadowEnabled);
-    title->setShadowAngleRadians(shadowAngle);
-    title->setShadowDistance(shadowDistance);
-    title->setShadowBlur(shadowBlur);
-    title->setShadowColor(shadowColor);
+    const auto title =
+        makeStyledTitle(tr("title"), preferences.titleAttributes(), aspectRatio, MF::MediaTime(length),
+                        MF::MediaTime(preferences.titleFadeInTime()), MF::MediaTime(preferences.titleFadeOutTime()));
     placeInsertedObjectClip(track, title, start, slide);
-    title->setSelectedRange(Orbel::Graphics::AttributedStringRange(0, text.length()));
+    selectWholeText(*title);
     m_selection->setSingleSelectedObjectClip(title);
     command.selectionAfterEdit();
     if (m_preview)

@@ -414,6 +414,9 @@ private slots:
     void testAudioUndoDelete();
     void testSelectAll();
     void testDeleteByKeysAndMenuInTheWindow();
+    // The photo organizer, Label Photos and the Media Browser dock from the menus and keys in the window on
+    // the display (KinemoraTestPhotoOrganizer.cpp).
+    void testPhotoOrganizerLabelsAndMediaBrowserInTheWindow();
 
 private:
     bool m_skip_cleanup = false;

@@ -12,7 +12,8 @@
 
 namespace {
 
-// Rows 1, 4, 8, 12, 14, 17, 20 and 23: what every state enables, in order.
+// Rows 1, 4, 8, 12, 14, 17, 20 and 23, then the Key Frames dock and the Media Browser: what every state
+// enables, in order.
 const QStringList Always = {"documentInfo",
                             "gatherMedia",
                             "checkMedia",
@@ -55,7 +56,8 @@ const QStringList Always = {"documentInfo",
                             "help",
                             "moveScrubberToBeginning",
                             "moveScrubberToEnd",
-                            "showKeyFrames"};
+                            "showKeyFrames",
+                            "openGallerist"};
 
 const QStringList TextStyles = {
     "bold",          "italic",     "underline",        "normal",        "subscript",       "superscript",
