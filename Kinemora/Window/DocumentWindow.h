@@ -27,6 +27,7 @@ class AudioInspector;
 class BlankKeyFrameInspector;
 class DocumentModel;
 class GalleristTabWidget;
+class GraphicInspector;
 class ImageInspector;
 class ImageKeyFrameInspector;
 class InspectorView;
@@ -148,6 +149,7 @@ public:
     KeyFrameView* keyFrameView() const { return m_key_frame_view; }
     AudioInspector* audioInspector() const { return m_audio_inspector; }
     VideoInspector* videoInspector() const { return m_video_inspector; }
+    GraphicInspector* graphicInspector() const { return m_graphic_inspector; }
     QToolBar* toolBar() const { return m_tool_bar; }
     PreviewView* preview() const { return m_preview; }
     TimelineView* timelineView() const { return m_timeline; }
@@ -422,6 +424,7 @@ private:
     PhotoLayoutInspector* m_photo_layout_inspector = nullptr;
     AudioInspector* m_audio_inspector = nullptr;
     VideoInspector* m_video_inspector = nullptr;
+    GraphicInspector* m_graphic_inspector = nullptr;
     GalleristTabWidget* m_media_browser = nullptr;
     KeyFrameView* m_key_frame_view = nullptr;
     QDockWidget* m_key_frame_dock = nullptr;

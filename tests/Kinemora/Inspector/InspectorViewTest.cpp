@@ -3,6 +3,7 @@
 #include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Inspector/AudioInspector.h"
 #include "Kinemora/Inspector/BlankKeyFrameInspector.h"
+#include "Kinemora/Inspector/GraphicInspector.h"
 #include "Kinemora/Inspector/ImageInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
@@ -196,13 +197,16 @@ TEST_F(InspectorDock, TheWindowAddsItsPanesInTheirOrderOfPriority)
         identifiers << pane->identifier();
         EXPECT_EQ(pane->parentWidget(), dock->stack());
     }
-    EXPECT_EQ(identifiers, QStringList({"audio", "keyFrame", "blank", "motion", "image", "photo-layout", "video"}));
+    EXPECT_EQ(identifiers,
+              QStringList({"audio", "keyFrame", "blank", "motion", "image", "graphic", "photo-layout", "video"}));
     EXPECT_EQ(dock->stack()->widget(0), dock->defaultPage());
     EXPECT_EQ(dock->inspectors()[0], static_cast<Inspector*>(window->audioInspector()));
     EXPECT_EQ(dock->inspectors()[1], static_cast<Inspector*>(window->keyFrameInspector()));
     EXPECT_EQ(dock->inspectors()[2], static_cast<Inspector*>(window->blankKeyFrameInspector()));
     EXPECT_EQ(dock->inspectors()[3], static_cast<Inspector*>(window->motionPathInspector()));
-    EXPECT_EQ(dock->inspectors()[5], static_cast<Inspector*>(window->photoLayoutInspector()));
+    EXPECT_EQ(dock->inspectors()[identifiers.indexOf("graphic")], static_cast<Inspector*>(window->graphicInspector()));
+    EXPECT_EQ(dock->inspectors()[identifiers.indexOf("photo-layout")],
+              static_cast<Inspector*>(window->photoLayoutInspector()));
     EXPECT_EQ(dock->inspectors().back(), static_cast<Inspector*>(window->videoInspector()));
 }
 

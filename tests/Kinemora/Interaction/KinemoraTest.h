@@ -20,6 +20,7 @@ class AudioInspector;
 class BlankKeyFrameInspector;
 class DocumentModel;
 class DocumentWindow;
+class GraphicInspector;
 class ImageKeyFrameInspector;
 class InspectorView;
 class KeyFrameView;
@@ -68,6 +69,7 @@ public:
     // The dock's first and last panes.
     AudioInspector* audioInspector() const;
     VideoInspector* videoInspector() const;
+    GraphicInspector* graphicInspector() const;
     TimelineView* timelineView() const;
 
     // Simulated input into the preview (tracker points, y up; the modifiers on every event).
@@ -362,6 +364,8 @@ private slots:
     void testTimelineNextPreviousPhoto();
     // The audio and video panes worked in the window on the display (KinemoraTestClipInspectors.cpp).
     void testAudioAndVideoPanesInTheWindow();
+    // The graphic pane worked in the window on the display (KinemoraTestGraphicPane.cpp).
+    void testGraphicPaneInTheWindow();
     // Titles on the title tracks (KinemoraTestTitles.cpp), in the window on the display
     // (KinemoraTestTitlesWindow.cpp) and dragged in the preview (KinemoraTestPreviewTitles.cpp).
     void testAddTitlesUsingWindowController();

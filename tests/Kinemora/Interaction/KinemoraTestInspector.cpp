@@ -51,3 +51,9 @@ VideoInspector* KinemoraTest::videoInspector() const
     DocumentWindow* window = documentWindow();
     return window ? window->videoInspector() : nullptr;
 }
+
+GraphicInspector* KinemoraTest::graphicInspector() const
+{
+    DocumentWindow* window = documentWindow();
+    return window ? window->graphicInspector() : nullptr;
+}

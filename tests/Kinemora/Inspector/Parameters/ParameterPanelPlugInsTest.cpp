@@ -5,6 +5,7 @@
 // so this suite runs in a process of its own.
 #include <gtest/gtest.h>
 
+#include "BuiltInPlugInsSupport.h"
 #include "ParameterPanelSupport.h"
 
 #include "Imaging/PlugIns/TransitionPlugInManager.h"
@@ -24,7 +25,6 @@
 #include "OrbelFoundation/URL.h"
 #include "Support/ScreenCapture.h"
 #include "Support/WaitUntil.h"
-#include "Transitions/Registration/RegisterTransitions.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -34,7 +34,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -59,8 +58,7 @@ void addPlugIns(std::vector<PlugInPanelSource>& sources, const std::string& kind
 // Every registered plug-in of every kind.
 const std::vector<PlugInPanelSource>& registeredPlugIns()
 {
-    static std::once_flag registered;
-    std::call_once(registered, Orbel::Transitions::registerTransitions);
+    Kinemora::Testing::registerBuiltInPlugInsOnce();
     static const std::vector<PlugInPanelSource> sources = [] {
         using namespace Orbel::MotionFramework;
         std::vector<PlugInPanelSource> all;
