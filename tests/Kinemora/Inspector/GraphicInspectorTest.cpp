@@ -10,8 +10,8 @@
 #include "MotionFramework/ObjectClips/ShapeClip.h"
 #include "OrbelFoundation/URL.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>

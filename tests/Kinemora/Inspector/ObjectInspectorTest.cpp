@@ -28,7 +28,10 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <ctime>
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 using namespace Kinemora::Testing;
