@@ -43,15 +43,9 @@ void AudioInspector::editAudioClips(Edit edit)
 template <typename Apply>
 void AudioInspector::editFromTimeField(QLineEdit* field, Apply apply)
 {
-    // Qt announces the end of editing again when the field loses the focus; text not typed since the
-    // filling edits nothing.
-    if (!field->isModified())
-        return;
-    if (const std::optional<float> typed = readTypedSeconds(field->text()))
-        editAudioClips([&](MF::NewAudioClip& clip) { apply(clip, *typed); });
-    else
-        inspectSelection(documentWindow()->selection());
-    selectTypedTextWhenFocused(field);
+    takeTypedSeconds(
+        field, [&](float typed) { editAudioClips([&](MF::NewAudioClip& clip) { apply(clip, typed); }); },
+        [&] { inspectSelection(documentWindow()->selection()); });
 }
 
 void AudioInspector::startFieldEditingFinished()

@@ -46,6 +46,17 @@ std::optional<float> readTypedSeconds(const QString& text)
     return Orbel::UI::TimeConversion::readSecondsForString(text);
 }
 
+void takeTypedSeconds(QLineEdit* field, const std::function<void(float)>& apply, const std::function<void()>& refill)
+{
+    if (!field->isModified())
+        return;
+    if (const std::optional<float> typed = readTypedSeconds(field->text()))
+        apply(*typed);
+    else
+        refill();
+    selectTypedTextWhenFocused(field);
+}
+
 QString fieldTimeText(float seconds, bool sign)
 {
     return Orbel::UI::TimeConversion::stringForSeconds(seconds, true, 1, sign, false);

@@ -3,6 +3,7 @@
 // and volumes, and the time texts of their fields. Thread contract: main thread only.
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -20,6 +21,11 @@ std::optional<float> readTypedNumber(const QString& text);
 std::optional<double> readVolumeFraction(const QString& text);
 // A typed time in seconds; nothing for text that is no time.
 std::optional<float> readTypedSeconds(const QString& text);
+
+// The end of editing in a time field. Qt announces it again when the field loses the focus, so text not
+// typed since the filling does nothing; a typed time goes to `apply`, text that is no time to `refill`
+// (which shows the stored value again); then the text is selected while the field keeps the focus.
+void takeTypedSeconds(QLineEdit* field, const std::function<void(float)>& apply, const std::function<void()>& refill);
 
 // A time of a field, one decimal; negative times show their sign only with `sign`.
 QString fieldTimeText(float seconds, bool sign);

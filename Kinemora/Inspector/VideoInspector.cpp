@@ -240,27 +240,19 @@ void VideoInspector::editVideoClips(Edit edit, bool refill)
 template <typename Retime>
 void VideoInspector::retimeFromField(QLineEdit* field, Retime retime)
 {
-    // Qt announces the end of editing again when the field loses the focus; text not typed since the
-    // filling edits nothing.
-    if (!field->isModified())
-        return;
-    const std::optional<float> typed = readTypedSeconds(field->text());
-    if (!typed) {
-        inspectSelection(documentWindow()->selection());
-        selectTypedTextWhenFocused(field);
-        return;
-    }
     const auto model = documentModel();
-    editVideoClips([&](const std::shared_ptr<MF::VideoClip>& clip) {
-        const std::pair<float, float> inOut = retime(*clip, *typed);
-        if (const auto track = model->photoTrackForSequenceClip(clip))
-            track->adjustTransitionsForVideoClip(clip, inOut.second - inOut.first);
-        if (inOut.first != clip->inTime().seconds())
-            clip->setInTime(inOut.first);
-        if (inOut.second != clip->outTime().seconds())
-            clip->setOutTime(inOut.second);
-    });
-    selectTypedTextWhenFocused(field);
+    const auto retimeClips = [&](float typed) {
+        editVideoClips([&](const std::shared_ptr<MF::VideoClip>& clip) {
+            const std::pair<float, float> inOut = retime(*clip, typed);
+            if (const auto track = model->photoTrackForSequenceClip(clip))
+                track->adjustTransitionsForVideoClip(clip, inOut.second - inOut.first);
+            if (inOut.first != clip->inTime().seconds())
+                clip->setInTime(inOut.first);
+            if (inOut.second != clip->outTime().seconds())
+                clip->setOutTime(inOut.second);
+        });
+    };
+    takeTypedSeconds(field, retimeClips, [&] { inspectSelection(documentWindow()->selection()); });
 }
 
 void VideoInspector::inFieldEditingFinished()

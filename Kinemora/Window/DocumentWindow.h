@@ -27,6 +27,7 @@ class AudioInspector;
 class BlankKeyFrameInspector;
 class DocumentModel;
 class GalleristTabWidget;
+class GraphicInspector;
 class ImageInspector;
 class ImageKeyFrameInspector;
 class InspectorView;
@@ -155,6 +156,7 @@ public:
     VideoInspector* videoInspector() const { return m_video_inspector; }
     TransitionInspector* transitionInspector() const { return m_transition_inspector; }
     MarkerInspector* markerInspector() const { return m_marker_inspector; }
+    GraphicInspector* graphicInspector() const { return m_graphic_inspector; }
     QToolBar* toolBar() const { return m_tool_bar; }
     PreviewView* preview() const { return m_preview; }
     TimelineView* timelineView() const { return m_timeline; }
@@ -450,6 +452,7 @@ private:
     VideoInspector* m_video_inspector = nullptr;
     TransitionInspector* m_transition_inspector = nullptr;
     MarkerInspector* m_marker_inspector = nullptr;
+    GraphicInspector* m_graphic_inspector = nullptr;
     GalleristTabWidget* m_media_browser = nullptr;
     KeyFrameView* m_key_frame_view = nullptr;
     QDockWidget* m_key_frame_dock = nullptr;

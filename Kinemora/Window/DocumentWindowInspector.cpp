@@ -4,6 +4,7 @@
 
 #include "Kinemora/Inspector/AudioInspector.h"
 #include "Kinemora/Inspector/BlankKeyFrameInspector.h"
+#include "Kinemora/Inspector/GraphicInspector.h"
 #include "Kinemora/Inspector/ImageInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/InspectorView.h"
@@ -21,6 +22,8 @@ void DocumentWindow::addInspectors()
     m_blank_key_frame_inspector = new BlankKeyFrameInspector(this);
     m_motion_path_inspector = new MotionPathInspector(this);
     m_image_inspector = new ImageInspector(this);
+    m_graphic_inspector = new GraphicInspector(this);
+    m_graphic_inspector->build();
     m_photo_layout_inspector = new PhotoLayoutInspector(this);
     m_video_inspector = new VideoInspector(this);
     m_marker_inspector = new MarkerInspector(this);
@@ -32,6 +35,7 @@ void DocumentWindow::addInspectors()
     m_inspector_view->addInspector(m_marker_inspector);
     m_inspector_view->addInspector(m_motion_path_inspector);
     m_inspector_view->addInspector(m_image_inspector);
+    m_inspector_view->addInspector(m_graphic_inspector);
     m_inspector_view->addInspector(m_photo_layout_inspector);
     m_inspector_view->addInspector(m_transition_inspector);
     // Video segments come last.

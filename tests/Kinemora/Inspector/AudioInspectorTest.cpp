@@ -63,24 +63,10 @@ protected:
     // Selects and fills the pane, which edits nothing.
     void fill(const std::vector<AudioClipPtr>& clips)
     {
-        const QByteArray before = text();
-        const bool couldUndo = model->canUndo();
         shown().removeAllSelections();
         for (const auto& clip : clips)
             shown().toggleSelectionOfAudioClip(clip);
-        ASSERT_TRUE(pane->handlesSelection(window->selection()));
-        pane->inspectSelection(window->selection());
-        EXPECT_EQ(text(), before) << "filling the pane edited the document";
-        EXPECT_EQ(model->canUndo(), couldUndo);
-    }
-
-    // Select all, type, Return; a decimal point is typed as the system locale writes it.
-    static void typeInto(QLineEdit* field, const QString& typed)
-    {
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, QString(typed).replace('.', QLocale::system().decimalPoint()));
-        QTest::keyClick(field, Qt::Key_Return);
+        inspectWithoutEdit(*pane);
     }
 
     static QString time(float seconds) { return fieldTimeText(seconds, true); }
@@ -187,7 +173,7 @@ TEST_F(AudioPane, ATypedTimeGoesToEveryClipClampedForEachInOneUndoStep)
         fill({ten, twenty});
         startUndoHistory();
         const QByteArray before = text();
-        typeInto((pane->*c.field)(), c.typed);
+        typeIntoField((pane->*c.field)(), c.typed);
         EXPECT_FLOAT_EQ(c.value(*ten), c.onTen);
         EXPECT_FLOAT_EQ(c.value(*twenty), c.onTwenty);
         if (c.onTen == c.onTwenty) {
@@ -216,7 +202,7 @@ TEST_F(AudioPane, TextThatIsNoTimeOrNumberChangesNothingAndShowsTheStoredValue)
         SCOPED_TRACE(c.typed);
         fill({ten});
         const QByteArray before = text();
-        typeInto((pane->*c.field)(), c.typed);
+        typeIntoField((pane->*c.field)(), c.typed);
         expectNoEditSince(before);
         EXPECT_EQ((pane->*c.field)()->text(), c.shown);
     }
@@ -273,7 +259,7 @@ TEST_F(AudioPane, ATypedVolumeIsKeptWithinNoneToFourTimesOnEveryClip)
         startUndoHistory();
         ASSERT_FALSE(pane->volumeSlider()->isEnabled());
         const QByteArray before = text();
-        typeInto(pane->volumeField(), c.typed);
+        typeIntoField(pane->volumeField(), c.typed);
         // The field losing the focus afterwards, as Qt announces it, is no second edit.
         emit pane->volumeField()->editingFinished();
         EXPECT_FLOAT_EQ(ten->volume(), c.volume);

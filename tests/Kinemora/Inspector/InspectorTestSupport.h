@@ -4,10 +4,14 @@
 #include "Window/DocumentWindowCommandSupport.h"
 
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Inspector/Inspector.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
 
 #include <QByteArray>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
 
 #include <initializer_list>
 
@@ -36,6 +40,27 @@ protected:
     }
 
     QByteArray text() const { return documentText(model); }
+
+    // Fills the pane from the window's selection, which it handles; filling edits nothing. The window is
+    // not shown, so the dock leaves filling to the test.
+    void inspectWithoutEdit(Inspector& pane)
+    {
+        const QByteArray before = text();
+        const bool couldUndo = model->canUndo();
+        ASSERT_TRUE(pane.handlesSelection(window->selection()));
+        pane.inspectSelection(window->selection());
+        EXPECT_EQ(text(), before) << "filling the pane edited the document";
+        EXPECT_EQ(model->canUndo(), couldUndo);
+    }
+
+    // Select all, type, Return; a decimal point is typed as the system locale writes it.
+    static void typeIntoField(QLineEdit* field, const QString& typed)
+    {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, QString(typed).replace('.', QLocale::system().decimalPoint()));
+        QTest::keyClick(field, Qt::Key_Return);
+    }
 
     // One undo step took the document from `before` to what it is now: one undo gives `before` back and
     // leaves nothing more to undo; the redo puts the edit back.

@@ -3,6 +3,7 @@
 #include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Inspector/AudioInspector.h"
 #include "Kinemora/Inspector/BlankKeyFrameInspector.h"
+#include "Kinemora/Inspector/GraphicInspector.h"
 #include "Kinemora/Inspector/ImageInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/MarkerInspector.h"
@@ -199,16 +200,19 @@ TEST_F(InspectorDock, TheWindowAddsItsPanesInTheirOrderOfPriority)
         EXPECT_EQ(pane->parentWidget(), dock->stack());
     }
     EXPECT_EQ(identifiers,
-              QStringList(
-                  {"audio", "keyFrame", "blank", "marker", "motion", "image", "photo-layout", "transition", "video"}));
+              QStringList({"audio", "keyFrame", "blank", "marker", "motion", "image", "graphic", "photo-layout",
+                           "transition", "video"}));
     EXPECT_EQ(dock->stack()->widget(0), dock->defaultPage());
     EXPECT_EQ(dock->inspectors()[0], static_cast<Inspector*>(window->audioInspector()));
     EXPECT_EQ(dock->inspectors()[1], static_cast<Inspector*>(window->keyFrameInspector()));
     EXPECT_EQ(dock->inspectors()[2], static_cast<Inspector*>(window->blankKeyFrameInspector()));
-    EXPECT_EQ(dock->inspectors()[3], static_cast<Inspector*>(window->markerInspector()));
-    EXPECT_EQ(dock->inspectors()[4], static_cast<Inspector*>(window->motionPathInspector()));
-    EXPECT_EQ(dock->inspectors()[6], static_cast<Inspector*>(window->photoLayoutInspector()));
-    EXPECT_EQ(dock->inspectors()[7], static_cast<Inspector*>(window->transitionInspector()));
+    EXPECT_EQ(dock->inspectors()[identifiers.indexOf("marker")], static_cast<Inspector*>(window->markerInspector()));
+    EXPECT_EQ(dock->inspectors()[identifiers.indexOf("motion")], static_cast<Inspector*>(window->motionPathInspector()));
+    EXPECT_EQ(dock->inspectors()[identifiers.indexOf("graphic")], static_cast<Inspector*>(window->graphicInspector()));
+    EXPECT_EQ(dock->inspectors()[identifiers.indexOf("photo-layout")],
+              static_cast<Inspector*>(window->photoLayoutInspector()));
+    EXPECT_EQ(dock->inspectors()[identifiers.indexOf("transition")],
+              static_cast<Inspector*>(window->transitionInspector()));
     EXPECT_EQ(dock->inspectors().back(), static_cast<Inspector*>(window->videoInspector()));
 }
 

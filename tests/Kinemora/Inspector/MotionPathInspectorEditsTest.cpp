@@ -65,7 +65,7 @@ TEST_F(MotionPathEdits, ATypedDurationIsKeptWithinItsLimitsOnEveryPathInOneUndoS
         fill({path(a, 0), path(b, 0)});
         startUndoHistory();
         const QByteArray before = text();
-        typeInto(pane->durationField(), c.typed);
+        typeIntoField(pane->durationField(), c.typed);
         EXPECT_FLOAT_EQ(seconds(a->keyFrames()[0]->motionDuration()), c.seconds);
         EXPECT_FLOAT_EQ(seconds(b->keyFrames()[0]->motionDuration()), c.seconds);
         EXPECT_EQ(pane->durationField()->text(), secondsString(c.seconds));
@@ -76,7 +76,7 @@ TEST_F(MotionPathEdits, ATypedDurationIsKeptWithinItsLimitsOnEveryPathInOneUndoS
     fill({path(a, 0)});
     startUndoHistory();
     const QByteArray before = text();
-    typeInto(pane->durationField(), "abc");
+    typeIntoField(pane->durationField(), "abc");
     expectNoEditSince(before);
     EXPECT_EQ(pane->durationField()->text(), "abc");
 }
@@ -97,7 +97,7 @@ TEST_F(MotionPathEdits, ATypedPauseKeepsAStillPhotoHeld)
         fill({c.path});
         startUndoHistory();
         const QByteArray before = text();
-        typeInto(pane->pauseBeforeField(), "0");
+        typeIntoField(pane->pauseBeforeField(), "0");
         EXPECT_FLOAT_EQ(c.pause(), c.expected);
         expectOneUndoStepFrom(before);
         model->undo();
@@ -106,7 +106,7 @@ TEST_F(MotionPathEdits, ATypedPauseKeepsAStillPhotoHeld)
     // The pause after goes to the key frame that ends each path; a still photo has none of its own.
     fill({path(a, 0), path(still, 0)});
     startUndoHistory();
-    typeInto(pane->pauseAfterField(), "3");
+    typeIntoField(pane->pauseAfterField(), "3");
     EXPECT_FLOAT_EQ(seconds(a->keyFrames()[1]->holdDuration()), 3);
     EXPECT_FLOAT_EQ(seconds(still->keyFrames()[0]->holdDuration()), 1);
 }
@@ -134,7 +134,7 @@ TEST_F(MotionPathEdits, ATypedEaseIsAFractionOfTheTravelAndTheOneTypedLastWins)
         fill({path(a, 0)});
         startUndoHistory();
         const QByteArray before = text();
-        typeInto(c.easeInField ? pane->easeInField() : pane->easeOutField(), c.typed);
+        typeIntoField(c.easeInField ? pane->easeInField() : pane->easeOutField(), c.typed);
         EXPECT_FLOAT_EQ(start->easeIn(), c.easeIn);
         EXPECT_FLOAT_EQ(start->easeOut(), c.easeOut);
         expectOneUndoStepFrom(before);
@@ -152,10 +152,10 @@ TEST_F(MotionPathEdits, AnEaseTypedForAPathWithoutTravelChangesNothing)
         fill({path(still, 0)});
         startUndoHistory();
         const QByteArray before = text();
-        typeInto(field, "0");
+        typeIntoField(field, "0");
         expectNoEditSince(before);
         EXPECT_EQ(field->text(), "0");
-        typeInto(field, "2");
+        typeIntoField(field, "2");
         expectNoEditSince(before);
         EXPECT_EQ(field->text(), "0");
         EXPECT_FALSE(std::isnan(still->keyFrames()[0]->easeIn()));
@@ -207,7 +207,7 @@ TEST_F(MotionPathEdits, ThePhotoTabEditsEveryPhotoInOneUndoStep)
     fill({path(a, 0), path(a, 1), path(b, 0)});
     startUndoHistory();
     QByteArray before = text();
-    typeInto(pane->titleField(), "Harbour");
+    typeIntoField(pane->titleField(), "Harbour");
     EXPECT_EQ(titleOf(a), "Harbour");
     EXPECT_EQ(titleOf(b), "Harbour");
     expectOneUndoStepFrom(before);

@@ -4,6 +4,7 @@
 // photo without the effect); the hidden group panel shows the one photo's groups and edits their timing;
 // the window's "editEffect" follows the picked group on the Effects tab. The built-in plug-ins are
 // registered once for the suite's process.
+#include "BuiltInPlugInsSupport.h"
 #include "MotionPathPaneSupport.h"
 
 #include "Kinemora/Inspector/Effects/EffectSectionWidget2.h"
@@ -15,7 +16,6 @@
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/Properties.h"
 #include "OrbelFoundation/String.h"
-#include "Transitions/Registration/RegisterTransitions.h"
 #include "UILibrary/Time/TimeConversion.h"
 
 #include <QComboBox>
@@ -26,7 +26,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
-#include <mutex>
 #include <optional>
 
 using namespace Kinemora::Testing;
@@ -51,8 +50,7 @@ class MotionPathEffects : public MotionPathPaneTest {
 protected:
     void SetUp() override
     {
-        static std::once_flag registered;
-        std::call_once(registered, Orbel::Transitions::registerTransitions);
+        registerBuiltInPlugInsOnce();
         MotionPathPaneTest::SetUp();
     }
 
@@ -317,7 +315,7 @@ TEST_F(MotionPathEffects, TimingAndTheFieldsMoveThePickedGroupInOneUndoStepEach)
         SCOPED_TRACE(c.name);
         startUndoHistory();
         before = text();
-        typeInto(c.field, QString::number(duration * c.seconds, 'f', 3));
+        typeIntoField(c.field, QString::number(duration * c.seconds, 'f', 3));
         EXPECT_NEAR(picked->start(), c.start, 1e-3);
         EXPECT_NEAR(picked->end(), c.end, 1e-3);
         expectOneUndoStepFrom(before);
@@ -328,7 +326,7 @@ TEST_F(MotionPathEffects, TimingAndTheFieldsMoveThePickedGroupInOneUndoStepEach)
     startUndoHistory();
     before = text();
     pane->effectStartField()->setEnabled(true);
-    typeInto(pane->effectStartField(), "1");
+    typeIntoField(pane->effectStartField(), "1");
     expectNoEditSince(before);
 }
 

@@ -209,7 +209,7 @@ TEST_F(MotionPathPane, TheTabsAndTheEmptiedPane)
     const QByteArray emptied = text();
     pane->easeInBox()->setChecked(true);
     pane->durationField()->setEnabled(true);
-    typeInto(pane->durationField(), "7");
+    typeIntoField(pane->durationField(), "7");
     pane->aspectRatioMenu()->setCurrentIndex(1);
     EXPECT_EQ(text(), emptied);
     EXPECT_FALSE(model->canUndo());

@@ -50,22 +50,8 @@ protected:
     // to the test.
     void fill(const std::vector<PathPtr>& paths)
     {
-        const QByteArray before = text();
-        const bool couldUndo = model->canUndo();
         select(paths);
-        ASSERT_TRUE(pane->handlesSelection(window->selection()));
-        pane->inspectSelection(window->selection());
-        EXPECT_EQ(text(), before) << "filling the pane edited the document";
-        EXPECT_EQ(model->canUndo(), couldUndo);
-    }
-
-    // Select all, type, Return; a decimal point is typed as the system locale writes it.
-    static void typeInto(QLineEdit* field, const QString& typed)
-    {
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, QString(typed).replace('.', QLocale::system().decimalPoint()));
-        QTest::keyClick(field, Qt::Key_Return);
+        inspectWithoutEdit(*pane);
     }
 
     std::shared_ptr<NewMotionPath> a;

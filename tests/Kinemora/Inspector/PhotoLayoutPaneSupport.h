@@ -65,15 +65,7 @@ protected:
         select(layouts);
         refill();
     }
-    void refill()
-    {
-        const QByteArray before = text();
-        const bool couldUndo = model->canUndo();
-        ASSERT_TRUE(pane->handlesSelection(window->selection()));
-        pane->inspectSelection(window->selection());
-        EXPECT_EQ(text(), before) << "filling the pane edited the document";
-        EXPECT_EQ(model->canUndo(), couldUndo);
-    }
+    void refill() { inspectWithoutEdit(*pane); }
 
     // Select all, type, Return.
     static void typeInto(QLineEdit* field, const QString& typed)

@@ -79,14 +79,6 @@ protected:
         EXPECT_EQ(text(), before) << "filling the pane edited the document";
     }
 
-    static void typeInto(QLineEdit* field, const QString& typed)
-    {
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, QString(typed).replace('.', QLocale::system().decimalPoint()));
-        QTest::keyClick(field, Qt::Key_Return);
-    }
-
     static QString time(float seconds) { return fieldTimeText(seconds, false); }
 
     VideoClipPtr thirty;
@@ -168,7 +160,7 @@ TEST_F(VideoPane, ATypedTimeKeepsEachClipHalfASecondLongAndWithinItsVideo)
         fill({thirty});
         startUndoHistory();
         const QByteArray before = text();
-        typeInto((pane->*c.field)(), c.typed);
+        typeIntoField((pane->*c.field)(), c.typed);
         EXPECT_FLOAT_EQ(thirty->inTime().seconds(), c.in);
         EXPECT_FLOAT_EQ(thirty->outTime().seconds(), c.out);
         EXPECT_EQ(pane->durationField()->text(), time(c.out - c.in));
@@ -184,7 +176,7 @@ TEST_F(VideoPane, EachClipIsClampedAgainstItsOwnTimes)
     fill({thirty, forty});
     startUndoHistory();
     const QByteArray before = text();
-    typeInto(pane->inField(), "15");
+    typeIntoField(pane->inField(), "15");
     EXPECT_FLOAT_EQ(thirty->inTime().seconds(), 9.5f);
     EXPECT_FLOAT_EQ(forty->inTime().seconds(), 15);
     expectOneUndoStepFrom(before);
@@ -193,7 +185,7 @@ TEST_F(VideoPane, EachClipIsClampedAgainstItsOwnTimes)
     fill({thirty});
     startUndoHistory();
     const QByteArray typo = text();
-    typeInto(pane->outField(), "ten");
+    typeIntoField(pane->outField(), "ten");
     expectNoEditSince(typo);
     EXPECT_EQ(pane->outField()->text(), time(10));
 }
@@ -203,7 +195,7 @@ TEST_F(VideoPane, TheTransitionsAroundAShortenedClipFitItsNewLength)
     fill({forty});
     startUndoHistory();
     const std::string before = fixture.describe(group);
-    typeInto(pane->durationField(), "1");
+    typeIntoField(pane->durationField(), "1");
     EXPECT_FLOAT_EQ(forty->duration().seconds(), 1);
     EXPECT_EQ(before, "(V30) 1 (W40) 1 (P3)");
     EXPECT_EQ(fixture.describe(group), "(V30) 0.5 (W1) 0.5 (P3)");
@@ -220,7 +212,7 @@ TEST_F(VideoPane, ATypedVolumeGoesToEveryClip)
     EXPECT_EQ(pane->volumeField()->text(), nullString());
     startUndoHistory();
     const QByteArray before = text();
-    typeInto(pane->volumeField(), "250%");
+    typeIntoField(pane->volumeField(), "250%");
     EXPECT_FLOAT_EQ(thirty->volume(), 2.5f);
     EXPECT_FLOAT_EQ(forty->volume(), 2.5f);
     EXPECT_EQ(pane->volumeField()->text(), "250%");
@@ -228,7 +220,7 @@ TEST_F(VideoPane, ATypedVolumeGoesToEveryClip)
 
     startUndoHistory();
     const QByteArray typo = text();
-    typeInto(pane->volumeField(), "half");
+    typeIntoField(pane->volumeField(), "half");
     expectNoEditSince(typo);
     EXPECT_EQ(pane->volumeField()->text(), "250%");
 }

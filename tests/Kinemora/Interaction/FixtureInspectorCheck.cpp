@@ -6,6 +6,7 @@
 
 #include "Kinemora/Inspector/AudioInspector.h"
 #include "Kinemora/Inspector/BlankKeyFrameInspector.h"
+#include "Kinemora/Inspector/GraphicInspector.h"
 #include "Kinemora/Inspector/ImageKeyFrameInspector.h"
 #include "Kinemora/Inspector/InspectorValueTexts.h"
 #include "Kinemora/Inspector/InspectorView.h"
@@ -38,6 +39,8 @@ void FixtureCheck::inspectorAccessorsReachThePanesTheWindowShows()
     QVERIFY(dock->inspectors().indexOf(fixture.photoLayoutInspector()) > 4);
     QVERIFY(dock->inspectors().indexOf(fixture.transitionInspector())
             == dock->inspectors().indexOf(fixture.photoLayoutInspector()) + 1);
+    QVERIFY(dock->inspectors().indexOf(fixture.graphicInspector()) + 1
+            == dock->inspectors().indexOf(fixture.photoLayoutInspector()));
     QVERIFY(dock->inspectors().last() == fixture.videoInspector());
 
     QVERIFY(fixture.setImage(makeImage(2048, 1536)));

@@ -20,6 +20,7 @@ class AudioInspector;
 class BlankKeyFrameInspector;
 class DocumentModel;
 class DocumentWindow;
+class GraphicInspector;
 class ImageKeyFrameInspector;
 class InspectorView;
 class KeyFrameView;
@@ -73,6 +74,7 @@ public:
     // The transition and marker panes.
     TransitionInspector* transitionInspector() const;
     MarkerInspector* markerInspector() const;
+    GraphicInspector* graphicInspector() const;
     TimelineView* timelineView() const;
 
     // Simulated input into the preview (tracker points, y up; the modifiers on every event).
@@ -375,6 +377,8 @@ private slots:
     void testTransitionInspector();
     void testTransitionUndo();
     void testTransitionWipeInWindow();
+    // The graphic pane worked in the window on the display (KinemoraTestGraphicPane.cpp).
+    void testGraphicPaneInTheWindow();
     // Titles on the title tracks (KinemoraTestTitles.cpp), in the window on the display
     // (KinemoraTestTitlesWindow.cpp) and dragged in the preview (KinemoraTestPreviewTitles.cpp).
     void testAddTitlesUsingWindowController();

@@ -57,15 +57,7 @@ bool importWithTheDialog(DocumentWindow& window, const QString& path)
     if (!import || !import->isEnabled())
         return false;
     import->trigger();
-    if (!waitFor([&] { return window.importDialog() && window.importDialog()->isVisible(); }))
-        return false;
-    auto* name = window.importDialog()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (!name)
-        return false;
-    name->setFocus();
-    name->setText(path);
-    QTest::keyClick(name, Qt::Key_Return);
-    return true;
+    return chooseFileInSheet([&] { return window.importDialog(); }, path);
 }
 
 void clipPanesUndoByKey(DocumentWindow& window)

@@ -65,3 +65,9 @@ MarkerInspector* KinemoraTest::markerInspector() const
     DocumentWindow* window = documentWindow();
     return window ? window->markerInspector() : nullptr;
 }
+
+GraphicInspector* KinemoraTest::graphicInspector() const
+{
+    DocumentWindow* window = documentWindow();
+    return window ? window->graphicInspector() : nullptr;
+}

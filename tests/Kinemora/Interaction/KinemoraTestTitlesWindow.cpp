@@ -143,12 +143,7 @@ void KinemoraTest::testTitlesByMouseInTheWindow()
     QAction* addGraphic = programAction("addGraphic");
     QVERIFY(addGraphic && addGraphic->isEnabled());
     addGraphic->trigger();
-    QVERIFY(waitFor([&] { return window->importDialog() && window->importDialog()->isVisible(); }));
-    auto* name = window->importDialog()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(name);
-    name->setFocus();
-    name->setText(picture);
-    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(chooseFileInSheet([&] { return window->importDialog(); }, picture));
     QVERIFY(waitFor([&] { return objectClipsIn(*model) == 3; }, 5000));
     const auto graphic = std::dynamic_pointer_cast<MF::GraphicClip>(selection()->singleSelectedObjectClip());
     QVERIFY(graphic);

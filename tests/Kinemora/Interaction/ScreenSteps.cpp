@@ -8,8 +8,11 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 #include <QThread>
 
 bool waitFor(const std::function<bool()>& condition, int limitMs)
@@ -47,4 +50,17 @@ QAction* programAction(const char* name)
     auto* application = qobject_cast<BaseApplication*>(QCoreApplication::instance());
     return application && application->actionManager() ? application->actionManager()->action(QLatin1String(name))
                                                        : nullptr;
+}
+
+bool chooseFileInSheet(const std::function<QFileDialog*()>& sheet, const QString& path)
+{
+    if (!waitFor([&] { return sheet() && sheet()->isVisible(); }))
+        return false;
+    auto* name = sheet()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name)
+        return false;
+    name->setFocus();
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+    return true;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAction;
+class QFileDialog;
 
 // Polls the condition while the event loop runs, as the program would go on working; false after the limit.
 bool waitFor(const std::function<bool()>& condition, int limitMs = 60000);
@@ -14,3 +15,6 @@ bool waitFor(const std::function<bool()>& condition, int limitMs = 60000);
 void keepStage(const QString& stage);
 // The application's action of the name; null when there is none.
 QAction* programAction(const char* name);
+// Waits for the open-file sheet to show, types the path into its name field and presses Return, as a user
+// does; false when no sheet shows or it has no name field.
+bool chooseFileInSheet(const std::function<QFileDialog*()>& sheet, const QString& path);

@@ -5,7 +5,7 @@
 // so this suite runs in a process of its own.
 #include <gtest/gtest.h>
 
-#include "Inspector/BuiltInPlugInsSupport.h"
+#include "BuiltInPlugInsSupport.h"
 #include "ParameterPanelSupport.h"
 
 #include "Imaging/PlugIns/TransitionPlugInManager.h"
@@ -34,7 +34,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <mutex>
 #include <string>
 #include <vector>
 
