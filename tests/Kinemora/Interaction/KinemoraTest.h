@@ -390,6 +390,10 @@ private slots:
     // document, and Split Audio and Fit Photos to Audio from the menu and keys in the window on the display.
     void testInMemoryAudioSplitting();
     void testAudioCommandsInTheWindow();
+    // Narration from the sound recorder with a synthetic input, and the recorder without an input device
+    // (KinemoraTestSoundRecorder.cpp).
+    void testSoundRecorderInTheWindow();
+    void testSoundRecorderWithoutAnInputDevice();
 
 private:
     bool m_skip_cleanup = false;
