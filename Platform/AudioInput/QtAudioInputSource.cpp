@@ -122,6 +122,7 @@ bool QtAudioInputSource::start(Delivery deliver, QString& error)
     }
     m_deliver = std::move(deliver);
     m_resample_position = 0;
+    m_pending.clear();
     QObject::connect(m_device, &QIODevice::readyRead, m_input.get(), [this] { readAvailable(); });
     return true;
 }
@@ -130,7 +131,14 @@ void QtAudioInputSource::readAvailable()
 {
     if (!m_device || !m_deliver)
         return;
-    const QByteArray frames = convertToRecordedFormat(m_device->readAll(), m_format, m_resample_position);
+    // A read may end inside a frame; the rest of it comes with the next read.
+    m_pending += m_device->readAll();
+    const int frame_bytes = m_format.bytesPerFrame();
+    if (frame_bytes <= 0)
+        return;
+    const int whole = m_pending.size() - m_pending.size() % frame_bytes;
+    const QByteArray frames = convertToRecordedFormat(m_pending.left(whole), m_format, m_resample_position);
+    m_pending.remove(0, whole);
     if (!frames.isEmpty())
         m_deliver(frames);
 }

@@ -28,6 +28,7 @@ private:
     QIODevice* m_device = nullptr;
     QAudioFormat m_format;
     Delivery m_deliver;
+    QByteArray m_pending;
     // Where the next output frame falls between input frames, when the rates differ.
     double m_resample_position = 0;
 };

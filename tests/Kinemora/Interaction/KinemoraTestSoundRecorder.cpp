@@ -4,6 +4,7 @@
 // a sound input device the recorder says so and adds nothing.
 #include "KinemoraTest.h"
 #include "ScreenSteps.h"
+#include "TestImages.h"
 
 #include "Kinemora/Dialogs/SoundMeterView.h"
 #include "Kinemora/Dialogs/SoundRecorderView.h"
@@ -19,6 +20,7 @@
 #include "Platform/AudioInput/AudioRecorderBackend.h"
 #include "Platform/AudioInput/SyntheticAudioInput.h"
 
+#include <QAction>
 #include <QAudioDeviceInfo>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -58,7 +60,9 @@ void KinemoraTest::testSoundRecorderInTheWindow()
     });
     window->activateWindow();
     QVERIFY(waitFor([&] { return window->isActiveWindow(); }));
-    window->player()->setPlayTime(MF::MediaTime(1.0f));
+    // A photo gives the movie length to put the play head in.
+    setImage(makeImage(2048, 1536));
+    window->setPlayTime(1.0f);
 
     QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
     SoundRecorderView* recorder = nullptr;

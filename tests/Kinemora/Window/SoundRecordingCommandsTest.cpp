@@ -11,8 +11,10 @@
 
 #include "MotionFramework/Audio/AudioClip.h"
 #include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Playback/Player.h"
 #include "OrbelFoundation/String.h"
+#include "OrbelFoundation/URL.h"
 #include "Platform/AudioInput/AudioRecorderBackend.h"
 #include "Platform/AudioInput/SyntheticAudioInput.h"
 #include "Platform/AudioInput/WavFormat.h"
@@ -114,6 +116,28 @@ TEST_F(SoundRecordingCommands, TwoSecondTakeIsTheOnlySelectedRecordedClipAtItsSt
     window->undo();
     EXPECT_TRUE(recordedClips(model).empty());
     EXPECT_FALSE(model->canUndo()) << "the take is one undo step";
+}
+
+TEST_F(SoundRecordingCommands, TakeGoesOnTheFirstTrackFreeForItsOwnLength)
+{
+    // A sound from 4 s on leaves room for a take of 2 s from 1.5 s, not for 5 s.
+    const auto url = Orbel::Foundation::URL::fromLocalFile(L"/nowhere/song.m4a");
+    const auto song = std::make_shared<NewAudioClip>(
+        std::make_shared<Orbel::MotionFramework::MediaReference>(
+            url, Orbel::MotionFramework::MediaReference::MEDIA_ROLE_AUDIO),
+        Orbel::Foundation::Data(), Orbel::Foundation::String(), Orbel::Foundation::String(), false, MediaTime(60.0f),
+        MediaTime(0.0f), MediaTime(10.0f), MediaTime(0.0f), MediaTime(0.0f), MediaTime(0.0f), MediaTime(0.0f), 1.0f);
+    const auto sounds = model->addAudioTrack();
+    sounds->compositedClip()->addClip(song, Orbel::geometry::Rectangle(0, 0, 0, 0), MediaTime(0.0f));
+    song->setAudioClipStartTime(MediaTime(4.0f));
+    shown().removeAllSelections();
+    window->player()->setPlayTime(MediaTime(1.5f));
+
+    SoundRecorderView* recorder = openRecorder(window);
+    recorder->record();
+    recorder->record();
+    EXPECT_EQ(model->allAudioTracks().size(), 1u);
+    EXPECT_EQ(sounds->audioClips().size(), 2u);
 }
 
 TEST_F(SoundRecordingCommands, TakeLandsInTheWindowWhereItBeganAtThatWindowsStart)
@@ -233,6 +257,10 @@ TEST_F(SoundRecordingCommands, DataThatIsNoRecordedWavWithAFrameIsRefused)
         window->endRecordingWithData(data, "audio/x-wav");
         EXPECT_TRUE(recordedClips(model).empty());
         EXPECT_FALSE(model->canUndo());
+        auto* message = window->findChild<QMessageBox*>("recordingRefusedMessage");
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text(), "The recording was not added.");
+        delete message;
     }
     window->endRecordingWithData(one_frame, "audio/x-wav");
     EXPECT_EQ(recordedClips(model).size(), 1u);
