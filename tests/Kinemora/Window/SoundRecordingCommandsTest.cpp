@@ -24,11 +24,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -191,14 +193,26 @@ TEST_F(SoundRecordingCommands, SettingsDuringATakeHandsItOn)
 
 TEST_F(SoundRecordingCommands, ClosingTheRecorderMidTakeDiscardsItAndDeletesItsFile)
 {
-    SoundRecorderView* recorder = openRecorder(window);
-    recorder->record();
-    const QString path = recorder->grabber().temporaryPath();
-    ASSERT_TRUE(QFile::exists(path));
-    manager()->closeSoundRecorder();
-    EXPECT_EQ(manager()->soundRecorder(), nullptr);
-    EXPECT_FALSE(QFile::exists(path));
-    EXPECT_TRUE(recordedClips(model).empty());
+    const std::vector<std::pair<const char*, std::function<void(SoundRecorderView&)>>> closings{
+        {"closed by the program", [](SoundRecorderView&) { manager()->closeSoundRecorder(); }},
+        {"closed by the user",
+         [](SoundRecorderView& recorder) {
+             recorder.close();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         }},
+    };
+    for (const auto& [what, close] : closings) {
+        SCOPED_TRACE(what);
+        QPointer<SoundRecorderView> recorder = openRecorder(window);
+        recorder->record();
+        const QString path = recorder->grabber().temporaryPath();
+        ASSERT_TRUE(QFile::exists(path));
+        close(*recorder);
+        EXPECT_TRUE(recorder.isNull());
+        EXPECT_EQ(manager()->soundRecorder(), nullptr);
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(recordedClips(model).empty());
+    }
 }
 
 TEST_F(SoundRecordingCommands, TwoTakesUseDistinctTemporaryFilesThatAreRemoved)
