@@ -201,13 +201,13 @@ TEST_F(SoundRecordingCommands, ClosingTheRecorderMidTakeDiscardsItAndDeletesItsF
              QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
          }},
     };
-    for (const auto& [what, close] : closings) {
+    for (const auto& [what, closeRecorder] : closings) {
         SCOPED_TRACE(what);
         QPointer<SoundRecorderView> recorder = openRecorder(window);
         recorder->record();
         const QString path = recorder->grabber().temporaryPath();
         ASSERT_TRUE(QFile::exists(path));
-        close(*recorder);
+        closeRecorder(*recorder);
         EXPECT_TRUE(recorder.isNull());
         EXPECT_EQ(manager()->soundRecorder(), nullptr);
         EXPECT_FALSE(QFile::exists(path));
