@@ -8,6 +8,7 @@
 #include "Kinemora/Shell/MotionFrameworkTranslator.h"
 #include "Kinemora/Shell/QWebViewFactory.h"
 #include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/SoundRecorderManager.h"
 
 #include "Imaging/InitializeSharedCore.h"
 #include "MotionFramework/Core/MotionFrameworkUI.h"
@@ -93,7 +94,8 @@ void Application::newDocument()
 
 void Application::tryToQuit()
 {
-    // The title panels and the sound recorder close here once they exist.
+    // The title panels close here once they exist.
+    SoundRecorderManager::instance()->closeSoundRecorder();
     BaseApplication::tryToQuit();
 }
 

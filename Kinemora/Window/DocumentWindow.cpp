@@ -11,6 +11,7 @@
 #include "Kinemora/Timeline/Ruler/TrackRulerView.h"
 #include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Window/GalleristTabWidget.h"
+#include "Kinemora/Window/SoundRecorderManager.h"
 #include "Kinemora/Window/TimelineDockWidgetContents.h"
 #include "Kinemora/Window/WindowMinimumSizes.h"
 
@@ -109,6 +110,7 @@ DocumentWindow::~DocumentWindow()
 {
     m_periodic_timer->stop();
     m_enabling_timer->stop();
+    SoundRecorderManager::instance()->deactivateDocumentWindow(this);
     m_selection->removeAllSelections();
     disconnect(m_timeline_zoom_slider, &QSlider::valueChanged, this, &DocumentWindow::timelineSliderValueChanged);
     m_selection_connection.disconnect();
@@ -328,8 +330,10 @@ void DocumentWindow::windowDidLoad()
 
 bool DocumentWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         scheduleEnablingPass();
+        SoundRecorderManager::instance()->activateDocumentWindow(this);
+    }
     return BaseDocumentWindow::event(event);
 }
 

@@ -343,6 +343,13 @@ public slots:
     void labelPhotosDialogDone(int result);
     // Shows and raises the Media Browser dock.
     void openGallerist();
+    // The sound recorder (DocumentWindowRecording.cpp): Record Audio opens the program's one recorder; a
+    // take's beginning keeps the play time and plays the movie; its end, a whole WAV file with at least one
+    // frame, becomes the audio clip "Recorded" at that time, the only selected item, one undo step.
+    void recordAudio();
+    void beginRecording();
+    void updateRecordingTime(float seconds);
+    void endRecordingWithData(const QByteArray& audio_data, const QString& mime_type);
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.
@@ -471,4 +478,6 @@ private:
 
     int m_view_tab = 2;
     bool m_focused_editor_shown = false;
+    // The play time at which the last recording began.
+    Orbel::MotionFramework::MediaTime m_recording_start_time;
 };

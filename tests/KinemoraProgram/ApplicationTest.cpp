@@ -2,8 +2,10 @@
 // start-up, the document suffixes its README names, the arguments it ignores, quitting with a save
 // question, the check marks of its actions and the mail and help links.
 #include "Kinemora/Shell/Application.h"
+#include "Kinemora/Dialogs/SoundRecorderView.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/SoundRecorderManager.h"
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "OrbelApplication/Actions/BaseActionManager.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -124,6 +127,33 @@ TEST_F(ProgramApplication, NewOpensAnotherWindowAndQuitAsksToSaveAModifiedOne)
     question->button(QMessageBox::Cancel)->click();
     EXPECT_FALSE(application().isQuitting());
     EXPECT_EQ(application().baseDocumentWindows().size(), 2);
+}
+
+TEST_F(ProgramApplication, QuitClosesTheSoundRecorderBeforeTheFirstSaveQuestion)
+{
+    closeAllWindows();
+    action("new")->trigger();
+    auto* modified = qobject_cast<DocumentWindow*>(application().baseDocumentWindows().value(0));
+    ASSERT_NE(modified, nullptr);
+    modified->documentModel()->beginUndoGroup();
+    modified->documentModel()->addPhotoTrack();
+    modified->documentModel()->endUndoGroup();
+    modified->recordAudio();
+    QPointer<SoundRecorderView> recorder(SoundRecorderManager::instance()->soundRecorder());
+    ASSERT_FALSE(recorder.isNull());
+
+    bool recorderGoneAtQuestion = false;
+    application().tryToQuit();
+    QMessageBox* question = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        question = modified->findChild<QMessageBox*>();
+        recorderGoneAtQuestion = recorder.isNull();
+        return question && question->isVisible();
+    }));
+    EXPECT_TRUE(recorderGoneAtQuestion);
+    EXPECT_EQ(SoundRecorderManager::instance()->soundRecorder(), nullptr);
+    question->button(QMessageBox::Cancel)->click();
+    EXPECT_EQ(SoundRecorderManager::instance()->soundRecorder(), nullptr) << "a cancelled quit leaves it closed";
 }
 
 TEST_F(ProgramApplication, TheToggleActionsFollowTheirPreferences)

@@ -421,6 +421,10 @@ private slots:
     // The photo organizer, Label Photos and the Media Browser dock from the menus and keys in the window on
     // the display (KinemoraTestPhotoOrganizer.cpp).
     void testPhotoOrganizerLabelsAndMediaBrowserInTheWindow();
+    // Narration from the sound recorder with a synthetic input, and the recorder without an input device
+    // (KinemoraTestSoundRecorder.cpp).
+    void testSoundRecorderInTheWindow();
+    void testSoundRecorderWithoutAnInputDevice();
 
 private:
     bool m_skip_cleanup = false;
