@@ -237,6 +237,12 @@ public slots:
     // audio clips, tracks, markers, else the selected key frames; transitions and layouts only pass the
     // selection on to their neighbour. One undo step, the selection recorded on both sides.
     void clear() override;
+    // The system clipboard (DocumentWindowClipboard.cpp): copy replaces what it holds with the selection's
+    // timeline data and changes no document; cut is copy then clear; paste inserts copies of the timeline
+    // data after the selection and selects them, one undo step, also when the clipboard holds none.
+    void cut() override;
+    void copy() override;
+    void paste() override;
     void importMedia();
     void importFilesSelected(const QStringList& files);
     // The photo wide editor zooms while it is the page shown in the multiple key-frame view.

@@ -5,6 +5,7 @@
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Selection/PasteboardArchiveNames.h"
 #include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Selection/TimelineMimeData.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DocumentCommandBracket.h"
 #include "Kinemora/Window/DragMimeTypes.h"
@@ -44,9 +45,7 @@ void DocumentWindow::pasteTimelineData(QDropEvent* event, const std::shared_ptr<
         if (reference)
             m_selection->setSingleSelectedSegment(reference);
     }
-    m_selection->pasteDataWithPosition(
-        time == 0 ? INSERT_BEFORE : INSERT_AFTER,
-        Orbel::Foundation::makeData(mime->data(QLatin1String(PasteboardArchiveNames::TimelineDataMimeType))));
+    m_selection->pasteDataWithPosition(time == 0 ? INSERT_BEFORE : INSERT_AFTER, timelineDataOf(mime));
     if (sameDocument && (event->possibleActions() & Qt::MoveAction) && track)
         for (const auto& segment : dragged)
             track->removeSegment(segment);

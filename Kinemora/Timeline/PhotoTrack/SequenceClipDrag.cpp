@@ -1,14 +1,13 @@
 #include "Kinemora/Timeline/PhotoTrack/SequenceClipDrag.h"
 
 #include "Kinemora/Preview/CanvasDrawing.h"
-#include "Kinemora/Selection/PasteboardArchiveNames.h"
 #include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Selection/TimelineMimeData.h"
 #include "Kinemora/Window/DragMimeTypes.h"
 
 #include "Imaging/Images/Image.h"
 #include "Imaging/Models/ImageModel.h"
 #include "MotionFramework/Core/Clip.h"
-#include "OrbelFoundation/Data.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -35,9 +34,7 @@ void executeDrag(QDrag* drag)
 
 std::unique_ptr<QMimeData> makeSequenceClipMimeData(const Selection& selection, const QUuid& document)
 {
-    auto data = std::make_unique<QMimeData>();
-    data->setData(QLatin1String(PasteboardArchiveNames::TimelineDataMimeType),
-                  Orbel::Foundation::getQByteArray(selection.dataInSelection()));
+    std::unique_ptr<QMimeData> data = makeTimelineMimeData(selection);
     data->setData(QLatin1String(SourceDocumentMimeType), document.toString().toUtf8());
     return data;
 }

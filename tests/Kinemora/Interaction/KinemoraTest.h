@@ -425,6 +425,23 @@ private slots:
     // (KinemoraTestSoundRecorder.cpp).
     void testSoundRecorderInTheWindow();
     void testSoundRecorderWithoutAnInputDevice();
+    // Cut, Copy and Paste through the system clipboard (KinemoraTestClipboard.cpp): key frames and photos,
+    // transitions and blank slides, titles and title tracks, titles slipping with photos; and the keys and
+    // the menu in the window on the display (KinemoraTestClipboardWindow.cpp).
+    void testPhotoTrackCutCopyPaste();
+    void testPasteAfterMidKeyframe();
+    void testCopyAndPasteToEmptyDocument();
+    void testCopyAndPasteAspectRatio();
+    void testTransitionCutAndPaste();
+    void testTransitionCopyAndPaste();
+    void testTransitionCopyAndPasteBlank();
+    void testKeyFrameCopyAndPaste();
+    void testPhotoTrackEditingUndo();
+    void testPhotoTrackBlankImageCopyPaste();
+    void testTitleAndAudioCopyAndPaste();
+    void testObjectTrackSlipping();
+    void testCopyAndPasteTitleTrack();
+    void testClipboardByKeysAndMenuInTheWindow();
 
 private:
     bool m_skip_cleanup = false;

@@ -244,11 +244,8 @@ TEST_F(DocumentWindowFrame, OnlyCommandsWithASlotHereAreOffered)
     // Asked for, and run by this window, the application or the framework.
     for (const char* name : {"singleKeyFrameView", "multipleKeyFrameView", "play", "makeMovie", "close", "saveAs",
                              "new", "quit", "documentInfo", "motionTemplates", "addTitle", "addGraphic", "addMarker",
-                             "delete", "removeKeyFrame", "selectAll", "openGallerist"})
+                             "delete", "removeKeyFrame", "selectAll", "openGallerist", "cut", "copy", "paste"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
-    // Asked for, but their commands come with the views that run them.
-    for (const char* name : {"cut", "paste"})
-        EXPECT_FALSE(action(name)->isEnabled()) << name;
     // Never asked for.
     for (const char* name : {"ungroupItems", "baselineSubmenu", "moveLeft", "zoomIn"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
