@@ -99,23 +99,35 @@ __attribute__((target("avx2"))) void weighRowsAVX2(const uchar* top, const uchar
     weighRowsBody(top, bottom, weight, count, out);
 }
 
-// One pixel at a time, its four channels side by side: the same sums as the baseline loop.
+// Two pixels at a time, the four channels of each side by side: the same sums as the baseline loop.
 __attribute__((target("avx2"))) void sampleColumnsAVX2(const std::uint32_t* weighed, const ScaledTap* columns,
                                                        int count, uchar* out)
 {
-    const __m128i one = _mm_set1_epi32(int(kScaledWeightOne));
-    const __m128i half = _mm_set1_epi32(int(kScaledRoundingHalf));
+    const __m256i one = _mm256_set1_epi32(int(kScaledWeightOne));
+    const __m256i half = _mm256_set1_epi32(int(kScaledRoundingHalf));
     const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
-    for (int i = 0; i < count; ++i) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weighed + 4 * columns[i].first));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weighed + 4 * columns[i].second));
-        const __m128i w = _mm_set1_epi32(int(columns[i].weight));
-        __m128i sum = _mm_add_epi32(_mm_mullo_epi32(a, _mm_sub_epi32(one, w)), _mm_mullo_epi32(b, w));
-        sum = _mm_srli_epi32(_mm_add_epi32(sum, half), 2 * kScaledWeightBits);
-        sum = _mm_packus_epi16(_mm_packus_epi32(sum, sum), sum);
-        const __m128i pixel = _mm_or_si128(sum, opaque);
-        std::memcpy(out + 4 * i, &pixel, 4);
+    int i = 0;
+    for (; i + 1 < count; i += 2) {
+        const ScaledTap& left = columns[i];
+        const ScaledTap& right = columns[i + 1];
+        const __m256i a = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weighed + 4 * left.first))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(weighed + 4 * right.first)), 1);
+        const __m256i b = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weighed + 4 * left.second))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(weighed + 4 * right.second)), 1);
+        const __m256i w = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_set1_epi32(int(left.weight))),
+                                                  _mm_set1_epi32(int(right.weight)), 1);
+        __m256i sum = _mm256_add_epi32(_mm256_mullo_epi32(a, _mm256_sub_epi32(one, w)), _mm256_mullo_epi32(b, w));
+        sum = _mm256_srli_epi32(_mm256_add_epi32(sum, half), 2 * kScaledWeightBits);
+        // Each half packs to its pixel's four bytes at the start of that half.
+        sum = _mm256_packus_epi16(_mm256_packus_epi32(sum, sum), sum);
+        const __m128i pixels =
+            _mm_or_si128(_mm_unpacklo_epi32(_mm256_castsi256_si128(sum), _mm256_extracti128_si256(sum, 1)), opaque);
+        std::memcpy(out + 4 * i, &pixels, 8);
     }
+    if (i < count)
+        sampleColumnsBody(weighed, columns + i, count - i, out + 4 * i);
 }
 
 bool scaledHasAVX2()

@@ -81,7 +81,7 @@ TEST(ScaledOpaqueImage, DrawsAsTheRasterEngineWithinOneLevel)
     // rectangle whose edges the area reaches (its reads are kept inside it).
     const ScaledDrawingCase cases[] = {
         {"shrunk", QImage::Format_ARGB32, QImage::Format_ARGB32, QTransform(0.64, 0, 0, 0.64, 3.3, 2.7),
-         QRectF(0, 0, 300, 200), QRect(4, 3, 180, 120)},
+         QRectF(0, 0, 300, 200), QRect(4, 3, 179, 120)},
         {"shrunk and mirrored", QImage::Format_RGB32, QImage::Format_ARGB32,
          QTransform(0.6257, 0, 0, -0.6257, 1.25, 127.4), QRectF(0, 0, 300, 200), QRect(2, 3, 180, 120)},
         {"mirrored both ways", QImage::Format_ARGB32, QImage::Format_ARGB32, QTransform(-0.8, 0, 0, -0.9, 241.7, 180.2),
