@@ -271,6 +271,9 @@ bool drawImageThroughScale(QPainter& painter, const QImage& image, const QRectF&
         return false;
 
     auto& destination = *static_cast<QImage*>(device);
+    // A scaled device's own scale is not in the painter's combined transform.
+    if (destination.devicePixelRatio() != 1.0)
+        return false;
     const QRect wholeClip(QPoint(int(std::lround(clip.left())), int(std::lround(clip.top()))),
                           QPoint(int(std::lround(clip.right())) - 1, int(std::lround(clip.bottom())) - 1));
     const QRect area = wholeClip & destination.rect();

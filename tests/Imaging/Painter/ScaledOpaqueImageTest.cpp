@@ -130,6 +130,7 @@ TEST(ScaledOpaqueImage, LeavesOtherDrawingsToTheRasterEngine)
     struct RefusedCase {
         std::string name;
         std::function<void(QImage& photo, QPainter& painter, QTransform& transform, QRectF& clip)> change;
+        qreal devicePixelRatio = 1.0;
     };
     const RefusedCase cases[] = {
         {"a translucent pixel read",
@@ -147,11 +148,13 @@ TEST(ScaledOpaqueImage, LeavesOtherDrawingsToTheRasterEngine)
          [](QImage&, QPainter& painter, QTransform&, QRectF&) {
              painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
          }},
+        {"a destination of two device pixels a unit", [](QImage&, QPainter&, QTransform&, QRectF&) {}, 2.0},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.name);
         QImage photo = scaledTestPhoto(300, 200, QImage::Format_ARGB32);
         QImage canvas = scaledTestCanvas(240, 180, QImage::Format_ARGB32);
+        canvas.setDevicePixelRatio(c.devicePixelRatio);
         const QImage before = canvas.copy();
         QPainter painter(&canvas);
         QTransform transform = shrink;
