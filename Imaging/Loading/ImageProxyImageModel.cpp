@@ -57,4 +57,10 @@ boost::shared_ptr<BitmapSource> ImageProxyImageModel::bitmapSource()
     return m_image_proxy->bitmapSource();
 }
 
+boost::shared_ptr<BitmapSource> ImageProxyImageModel::loadedBitmapSource()
+{
+    m_image_proxy->forceMediaLoad();
+    return m_image_proxy->bitmapSource();
+}
+
 } // namespace Orbel::Imaging

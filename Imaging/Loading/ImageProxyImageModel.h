@@ -21,6 +21,7 @@ public:
     void drawToGraphicsContext(boost::shared_ptr<GraphicsContext> context, const TransformAndClipList& list) override;
     // Null while the photo is not loaded.
     boost::shared_ptr<BitmapSource> bitmapSource() override;
+    boost::shared_ptr<BitmapSource> loadedBitmapSource() override;
 
 private:
     const boost::shared_ptr<ImageProxy> m_image_proxy;

@@ -60,11 +60,12 @@ double pixelArea(const geometry::Rectangle& extent)
     return double(extent.size.width) * double(extent.size.height);
 }
 
-// The model's pixels as an image. A loaded opaque bitmap lying at the origin at its own size draws
-// byte for byte into a new image, so it is read where it is instead (a photo is many megabytes).
+// The model's pixels as an image. An opaque bitmap lying at the origin at its own size draws byte for
+// byte into a new image, so it is read where it is instead (a photo is many megabytes), loaded first
+// as drawing would load it.
 boost::shared_ptr<Image> pixelsOf(const boost::shared_ptr<ImageModel>& model)
 {
-    if (const boost::shared_ptr<BitmapSource> bitmap = model->bitmapSource()) {
+    if (const boost::shared_ptr<BitmapSource> bitmap = model->loadedBitmapSource()) {
         const boost::shared_ptr<Image> image = bitmap->image();
         const geometry::Rectangle extent = model->extent();
         if (image && getQImage(image).format() == QImage::Format_RGB32 && extent.origin.x() == 0

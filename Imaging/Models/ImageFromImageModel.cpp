@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Orbel::Imaging {
 
@@ -55,8 +56,8 @@ boost::shared_ptr<Image> Image::imageFromImageModel(const boost::shared_ptr<Imag
             ImageModelFactory::instance()->imageModelTransformedBy(model, toCorner);
         drawImageModel(painter, placed, geometry::Rectangle(0, 0, float(width), float(height)));
     }
-    // The models' y axis points up; the image's rows run down.
-    return makeImage(canvas.mirrored(false, true));
+    // The models' y axis points up; the image's rows run down. Turned over in place: no second frame.
+    return makeImage(std::move(canvas).mirrored(false, true));
 }
 
 } // namespace Orbel::Imaging

@@ -41,6 +41,11 @@ boost::shared_ptr<BitmapSource> ImageModel::bitmapSource()
     return boost::shared_ptr<BitmapSource>();
 }
 
+boost::shared_ptr<BitmapSource> ImageModel::loadedBitmapSource()
+{
+    return bitmapSource();
+}
+
 void ImageModel::startTrace()
 {
     std::cout << "TRACE START " << static_cast<const void*>(this) << std::endl;

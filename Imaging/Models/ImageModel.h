@@ -41,6 +41,8 @@ public:
                                        const TransformAndClipList& list) = 0;
     // The pixel source of a model that shows a bitmap directly; null for all others.
     virtual boost::shared_ptr<BitmapSource> bitmapSource();
+    // The same, loaded first where the model loads its bitmap when drawn (so it blocks as drawing does).
+    virtual boost::shared_ptr<BitmapSource> loadedBitmapSource();
 
     // The model rendered over its extent, rounded outward to whole pixels.
     boost::shared_ptr<Image> image();

@@ -3,6 +3,7 @@
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Painter/PainterLayer.h"
 #include "Imaging/Painter/PainterSupport.h"
+#include "Imaging/Painter/ScaledOpaqueImage.h"
 #include "Imaging/Painter/TransformAndClipPlacement.h"
 #include "OrbelFoundation/TransformAndClip.h"
 
@@ -66,6 +67,17 @@ void QPainterGraphicsContext::drawImage(const QImage& image, const QRectF& rect,
     if (!isDrawableTransform(transform))
         return;
 
+    // The device rectangle the clips amount to, where they are axis-aligned rectangles on an unclipped painter.
+    const QPaintDevice* device = m_painter->device();
+    QRectF deviceClip = device ? QRectF(0, 0, device->width(), device->height()) : QRectF();
+    bool rectangularClip = device && !m_painter->hasClipping();
+    const QTransform entry = m_painter->combinedTransform();
+    for (const Graphics::BezierPath& clipPath : placement.clips) {
+        QRectF rectangle;
+        rectangularClip = rectangularClip && isRectangularDeviceClip(entry.map(getQPainterPath(clipPath)), &rectangle);
+        deviceClip &= rectangle;
+    }
+
     PainterStateSaver saved(*m_painter);
     // Clips are in the painter's space as it was on entry.
     for (const Graphics::BezierPath& clipPath : placement.clips)
@@ -84,6 +96,8 @@ void QPainterGraphicsContext::drawImage(const QImage& image, const QRectF& rect,
     // and mixes in a little of each neighbour; a mapping of pixels onto pixels needs no smoothing at all.
     if (isPixelAlignedTransform(m_painter->combinedTransform()))
         m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (rectangularClip && drawImageThroughScale(*m_painter, image, target, deviceClip))
+        return;
     m_painter->drawImage(target, image, target);
 }
 

@@ -96,7 +96,7 @@ void PhotoPanAndZoom(benchmark::State& state)
     const ModelPtr frame =
         factory->imageModelCompositedOver(placed(photo(6000, 4000), 6000, 4000, width, height, 1.3f),
                                           background(width, height), Imaging::CompositionModeSourceOver);
-    runFrames(state, frame, {{1280, 0x987d94e3af1f5614ull}, {1920, 0x36005415c5fa2359ull}});
+    runFrames(state, frame, {{1280, 0x07a2b037ce4c77e9ull}, {1920, 0xa7dc316f185f4483ull}});
 }
 
 void DissolveOfTwoPhotos(benchmark::State& state)
@@ -107,7 +107,7 @@ void DissolveOfTwoPhotos(benchmark::State& state)
     const ModelPtr from = placed(photo(4000, 3000), 4000, 3000, width, height, 1.0f);
     const ModelPtr to = placed(photo(3000, 2000), 3000, 2000, width, height, 1.1f);
     const ModelPtr frame = factory->dissolveTransition(from, to, 0.5f);
-    runFrames(state, frame, {{1280, 0xfd8806be16919bacull}, {1920, 0x4c338a6c84e1a8b7ull}});
+    runFrames(state, frame, {{1280, 0xc4c9ac453ef84ec2ull}, {1920, 0x80edec16abdd83b3ull}});
 }
 
 void BrightnessContrastOverAFrame(benchmark::State& state)
@@ -139,7 +139,7 @@ void TitleWithBlurredShadow(benchmark::State& state)
                                                       geometry::Point(60, 60), shadow);
     const ModelPtr frame = factory->imageModelCompositedOver(
         text, placed(photo(4000, 3000), 4000, 3000, width, height, 1.0f), Imaging::CompositionModeSourceOver);
-    runFrames(state, frame, {{1280, 0xc765016fda5da6b2ull}, {1920, 0xc757cc5d81f2d1f0ull}});
+    runFrames(state, frame, {{1280, 0x767e972093783c84ull}, {1920, 0x9fc55f3f6a119725ull}});
 }
 
 BENCHMARK(PhotoPanAndZoom)->ArgName("width")->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond)->UseRealTime();

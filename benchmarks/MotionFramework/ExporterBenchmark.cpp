@@ -112,8 +112,8 @@ void ExportReferenceFrames(benchmark::State& state)
     char label[40];
     std::snprintf(label, sizeof label, "checksum 0x%016llx", static_cast<unsigned long long>(actual));
     state.SetLabel(label);
-    static const std::map<unsigned int, std::uint64_t> expected = {{1, 0xefe20cf2b680f835ull},
-                                                                   {4, 0x7a772d9d67901943ull}};
+    static const std::map<unsigned int, std::uint64_t> expected = {{1, 0xc0f41192eadaf8c6ull},
+                                                                   {4, 0xaa41f8b11d6b5b1cull}};
     const auto found = expected.find(samples);
     if (found == expected.end() || found->second != actual) {
         char message[96];

@@ -36,11 +36,18 @@ public:
     }
     bool reload(bool) override { return bool(bitmap); }
     bool isMediaLoaded() const override { return bool(bitmap); }
-    void forceMediaLoad() override { ++forcedLoads; }
+    void forceMediaLoad() override
+    {
+        ++forcedLoads;
+        if (loadedOnForce)
+            bitmap = loadedOnForce;
+    }
     boost::shared_ptr<BitmapSource> bitmapSource() override { return bitmap; }
 
     geometry::Rectangle bounds{0, 0, 40, 30};
     boost::shared_ptr<BitmapSource> bitmap;
+    // What a forced load brings, if anything.
+    boost::shared_ptr<BitmapSource> loadedOnForce;
     int forcedLoads = 0;
     int releases = 0;
 };
@@ -59,6 +66,26 @@ TEST(ImageProxyImageModelTest, DrawsThePhotoOnceLoaded)
     EXPECT_EQ(context->calls, Calls{"drawBitmapSource"});
     EXPECT_EQ(proxy->forcedLoads, 1);
     EXPECT_EQ(IncompleteDrawCount(), incompleteBefore);
+}
+
+TEST(ImageProxyImageModelTest, TheLoadedBitmapSourceLoadsAsDrawingDoes)
+{
+    const auto proxy = boost::make_shared<StubProxy>();
+    proxy->loadedOnForce = boost::make_shared<ImageBitmapSource>(boost::make_shared<Image>(4, 3));
+    const auto model = factory().imageModelFromImageProxy(proxy);
+    // Asking for the source leaves an unloaded photo alone; asking for the loaded one loads it.
+    EXPECT_FALSE(model->bitmapSource());
+    EXPECT_EQ(proxy->forcedLoads, 0);
+    EXPECT_EQ(model->loadedBitmapSource(), proxy->loadedOnForce);
+    EXPECT_EQ(proxy->forcedLoads, 1);
+    EXPECT_EQ(model->bitmapSource(), proxy->loadedOnForce);
+
+    // A photo that does not load gives none, and other models give their plain source.
+    const auto missing = boost::make_shared<StubProxy>();
+    EXPECT_FALSE(factory().imageModelFromImageProxy(missing)->loadedBitmapSource());
+    EXPECT_EQ(missing->forcedLoads, 1);
+    const auto image = boost::make_shared<Image>(2, 2);
+    EXPECT_TRUE(factory().imageModelFromImage(image)->loadedBitmapSource());
 }
 
 TEST(ImageProxyImageModelTest, APhotoThatDidNotLoadDrawsNothingAndMarksTheDrawIncomplete)

@@ -1,0 +1,202 @@
+// Renders frames of the reference job (Support/ReferenceJob.h) through the frame renderer at 1920 x 1080 as a
+// movie export asks for them, and either keeps them or compares them with frames kept before: the check that
+// speed work which changes pixels leaves the movie looking the same.
+//   CompareReferenceFrames write <folder> [--step N]     every Nth frame of the job (10 by default), as PNG
+//   CompareReferenceFrames compare <folder>              the same frames again, against those in the folder
+// The comparison prints, per frame and over all of them, the largest difference of one colour channel and
+// the PSNR of the colour channels; it fails (exit status 1) unless every channel is within 1 level or the
+// PSNR over all frames is at least 50 dB. The photos are kept in reference-job beside the program.
+#include "Support/ReferenceJob.h"
+
+#include "Imaging/Images/Image.h"
+#include "Imaging/InitializeSharedCore.h"
+#include "Imaging/Models/RenderSessionKeys.h"
+#include "MotionFramework/Composition/MotionModel.h"
+#include "MotionFramework/Composition/MotionSession.h"
+#include "MotionFramework/Rendering/Exporter.h"
+#include "OrbelFoundation/MainThreadQueue.h"
+
+#include <boost/make_shared.hpp>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QStringList>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+using namespace Orbel::MotionFramework;
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr float kRate = 30.0f;
+const char* const kListName = "frames.txt";
+
+int compareUsage()
+{
+    std::fputs("usage: CompareReferenceFrames write <folder> [--step N]\n"
+               "       CompareReferenceFrames compare <folder>\n",
+               stderr);
+    return 2;
+}
+
+QString frameFileName(int frame)
+{
+    return QString("frame-%1.png").arg(frame, 5, 10, QChar('0'));
+}
+
+// The differences of two frames' colour channels (alpha is not shown in a movie).
+struct FrameDifference {
+    int largest = 0;
+    double squaredSum = 0;
+    double samples = 0;
+};
+
+FrameDifference differenceOf(const QImage& before, const QImage& after)
+{
+    FrameDifference difference;
+    const QImage a = before.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = after.convertToFormat(QImage::Format_ARGB32);
+    if (a.size() != b.size()) {
+        difference.largest = 255;
+        difference.squaredSum = 255.0 * 255.0;
+        difference.samples = 1;
+        return difference;
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int channels[3] = {qRed(rowA[x]) - qRed(rowB[x]), qGreen(rowA[x]) - qGreen(rowB[x]),
+                                     qBlue(rowA[x]) - qBlue(rowB[x])};
+            for (const int channel : channels) {
+                difference.largest = std::max(difference.largest, std::abs(channel));
+                difference.squaredSum += double(channel) * double(channel);
+            }
+        }
+    }
+    difference.samples = 3.0 * a.width() * a.height();
+    return difference;
+}
+
+double psnrOf(double squaredSum, double samples)
+{
+    if (squaredSum <= 0)
+        return std::numeric_limits<double>::infinity();
+    return 10.0 * std::log10(255.0 * 255.0 * samples / squaredSum);
+}
+
+QImage renderFrame(Exporter& exporter, const MotionSessionPtr& session, int frame)
+{
+    const float start = float(frame) / kRate;
+    const auto image = exporter.imageForTimeInterval(TimeInterval(MediaTime(start), MediaTime(start + 1.0f / kRate)),
+                                                     Orbel::geometry::Size(float(kWidth), float(kHeight)), session);
+    return image ? Orbel::Imaging::getQImage(image).copy() : QImage();
+}
+
+int writeFrames(Exporter& exporter, const MotionSessionPtr& session, const QDir& folder, int frameCount, int step)
+{
+    QFile list(folder.filePath(kListName));
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return 1;
+    QTextStream names(&list);
+    for (int frame = 0; frame < frameCount; frame += step) {
+        // Quality 100 is the fastest PNG, still lossless.
+        if (!renderFrame(exporter, session, frame).save(folder.filePath(frameFileName(frame)), "PNG", 100)) {
+            std::fprintf(stderr, "could not write frame %d\n", frame);
+            return 1;
+        }
+        names << frame << '\n';
+    }
+    names.flush();
+    return list.flush() ? 0 : 1;
+}
+
+int compareFrames(Exporter& exporter, const MotionSessionPtr& session, const QDir& folder)
+{
+    QFile list(folder.filePath(kListName));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "no %s in %s: write the frames first\n", kListName, qPrintable(folder.path()));
+        return 2;
+    }
+    FrameDifference total;
+    double worstPsnr = std::numeric_limits<double>::infinity();
+    int compared = 0;
+    for (const QByteArray& line : list.readAll().split('\n')) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const int frame = line.trimmed().toInt();
+        const QImage kept(folder.filePath(frameFileName(frame)));
+        if (kept.isNull()) {
+            std::fprintf(stderr, "could not read frame %d\n", frame);
+            return 2;
+        }
+        const FrameDifference difference = differenceOf(kept, renderFrame(exporter, session, frame));
+        const double psnr = psnrOf(difference.squaredSum, difference.samples);
+        worstPsnr = std::min(worstPsnr, psnr);
+        std::printf("frame %5d: largest difference %3d, PSNR %.2f dB\n", frame, difference.largest, psnr);
+        total.largest = std::max(total.largest, difference.largest);
+        total.squaredSum += difference.squaredSum;
+        total.samples += difference.samples;
+        ++compared;
+    }
+    const double psnr = psnrOf(total.squaredSum, total.samples);
+    std::printf("%d frames: largest difference %d, PSNR %.2f dB over all, %.2f dB at the worst frame\n", compared,
+                total.largest, psnr, worstPsnr);
+    const bool same = compared > 0 && (total.largest <= 1 || psnr >= 50.0);
+    std::printf("%s\n", same ? "within bounds" : "BEYOND BOUNDS (more than 1 level and under 50 dB)");
+    return same ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    Orbel::Imaging::InitializeSharedCore();
+
+    QStringList arguments = application.arguments().mid(1);
+    if (arguments.size() < 2)
+        return compareUsage();
+    const QString mode = arguments.takeFirst();
+    const QDir folder(QDir(arguments.takeFirst()).absolutePath());
+    int step = 10;
+    if (arguments.size() == 2 && arguments[0] == "--step" && mode == "write")
+        step = arguments[1].toInt();
+    else if (!arguments.isEmpty())
+        return compareUsage();
+    if ((mode != "write" && mode != "compare") || step < 1)
+        return compareUsage();
+    if (mode == "write" && !QDir().mkpath(folder.path()))
+        return 1;
+
+    const QString photos = QDir(QCoreApplication::applicationDirPath()).filePath("reference-job");
+    QDir().mkpath(photos);
+    const Kinemora::Benchmarks::ReferenceJobOptions options;
+    const auto model = Kinemora::Benchmarks::buildReferenceJob(photos, options);
+    const float seconds =
+        float(options.photoCount) * options.photoSeconds - float(options.photoCount - 1) * options.dissolveSeconds;
+    const int frameCount = int(std::lround(seconds * kRate));
+
+    int status = 0;
+    {
+        Exporter exporter(model);
+        const auto session = boost::make_shared<MotionSession>();
+        session->setRenderingMode(Orbel::Imaging::RenderSessionKeys::ExportRenderingMode);
+        session->setUnsignedIntValue(1, Orbel::Imaging::RenderSessionKeys::MotionBlurSampleCount);
+        status = mode == "write" ? writeFrames(exporter, session, folder, frameCount, step)
+                                 : compareFrames(exporter, session, folder);
+    }
+    Orbel::Foundation::ExecuteMainThreadFunctions();
+    return status;
+}
