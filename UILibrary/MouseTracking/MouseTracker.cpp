@@ -33,6 +33,11 @@ bool MouseTracker::mouseCursor(const QPointF&, KeyState, QCursor&)
     return false;
 }
 
+bool MouseTracker::mouseReleaseLost(KeyState keys)
+{
+    return mouseReleaseEvent(m_mouse_point, keys);
+}
+
 bool MouseTracker::mousePressEvent(const QPointF& point, KeyState keys)
 {
     m_mouse_press_point = point;

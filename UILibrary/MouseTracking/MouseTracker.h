@@ -21,6 +21,10 @@ public:
     virtual bool mouseRelease(const QPointF& point, KeyState keys);
     // Fills in the cursor to show while the mouse hovers at the point; true when it did.
     virtual bool mouseCursor(const QPointF& point, KeyState keys, QCursor& cursor);
+    // The release of the drag will never come (a popup or a modal dialog took it). By default the
+    // tracker gets its release at its last point; a tracker that can return to the state of its press
+    // does that instead.
+    virtual bool mouseReleaseLost(KeyState keys);
 
     // Starts a drag at the point: both deltas become zero. The axis lock is kept.
     bool mousePressEvent(const QPointF& point, KeyState keys);

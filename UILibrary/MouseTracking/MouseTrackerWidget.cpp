@@ -59,7 +59,7 @@ void MouseTrackerWidget::endStaleDrag(unsigned int modifiers)
         return;
     const std::shared_ptr<MouseTracker> stale = std::move(m_mouse_tracker);
     m_mouse_tracker.reset();
-    stale->mouseReleaseEvent(stale->lastMousePoint(), modifiers);
+    stale->mouseReleaseLost(modifiers);
 }
 
 // Tracker operations

@@ -118,6 +118,12 @@ void TimelineMouseTracker::abortTracking()
         std::rethrow_exception(failure);
 }
 
+bool TimelineMouseTracker::mouseReleaseLost(KeyState)
+{
+    abortTracking();
+    return true;
+}
+
 void TimelineMouseTracker::applyMove(const std::function<void()>& change)
 {
     try {

@@ -4,6 +4,7 @@
 // state and applies the change for the whole distance from the press; the release commits the final
 // state as exactly one undo step, or none when nothing changed; an abort returns to the press state and
 // leaves no undo step. A move that throws is an abort: the press state comes back and undo is on again.
+// So is a release lost to a popup or a modal dialog: the drag never finished, so nothing is committed.
 // Thread contract: main thread only.
 #include "Kinemora/Timeline/Drags/TimelineSnapshot.h"
 #include "MotionFramework/Core/MediaTime.h"
@@ -22,6 +23,8 @@ class UndoPause;
 class TimelineMouseTracker : public MouseTracker {
 public:
     ~TimelineMouseTracker() override;
+
+    bool mouseReleaseLost(KeyState keys) override;
 
 protected:
     explicit TimelineMouseTracker(TrackView* trackView);

@@ -8,6 +8,8 @@
 #include "Kinemora/Timeline/Tracks/TrackView.h"
 #include "Kinemora/Window/DocumentWindowServices.h"
 
+#include "OrbelFoundation/ExceptionManager.h"
+
 #include <QCursor>
 
 #include <cmath>
@@ -118,13 +120,11 @@ bool ResizeTracksMouseTracker::mouseMove(const QPointF&, KeyState)
     try {
         m_track_view->setTrackHeight(m_requested_height);
     } catch (...) {
-        // Back to the height of the press, with undo on: the resize is over.
-        m_moved = false;
         try {
-            m_track_view->setTrackHeight(m_press_height);
+            restorePressHeight();
         } catch (...) {
+            Orbel::Foundation::ExceptionManager::instance().logStandardException("ResizeTracksMouseTracker::mouseMove");
         }
-        m_undo_pause->resume();
         throw;
     }
     // The widget's move at the press point is no movement.
@@ -141,6 +141,22 @@ bool ResizeTracksMouseTracker::mouseRelease(const QPointF&, KeyState)
         m_undo_pause->resume();
         return true;
     }
+    // Back to the press height unrecorded, then the final height as the one undo step.
+    restorePressHeight();
+    const auto document = rulerDocument(*m_ruler);
+    document->inUndoGroup([this] { m_track_view->setTrackHeight(m_requested_height); });
+    return true;
+}
+
+bool ResizeTracksMouseTracker::mouseReleaseLost(KeyState)
+{
+    if (m_undo_pause && m_undo_pause->isPaused())
+        restorePressHeight();
+    return true;
+}
+
+void ResizeTracksMouseTracker::restorePressHeight()
+{
     m_moved = false;
     try {
         m_track_view->setTrackHeight(m_press_height);
@@ -149,9 +165,6 @@ bool ResizeTracksMouseTracker::mouseRelease(const QPointF&, KeyState)
         throw;
     }
     m_undo_pause->resume();
-    const auto document = rulerDocument(*m_ruler);
-    document->inUndoGroup([this] { m_track_view->setTrackHeight(m_requested_height); });
-    return true;
 }
 
 bool ResizeTracksMouseTracker::mouseCursor(const QPointF& point, KeyState, QCursor& cursor)

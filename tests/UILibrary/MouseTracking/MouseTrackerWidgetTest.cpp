@@ -17,6 +17,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -269,6 +270,57 @@ TEST_F(MouseTrackerWidgetTest, LosingTheMouseWithNoButtonDownEndsTheDrag)
         EXPECT_EQ(first->calls.back().point, QPointF(14, 88));
         moveTo(widget, QPointF(15, 12));
         EXPECT_EQ(first->calls.back().kind, "cursor");
+    }
+}
+
+// A tracker that can go back to its press state hears that its release was lost, and no release.
+class ReleaseLostTracker : public RecordingTracker {
+public:
+    bool mouseReleaseLost(KeyState keys) override
+    {
+        lostKeys.push_back(keys);
+        return true;
+    }
+    std::vector<KeyState> lostKeys;
+};
+
+TEST_F(MouseTrackerWidgetTest, AnOwnerThatTakesALostReleaseHearsItInsteadOfARelease)
+{
+    const auto owner = std::make_shared<ReleaseLostTracker>();
+    MouseTrackerWidget losing;
+    losing.resize(200, 100);
+    losing.addMouseTracker(owner);
+    QWidget elsewhere;
+    QTest::mouseRelease(&elsewhere, Qt::LeftButton);
+    const struct {
+        const char* how;
+        std::function<void()> lose;
+        Calls after;
+    } cases[] = {
+        {"the next press",
+         [&] { sendMouse(losing, QEvent::MouseButtonPress, QPointF(50, 50), Qt::LeftButton, Qt::ShiftModifier); },
+         {"press", "move", "move", "press", "move"}},
+        {"the mouse ungrabbed",
+         [&] {
+             QEvent ungrab(QEvent::UngrabMouse);
+             QApplication::sendEvent(&losing, &ungrab);
+         },
+         {"press", "move", "move"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        owner->calls.clear();
+        owner->lostKeys.clear();
+        QTest::mousePress(&losing, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        moveTo(losing, QPointF(14, 12));
+        QTest::mouseRelease(&elsewhere, Qt::LeftButton);
+        c.lose();
+        EXPECT_EQ(owner->kinds(), c.after);
+        ASSERT_EQ(owner->lostKeys.size(), 1u);
+        if (c.after.size() > 3) {
+            EXPECT_EQ(owner->lostKeys.front(), MouseTracker::KeyState(Qt::ShiftModifier));
+        }
+        QTest::mouseRelease(&losing, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
     }
 }
 

@@ -132,6 +132,19 @@ TEST_F(AudioClipDrawingTest, TheEnvelopeRisesThroughTheFadeAndIsThickerWhenSelec
     }
 }
 
+// The envelope shows the fades: its rows are 6 px up and 3 px below the top at any volume, so a volume
+// edit leaves the drawing as it was.
+TEST_F(AudioClipDrawingTest, TheEnvelopeKeepsItsRowsAtEveryVolume)
+{
+    const QImage fullVolume = drawn(true, 30);
+    for (const float volume : {0.5f, 0.0f, 4.0f}) {
+        SCOPED_TRACE(volume);
+        clip->setVolume(volume);
+        ASSERT_FLOAT_EQ(clip->volume(), volume);
+        EXPECT_TRUE(drawn(true, 30) == fullVolume);
+    }
+}
+
 TEST_F(AudioClipDrawingTest, TheNameIsLeftOutOnATrackOf12PixelsOrLess)
 {
     // Without sound the name reads "(N/A)" in red.

@@ -1,7 +1,7 @@
 // Clips dragged in time and across tracks of their kind: the pointer's track decides where the clicked
 // clip's track goes, clips of the other dragged tracks follow by as many tracks, and nothing leaves the
-// tracks of its kind; edges snap to the first snap time in reach; a move that fails leaves every clip in
-// its own track at its own start, with undo on.
+// tracks of its kind; edges snap to the first snap time in reach; a move that fails, or a drag whose
+// release a popup took, leaves every clip in its own track at its own start, with undo on.
 #include "AudioTimelineSupport.h"
 
 #include "Kinemora/Preferences/Preferences.h"
@@ -9,6 +9,9 @@
 #include "Kinemora/Timeline/ObjectTrack/DragObjectClipsMouseTracker.h"
 
 #include "MotionFramework/Composition/ClipCompositor.h"
+
+#include <QEvent>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +194,64 @@ TEST_F(ClipDragAcrossTracksTest, AMoveThatFailsLeavesEveryClipInItsOwnTrackWithU
     EXPECT_EQ(upperTrack->compositedClip()->clipCompositors(), upperClips);
     EXPECT_FALSE(model->canUndo());
     EXPECT_TRUE(undoIsOn());
+}
+
+// A popup or a modal dialog took the release: the timeline loses the mouse with no button down, and the
+// drag goes back to its press state instead of committing where the pointer last was.
+TEST_F(ClipDragAcrossTracksTest, ADragWhoseReleaseIsLostGoesBackToThePressStateWithoutAnUndoStep)
+{
+    const struct {
+        const char* what;
+        bool handle;
+    } cases[] = {{"two clips onto the other track", false}, {"the fade-in handle of one clip", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        showAudioWindow();
+        const auto upperTrack = model->addAudioTrack();
+        const auto lowerTrack = model->addAudioTrack();
+        const auto a = putPlaceholder(upperTrack, 0, 4);
+        const auto b = putPlaceholder(upperTrack, 6, 4);
+        const auto d = putPlaceholder(lowerTrack, 20, 4);
+        b->setAudioTiming(MediaTime(0), MediaTime(4), MediaTime(1), MediaTime(0));
+        layOut();
+        const auto upperClips = upperTrack->compositedClip()->clipCompositors();
+        const auto lowerClips = lowerTrack->compositedClip()->clipCompositors();
+        chosen().setSingleSelectedAudioClip(b);
+        if (!c.handle)
+            chosen().adjustSelectionUsingAudioClip(a, true, false);
+        model->removeAllUndoItems();
+        const auto bounds = viewOf(upperTrack)->contentBounds();
+        const QPointF from = c.handle
+            ? QPointF(timeline->mapTimeToX(MediaTime(7)), bounds.origin.y() + bounds.size.height - 3)
+            : at(upperTrack, 8);
+        const QPointF to = c.handle ? from + QPointF(20, 0) : at(lowerTrack, 11);
+        press(from);
+        for (int step = 1; step <= 4; ++step)
+            timeline->mouseMoveEvent(from + (to - from) * (step / 4.0), 0);
+        // The drag did change the document before its release was lost.
+        if (c.handle) {
+            ASSERT_NEAR(b->fadeInTime().seconds(), 3, 1e-4f);
+        } else {
+            ASSERT_EQ(trackOf(b), lowerTrack->compositedClip());
+        }
+        ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
+        QEvent ungrab(QEvent::UngrabMouse);
+        QApplication::sendEvent(timeline, &ungrab);
+        EXPECT_EQ(upperTrack->compositedClip()->clipCompositors(), upperClips);
+        EXPECT_EQ(lowerTrack->compositedClip()->clipCompositors(), lowerClips);
+        EXPECT_NEAR(clipStart(a), 0, 1e-4f);
+        EXPECT_NEAR(clipStart(b), 6, 1e-4f);
+        EXPECT_NEAR(clipStart(d), 20, 1e-4f);
+        EXPECT_NEAR(b->fadeInTime().seconds(), 1, 1e-4f);
+        EXPECT_FALSE(timeline->isInTracking());
+        EXPECT_FALSE(model->canUndo());
+        EXPECT_TRUE(undoIsOn());
+        // The release, should it still come, commits nothing.
+        timeline->mouseReleaseEvent(to, 0);
+        EXPECT_EQ(trackOf(b), upperTrack->compositedClip());
+        EXPECT_FALSE(model->canUndo());
+        closeWindow();
+    }
 }
 
 } // namespace

@@ -7,7 +7,14 @@
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Timeline/Ruler/TrackRulerView.h"
 
+#include "OrbelFoundation/Observer.h"
+
 #include <QScrollBar>
+
+#include <boost/signals2/connection.hpp>
+
+#include <memory>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -136,19 +143,80 @@ TEST_F(TrackRulerViewTest, ALowerEdgeResizesItsTrackWithinItsLimitsAsOneUndoStep
     EXPECT_TRUE(undoIsOn());
 }
 
-TEST_F(TrackRulerViewTest, AResizeWhoseReleaseWasLostEndsWhenTheRulerLosesTheMouse)
+TEST_F(TrackRulerViewTest, AResizeWhoseReleaseWasLostGoesBackToThePressHeightWithoutAnUndoStep)
 {
     showTracks();
     const float height = viewOf(audio)->trackHeight();
     ASSERT_TRUE(ruler->mousePressEvent(lowerEdgeOf(audio), 0));
     ruler->mouseMoveEvent(lowerEdgeOf(audio) - QPointF(0, 8), 0);
+    ASSERT_FLOAT_EQ(viewOf(audio)->trackHeight(), height + 8);
     // A popup took the release: the ruler loses the mouse with no button down.
     QEvent ungrab(QEvent::UngrabMouse);
     QApplication::sendEvent(ruler, &ungrab);
-    EXPECT_FLOAT_EQ(viewOf(audio)->trackHeight(), height + 8);
-    ASSERT_TRUE(model->canUndo());
-    model->undo();
     EXPECT_FLOAT_EQ(viewOf(audio)->trackHeight(), height);
+    EXPECT_FALSE(model->canUndo());
+    EXPECT_TRUE(undoIsOn());
+    // The next resize works as ever.
+    rulerDrag(lowerEdgeOf(audio), lowerEdgeOf(audio) - QPointF(0, 4));
+    EXPECT_FLOAT_EQ(viewOf(audio)->trackHeight(), height + 4);
+    EXPECT_TRUE(model->canUndo());
+}
+
+// Watches one track clip and fails the next change it sees once armed, as a failing view of the track would.
+class FailingTrackWatcher {
+public:
+    explicit FailingTrackWatcher(const std::shared_ptr<Orbel::Foundation::Observable>& trackClip)
+        : m_track_clip(trackClip)
+    {
+        m_watcher.beginObserving(trackClip);
+        m_connection = m_watcher.changeSignal().connect([this] {
+            if (armed) {
+                armed = false;
+                throw std::runtime_error("the track failed");
+            }
+        });
+    }
+    ~FailingTrackWatcher() { m_watcher.endObserving(m_track_clip.get()); }
+    FailingTrackWatcher(const FailingTrackWatcher&) = delete;
+    FailingTrackWatcher& operator=(const FailingTrackWatcher&) = delete;
+
+    bool armed = false;
+
+private:
+    Orbel::Foundation::Observer m_watcher;
+    const std::shared_ptr<Orbel::Foundation::Observable> m_track_clip;
+    boost::signals2::scoped_connection m_connection;
+};
+
+TEST_F(TrackRulerViewTest, AResizeThatFailsGoesBackToThePressHeightWithUndoOnAndLeavesEveryClipInItsTrack)
+{
+    showTracks();
+    const auto audioTrack = model->allAudioTracks().front();
+    const auto upper = putPlaceholder(audioTrack, 2, 4);
+    const auto otherAudio = model->addAudioTrack();
+    const auto lower = putPlaceholder(otherAudio, 8, 4);
+    layOut();
+    const float height = viewOf(audio)->trackHeight();
+    {
+        FailingTrackWatcher watcher(audio->clipContainer());
+        ASSERT_TRUE(ruler->mousePressEvent(lowerEdgeOf(audio), 0));
+        ruler->mouseMoveEvent(lowerEdgeOf(audio) - QPointF(0, 4), 0);
+        ASSERT_FLOAT_EQ(viewOf(audio)->trackHeight(), height + 4);
+        watcher.armed = true;
+        EXPECT_THROW(ruler->mouseMoveEvent(lowerEdgeOf(audio) - QPointF(0, 9), 0), std::runtime_error);
+        EXPECT_FALSE(watcher.armed);
+        EXPECT_FLOAT_EQ(viewOf(audio)->trackHeight(), height);
+        EXPECT_TRUE(undoIsOn());
+        // Moves and the release after the failure change and record nothing.
+        ruler->mouseMoveEvent(lowerEdgeOf(audio) - QPointF(0, 12), 0);
+        ruler->mouseReleaseEvent(lowerEdgeOf(audio) - QPointF(0, 12), 0);
+    }
+    EXPECT_FLOAT_EQ(viewOf(audio)->trackHeight(), height);
+    EXPECT_FALSE(model->canUndo());
+    EXPECT_EQ(upper->clipContainer(), audioTrack->compositedClip());
+    EXPECT_EQ(lower->clipContainer(), otherAudio->compositedClip());
+    EXPECT_NEAR(clipStart(upper), 2, 1e-4f);
+    EXPECT_NEAR(clipStart(lower), 8, 1e-4f);
     EXPECT_TRUE(undoIsOn());
 }
 
