@@ -208,11 +208,10 @@ void KinemoraTest::testPhotoTrackStretchTitlesAndAudio()
     KINEMORA_VERIFY(nearlyEqualSeconds(STRETCH_START(objectTrack(), title), 13.0f));
     // clang-format on
     // The placeholders at 30 s and 45 s start after the photos end. The photos' media slip moves every
-    // clip at or after the shifted time, so they go along with the second photo's start (to 36 s and
-    // 51 s); where media after the photo track's end should stay is not settled, so they are reported.
-    for (int index = 1; index < 3; ++index)
-        qInfo("the %g s placeholder put at %g s starts at %g s after the stretch", double(placeholderSeconds[index]),
-              double(placeholderStarts[index]), double(STRETCH_START(audioTrack(), placeholders[index])));
+    // clip at or after the shifted time, with no end bound, so they go along by the second photo's shift
+    // (+6 s).
+    KINEMORA_VERIFY(nearlyEqualSeconds(STRETCH_START(audioTrack(), placeholders[1]), 36.0f));
+    KINEMORA_VERIFY(nearlyEqualSeconds(STRETCH_START(audioTrack(), placeholders[2]), 51.0f));
 }
 
 void KinemoraTest::testMoveSelectionViaKeyboard()
