@@ -142,7 +142,7 @@ bool EffectListModel::dropMimeData(const QMimeData* data, Qt::DropAction action,
         source.truncate(zero);
     const QUuid sourceIdentity(QString::fromLatin1(source));
     if (sourceIdentity == m_identity)
-        return moveRows(data->data(types.value(1)), target);
+        return moveDraggedRows(data->data(types.value(1)), target);
     return insertCopies(data->data(types.value(2)), target);
 }
 
@@ -151,7 +151,7 @@ Qt::DropActions EffectListModel::supportedDropActions() const
     return QAbstractListModel::supportedDropActions();
 }
 
-bool EffectListModel::moveRows(const QByteArray& rowData, int target)
+bool EffectListModel::moveDraggedRows(const QByteArray& rowData, int target)
 {
     std::vector<int> rows;
     QDataStream rowStream(rowData);

@@ -50,7 +50,7 @@ public:
     Qt::DropActions supportedDropActions() const override;
 
 private:
-    bool moveRows(const QByteArray& rowData, int target);
+    bool moveDraggedRows(const QByteArray& rowData, int target);
     bool insertCopies(const QByteArray& archive, int target);
 
     const QUuid m_identity;

@@ -207,7 +207,8 @@ TEST_F(InspectorDock, TheWindowAddsItsPanesInTheirOrderOfPriority)
     EXPECT_EQ(dock->inspectors()[1], static_cast<Inspector*>(window->keyFrameInspector()));
     EXPECT_EQ(dock->inspectors()[2], static_cast<Inspector*>(window->blankKeyFrameInspector()));
     EXPECT_EQ(dock->inspectors()[identifiers.indexOf("marker")], static_cast<Inspector*>(window->markerInspector()));
-    EXPECT_EQ(dock->inspectors()[identifiers.indexOf("motion")], static_cast<Inspector*>(window->motionPathInspector()));
+    EXPECT_EQ(dock->inspectors()[identifiers.indexOf("motion")],
+              static_cast<Inspector*>(window->motionPathInspector()));
     EXPECT_EQ(dock->inspectors()[identifiers.indexOf("graphic")], static_cast<Inspector*>(window->graphicInspector()));
     EXPECT_EQ(dock->inspectors()[identifiers.indexOf("photo-layout")],
               static_cast<Inspector*>(window->photoLayoutInspector()));

@@ -242,9 +242,26 @@ TEST_F(DocumentWindowFrame, OnlyCommandsWithASlotHereAreOffered)
     manager.disableAllActions();
     window->adjustActions(&manager);
     // Asked for, and run by this window, the application or the framework.
-    for (const char* name : {"singleKeyFrameView", "multipleKeyFrameView", "play", "makeMovie", "close", "saveAs",
-                             "new", "quit", "documentInfo", "motionTemplates", "addTitle", "addGraphic", "addMarker",
-                             "delete", "removeKeyFrame", "selectAll", "openGallerist", "cut", "copy", "paste"})
+    for (const char* name : {"singleKeyFrameView",
+                             "multipleKeyFrameView",
+                             "play",
+                             "makeMovie",
+                             "close",
+                             "saveAs",
+                             "new",
+                             "quit",
+                             "documentInfo",
+                             "motionTemplates",
+                             "addTitle",
+                             "addGraphic",
+                             "addMarker",
+                             "delete",
+                             "removeKeyFrame",
+                             "selectAll",
+                             "openGallerist",
+                             "cut",
+                             "copy",
+                             "paste"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     // Never asked for.
     for (const char* name : {"ungroupItems", "baselineSubmenu", "moveLeft", "zoomIn"})
