@@ -9,12 +9,12 @@
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DocumentCommandBracket.h"
+#include "Kinemora/Window/StyledTitle.h"
 
 #include "MotionFramework/Audio/AudioClip.h"
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Core/Marker.h"
-#include "MotionFramework/ObjectClips/CharacterStyle.h"
 #include "MotionFramework/ObjectClips/GraphicClip.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
 #include "MotionFramework/Playback/Player.h"
@@ -27,8 +27,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QTextCursor>
-#include <QTextDocument>
 
 namespace MF = Orbel::MotionFramework;
 
@@ -90,41 +88,18 @@ void DocumentWindow::addTitle()
     const auto slide = m_selection->commonSequenceClip();
 
     const Preferences& preferences = *Preferences::instance();
-    const MF::CharacterStyle style = preferences.titleAttributes();
-    QTextDocument document;
-    QTextCursor cursor(&document);
-    cursor.setBlockFormat(style.textBlockFormat());
-    cursor.setCharFormat(style.textCharFormat());
-    cursor.insertText(tr("title"));
-    const Orbel::Graphics::AttributedString text = Orbel::Graphics::makeAttributedString(&document);
-
     const float titleDuration = preferences.titleDuration();
     const float fadeIn = preferences.titleFadeInTime();
     const float fadeOut = preferences.titleFadeOutTime();
-    bool shadowEnabled = false;
-    float shadowAngle = 0;
-    float shadowDistance = 0;
-    float shadowBlur = 0;
-    Orbel::Graphics::Color shadowColor;
-    style.titleShadowInfo(shadowEnabled, shadowAngle, shadowDistance, shadowBlur, shadowColor);
-
     const float aspectRatio = documentModel()->motionModel()->aspectRatio();
-    const Orbel::geometry::Point location =
-        MF::NewTitleClip::locationBottomLeftToLocationCenter(Orbel::geometry::Point(0.1f, 0.1f), text, aspectRatio);
 
     DocumentCommandBracket command(*this);
     const float length = duration > 0 ? duration : titleDuration;
     const auto track = m_selection->targetObjectTrackForTime(start, length);
-    const auto title = std::make_shared<MF::NewTitleClip>(text, location, MF::MediaTime(length), MF::MediaTime(fadeIn),
-                                                          MF::MediaTime(fadeOut));
-    title->setAspectRatio(aspectRatio);
-    title->setShadowEnabled(shadowEnabled);
-    title->setShadowAngleRadians(shadowAngle);
-    title->setShadowDistance(shadowDistance);
-    title->setShadowBlur(shadowBlur);
-    title->setShadowColor(shadowColor);
+    const auto title = makeStyledTitle(tr("title"), Orbel::geometry::Point(0.1f, 0.1f), aspectRatio,
+                                       MF::MediaTime(length), MF::MediaTime(fadeIn), MF::MediaTime(fadeOut));
     placeInsertedObjectClip(track, title, start, slide);
-    title->setSelectedRange(Orbel::Graphics::AttributedStringRange(0, text.length()));
+    title->setSelectedRange(Orbel::Graphics::AttributedStringRange(0, title->title().length()));
     m_selection->setSingleSelectedObjectClip(title);
     command.selectionAfterEdit();
     if (m_preview)

@@ -10,6 +10,7 @@
 #include "Imaging/Loading/ImageProxy.h"
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "OrbelFoundation/String.h"
 #include "OrbelFoundation/URL.h"

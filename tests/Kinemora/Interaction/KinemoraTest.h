@@ -370,6 +370,7 @@ private slots:
     void testAddTitlesUsingWindowController();
     void testSelectTitlesInDifferentTracks();
     void testDragTitlesInDifferentTracks();
+    void testDragTitleBetweenTracks();
     void testTitles();
     void testTitlesByMouseInTheWindow();
     void testDragTitlesInPreview();
@@ -404,6 +405,15 @@ private slots:
     void testAudioUndoDelete();
     void testSelectAll();
     void testDeleteByKeysAndMenuInTheWindow();
+    // Arranging slides (KinemoraTestArrange.cpp): Group for Layout over photos clicked in the timeline, its
+    // undo, a delete inside a layout and the transitions kept; reversed and zoomed key frames.
+    void testLayoutGrouping();
+    void testLayoutGroupingUndo();
+    void testLayoutDelete();
+    void testLayoutGroupingAndTransitions();
+    void testLayoutGroupingAndSelections();
+    void testReverseKeyFrames();
+    void testZoomKeyFrames();
 
 private:
     bool m_skip_cleanup = false;
