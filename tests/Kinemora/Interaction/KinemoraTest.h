@@ -414,6 +414,9 @@ private slots:
     void testLayoutGroupingAndSelections();
     void testReverseKeyFrames();
     void testZoomKeyFrames();
+    // Ctrl+L, Ctrl+Z, Ctrl+Shift+B, Ctrl+Shift+P and Ctrl+Alt+T in the window on the display
+    // (KinemoraTestArrangeWindow.cpp).
+    void testArrangeByKeysInTheWindow();
 
 private:
     bool m_skip_cleanup = false;
