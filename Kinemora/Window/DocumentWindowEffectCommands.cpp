@@ -7,7 +7,6 @@
 #include "Kinemora/Selection/Selection.h"
 
 #include "MotionFramework/Core/Clip.h"
-#include "MotionFramework/Core/MediaTime.h"
 #include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "OrbelFoundation/Exception.h"
 
@@ -24,9 +23,7 @@ void DocumentWindow::removeEffect()
     }
     const auto sequence_clip = m_selection->commonSequenceClip();
     DoThrowCheck(sequence_clip != NULL);
+    // The pane picks the group among the photo's own, so the photo holds it.
     const unsigned int index = sequence_clip->indexOfClipEffectGroup(group);
-    // A group the photo no longer holds has nothing to remove.
-    if (index == MF::NOT_FOUND)
-        return;
     documentModel()->inUndoGroup([&] { sequence_clip->removeObjectAtIndex(index, MF::NewClip::ClipEffectGroupsKey); });
 }
