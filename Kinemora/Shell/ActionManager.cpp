@@ -150,8 +150,8 @@ void ActionManager::createActions()
          "1multipleFrameView()", ":/images/MultipleKeyFrameView.png", QT_TR_NOOP("Multiple"), true},
         {"zoomIn", QT_TR_NOOP("Zoom In"), QKeySequence::ZoomIn, OnDocument, "1zoomIn()"},
         {"zoomOut", QT_TR_NOOP("Zoom Out"), QKeySequence::ZoomOut, OnDocument, "1zoomOut()"},
-        {"toggleTitleSafe", QT_TR_NOOP("Title Safe"), keys(Ctrl | Alt | Qt::Key_T), OnApplication, "1toggleTitleSafe()",
-         nullptr, nullptr, true},
+        {"toggleTitleSafe", QT_TR_NOOP("Title Safe"), keys(Ctrl | Alt | Shift | Qt::Key_T), OnApplication,
+         "1toggleTitleSafe()", nullptr, nullptr, true},
         {"openGallerist", QT_TR_NOOP("Media Browser..."), keys(Ctrl | Qt::Key_1), OnDocument, "1openGallerist()"},
         {"openPhotoOrganizer", QT_TR_NOOP("Photo Organizer..."), keys(Ctrl | Shift | Qt::Key_O), OnDocument,
          "1openPhotoOrganizer()"},
@@ -181,6 +181,11 @@ void ActionManager::createActions()
             made->setIconText(tr(entry.iconText));
         registerAction(made, QString::fromLatin1(entry.name), entry.slot, entry.type);
     }
+
+    // The framework's Page Setup, never enabled here, gives Ctrl+Shift+P up to Add Photo Track: a chord
+    // two actions share fires neither.
+    if (QAction* pageSetup = action(QStringLiteral("pageSetup")))
+        pageSetup->setShortcut(QKeySequence());
 
     if (QAction* help = action(QStringLiteral("help"))) {
         help->setIcon(QIcon(QStringLiteral(":/images/Help.png")));

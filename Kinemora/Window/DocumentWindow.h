@@ -126,6 +126,8 @@ public:
 
     // The selected tracks leave the movie, in one undo step (DocumentWindowDelete.cpp).
     void deleteTrack();
+    // One blank slide at the position, always placed (DocumentWindowBlankImages.cpp).
+    void insertBlankImage(int position);
 
     // Tells the movie where it goes, then saves safely (DocumentWindowSaving.cpp).
     bool saveFile(const QString& path) override;
@@ -204,9 +206,6 @@ public:
     QProgressDialog* gatherProgressDialog() const { return m_gather_progress_dialog; }
     const QMap<QString, QString>& gatherChangedPaths() const { return m_gather_changed_paths; }
     const QSet<QString>& gatherFailedPaths() const { return m_gather_failed_paths; }
-    // The removal of the motion-path pane's picked effect group; it does nothing yet
-    // (DocumentWindowEffectCommands.cpp).
-    void removeEffect() override;
     // Turns or mirrors the selected photos by a modification code of the photo entry (16 to 19), each
     // distinct photo once, and lays their motion out again, in one undo group; blank slides and videos
     // are left alone.
@@ -356,6 +355,29 @@ public slots:
     void beginRecording();
     void updateRecordingTime(float seconds);
     void endRecordingWithData(const QByteArray& audio_data, const QString& mime_type);
+    // The group picked on the motion-path pane's Effects tab leaves its photo, one undo step
+    // (DocumentWindowEffectCommands.cpp); with none picked only a diagnostic is written.
+    void removeEffect() override;
+    // Grouping (DocumentWindowGrouping.cpp), each one command with the selection recorded: the selected
+    // slides become one photo layout; the first selected slide is replaced by a group of a copy of it and
+    // three sample titles; ungrouping changes nothing.
+    void groupPhotos();
+    void groupItems();
+    void ungroupItems();
+    // A blank slide after the last or before the first selected slide, else at the end of the target photo
+    // track, one command (DocumentWindowBlankImages.cpp); the position is an InsertionPosition.
+    void insertBlankImageAfter();
+    void insertBlankImageBefore();
+    // The selected paths' motion paths reversed, each once; the single selected key frame zoomed in or out
+    // by one step about its centre; one undo group each, the selection left alone
+    // (DocumentWindowReverseZoom.cpp).
+    void reverseKeyFrames();
+    void zoomKeyFrame();
+    void unzoomKeyFrame();
+    // An empty track of the kind above the others, one command; the selection stays (DocumentWindowNewTracks.cpp).
+    void addPhotoTrack();
+    void addAudioTrack();
+    void addObjectTrack();
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.

@@ -15,7 +15,6 @@
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Core/Marker.h"
-#include "MotionFramework/ObjectClips/CharacterStyle.h"
 #include "MotionFramework/ObjectClips/GraphicClip.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
 #include "MotionFramework/Playback/Player.h"
@@ -28,8 +27,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QTextCursor>
-#include <QTextDocument>
 
 namespace MF = Orbel::MotionFramework;
 
@@ -97,9 +94,9 @@ void DocumentWindow::addTitle()
     DocumentCommandBracket command(*this);
     const float length = duration > 0 ? duration : titleDuration;
     const auto track = m_selection->targetObjectTrackForTime(start, length);
-    const auto title =
-        makeStyledTitle(tr("title"), preferences.titleAttributes(), aspectRatio, MF::MediaTime(length),
-                        MF::MediaTime(preferences.titleFadeInTime()), MF::MediaTime(preferences.titleFadeOutTime()));
+    const auto title = makeStyledTitle(tr("title"), preferences.titleAttributes(), Orbel::geometry::Point(0.1f, 0.1f),
+                                       aspectRatio, MF::MediaTime(length), MF::MediaTime(preferences.titleFadeInTime()),
+                                       MF::MediaTime(preferences.titleFadeOutTime()));
     placeInsertedObjectClip(track, title, start, slide);
     selectWholeText(*title);
     m_selection->setSingleSelectedObjectClip(title);

@@ -84,8 +84,9 @@ void DocumentWindow::labelPhotosDialogDone(int result)
             auto& track = tracks[next];
             if (!track)
                 track = model->addObjectTrack();
-            const auto title = makeStyledTitle(text, style, aspectRatio, MF::MediaTime(LabelDuration),
-                                               MF::MediaTime(LabelFade), MF::MediaTime(LabelFade));
+            const auto title =
+                makeStyledTitle(text, style, Orbel::geometry::Point(0.1f, 0.1f), aspectRatio,
+                                MF::MediaTime(LabelDuration), MF::MediaTime(LabelFade), MF::MediaTime(LabelFade));
             storeLabelRecipe(*title, recipe);
             track->compositedClip()->addClip(title, LabelFrame, MF::MEDIA_TIME_ZERO);
             selectWholeText(*title);

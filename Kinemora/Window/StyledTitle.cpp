@@ -11,8 +11,9 @@
 namespace MF = Orbel::MotionFramework;
 
 std::shared_ptr<MF::NewTitleClip> makeStyledTitle(const QString& text, const MF::CharacterStyle& style,
-                                                  float aspectRatio, const MF::MediaTime& duration,
-                                                  const MF::MediaTime& fadeIn, const MF::MediaTime& fadeOut)
+                                                  const Orbel::geometry::Point& bottomLeft, float aspectRatio,
+                                                  const MF::MediaTime& duration, const MF::MediaTime& fadeIn,
+                                                  const MF::MediaTime& fadeOut)
 {
     QTextDocument document;
     QTextCursor cursor(&document);
@@ -29,7 +30,7 @@ std::shared_ptr<MF::NewTitleClip> makeStyledTitle(const QString& text, const MF:
     style.titleShadowInfo(shadowEnabled, shadowAngle, shadowDistance, shadowBlur, shadowColor);
 
     const Orbel::geometry::Point location =
-        MF::NewTitleClip::locationBottomLeftToLocationCenter(Orbel::geometry::Point(0.1f, 0.1f), styled, aspectRatio);
+        MF::NewTitleClip::locationBottomLeftToLocationCenter(bottomLeft, styled, aspectRatio);
     const auto title = std::make_shared<MF::NewTitleClip>(styled, location, duration, fadeIn, fadeOut);
     title->setAspectRatio(aspectRatio);
     title->setShadowEnabled(shadowEnabled);

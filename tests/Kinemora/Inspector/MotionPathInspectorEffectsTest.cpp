@@ -330,4 +330,36 @@ TEST_F(MotionPathEffects, TimingAndTheFieldsMoveThePickedGroupInOneUndoStepEach)
     expectNoEditSince(before);
 }
 
+TEST_F(MotionPathEffects, RemoveEffectTakesThePickedGroupInOneUndoStepAndWithoutOneOnlySaysSo)
+{
+    const GroupPtr first = addGroup(a, true, {{Monochrome, 0.2f}});
+    const GroupPtr second = addGroup(a, false, {{Blur, 0.3f}}, 0.2f, 0.5f);
+    a->setValueForClipAttribute(1, L"selectedClipEffectGroupIndex");
+    startUndoHistory();
+    pane->tabs()->setCurrentIndex(2);
+    fill({path(a, 0)});
+    ASSERT_EQ(pane->selectedClipEffectGroup(), second);
+
+    // Through the group menu's "Remove" item, as the pane calls the window.
+    const QByteArray before = text();
+    QComboBox* menu = pane->effectGroupMenu();
+    menu->setCurrentIndex(menu->findData(QStringLiteral("remove")));
+    ASSERT_EQ(a->clipEffectGroups().size(), 1u);
+    EXPECT_EQ(a->clipEffectGroups().front(), first);
+    expectOneUndoStepFrom(before);
+
+    // None picked: the Photo tab has no picked group. Only the diagnostic is written.
+    static QStringList written;
+    written.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { written << message; });
+    startUndoHistory();
+    pane->tabs()->setCurrentIndex(1);
+    const QByteArray unpicked = text();
+    window->removeEffect();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(written, QStringList{"removeEffects"});
+    expectNoEditSince(unpicked);
+}
+
 } // namespace

@@ -384,6 +384,7 @@ private slots:
     void testAddTitlesUsingWindowController();
     void testSelectTitlesInDifferentTracks();
     void testDragTitlesInDifferentTracks();
+    void testDragTitleBetweenTracks();
     void testTitles();
     void testTitlesByMouseInTheWindow();
     void testDragTitlesInPreview();
@@ -442,6 +443,18 @@ private slots:
     void testObjectTrackSlipping();
     void testCopyAndPasteTitleTrack();
     void testClipboardByKeysAndMenuInTheWindow();
+    // Arranging slides (KinemoraTestArrange.cpp): Group for Layout over photos clicked in the timeline, its
+    // undo, a delete inside a layout and the transitions kept; reversed and zoomed key frames.
+    void testLayoutGrouping();
+    void testLayoutGroupingUndo();
+    void testLayoutDelete();
+    void testLayoutGroupingAndTransitions();
+    void testLayoutGroupingAndSelections();
+    void testReverseKeyFrames();
+    void testZoomKeyFrames();
+    // Ctrl+L, Ctrl+Z, Ctrl+Shift+B, Ctrl+Shift+P and Ctrl+Alt+T in the window on the display
+    // (KinemoraTestArrangeWindow.cpp).
+    void testArrangeByKeysInTheWindow();
 
 private:
     bool m_skip_cleanup = false;

@@ -10,6 +10,7 @@
 #include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Timeline/TimelineView.h"
+#include "Kinemora/Timeline/Tracks/TrackView.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
 #include "Kinemora/Window/DocumentWindow.h"
 
@@ -163,4 +164,41 @@ void KinemoraTest::testTitles()
     KINEMORA_VERIFY(fabs(composited->startTimeForClip(title).seconds() - 2.5) < SMALL_AMOUNT);
     KINEMORA_VERIFY(fabs(title->duration().seconds() - 4.5) < SMALL_AMOUNT);
     // clang-format on
+}
+
+void KinemoraTest::testDragTitleBetweenTracks()
+{
+    titleSetUp(*this);
+    addTitleAt(*this, 1);
+    documentWindow()->addObjectTrack();
+    const auto tracks = documentModel()->allObjectTracks();
+    QVERIFY(tracks.size() == 2);
+    const auto first = tracks[0]->compositedClip();
+    const auto second = tracks[1]->compositedClip();
+    const auto title1 = firstTitleOf(*this, 0);
+    QVERIFY(title1);
+    // Unlinked from the photo, so that its time is its own.
+    title1->removeValueForClipAttribute(DocumentModel::SyncTimingClipAttribute);
+    title1->setObjectClipStartTime(MF::MediaTime(1));
+
+    documentModel()->beginUndoGroup();
+    doMousePressInTimelineClip(title1, 1, 0);
+    TimelineView* view = timelineView();
+    const auto rect = view->rectForClip(title1);
+    const QPointF centre(rect.origin.x() + rect.size.width / 2, rect.origin.y() + rect.size.height / 2);
+    const float second_width = view->mapTimeToX(MF::MediaTime(1)) - view->mapTimeToX(MF::MediaTime(0));
+    QVERIFY(view->trackViews().size() > 2);
+    const auto& row = view->trackViews()[2]->frame();
+    doMouseDragInTimelineFrom(centre, QPointF(centre.x() + second_width, row.origin.y() + row.size.height / 2));
+    // clang-format off
+    KINEMORA_VERIFY(first->indexOfClip(title1) == MF::NOT_FOUND);
+    KINEMORA_VERIFY(second->indexOfClip(title1) != MF::NOT_FOUND);
+    KINEMORA_VERIFY(fabs(second->startTimeForClip(title1).seconds() - 2.0) < SMALL_AMOUNT);
+    documentModel()->endUndoGroup();
+    documentModel()->undoNestedGroup();
+    KINEMORA_VERIFY(fabs(first->startTimeForClip(title1).seconds() - 1.0) < SMALL_AMOUNT);
+    // clang-format on
+
+    doMousePressInTimelineClip(title1, 1, 0);
+    documentWindow()->clear();
 }

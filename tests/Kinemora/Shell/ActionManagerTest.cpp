@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeySequence>
+#include <QMap>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -121,7 +122,8 @@ const std::vector<Row>& programRows()
          ":/images/MultipleKeyFrameView.png", "Multiple", true},
         {"zoomIn", "Zoom In", QKeySequence::ZoomIn, "window zoomIn()"},
         {"zoomOut", "Zoom Out", QKeySequence::ZoomOut, "window zoomOut()"},
-        {"toggleTitleSafe", "Title Safe", chord("Ctrl+Alt+T"), "application toggleTitleSafe()", nullptr, nullptr, true},
+        {"toggleTitleSafe", "Title Safe", chord("Ctrl+Alt+Shift+T"), "application toggleTitleSafe()", nullptr, nullptr,
+         true},
         {"openGallerist", "Media Browser...", chord("Ctrl+1"), "window openGallerist()"},
         {"openPhotoOrganizer", "Photo Organizer...", chord("Ctrl+Shift+O"), "window openPhotoOrganizer()"},
         {"moveScrubberToBeginning", "Move Scrubber to Beginning", none, "window beginningPreviewPressed()"},
@@ -232,9 +234,20 @@ TEST_F(ProgramActions, SharedSlotsChordsAndTheHelpIcon)
     dispatchOf(graphic, window);
     EXPECT_EQ(window->calls.last(), "addGraphic()");
 
-    // Chords kept as given, though two actions share each of the first two.
-    EXPECT_EQ(manager.action("addPhotoTrack")->shortcut(), manager.action("pageSetup")->shortcut());
-    EXPECT_EQ(manager.action("addTitleTrack")->shortcut(), manager.action("toggleTitleSafe")->shortcut());
+    // A chord two actions share fires neither: Page Setup, never enabled here, gives Ctrl+Shift+P up to Add
+    // Photo Track, and Title Safe moved to Ctrl+Alt+Shift+T. No chord is left on two actions.
+    EXPECT_TRUE(manager.action("pageSetup")->shortcut().isEmpty());
+    EXPECT_EQ(manager.action("addPhotoTrack")->shortcut(), chord("Ctrl+Shift+P"));
+    EXPECT_EQ(manager.action("addTitleTrack")->shortcut(), chord("Ctrl+Alt+T"));
+    QMap<QKeySequence, QString> holders;
+    for (const QString& name : manager.actionNames()) {
+        const QKeySequence keys = manager.action(name)->shortcut();
+        if (keys.isEmpty())
+            continue;
+        EXPECT_FALSE(holders.contains(keys)) << keys.toString().toStdString() << ": "
+                                             << holders.value(keys).toStdString() << " and " << name.toStdString();
+        holders.insert(keys, name);
+    }
     EXPECT_EQ(manager.action("insertKeyFrame")->shortcut()[0], manager.action("addKeyFrame")->shortcut()[0] | Qt::META);
     EXPECT_EQ(manager.action("toggleSnapToGrid")->shortcut()[0],
               manager.action("addGraphic")->shortcut()[0] | Qt::META);

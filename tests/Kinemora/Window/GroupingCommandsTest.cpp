@@ -1,0 +1,167 @@
+// Group for Layout, the sample grouping of a photo with three titles, and ungrouping: what each makes of
+// the photo track, and the one undo step each leaves, also when the selection does not suit it.
+#include "Kinemora/Window/DocumentWindow.h"
+
+#include "Kinemora/Preferences/Preferences.h"
+
+#include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Core/Segment.h"
+#include "MotionFramework/Effects/Transition.h"
+#include "MotionFramework/ObjectClips/TitleClip.h"
+#include "MotionFramework/PhotoClips/ImageSetEntry.h"
+#include "MotionFramework/PhotoClips/KeyFrame.h"
+#include "MotionFramework/PhotoClips/MotionPath.h"
+#include "MotionFramework/PhotoClips/Path.h"
+#include "OrbelFoundation/AttributedString.h"
+#include "OrbelFoundation/String.h"
+
+#include "DocumentWindowCommandSupport.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Kinemora::Testing::documentText;
+using Kinemora::Testing::DocumentWindowCommandTest;
+using Orbel::MotionFramework::NewCompositedClip;
+using Orbel::MotionFramework::NewMotionPath;
+using Orbel::MotionFramework::NewTitleClip;
+using Orbel::MotionFramework::Segment;
+
+class GroupingCommands : public DocumentWindowCommandTest {
+protected:
+    void SetUp() override
+    {
+        DocumentWindowCommandTest::SetUp();
+        a = photoWithKeyFrames("A", 2);
+        b = photoWithKeyFrames("B", 2);
+        c = photoWithKeyFrames("C", 2);
+        d = photoWithKeyFrames("D", 2);
+        track = addPhotoTrack("(A) 1 (B) 1 (C) 1 (D)");
+        model->removeAllUndoItems();
+    }
+
+    std::string trackText() const
+    {
+        return fixture.describe(
+            std::dynamic_pointer_cast<Orbel::MotionFramework::NewConnectedClip>(track->clipContainer()));
+    }
+    void selectPaths(std::initializer_list<std::shared_ptr<NewMotionPath>> photos)
+    {
+        std::vector<std::shared_ptr<Segment>> segments;
+        for (const auto& photo : photos)
+            segments.push_back(photo->paths().front());
+        shown().setSelectedSegments(segments);
+    }
+    // One undo step since the history was emptied, which gives the document back.
+    void expectOneUndoStepBackTo(const QByteArray& before)
+    {
+        ASSERT_TRUE(model->canUndo());
+        window->undo();
+        EXPECT_EQ(documentText(model), before);
+        EXPECT_FALSE(model->canUndo()) << "one undo step";
+    }
+
+    std::shared_ptr<NewMotionPath> a, b, c, d;
+    boost::shared_ptr<PhotoDocumentTrack> track;
+};
+
+TEST_F(GroupingCommands, GroupForLayoutMakesTheSelectedSlidesOneLayoutInOneUndoStep)
+{
+    const std::string before = trackText();
+    ASSERT_EQ(before, "(A3) 1 (B3) 1 (C3) 1 (D3)");
+    struct Case {
+        const char* what;
+        std::function<void()> select;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"B and C",
+         [&] {
+             selectPaths({b, c});
+         },
+         "(A3) 1 (B3 1 C3) 1 (D3)"},
+        {"A to D, in any order",
+         [&] {
+             selectPaths({d, a, c, b});
+         },
+         "(A3 1 B3 1 C3 1 D3)"},
+        {"one slide", [&] { selectPaths({b}); }, before.c_str()},
+        {"key frames only", [&] { shown().setSingleSelectedKeyFrame(b->keyFrames()[0]); }, before.c_str()},
+        {"a transition", [&] { shown().setSingleSelectedTransition(track->transitionForSequenceClip(a)); },
+         before.c_str()},
+        {"nothing", [&] { shown().removeAllSelections(); }, before.c_str()},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        row.select();
+        const QByteArray document = documentText(model);
+        window->groupPhotos();
+        EXPECT_EQ(trackText(), row.after);
+        expectOneUndoStepBackTo(document);
+        EXPECT_EQ(trackText(), before);
+    }
+}
+
+TEST_F(GroupingCommands, GroupItemsPutsThreeSampleTitlesAroundACopyOfAnEightSecondPhoto)
+{
+    const auto photo = fixture.named("P", 8);
+    const auto photos = addPhotoTrack("(P)");
+    model->removeAllUndoItems();
+    shown().setSingleSelectedSegment(photo->paths().front());
+    const QByteArray before = documentText(model);
+    window->groupItems();
+
+    const auto group = std::dynamic_pointer_cast<NewCompositedClip>(photos->sequenceClipAtIndex(0));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->clipType(), 1);
+    EXPECT_TRUE(group->containsValueForClipAttribute(L"timeline-element-orientation"));
+    ASSERT_EQ(group->clipCount(), 4u);
+    const auto copy = std::dynamic_pointer_cast<NewMotionPath>(group->clipAtIndex(1));
+    ASSERT_NE(copy, nullptr) << "the photo's copy second from the bottom";
+    EXPECT_NE(copy, photo);
+    EXPECT_EQ(copy->imageSource()->URL(), photo->imageSource()->URL());
+
+    const unsigned int titleLayers[] = {0, 2, 3};
+    const float corners[] = {0.1f, 0.2f, 0.3f};
+    const double starts[] = {2.0, 2.05, 2.1};
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        const auto title = std::dynamic_pointer_cast<NewTitleClip>(group->clipAtIndex(titleLayers[index]));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(Orbel::Foundation::getQString(title->title().string()), DocumentWindow::tr("Monkey Brain"));
+        EXPECT_NEAR(title->duration().seconds(), 6.0, 1e-6);
+        EXPECT_NEAR(title->objectClipStartTime().seconds(), starts[index], 1e-6);
+        const auto expected = NewTitleClip::locationBottomLeftToLocationCenter(
+            Orbel::geometry::Point(corners[index], corners[index]), title->title(), photo->aspectRatio());
+        EXPECT_NEAR(title->location().x(), expected.x(), 1e-6);
+        EXPECT_NEAR(title->location().y(), expected.y(), 1e-6);
+        EXPECT_NEAR(title->fadeInTime().seconds(), Preferences::instance()->titleFadeInTime(), 1e-6);
+    }
+    expectOneUndoStepBackTo(before);
+    EXPECT_EQ(photos->sequenceClipAtIndex(0), photo);
+}
+
+TEST_F(GroupingCommands, GroupItemsWithoutASlideAndUngroupItemsChangeNothingButLeaveOneUndoStep)
+{
+    const std::function<void()> commands[] = {
+        [&] {
+            shown().setSingleSelectedTransition(track->transitionForSequenceClip(a));
+            window->groupItems();
+        },
+        [&] {
+            selectPaths({b});
+            window->ungroupItems();
+        },
+    };
+    for (const auto& command : commands) {
+        const QByteArray before = documentText(model);
+        command();
+        EXPECT_EQ(documentText(model), before);
+        expectOneUndoStepBackTo(before);
+    }
+}
+
+} // namespace
