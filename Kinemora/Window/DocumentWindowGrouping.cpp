@@ -13,6 +13,7 @@
 #include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
+#include "MotionFramework/ObjectClips/CharacterStyle.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/String.h"

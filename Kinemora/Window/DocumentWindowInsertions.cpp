@@ -15,6 +15,7 @@
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Core/Marker.h"
+#include "MotionFramework/ObjectClips/CharacterStyle.h"
 #include "MotionFramework/ObjectClips/GraphicClip.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
 #include "MotionFramework/Playback/Player.h"
