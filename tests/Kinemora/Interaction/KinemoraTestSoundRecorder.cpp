@@ -73,6 +73,11 @@ void KinemoraTest::testSoundRecorderInTheWindow()
     QVERIFY(recorder->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(recorder->recordButton()->text(), QString("Record"));
 
+    // The take runs from inside the Record click (which also starts the movie playing) to inside the Stop
+    // click: it lasts at least from the end of the one to the start of the other, and at most from the
+    // start of the one to the end of the other.
+    QElapsedTimer outside;
+    outside.start();
     QTest::mouseClick(recorder->recordButton(), Qt::LeftButton);
     QCOMPARE(recorder->recordButton()->text(), QString("Stop"));
     QElapsedTimer take;
@@ -80,14 +85,21 @@ void KinemoraTest::testSoundRecorderInTheWindow()
     QVERIFY(waitFor([&] { return recorder->meter()->level() > 0.8f; }));
     keepStage("recorder-lit");
     QVERIFY(waitFor([&] { return take.elapsed() >= 2000; }));
+    const float shortest = take.elapsed() / 1000.0f;
     QTest::mouseClick(recorder->recordButton(), Qt::LeftButton);
+    const float longest = outside.elapsed() / 1000.0f;
     QCOMPARE(recorder->recordButton()->text(), QString("Record"));
 
     const auto clips = soundRecorderClips(*window);
     QCOMPARE(clips.size(), 1);
     QCOMPARE(clips[0][0].toString(), QString("Recorded"));
     QCOMPARE(clips[0][1].toFloat(), 1.0f);
-    QVERIFY2(qAbs(clips[0][2].toFloat() - take.elapsed() / 1000.0f) < 0.25f, "the clip lasts as long as the take");
+    const float seconds = clips[0][2].toFloat();
+    QVERIFY2(seconds > shortest - 0.02f && seconds < longest + 0.02f,
+             qPrintable(QStringLiteral("the clip lasts %1 s, the take between %2 and %3 s")
+                            .arg(seconds)
+                            .arg(shortest)
+                            .arg(longest)));
 
     window->activateWindow();
     QVERIFY(waitFor([&] { return window->isActiveWindow(); }));
