@@ -5,8 +5,10 @@
 #include "Imaging/Images/PixelOperation.h"
 #include "Imaging/Images/PixelOperations.h"
 #include "Imaging/Models/ImageModel.h"
+#include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/Painter/PainterLayer.h"
 #include "Imaging/Painter/PainterSupport.h"
+#include "Imaging/Painter/ScaledOpaqueImage.h"
 #include "Imaging/Painter/TransformAndClipPlacement.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/GeometryUtilities.h"
@@ -54,9 +56,14 @@ void QPainterGraphicsContext::fillBezierPath(const Graphics::BezierPath& path, c
     if (!path.isEmpty())
         region = region.intersected(path.transformed(placement.transform));
 
+    const QPainterPath filled = getQPainterPath(region);
+    QRectF rectangle;
+    if (isRectangularDeviceClip(filled, &rectangle)
+        && fillRectangleByClearing(*m_painter, rectangle, getQColor(color), QPainter::CompositionMode(mode)))
+        return;
     PainterStateSaver saved(*m_painter);
     m_painter->setCompositionMode(QPainter::CompositionMode(mode));
-    m_painter->fillPath(getQPainterPath(region), QBrush(getQColor(color), Qt::SolidPattern));
+    m_painter->fillPath(filled, QBrush(getQColor(color), Qt::SolidPattern));
 }
 
 void QPainterGraphicsContext::linearGradientFillBezierPath(geometry::Point start, geometry::Point end,
