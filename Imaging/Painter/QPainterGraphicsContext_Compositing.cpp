@@ -5,6 +5,7 @@
 #include "Imaging/Images/PixelOperation.h"
 #include "Imaging/Images/PixelOperations.h"
 #include "Imaging/Models/ImageModel.h"
+#include "Imaging/Painter/DissolveMix.h"
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/Painter/PainterLayer.h"
 #include "Imaging/Painter/PainterSupport.h"
@@ -15,6 +16,7 @@
 #include "OrbelFoundation/TransformAndClip.h"
 
 #include <QLinearGradient>
+#include <QPaintEngine>
 
 #include <cmath>
 
@@ -169,6 +171,19 @@ void QPainterGraphicsContext::drawDissolveTransition(ImageModelPtr from, ImageMo
     const LayerBounds bounds = visibleLayerBounds(grownUnionBounds(from->extent(), to->extent()), list);
     const std::unique_ptr<PainterLayer> fromLayer = renderLayer(bounds, kStraight, from);
     const std::unique_ptr<PainterLayer> toLayer = renderLayer(bounds, kStraight, to);
+    // On OpenGL, where the preview paints, the mix is done in one pass where the layers allow it.
+    const QPaintEngine* engine = m_painter->paintEngine();
+    if (engine && (engine->type() == QPaintEngine::OpenGL || engine->type() == QPaintEngine::OpenGL2)
+        && !fromLayer->isNull() && !toLayer->isNull()) {
+        const std::unique_ptr<PainterLayer> mixed = renderLayer(bounds, kPremultiplied, nullptr);
+        fromLayer->finish();
+        toLayer->finish();
+        mixed->finish();
+        if (!mixed->isNull() && mixOpaqueOrEmptyLayers(fromLayer->image(), toLayer->image(), weight, mixed->image())) {
+            placeLayer(*mixed, list);
+            return;
+        }
+    }
 
     const std::unique_ptr<PainterLayer> toWeighted = renderLayer(bounds, kStraight, nullptr);
     if (QPainter* painter = toWeighted->painter()) {

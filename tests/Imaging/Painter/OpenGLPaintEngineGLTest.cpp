@@ -161,6 +161,16 @@ TEST_F(OpenGLPainterTest, DrawingListKeepsThePaintersContextCurrent)
     EXPECT_TRUE(pixelNear(image, 56, 8, Qt::red, 0));
 }
 
+TEST_F(OpenGLPainterTest, DissolveOfOpaqueLayersIsMixedInOnePass)
+{
+    const Orbel::geometry::Rectangle everywhere(-8, -8, 80, 80);
+    m_graphics->drawDissolveTransition(solidModel(everywhere, Qt::red), solidModel(everywhere, Qt::blue), {}, 0.25f);
+    const QImage image = finish();
+
+    EXPECT_TRUE(pixelNear(image, 5, 5, QColor(191, 0, 64), 1));
+    EXPECT_TRUE(pixelNear(image, 60, 60, QColor(191, 0, 64), 1));
+}
+
 // Fills done as scissored clears against the engine's own fills, each on a fresh framebuffer with a
 // pattern already drawn: the same pixels where the clear is taken, untouched pixels where it is refused.
 class OpenGLRectangleClearTest : public OpenGLContextTest {
