@@ -5,14 +5,18 @@
 #include "Imaging/Images/PixelOperation.h"
 #include "Imaging/Images/PixelOperations.h"
 #include "Imaging/Models/ImageModel.h"
+#include "Imaging/Painter/DissolveMix.h"
+#include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/Painter/PainterLayer.h"
 #include "Imaging/Painter/PainterSupport.h"
+#include "Imaging/Painter/ScaledOpaqueImage.h"
 #include "Imaging/Painter/TransformAndClipPlacement.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/GeometryUtilities.h"
 #include "OrbelFoundation/TransformAndClip.h"
 
 #include <QLinearGradient>
+#include <QPaintEngine>
 
 #include <cmath>
 
@@ -54,9 +58,14 @@ void QPainterGraphicsContext::fillBezierPath(const Graphics::BezierPath& path, c
     if (!path.isEmpty())
         region = region.intersected(path.transformed(placement.transform));
 
+    const QPainterPath filled = getQPainterPath(region);
+    QRectF rectangle;
+    if (isRectangularDeviceClip(filled, &rectangle)
+        && fillRectangleByClearing(*m_painter, rectangle, getQColor(color), QPainter::CompositionMode(mode)))
+        return;
     PainterStateSaver saved(*m_painter);
     m_painter->setCompositionMode(QPainter::CompositionMode(mode));
-    m_painter->fillPath(getQPainterPath(region), QBrush(getQColor(color), Qt::SolidPattern));
+    m_painter->fillPath(filled, QBrush(getQColor(color), Qt::SolidPattern));
 }
 
 void QPainterGraphicsContext::linearGradientFillBezierPath(geometry::Point start, geometry::Point end,
@@ -162,6 +171,19 @@ void QPainterGraphicsContext::drawDissolveTransition(ImageModelPtr from, ImageMo
     const LayerBounds bounds = visibleLayerBounds(grownUnionBounds(from->extent(), to->extent()), list);
     const std::unique_ptr<PainterLayer> fromLayer = renderLayer(bounds, kStraight, from);
     const std::unique_ptr<PainterLayer> toLayer = renderLayer(bounds, kStraight, to);
+    // On OpenGL, where the preview paints, the mix is done in one pass where the layers allow it.
+    const QPaintEngine* engine = m_painter->paintEngine();
+    if (engine && (engine->type() == QPaintEngine::OpenGL || engine->type() == QPaintEngine::OpenGL2)
+        && !fromLayer->isNull() && !toLayer->isNull()) {
+        const std::unique_ptr<PainterLayer> mixed = renderLayer(bounds, kPremultiplied, nullptr);
+        fromLayer->finish();
+        toLayer->finish();
+        mixed->finish();
+        if (!mixed->isNull() && mixOpaqueOrEmptyLayers(fromLayer->image(), toLayer->image(), weight, mixed->image())) {
+            placeLayer(*mixed, list);
+            return;
+        }
+    }
 
     const std::unique_ptr<PainterLayer> toWeighted = renderLayer(bounds, kStraight, nullptr);
     if (QPainter* painter = toWeighted->painter()) {

@@ -2,6 +2,7 @@
 // selection outlines while not playing, and the title-safe guides.
 #include "Kinemora/Preview/PreviewView.h"
 
+#include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Preview/CanvasDrawing.h"
 #include "Kinemora/Preview/PreviewPlayerPainter.h"
@@ -13,6 +14,7 @@
 #include "MotionFramework/Playback/Player.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/BezierPath.h"
+#include "OrbelFoundation/Color.h"
 #include "UILibrary/Drawing/DrawingFunctions.h"
 
 #include <QPainter>
@@ -44,6 +46,15 @@ QRectF qRectangleOf(const Rectangle& rect)
     return QRectF(rect.origin.x(), rect.origin.y(), rect.size.width, rect.size.height);
 }
 
+// The view's fills: a clear where the OpenGL engine gives the same pixels that way, for a fraction of the
+// cost of a shaded pass over every sample.
+void fillPreviewRectangle(QPainter& painter, const Rectangle& rect, const Orbel::Graphics::Color& color,
+                          QPainter::CompositionMode mode)
+{
+    if (!Orbel::Imaging::fillRectangleByClearing(painter, qRectangleOf(rect), Orbel::Graphics::getQColor(color), mode))
+        DrawFilledRect(painter, rect, color, mode);
+}
+
 } // namespace
 
 void PreviewView::drawContents(QPainter& painter, const QRectF& viewRectangle)
@@ -55,7 +66,7 @@ void PreviewView::drawContents(QPainter& painter, const QRectF& viewRectangle)
     painter.setRenderHint(QPainter::Antialiasing, true);
     flipUpward(painter, viewRectangle);
     if (!m_player->motionModel()->isEmpty()) {
-        DrawFilledRect(painter, rectangleOf(viewRectangle), m_background_color, QPainter::CompositionMode_Source);
+        fillPreviewRectangle(painter, rectangleOf(viewRectangle), m_background_color, QPainter::CompositionMode_Source);
         const Rectangle movie = movieRectangle(viewRectangle);
         m_player->drawImage(std::make_shared<PreviewPlayerPainter>(&painter, viewRectangle), movie);
         if (m_window && m_window->selection() && !m_player->isPlaying())
@@ -91,7 +102,7 @@ void PreviewView::drawBackgroundContents(QPainter& painter, const QRectF& viewRe
 {
     painter.save();
     flipUpward(painter, viewRectangle);
-    DrawFilledRect(painter, rectangleOf(viewRectangle), m_background_color, painter.compositionMode());
+    fillPreviewRectangle(painter, rectangleOf(viewRectangle), m_background_color, painter.compositionMode());
     m_last_drawn_blank = m_player->motionModel()->isEmpty();
     if (m_last_drawn_blank)
         DragAnImageHere(painter, rectangleOf(viewRectangle));

@@ -1,0 +1,15 @@
+#pragma once
+// The mix of a dissolve's two layers in one pass, for pixels that are opaque in both layers or empty in
+// both (a picture letterboxed in its layer): the same mix as the painter's, within a level or two of
+// rounding. Any thread; the images must not be drawn into elsewhere meanwhile.
+#include <QImage>
+
+namespace Orbel::Imaging {
+
+// Writes into `result` (premultiplied ARGB32, of the layers' size) from × (1 - weight) + to × weight for
+// the 32-bit layers `from` and `to` of one size, and says so. False, where `result` is left partly
+// written, unless the sizes and formats are those, the weight lies in [0, 1] and each pixel is opaque in
+// both layers or zero in both.
+bool mixOpaqueOrEmptyLayers(const QImage& from, const QImage& to, float weight, QImage& result);
+
+} // namespace Orbel::Imaging

@@ -1,0 +1,111 @@
+#include "Imaging/Painter/OpenGLRectangleClear.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLPaintDevice>
+#include <QPaintEngine>
+#include <QRegion>
+#include <QTransform>
+
+#include <cmath>
+
+namespace Orbel::Imaging {
+
+namespace {
+
+// Edges within this of a whole pixel count as on it (the rasterizer's finest step is 1/64).
+constexpr double kClearEdgeSlack = 1.0 / 256.0;
+
+bool isWholeClearEdge(double value)
+{
+    return std::abs(value - std::round(value)) <= kClearEdgeSlack;
+}
+
+// The colour the fill leaves, premultiplied as the engine keeps its pixels; false where a fill in this
+// mode blends with what is there.
+bool replacedColour(const QColor& color, QPainter::CompositionMode mode, QColor* result)
+{
+    const bool opaque = color.alpha() == 255;
+    const bool transparent = color.alpha() == 0;
+    if (mode == QPainter::CompositionMode_Clear || (mode == QPainter::CompositionMode_Source && transparent)) {
+        *result = QColor(0, 0, 0, 0);
+        return true;
+    }
+    if ((mode == QPainter::CompositionMode_Source || mode == QPainter::CompositionMode_SourceOver) && opaque) {
+        *result = color;
+        return true;
+    }
+    return false;
+}
+
+// Rows from the bottom where the device is drawn the OpenGL way up; false for devices of other kinds.
+bool clearsUnflippedDevice(const QPaintDevice& device)
+{
+    if (device.devType() == QInternal::Widget)
+        return true;
+    const auto* openGLDevice = dynamic_cast<const QOpenGLPaintDevice*>(&device);
+    return openGLDevice && !openGLDevice->paintFlipped();
+}
+
+} // namespace
+
+bool fillRectangleByClearing(QPainter& painter, const QRectF& rectangle, const QColor& color,
+                             QPainter::CompositionMode mode)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = painter.device();
+    if (!engine || engine->type() != QPaintEngine::OpenGL2 || !device || !clearsUnflippedDevice(*device)
+        || device->devicePixelRatioF() != 1.0 || painter.hasClipping() || painter.opacity() != 1.0)
+        return false;
+    QColor cleared;
+    if (!replacedColour(color, mode, &cleared))
+        return false;
+    const QTransform toDevice = painter.combinedTransform();
+    if (toDevice.type() > QTransform::TxScale)
+        return false;
+    const QRectF r = toDevice.mapRect(rectangle).normalized();
+    if (!isWholeClearEdge(r.left()) || !isWholeClearEdge(r.top()) || !isWholeClearEdge(r.right())
+        || !isWholeClearEdge(r.bottom()))
+        return false;
+    const QRect area = QRect(QPoint(int(std::lround(r.left())), int(std::lround(r.top()))),
+                             QPoint(int(std::lround(r.right())) - 1, int(std::lround(r.bottom())) - 1))
+                           .intersected(QRect(0, 0, device->width(), device->height()));
+    if (area.isEmpty())
+        return true;
+    // A paint of part of the device clips to that part.
+    const QRegion systemClip = engine->systemClip();
+    if (!systemClip.isEmpty() && !(QRegion(area) - systemClip).isEmpty())
+        return false;
+
+    painter.beginNativePainting();
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context) {
+        painter.endNativePainting();
+        return false;
+    }
+    QOpenGLFunctions* gl = context->functions();
+    GLint scissorBox[4] = {0, 0, 0, 0};
+    GLfloat clearColour[4] = {0, 0, 0, 0};
+    GLboolean colourMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    const GLboolean scissoring = gl->glIsEnabled(GL_SCISSOR_TEST);
+    gl->glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
+    gl->glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+    gl->glGetBooleanv(GL_COLOR_WRITEMASK, colourMask);
+
+    gl->glEnable(GL_SCISSOR_TEST);
+    gl->glScissor(area.x(), device->height() - area.y() - area.height(), area.width(), area.height());
+    gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl->glClearColor(GLfloat(cleared.redF()), GLfloat(cleared.greenF()), GLfloat(cleared.blueF()),
+                     GLfloat(cleared.alphaF()));
+    gl->glClear(GL_COLOR_BUFFER_BIT);
+
+    gl->glColorMask(colourMask[0], colourMask[1], colourMask[2], colourMask[3]);
+    gl->glClearColor(clearColour[0], clearColour[1], clearColour[2], clearColour[3]);
+    gl->glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
+    if (!scissoring)
+        gl->glDisable(GL_SCISSOR_TEST);
+    painter.endNativePainting();
+    return true;
+}
+
+} // namespace Orbel::Imaging
