@@ -158,8 +158,14 @@ void TitleInspector::populateValidEffects(EffectTypeList& effects)
 void TitleInspector::connectAll()
 {
     ObjectInspector::connectAll();
-    connect(m_text_field, &QTextEdit::textChanged, this, &TitleInspector::textFieldTextChanged);
-    connect(m_text_field, &QTextEdit::selectionChanged, this, &TitleInspector::textFieldSelectionChanged);
+    connectEditor();
+}
+
+void TitleInspector::connectEditor()
+{
+    connect(m_text_field, &QTextEdit::textChanged, this, &TitleInspector::textFieldTextChanged, Qt::UniqueConnection);
+    connect(m_text_field, &QTextEdit::selectionChanged, this, &TitleInspector::textFieldSelectionChanged,
+            Qt::UniqueConnection);
 }
 
 void TitleInspector::disconnectAll()
@@ -224,9 +230,13 @@ TitleInspector::TitleClipPtr TitleInspector::editedTitle()
         return nullptr;
     const TitleClipPtr title = *titles.begin();
     if (m_editor_title.lock() != title) {
-        // A command given while another pane is shown: the editor takes this title's text first.
-        const QSignalBlocker silent(m_text_field);
-        inspectObjectClips(ObjectClipSet{title});
+        // A command given while another pane is shown (a title and a graphic selected): the editor takes
+        // this title's text first and writes its changes back.
+        {
+            const QSignalBlocker silent(m_text_field);
+            inspectObjectClips(ObjectClipSet{title});
+        }
+        connectEditor();
     }
     return title;
 }

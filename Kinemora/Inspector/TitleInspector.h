@@ -109,6 +109,8 @@ protected:
 private:
     // The one selected title when the editor holds its text (filled again first when it holds another's).
     TitleClipPtr editedTitle();
+    // The editor's text and selection changes to the pane, once.
+    void connectEditor();
     // Runs the change with the applying flag set.
     void applying(const std::function<void()>& change);
     // One undo group over every selected title.

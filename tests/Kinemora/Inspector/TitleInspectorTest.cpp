@@ -373,3 +373,59 @@ TEST_F(TitlePane, FontAndColourGoToEveryTitleOfSeveralInOneStep)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TitlePane, TheWindowOffersTheTextStylesWhileATitleIsSelectedAndPassesThemToThePane)
+{
+    const auto putPicture = [&](float start) {
+        const auto graphic = std::make_shared<MF::GraphicClip>(
+            Orbel::Foundation::String(L"picture"), Orbel::Foundation::URL::fromLocalFile(L"/pictures/badge.svg"),
+            Orbel::geometry::Point(0.5f, 0.5f), 1.0f, MF::MediaTime(4));
+        objects->compositedClip()->addClip(graphic, Rectangle(0, 0, 1, 1), MF::MediaTime(start));
+        return graphic;
+    };
+    const auto badge = putPicture(20);
+    const auto logo = putPicture(30);
+    startUndoHistory();
+    const QStringList styles = {
+        "bold",          "italic",     "underline",        "normal",        "subscript",       "superscript",
+        "copyStyle",     "pasteStyle", "makeDefaultStyle", "alignTextLeft", "alignTextCenter", "alignTextJustify",
+        "alignTextRight"};
+    const struct {
+        const char* what;
+        std::vector<std::shared_ptr<MF::NewObjectClip>> selected;
+        bool offered;
+    } cases[] = {
+        {"a title", {hello}, true},
+        {"a title and a graphic", {hello, badge}, true},
+        {"graphics only", {badge, logo}, false},
+        {"nothing", {}, false},
+    };
+    for (const auto& c : cases) {
+        shown().removeAllSelections();
+        for (const auto& clip : c.selected)
+            shown().toggleSelectionOfObjectClip(clip);
+        const QStringList enabled = window->actionsToEnable();
+        for (const QString& name : styles)
+            EXPECT_EQ(enabled.contains(name), c.offered) << c.what << ": " << name.toStdString();
+    }
+    for (const char* slot :
+         {"boldPressed()", "italicPressed()", "underlinePressed()", "outlinePressed()", "normalPressed()",
+          "subscriptPressed()", "superscriptPressed()", "copyStyle()", "pasteStyle()", "makeDefaultStyle()",
+          "alignTextLeft()", "alignTextCenter()", "alignTextJustify()", "alignTextRight()"})
+        EXPECT_GE(window->metaObject()->indexOfSlot(slot), DocumentWindow::staticMetaObject.methodOffset()) << slot;
+
+    // With a title and a graphic selected the dock shows neither pane, yet Bold reaches the title's text.
+    shown().removeAllSelections();
+    shown().toggleSelectionOfObjectClip(hello);
+    shown().toggleSelectionOfObjectClip(badge);
+    const QByteArray before = text();
+    QMetaObject::invokeMethod(window, "boldPressed");
+    EXPECT_EQ(pane->textField()->toPlainText(), "Hello") << "the editor took the title's text first";
+    EXPECT_EQ(charFormatOf(*hello, 2).fontWeight(), 75);
+    EXPECT_EQ(charFormatOf(*world, 2).fontWeight(), 75) << "unchanged";
+    expectOneUndoStepFrom(before);
+}
+
+} // namespace
