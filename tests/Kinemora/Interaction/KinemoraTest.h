@@ -383,6 +383,7 @@ private slots:
     void testGraphicPaneInTheWindow();
     // The title pane and its shared panels worked in the window (KinemoraTestTitlePane.cpp).
     void testTitlePaneInTheWindow();
+    void testQuitClosesTheTitlePanelsFirst();
     // Titles on the title tracks (KinemoraTestTitles.cpp), in the window on the display
     // (KinemoraTestTitlesWindow.cpp) and dragged in the preview (KinemoraTestPreviewTitles.cpp).
     void testAddTitlesUsingWindowController();

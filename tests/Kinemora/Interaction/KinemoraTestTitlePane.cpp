@@ -1,12 +1,14 @@
 // The title pane in the window on the display, as a user works it: Add Title focuses the pane's editor,
 // "Hello" typed there shows in the preview, Ctrl+B and Title > Underline restyle it, Ctrl+T opens the
 // shared font panel and a larger size chosen there grows the text; Ctrl+Z takes each back; the shadow
-// panel opened from the pane shadows the title in the preview. The Text tab with the shadow panel is kept
+// panel opened from the pane shadows the title in the preview. Quitting closes the four panels before the
+// first save question. The Text tab with the shadow panel is kept
 // as "<group>-title-pane.png" and "<group>-title-shadow-panel.png" beside the group's JUnit file.
 #include "KinemoraTest.h"
 #include "TestImages.h"
 
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Inspector/BackgroundDialog.h"
 #include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Inspector/ShadowDialog.h"
 #include "Kinemora/Inspector/TitleInspector.h"
@@ -25,8 +27,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDir>
 #include <QFontDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTextCursor>
@@ -209,4 +214,53 @@ void KinemoraTest::testTitlePaneInTheWindow()
         QVERIFY(waitFor([&] { return !title->shadowEnabled(); }, 5000));
     }
     TitleInspectorManager::instance()->closeShadowDialog();
+}
+
+void KinemoraTest::testQuitClosesTheTitlePanelsFirst()
+{
+    DocumentWindow* window = documentWindow();
+    QVERIFY(window);
+    QVERIFY(setImage(makeImage(640, 480)));
+    window->activateWindow();
+    QVERIFY(waitFor([&] { return window->isActiveWindow(); }));
+    // A modified document, so that quitting asks whether to save it.
+    QAction* addTitle = programAction("addTitle");
+    QVERIFY(addTitle && addTitle->isEnabled());
+    addTitle->trigger();
+    QVERIFY(documentModel()->hasDocumentChanged());
+
+    // Show Fonts and Show Colors from the menu, the shadow and background panels from the pane.
+    for (const char* name : {"showFonts", "showColors"}) {
+        QAction* action = programAction(name);
+        QVERIFY2(action && action->isEnabled(), name);
+        action->trigger();
+    }
+    titleInspector()->openShadowDialog();
+    titleInspector()->openBackgroundDialog();
+    TitleInspectorManager* panels = TitleInspectorManager::instance();
+    const QList<QPointer<QDialog>> open = {
+        QPointer<QDialog>(panels->fontDialog()), QPointer<QDialog>(panels->colorDialog()),
+        QPointer<QDialog>(panels->shadowDialog()), QPointer<QDialog>(panels->backgroundDialog())};
+    for (const auto& panel : open)
+        QVERIFY(panel && panel->isVisible());
+
+    // Quit: the panels are gone by the time the save question shows; Cancel keeps the window.
+    QAction* quit = programAction("quit");
+    QVERIFY(quit && quit->isEnabled());
+    QMessageBox* question = nullptr;
+    quit->trigger();
+    QVERIFY(waitFor(
+        [&] {
+            for (QMessageBox* box : window->findChildren<QMessageBox*>())
+                if (box->isVisible())
+                    question = box;
+            return question != nullptr;
+        },
+        5000));
+    for (const auto& panel : open)
+        QVERIFY(panel.isNull());
+    QVERIFY(!panels->fontDialog() && !panels->colorDialog() && !panels->shadowDialog() && !panels->backgroundDialog());
+    QTest::mouseClick(question->button(QMessageBox::Cancel), Qt::LeftButton);
+    QVERIFY(waitFor([&] { return !question->isVisible(); }, 5000));
+    QVERIFY(window->isVisible());
 }
