@@ -1,6 +1,7 @@
 #include "Kinemora/Shell/Application.h"
 
 #include "Kinemora/Dialogs/PreferencesDialog.h"
+#include "Kinemora/Inspector/TitleInspectorManager.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Shell/ActionManager.h"
 #include "Kinemora/Shell/ApplicationAboutDialog.h"
@@ -94,9 +95,24 @@ void Application::newDocument()
 
 void Application::tryToQuit()
 {
-    // The title panels close here once they exist.
+    // The floating panels close first; they stay closed when a save question cancels the quit.
+    TitleInspectorManager* panels = TitleInspectorManager::instance();
+    panels->closeFontDialog();
+    panels->closeColorDialog();
+    panels->closeShadowDialog();
+    panels->closeBackgroundDialog();
     SoundRecorderManager::instance()->closeSoundRecorder();
     BaseApplication::tryToQuit();
+}
+
+void Application::showFonts()
+{
+    TitleInspectorManager::instance()->openFontDialog();
+}
+
+void Application::showColors()
+{
+    TitleInspectorManager::instance()->openColorDialog();
 }
 
 void Application::aboutApplication()

@@ -48,6 +48,9 @@ public slots:
     void aboutApplication() override;
     void toggleSnapToGrid();
     void toggleTitleSafe();
+    // The title panes' shared font and colour panels; one already open stays as it is.
+    void showFonts();
+    void showColors();
     void reportBug();
     void sendFeedback();
     // Opens the help book at its overview; nothing when the book is missing.

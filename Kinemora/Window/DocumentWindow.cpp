@@ -2,6 +2,7 @@
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Inspector/InspectorView.h"
+#include "Kinemora/Inspector/TitleInspectorManager.h"
 #include "Kinemora/Preferences/SettingsKeys.h"
 #include "Kinemora/Preview/MediaPlayerControllerView.h"
 #include "Kinemora/Preview/PreviewView.h"
@@ -110,6 +111,7 @@ DocumentWindow::~DocumentWindow()
 {
     m_periodic_timer->stop();
     m_enabling_timer->stop();
+    TitleInspectorManager::instance()->deactiveTitleInspector(m_title_inspector);
     SoundRecorderManager::instance()->deactivateDocumentWindow(this);
     m_selection->removeAllSelections();
     disconnect(m_timeline_zoom_slider, &QSlider::valueChanged, this, &DocumentWindow::timelineSliderValueChanged);
@@ -332,6 +334,7 @@ bool DocumentWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
         scheduleEnablingPass();
+        TitleInspectorManager::instance()->activateTitleInspector(m_title_inspector);
         SoundRecorderManager::instance()->activateDocumentWindow(this);
     }
     return BaseDocumentWindow::event(event);

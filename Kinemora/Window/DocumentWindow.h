@@ -28,6 +28,7 @@ class BlankKeyFrameInspector;
 class DocumentModel;
 class GalleristTabWidget;
 class GraphicInspector;
+class TitleInspector;
 class ImageInspector;
 class ImageKeyFrameInspector;
 class InspectorView;
@@ -159,6 +160,7 @@ public:
     TransitionInspector* transitionInspector() const { return m_transition_inspector; }
     MarkerInspector* markerInspector() const { return m_marker_inspector; }
     GraphicInspector* graphicInspector() const { return m_graphic_inspector; }
+    TitleInspector* titleInspector() const { return m_title_inspector; }
     QToolBar* toolBar() const { return m_tool_bar; }
     PreviewView* preview() const { return m_preview; }
     TimelineView* timelineView() const { return m_timeline; }
@@ -378,6 +380,22 @@ public slots:
     void addPhotoTrack();
     void addAudioTrack();
     void addObjectTrack();
+    // The Title menu's text styles, passed on to the title pane (DocumentWindowTextStyles.cpp); offered
+    // while a title is selected.
+    void boldPressed();
+    void italicPressed();
+    void underlinePressed();
+    void outlinePressed();
+    void normalPressed();
+    void subscriptPressed();
+    void superscriptPressed();
+    void copyStyle();
+    void pasteStyle();
+    void makeDefaultStyle();
+    void alignTextLeft();
+    void alignTextCenter();
+    void alignTextJustify();
+    void alignTextRight();
 
 signals:
     // After every repaint request to the preview, so its place among the views can be followed.
@@ -488,6 +506,7 @@ private:
     TransitionInspector* m_transition_inspector = nullptr;
     MarkerInspector* m_marker_inspector = nullptr;
     GraphicInspector* m_graphic_inspector = nullptr;
+    TitleInspector* m_title_inspector = nullptr;
     GalleristTabWidget* m_media_browser = nullptr;
     KeyFrameView* m_key_frame_view = nullptr;
     QDockWidget* m_key_frame_dock = nullptr;

@@ -3,6 +3,7 @@
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Inspector/TitleInspector.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Selection/Selection.h"
@@ -100,7 +101,9 @@ void DocumentWindow::addTitle()
                                        MF::MediaTime(preferences.titleFadeOutTime()));
     placeInsertedObjectClip(track, title, start, slide);
     selectWholeText(*title);
+    m_title_inspector->setTextTabView();
     m_selection->setSingleSelectedObjectClip(title);
+    m_title_inspector->setFocus(Qt::OtherFocusReason);
     command.selectionAfterEdit();
     if (m_preview)
         m_preview->updateModel();
@@ -151,6 +154,7 @@ void DocumentWindow::addGraphic(const QString& path)
     graphic->setAspectRatio(aspectRatio);
     placeInsertedObjectClip(track, graphic, start, slide);
     m_selection->setSingleSelectedObjectClip(graphic);
+    m_title_inspector->setFocus(Qt::OtherFocusReason);
     command.selectionAfterEdit();
     if (m_preview)
         m_preview->updateModel();

@@ -11,6 +11,7 @@
 #include "Kinemora/Inspector/MarkerInspector.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
 #include "Kinemora/Inspector/PhotoLayoutInspector.h"
+#include "Kinemora/Inspector/TitleInspector.h"
 #include "Kinemora/Inspector/TransitionInspector.h"
 #include "Kinemora/Inspector/VideoInspector.h"
 
@@ -22,6 +23,8 @@ void DocumentWindow::addInspectors()
     m_blank_key_frame_inspector = new BlankKeyFrameInspector(this);
     m_motion_path_inspector = new MotionPathInspector(this);
     m_image_inspector = new ImageInspector(this);
+    m_title_inspector = new TitleInspector(this);
+    m_title_inspector->build();
     m_graphic_inspector = new GraphicInspector(this);
     m_graphic_inspector->build();
     m_photo_layout_inspector = new PhotoLayoutInspector(this);
@@ -35,6 +38,7 @@ void DocumentWindow::addInspectors()
     m_inspector_view->addInspector(m_marker_inspector);
     m_inspector_view->addInspector(m_motion_path_inspector);
     m_inspector_view->addInspector(m_image_inspector);
+    m_inspector_view->addInspector(m_title_inspector);
     m_inspector_view->addInspector(m_graphic_inspector);
     m_inspector_view->addInspector(m_photo_layout_inspector);
     m_inspector_view->addInspector(m_transition_inspector);

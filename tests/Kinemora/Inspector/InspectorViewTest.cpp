@@ -9,6 +9,7 @@
 #include "Kinemora/Inspector/MarkerInspector.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
 #include "Kinemora/Inspector/PhotoLayoutInspector.h"
+#include "Kinemora/Inspector/TitleInspector.h"
 #include "Kinemora/Inspector/TransitionInspector.h"
 #include "Kinemora/Inspector/VideoInspector.h"
 
@@ -200,8 +201,8 @@ TEST_F(InspectorDock, TheWindowAddsItsPanesInTheirOrderOfPriority)
         EXPECT_EQ(pane->parentWidget(), dock->stack());
     }
     EXPECT_EQ(identifiers,
-              QStringList({"audio", "keyFrame", "blank", "marker", "motion", "image", "graphic", "photo-layout",
-                           "transition", "video"}));
+              QStringList({"audio", "keyFrame", "blank", "marker", "motion", "image", "title", "graphic",
+                           "photo-layout", "transition", "video"}));
     EXPECT_EQ(dock->stack()->widget(0), dock->defaultPage());
     EXPECT_EQ(dock->inspectors()[0], static_cast<Inspector*>(window->audioInspector()));
     EXPECT_EQ(dock->inspectors()[1], static_cast<Inspector*>(window->keyFrameInspector()));
@@ -209,6 +210,7 @@ TEST_F(InspectorDock, TheWindowAddsItsPanesInTheirOrderOfPriority)
     EXPECT_EQ(dock->inspectors()[identifiers.indexOf("marker")], static_cast<Inspector*>(window->markerInspector()));
     EXPECT_EQ(dock->inspectors()[identifiers.indexOf("motion")],
               static_cast<Inspector*>(window->motionPathInspector()));
+    EXPECT_EQ(dock->inspectors()[identifiers.indexOf("title")], static_cast<Inspector*>(window->titleInspector()));
     EXPECT_EQ(dock->inspectors()[identifiers.indexOf("graphic")], static_cast<Inspector*>(window->graphicInspector()));
     EXPECT_EQ(dock->inspectors()[identifiers.indexOf("photo-layout")],
               static_cast<Inspector*>(window->photoLayoutInspector()));

@@ -13,6 +13,7 @@
 #include "Kinemora/Inspector/MarkerInspector.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
 #include "Kinemora/Inspector/PhotoLayoutInspector.h"
+#include "Kinemora/Inspector/TitleInspector.h"
 #include "Kinemora/Inspector/TransitionInspector.h"
 #include "Kinemora/Inspector/VideoInspector.h"
 #include "Kinemora/Preferences/Preferences.h"
@@ -41,6 +42,8 @@ void FixtureCheck::inspectorAccessorsReachThePanesTheWindowShows()
             == dock->inspectors().indexOf(fixture.photoLayoutInspector()) + 1);
     QVERIFY(dock->inspectors().indexOf(fixture.graphicInspector()) + 1
             == dock->inspectors().indexOf(fixture.photoLayoutInspector()));
+    QVERIFY(dock->inspectors().indexOf(fixture.titleInspector()) + 1
+            == dock->inspectors().indexOf(fixture.graphicInspector()));
     QVERIFY(dock->inspectors().last() == fixture.videoInspector());
 
     QVERIFY(fixture.setImage(makeImage(2048, 1536)));

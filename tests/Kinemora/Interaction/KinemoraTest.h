@@ -21,6 +21,7 @@ class BlankKeyFrameInspector;
 class DocumentModel;
 class DocumentWindow;
 class GraphicInspector;
+class TitleInspector;
 class ImageKeyFrameInspector;
 class InspectorView;
 class KeyFrameView;
@@ -75,6 +76,7 @@ public:
     TransitionInspector* transitionInspector() const;
     MarkerInspector* markerInspector() const;
     GraphicInspector* graphicInspector() const;
+    TitleInspector* titleInspector() const;
     TimelineView* timelineView() const;
 
     // Simulated input into the preview (tracker points, y up; the modifiers on every event).
@@ -379,6 +381,9 @@ private slots:
     void testTransitionWipeInWindow();
     // The graphic pane worked in the window on the display (KinemoraTestGraphicPane.cpp).
     void testGraphicPaneInTheWindow();
+    // The title pane and its shared panels worked in the window (KinemoraTestTitlePane.cpp).
+    void testTitlePaneInTheWindow();
+    void testQuitClosesTheTitlePanelsFirst();
     // Titles on the title tracks (KinemoraTestTitles.cpp), in the window on the display
     // (KinemoraTestTitlesWindow.cpp) and dragged in the preview (KinemoraTestPreviewTitles.cpp).
     void testAddTitlesUsingWindowController();

@@ -8,6 +8,7 @@
 #include "Kinemora/Inspector/MarkerInspector.h"
 #include "Kinemora/Inspector/MotionPathInspector.h"
 #include "Kinemora/Inspector/PhotoLayoutInspector.h"
+#include "Kinemora/Inspector/TitleInspector.h"
 #include "Kinemora/Inspector/TransitionInspector.h"
 #include "Kinemora/Inspector/VideoInspector.h"
 #include "Kinemora/Window/DocumentWindow.h"
@@ -70,4 +71,10 @@ GraphicInspector* KinemoraTest::graphicInspector() const
 {
     DocumentWindow* window = documentWindow();
     return window ? window->graphicInspector() : nullptr;
+}
+
+TitleInspector* KinemoraTest::titleInspector() const
+{
+    DocumentWindow* window = documentWindow();
+    return window ? window->titleInspector() : nullptr;
 }
