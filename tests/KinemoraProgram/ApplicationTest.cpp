@@ -177,11 +177,8 @@ TEST_F(ProgramApplication, TheToggleActionsFollowTheirPreferences)
     manager->disableAllActions();
     application().adjustActions(manager);
     for (const char* name : {"new", "open", "quit", "about", "toggleSnapToGrid", "toggleTitleSafe", "reportBug",
-                             "sendFeedback", "preferences"})
+                             "sendFeedback", "preferences", "showFonts", "showColors"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
-    // Their dialogs come with the inspectors.
-    for (const char* name : {"showFonts", "showColors"})
-        EXPECT_FALSE(action(name)->isEnabled()) << name;
     preferences->setSnapToGrid(snap);
     preferences->setTitleSafe(titleSafe);
 }
