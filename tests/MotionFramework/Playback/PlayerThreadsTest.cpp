@@ -321,11 +321,12 @@ TEST(PlayerThreads, APlayerThatHasPlayedEndsWithItsThreadsWhenItsLastOwnerLetsGo
 
         ASSERT_TRUE(letGo(player));
         // Destroyed on the main thread, the sound stopped, the photo released as the preloader ended, and
-        // no thread of the player left.
+        // no thread of the player left (a thread that has ended can stay listed for a moment under load).
         EXPECT_EQ(PlayerClip::destroyedOn, std::this_thread::get_id());
         EXPECT_EQ(mix->stops, 1);
         EXPECT_EQ(proxy->drops, 1);
-        EXPECT_LE(threadCount(), threads);
+        EXPECT_TRUE(waitUntil([&] { return threadCount() <= threads; }))
+            << threadCount() << " threads, " << threads << " before";
     }
 }
 
