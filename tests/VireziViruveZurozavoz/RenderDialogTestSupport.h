@@ -9,6 +9,7 @@
 
 #include "MotionFramework/Composition/MotionModel.h"
 #include "OrbelFoundation/Color.h"
+#include "Support/FileDialogChoice.h"
 #include "Support/ScopedVariable.h"
 #include "Support/TemporaryFolder.h"
 #include "VireziViruveZurozavoz/Render/RenderController.h"
@@ -50,7 +51,7 @@ inline std::shared_ptr<Orbel::MotionFramework::NewMotionModel> smallModel()
 // The user types the name (a full path) and presses Save.
 inline void saveAs(Orbel::Rendering::MovieSaveDialog& dialog, const QString& path)
 {
-    dialog.selectFile(path);
+    Kinemora::Testing::chooseInFileDialog(dialog, path);
     dialog.accept();
 }
 

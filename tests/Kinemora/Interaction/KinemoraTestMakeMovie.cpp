@@ -13,6 +13,8 @@
 #include "Kinemora/Window/DocumentWindow.h"
 #include "Kinemora/Window/MovieHandOff.h"
 
+#include "Support/FileDialogChoice.h"
+
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Playback/Player.h"
@@ -233,7 +235,7 @@ public:
         if (!save || !save->isVisible())
             return false;
         keepStage(QFileInfo(path).completeBaseName() + "-save-dialog");
-        save->selectFile(path);
+        Kinemora::Testing::chooseInFileDialog(*save, path);
         save->accept();
         return true;
     }

@@ -1,6 +1,7 @@
 #include "Kinemora/LegacyImport/DirectoryPicker.h"
 #include "Kinemora/LegacyImport/OldPreferences.h"
 
+#include "Support/FileDialogChoice.h"
 #include "Support/ScopedVariable.h"
 #include "Support/TemporaryFolder.h"
 
@@ -96,7 +97,7 @@ TEST(DirectoryPicker, OtherwiseItAsksWithTheKindsMessageInItsDefaultFolder)
         EXPECT_EQ(chooser.fileMode(), QFileDialog::Directory);
         EXPECT_TRUE(chooser.testOption(QFileDialog::ShowDirsOnly));
         EXPECT_FALSE(chooser.testOption(QFileDialog::ReadOnly));
-        chooser.selectFile(kept);
+        Kinemora::Testing::chooseInFileDialog(chooser, kept);
         // Through QDialog, where accept is public: the chooser's own accept checks the choice.
         static_cast<QDialog&>(chooser).accept();
     };

@@ -6,6 +6,7 @@
 #include "TestBaseApplication.h"
 #include "WindowTestSupport.h"
 
+#include "Support/FileDialogChoice.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
 
@@ -50,7 +51,7 @@ protected:
         window->saveAs();
         QFileDialog* dialog = window->saveDialog();
         ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }));
-        dialog->selectFile(m_folder.filePath(name));
+        Kinemora::Testing::chooseInFileDialog(*dialog, m_folder.filePath(name));
         static_cast<QDialog*>(dialog)->accept();
     }
 };

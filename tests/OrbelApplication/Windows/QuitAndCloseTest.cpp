@@ -4,6 +4,7 @@
 #include "TestBaseApplication.h"
 #include "WindowTestSupport.h"
 
+#include "Support/FileDialogChoice.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
 
@@ -112,7 +113,7 @@ TEST_F(QuitAndClose, SaveOnAnUntitledWindowClosesAfterWritingAndCancellingItsDia
     application().tryToQuit();
     click(waitForMessageBox(), QMessageBox::Save);
     ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }));
-    dialog->selectFile(folder.filePath("Kept.knm53"));
+    Kinemora::Testing::chooseInFileDialog(*dialog, folder.filePath("Kept.knm53"));
     static_cast<QDialog*>(dialog)->accept();
     deleteClosedWidgets();
     EXPECT_TRUE(window.isNull());
