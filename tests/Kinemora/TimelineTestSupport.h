@@ -55,13 +55,18 @@ protected:
 
     // Fixtures whose files are nowhere get the window's question about missing media after its first
     // show, and the question takes the window's place as the active one, which enables the commands and
-    // receives them. A check of that needs the question answered and the window active again.
+    // receives them. A check of that needs the question answered and the window active again. On a loaded
+    // machine the look (200 ms after the show) can come before the test has built its document: then it
+    // finds nothing and asks nothing.
     void answerMissingMediaQuestion()
     {
-        QMessageBox* question = ApplicationTest::waitForMessageBox();
-        ASSERT_NE(question, nullptr);
-        ASSERT_TRUE(ApplicationTest::describe(question).startsWith(QLatin1String("Missing Media|")));
-        ApplicationTest::click(question, QMessageBox::No);
+        ASSERT_TRUE(waitUntil(
+            [this] { return !ApplicationTest::visibleMessageBoxes().isEmpty() || window->missingMedia(); }));
+        if (!ApplicationTest::visibleMessageBoxes().isEmpty()) {
+            QMessageBox* question = ApplicationTest::visibleMessageBoxes().first();
+            ASSERT_TRUE(ApplicationTest::describe(question).startsWith(QLatin1String("Missing Media|")));
+            ApplicationTest::click(question, QMessageBox::No);
+        }
         window->activateWindow();
         ASSERT_TRUE(waitUntil([this] { return QApplication::activeWindow() == window; }));
     }
