@@ -1,30 +1,19 @@
 // The title background panel's widgets.
 #include "Kinemora/Inspector/BackgroundDialog.h"
 
+#include "Kinemora/Inspector/TitleStyleDialogFrame.h"
 #include "UILibrary/Wells/ColorWell.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
-#include <QSpacerItem>
 
 namespace {
 
 // A row of a label and a widget, margins and spacing 0.
-QWidget* backgroundDialogRow(const QString& text, QWidget* widget, bool spacer)
+QWidget* backgroundDialogRow(const QString& text, QWidget* widget, bool stretch)
 {
-    auto* row = new QWidget;
-    auto* box = new QHBoxLayout(row);
-    box->setSpacing(0);
-    box->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(text);
-    label->setObjectName(QStringLiteral("background-label"));
-    box->addWidget(label);
-    box->addWidget(widget);
-    if (spacer)
-        box->addItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    return row;
+    return titleStyleDialogRow("background-label", text, {widget}, 0, stretch);
 }
 
 QComboBox* backgroundEdgesMenu()
@@ -41,21 +30,11 @@ QComboBox* backgroundEdgesMenu()
 BackgroundDialog::BackgroundDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(tr("Select Background"));
-    setWindowFlags(Qt::Dialog);
-    setSizeGripEnabled(false);
-    setStyleSheet(QStringLiteral("* QLabel#label { min-width: 96px; max-width: 96px; padding-left: 18px; }"
-                                 "* QLabel#background-label { min-width: 180px; max-width: 180px; }"));
-    setContentsMargins(4, 8, 4, 0);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
-
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    column->setSpacing(4);
-    column->setContentsMargins(0, 8, 0, 0);
+    QVBoxLayout* column =
+        titleStyleDialogColumn(this, tr("Select Background"),
+                               QStringLiteral("* QLabel#label { min-width: 96px; max-width: 96px; padding-left: 18px; }"
+                                              "* QLabel#background-label { min-width: 180px; max-width: 180px; }"),
+                               8);
     m_enabled_box = new QCheckBox(tr("Background Enabled"));
     m_enabled_box->setChecked(false);
     m_color_well = new ColorWell(tr("Background Color"));
@@ -66,8 +45,6 @@ BackgroundDialog::BackgroundDialog(QWidget* parent)
     column->addWidget(backgroundDialogRow(tr("Color"), m_color_well, true));
     column->addWidget(backgroundDialogRow(tr("Horizontal Edges"), m_horizontal_edges_menu, false));
     column->addWidget(backgroundDialogRow(tr("Vertical Edges"), m_vertical_edges_menu, false));
-    layout->addWidget(inner);
-    layout->addItem(new QSpacerItem(16, 16, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     connect(m_enabled_box, &QCheckBox::stateChanged, this, &BackgroundDialog::enabledStateChanged);
     connect(m_color_well, &ColorWell::colorChanged, this, &BackgroundDialog::colorChanged);

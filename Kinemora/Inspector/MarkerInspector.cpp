@@ -1,13 +1,9 @@
 // The marker pane: its layout, its menus, its filling from the selected markers and its edits.
 #include "Kinemora/Inspector/MarkerInspector.h"
 
-#include "Kinemora/Document/DocumentModel.h"
-#include "Kinemora/Inspector/ClipPaneFields.h"
+#include "Kinemora/Inspector/EffectItemPane.h"
 #include "Kinemora/Inspector/InspectorLayout.h"
-#include "Kinemora/Inspector/InspectorValueTexts.h"
-#include "Kinemora/Inspector/Parameters/ConfigurableEffectParametersController.h"
 #include "Kinemora/Selection/Selection.h"
-#include "Kinemora/Window/DocumentWindowServices.h"
 
 #include "MotionFramework/Core/Clip.h"
 #include "MotionFramework/Core/Marker.h"
@@ -22,9 +18,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QSpacerItem>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -38,15 +32,6 @@ namespace {
 
 constexpr std::string_view MarkerInspectorSource = "Kinemora/MarkerInspector";
 
-const char* const MarkerPaneStyleSheet =
-    "* QLabel { font-size: 11px; min-width: 96px; max-width: 96px; }"
-    "* QLabel#label { font-size: 11px; min-width: 96px; max-width: 96px; padding-left: 17px; }"
-    "* QLabel#units { font-size: 11px; min-width: 66px; max-width: 66px; }"
-    "* QLineEdit { font-size: 11px; min-width: 40px; max-width: 40px; }"
-    "* QComboBox { font-size: 11px; width: 100%; }"
-    "* QComboBox QAbstractItemView { background-color: white; }";
-
-const char* const RandomBurstData = "random";
 // The effect a marker without one gets before it takes the chosen identifier.
 const wchar_t* const FirstBurstIdentifier = L"com.orbelworks.motion.effect.Tile";
 
@@ -63,27 +48,6 @@ std::list<Orbel::Foundation::Properties> burstParameterDescriptions(const QStrin
     const auto plugIn = MF::ClipEffectPlugInManager::instance()->clipEffectPlugInForIdentifier(
         Orbel::Foundation::makeString(identifier));
     return plugIn ? plugIn->parameterDescriptions() : std::list<Orbel::Foundation::Properties>();
-}
-
-QWidget* markerPaneSecondsRow(const QString& label, QLineEdit* field)
-{
-    auto* row = new QWidget;
-    QHBoxLayout* box = paneRow(row);
-    auto* text = new QLabel(label);
-    text->setObjectName(QStringLiteral("label"));
-    auto* units = new QLabel(MarkerInspector::tr("seconds"));
-    units->setObjectName(QStringLiteral("units"));
-    box->addWidget(text);
-    box->addWidget(field);
-    box->addWidget(units);
-    return row;
-}
-
-void setMarkerPaneMenuRow(QComboBox* menu, int row)
-{
-    const bool wasBlocked = menu->blockSignals(true);
-    menu->setCurrentIndex(row);
-    menu->blockSignals(wasBlocked);
 }
 
 QString firstBurstIdentifierOf(const MF::ClipEffectGroup& group)
@@ -103,7 +67,7 @@ MarkerInspector::MarkerInspector(DocumentWindowServices* window)
 
 void MarkerInspector::buildLayout()
 {
-    QVBoxLayout* pane = paneColumn(this, MarkerPaneStyleSheet);
+    QVBoxLayout* pane = paneColumn(this, EffectItemPaneStyleSheet);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
     QVBoxLayout* column = nullptr;
     QGroupBox* box = paneGroupBox(tr("Effect"), &column);
@@ -122,18 +86,10 @@ void MarkerInspector::buildLayout()
     auto* styleRow = new QWidget;
     paneRow(styleRow)->addWidget(m_timing_style_menu);
 
-    column->addSpacing(8);
-    column->addWidget(m_effect_type_menu);
-    column->addSpacing(8);
-    column->addWidget(markerPaneSecondsRow(tr("Time"), m_time_field));
-    column->addSpacing(8);
-    column->addWidget(markerPaneSecondsRow(tr("Duration"), m_duration_field));
-    column->addSpacing(8);
-    column->addWidget(styleRow);
-    column->addSpacing(8);
-    column->addWidget(m_pages.stack());
-    pane->addWidget(box);
-    pane->addItem(new QSpacerItem(16, 16, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    addEffectItemRows(pane, box, column,
+                      {m_effect_type_menu, effectItemSecondsRow(tr("Time"), m_time_field, tr("seconds")),
+                       effectItemSecondsRow(tr("Duration"), m_duration_field, tr("seconds")), styleRow,
+                       m_pages.stack()});
 }
 
 QString MarkerInspector::identifier() const
@@ -162,7 +118,7 @@ void MarkerInspector::populateEffectTypeMenu(QComboBox* menu)
         menu->addItem(Orbel::Foundation::getQString(plugIn->displayName()),
                       Orbel::Foundation::getQString(plugIn->identifier()));
     menu->insertSeparator(menu->count());
-    menu->addItem(tr("Random"), QLatin1String(RandomBurstData));
+    menu->addItem(tr("Random"), QLatin1String(RandomEffectTypeData));
     menu->blockSignals(wasBlocked);
 }
 
@@ -174,11 +130,7 @@ void MarkerInspector::connectAll()
             &MarkerInspector::timingStyleChanged);
     connect(m_effect_type_menu, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MarkerInspector::effectTypeChanged);
-    if (ConfigurableEffectParametersController* controller = m_pages.current()) {
-        controller->connectAll();
-        connect(controller, &ConfigurableEffectParametersController::changeConfigurableEffectParameter, this,
-                &MarkerInspector::setConfigurableEffectParameterForKey);
-    }
+    connectCurrentPanel(m_pages, this, &MarkerInspector::setConfigurableEffectParameterForKey);
 }
 
 void MarkerInspector::disconnectAll()
@@ -186,11 +138,7 @@ void MarkerInspector::disconnectAll()
     for (QObject* widget :
          std::initializer_list<QObject*>{m_time_field, m_duration_field, m_timing_style_menu, m_effect_type_menu})
         disconnect(widget, nullptr, this, nullptr);
-    if (ConfigurableEffectParametersController* controller = m_pages.current()) {
-        controller->disconnectAll();
-        disconnect(controller, nullptr, this, nullptr);
-        m_pages.clearCurrent();
-    }
+    disconnectCurrentPanel(m_pages, this);
 }
 
 bool MarkerInspector::handlesSelection(std::shared_ptr<Selection> selection) const
@@ -217,21 +165,15 @@ void MarkerInspector::inspectSelection(std::shared_ptr<Selection> selection)
             effects.push_back(group.clipEffectAt(0));
     }
 
-    const auto showSeconds = [](QLineEdit* field, const std::set<float>& values) {
-        field->setEnabled(true);
-        const bool wasBlocked = field->blockSignals(true);
-        field->setText(values.size() == 1 ? secondsString(*values.begin()) : nullString());
-        field->blockSignals(wasBlocked);
-    };
-    showSeconds(m_time_field, times);
-    showSeconds(m_duration_field, durations);
+    showEffectItemSeconds(m_time_field, times);
+    showEffectItemSeconds(m_duration_field, durations);
     m_timing_style_menu->setEnabled(true);
-    setMarkerPaneMenuRow(m_timing_style_menu, styles.size() == 1 ? rowForTimingStyle(*styles.begin()) : -1);
+    setEffectItemMenuRow(m_timing_style_menu, styles.size() == 1 ? rowForTimingStyle(*styles.begin()) : -1);
 
     if (m_effect_type_menu->count() == 0)
         populateEffectTypeMenu(m_effect_type_menu);
     m_effect_type_menu->setEnabled(true);
-    setMarkerPaneMenuRow(m_effect_type_menu,
+    setEffectItemMenuRow(m_effect_type_menu,
                          identifiers.size() == 1 ? m_effect_type_menu->findData(*identifiers.begin()) : -1);
 
     // Markers of several types show the empty page: no panel's editors may reach them.
@@ -240,40 +182,23 @@ void MarkerInspector::inspectSelection(std::shared_ptr<Selection> selection)
     else
         m_pages.showEmptyPage();
     connectAll();
-    if (ConfigurableEffectParametersController* controller = m_pages.current())
-        controller->inspect(effects);
+    inspectCurrentPanel(m_pages, effects);
 }
 
 void MarkerInspector::disableAllFields()
 {
     disconnectAll();
-    for (QLineEdit* field : {m_time_field, m_duration_field}) {
-        field->setEnabled(false);
-        field->clear();
-    }
-    for (QComboBox* menu : {m_timing_style_menu, m_effect_type_menu}) {
-        menu->setEnabled(false);
-        setMarkerPaneMenuRow(menu, -1);
-    }
+    disableEffectItemFields({m_time_field, m_duration_field}, {m_timing_style_menu, m_effect_type_menu});
     m_pages.showEmptyPage();
 }
 
 template <typename Edit>
 void MarkerInspector::editFromField(QLineEdit* field, Edit edit)
 {
-    // Qt announces the end of editing again when the field loses the focus; text not typed since the
-    // filling edits nothing.
-    if (field->isModified()) {
-        if (const std::optional<float> typed = readTypedNumber(field->text())) {
-            const Selection::MarkerSet markers = documentWindow()->selection()->selectedMarkers();
-            documentModel()->inUndoGroup([&] {
-                for (const auto& marker : markers)
-                    edit(*marker, *typed);
-            });
-            inspectSelection(documentWindow()->selection());
-        }
-    }
-    selectTypedTextWhenFocused(field);
+    takeTypedNumber(field, [&](float typed) {
+        editEffectItemsInOneStep(*this, documentWindow()->selection()->selectedMarkers(),
+                                 [&](const auto& marker) { edit(*marker, typed); });
+    });
 }
 
 void MarkerInspector::timeFieldEditingFinished()
@@ -297,12 +222,8 @@ void MarkerInspector::durationFieldEditingFinished()
 void MarkerInspector::timingStyleChanged(int row)
 {
     const int style = timingStyleForRow(row);
-    const Selection::MarkerSet markers = documentWindow()->selection()->selectedMarkers();
-    documentModel()->inUndoGroup([&] {
-        for (const auto& marker : markers)
-            marker->clipEffectGroup()->setTimingStyle(style);
-    });
-    inspectSelection(documentWindow()->selection());
+    editEffectItemsInOneStep(*this, documentWindow()->selection()->selectedMarkers(),
+                             [style](const auto& marker) { marker->clipEffectGroup()->setTimingStyle(style); });
 }
 
 void MarkerInspector::effectTypeChanged(int row)
@@ -310,52 +231,36 @@ void MarkerInspector::effectTypeChanged(int row)
     // A menu without a current row names no type.
     if (row < 0)
         return;
-    const QString chosen = m_effect_type_menu->itemData(row).toString();
-    const auto plugIns = burstPlugIns();
-    const std::vector<MF::ClipEffectPlugInManager::PlugInPtr> drawable(plugIns.begin(), plugIns.end());
+    EffectTypeChoice choice(m_effect_type_menu->itemData(row).toString(), identifiersOfPlugIns(burstPlugIns()),
+                            m_clock);
     // With nothing to draw from, Random changes nothing.
-    if (chosen == QLatin1String(RandomBurstData) && drawable.empty())
+    if (choice.drawsFromNothing())
         return;
-    const Selection::MarkerSet markers = documentWindow()->selection()->selectedMarkers();
-    PaneRandomDraws draws(m_clock);
-    documentModel()->inUndoGroup([&] {
-        for (const auto& marker : markers) {
-            const Orbel::Foundation::String identifier = chosen == QLatin1String(RandomBurstData)
-                ? drawable[draws.indexBelow(drawable.size())]->identifier()
-                : Orbel::Foundation::makeString(chosen);
-            MF::ClipEffectGroup& group = *marker->clipEffectGroup();
-            if (identifier.isEmpty()) {
-                while (group.clipEffectCount() > 0)
-                    group.removeObjectAtIndex(0, MF::ClipEffectGroup::ClipEffectsKey);
-                continue;
-            }
-            if (group.clipEffectCount() == 0) {
-                auto effect = std::make_shared<MF::ConfigurableEffect>(Orbel::Foundation::String(FirstBurstIdentifier),
-                                                                       Orbel::Foundation::Properties());
-                MF::ClipEffectBehavior::initialize(effect);
-                effect->populateDefaultValues();
-                group.insertObjectAtIndex(effect, group.clipEffectCount(), MF::ClipEffectGroup::ClipEffectsKey);
-            }
-            group.clipEffectAt(0)->setIdentifier(identifier);
+    editEffectItemsInOneStep(*this, documentWindow()->selection()->selectedMarkers(), [&](const auto& marker) {
+        const Orbel::Foundation::String identifier = choice.nextIdentifier();
+        MF::ClipEffectGroup& group = *marker->clipEffectGroup();
+        if (identifier.isEmpty()) {
+            while (group.clipEffectCount() > 0)
+                group.removeObjectAtIndex(0, MF::ClipEffectGroup::ClipEffectsKey);
+            return;
         }
+        if (group.clipEffectCount() == 0) {
+            auto effect = std::make_shared<MF::ConfigurableEffect>(Orbel::Foundation::String(FirstBurstIdentifier),
+                                                                   Orbel::Foundation::Properties());
+            MF::ClipEffectBehavior::initialize(effect);
+            effect->populateDefaultValues();
+            group.insertObjectAtIndex(effect, group.clipEffectCount(), MF::ClipEffectGroup::ClipEffectsKey);
+        }
+        group.clipEffectAt(0)->setIdentifier(identifier);
     });
-    inspectSelection(documentWindow()->selection());
 }
 
 void MarkerInspector::setConfigurableEffectParameterForKey(const ConfigurableEffectValueArray& values,
                                                            const Orbel::Foundation::String& key)
 {
-    // The panels never report an empty choice; there would be nothing to apply.
-    if (values.empty())
-        return;
-    const Selection::MarkerSet markers = documentWindow()->selection()->selectedMarkers();
-    PaneRandomDraws draws(m_clock);
-    documentModel()->inUndoGroup([&] {
-        for (const auto& marker : markers) {
+    setDrawnParameterOfEffectItems(
+        *this, documentWindow()->selection()->selectedMarkers(), m_clock, values, key, [](const auto& marker) {
             DoThrowIn(MarkerInspectorSource, marker->clipEffectGroup()->clipEffectCount() > 0);
-            marker->clipEffectGroup()->clipEffectAt(0)->setParameterForKey(values[draws.indexBelow(values.size())],
-                                                                           key);
-        }
-    });
-    inspectSelection(documentWindow()->selection());
+            return marker->clipEffectGroup()->clipEffectAt(0);
+        });
 }

@@ -1,14 +1,13 @@
 // The title shadow panel: its widgets and the dial's angle arithmetic.
 #include "Kinemora/Inspector/ShadowDialog.h"
 
+#include "Kinemora/Inspector/TitleStyleDialogFrame.h"
 #include "UILibrary/Wells/ColorWell.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDial>
-#include <QLabel>
 #include <QSlider>
-#include <QSpacerItem>
 
 #include <cmath>
 
@@ -21,20 +20,7 @@ constexpr float ShadowSliderSteps = 100.0f;
 // through before truncating, so an angle loaded and sent again keeps its degree.
 constexpr double ShadowDegreeTolerance = 1e-3;
 
-QHBoxLayout* shadowDialogRow(QWidget* row, int spacing)
-{
-    auto* box = new QHBoxLayout(row);
-    box->setSpacing(spacing);
-    box->setContentsMargins(0, 0, 0, 0);
-    return box;
-}
-
-QLabel* shadowDialogLabel(const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(QStringLiteral("shadow-label"));
-    return label;
-}
+const char* const ShadowDialogLabelName = "shadow-label";
 
 QSlider* shadowDialogSlider()
 {
@@ -42,11 +28,6 @@ QSlider* shadowDialogSlider()
     slider->setRange(0, 1000);
     slider->setValue(200);
     return slider;
-}
-
-void addShadowRowSpacer(QHBoxLayout* row)
-{
-    row->addItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Minimum));
 }
 
 } // namespace
@@ -76,60 +57,32 @@ int shadowDialForAngleRadians(float radians)
 ShadowDialog::ShadowDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(tr("Select Shadow"));
-    setWindowFlags(Qt::Dialog);
-    setSizeGripEnabled(false);
-    setStyleSheet(QStringLiteral("* QLabel#label { min-width: 96px; max-width: 96px; padding-left: 18px; }"
-                                 "* QLabel#shadow-label { min-width: 120px; max-width: 120px; }"
-                                 "* QDial { max-width: 30px; max-height: 30px; }"
-                                 "* QSlider { min-width: 100px; max-width: 100px; }"));
-    setContentsMargins(4, 8, 4, 0);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
-
-    auto* inner = new QWidget;
-    auto* column = new QVBoxLayout(inner);
-    column->setSpacing(4);
-    column->setContentsMargins(0, 4, 0, 0);
+    QVBoxLayout* column =
+        titleStyleDialogColumn(this, tr("Select Shadow"),
+                               QStringLiteral("* QLabel#label { min-width: 96px; max-width: 96px; padding-left: 18px; }"
+                                              "* QLabel#shadow-label { min-width: 120px; max-width: 120px; }"
+                                              "* QDial { max-width: 30px; max-height: 30px; }"
+                                              "* QSlider { min-width: 100px; max-width: 100px; }"),
+                               4);
 
     m_enabled_box = new QCheckBox(tr("Shadow Enabled"));
     m_enabled_box->setChecked(false);
     column->addWidget(m_enabled_box);
 
-    auto* offsetRow = new QWidget;
-    QHBoxLayout* offset = shadowDialogRow(offsetRow, 8);
     m_distance_slider = shadowDialogSlider();
     m_angle_dial = new QDial;
     m_angle_dial->setWrapping(true);
     m_angle_dial->setRange(0, 360);
     m_angle_dial->setValue(315);
-    offset->addWidget(shadowDialogLabel(tr("Offset")));
-    offset->addWidget(m_distance_slider);
-    offset->addWidget(m_angle_dial);
-    addShadowRowSpacer(offset);
-    column->addWidget(offsetRow);
+    column->addWidget(
+        titleStyleDialogRow(ShadowDialogLabelName, tr("Offset"), {m_distance_slider, m_angle_dial}, 8, true));
 
-    auto* blurRow = new QWidget;
-    QHBoxLayout* blur = shadowDialogRow(blurRow, 8);
     m_blur_slider = shadowDialogSlider();
-    blur->addWidget(shadowDialogLabel(tr("Blur")));
-    blur->addWidget(m_blur_slider);
-    addShadowRowSpacer(blur);
-    column->addWidget(blurRow);
+    column->addWidget(titleStyleDialogRow(ShadowDialogLabelName, tr("Blur"), {m_blur_slider}, 8, true));
 
-    auto* colorRow = new QWidget;
-    QHBoxLayout* colorBox = shadowDialogRow(colorRow, 0);
     m_color_well = new ColorWell(tr("Shadow Color"));
     m_color_well->setColor(QColor(0, 0, 0, 255));
-    colorBox->addWidget(shadowDialogLabel(tr("Color")));
-    colorBox->addWidget(m_color_well);
-    addShadowRowSpacer(colorBox);
-    column->addWidget(colorRow);
-
-    layout->addWidget(inner);
-    layout->addItem(new QSpacerItem(16, 16, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    column->addWidget(titleStyleDialogRow(ShadowDialogLabelName, tr("Color"), {m_color_well}, 0, true));
 
     connect(m_enabled_box, &QCheckBox::stateChanged, this, &ShadowDialog::enabledStateChanged);
     connect(m_distance_slider, &QSlider::valueChanged, this, &ShadowDialog::distanceValueChanged);

@@ -1,14 +1,10 @@
 // The transition pane: its layout, its type menu, its filling from the selected transitions and its edits.
 #include "Kinemora/Inspector/TransitionInspector.h"
 
-#include "Kinemora/Document/DocumentModel.h"
-#include "Kinemora/Inspector/ClipPaneFields.h"
+#include "Kinemora/Inspector/EffectItemPane.h"
 #include "Kinemora/Inspector/InspectorLayout.h"
-#include "Kinemora/Inspector/InspectorValueTexts.h"
-#include "Kinemora/Inspector/Parameters/ConfigurableEffectParametersController.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
-#include "Kinemora/Window/DocumentWindowServices.h"
 
 #include "Imaging/PlugIns/TransitionPlugIn.h"
 #include "Imaging/PlugIns/TransitionPlugInManager.h"
@@ -20,9 +16,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QSpacerItem>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -33,16 +27,6 @@
 namespace {
 
 constexpr std::string_view TransitionInspectorSource = "Kinemora/TransitionInspector";
-
-const char* const TransitionPaneStyleSheet =
-    "* QLabel { font-size: 11px; min-width: 96px; max-width: 96px; }"
-    "* QLabel#label { font-size: 11px; min-width: 96px; max-width: 96px; padding-left: 17px; }"
-    "* QLabel#units { font-size: 11px; min-width: 66px; max-width: 66px; }"
-    "* QLineEdit { font-size: 11px; min-width: 40px; max-width: 40px; }"
-    "* QComboBox { font-size: 11px; width: 100%; }"
-    "* QComboBox QAbstractItemView { background-color: white; }";
-
-const char* const RandomTransitionData = "random";
 
 struct TransitionMenuEntry {
     QString name;
@@ -82,31 +66,15 @@ TransitionInspector::TransitionInspector(DocumentWindowServices* window)
 
 void TransitionInspector::buildLayout()
 {
-    QVBoxLayout* pane = paneColumn(this, TransitionPaneStyleSheet);
+    QVBoxLayout* pane = paneColumn(this, EffectItemPaneStyleSheet);
     QVBoxLayout* column = nullptr;
     QGroupBox* box = paneGroupBox(tr("Transition"), &column);
     column->setSpacing(0);
 
     m_duration_field = new QLineEdit;
-    auto* durationRow = new QWidget;
-    QHBoxLayout* row = paneRow(durationRow);
-    auto* label = new QLabel(tr("Duration"));
-    label->setObjectName(QStringLiteral("label"));
-    auto* units = new QLabel(tr("seconds"));
-    units->setObjectName(QStringLiteral("units"));
-    row->addWidget(label);
-    row->addWidget(m_duration_field);
-    row->addWidget(units);
-
+    QWidget* durationRow = effectItemSecondsRow(tr("Duration"), m_duration_field, tr("seconds"));
     m_type_menu = new QComboBox;
-    column->addSpacing(8);
-    column->addWidget(durationRow);
-    column->addSpacing(8);
-    column->addWidget(m_type_menu);
-    column->addSpacing(8);
-    column->addWidget(m_pages.stack());
-    pane->addWidget(box);
-    pane->addItem(new QSpacerItem(16, 16, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    addEffectItemRows(pane, box, column, {durationRow, m_type_menu, m_pages.stack()});
 }
 
 QString TransitionInspector::identifier() const
@@ -132,7 +100,7 @@ void TransitionInspector::populateTransitionTypeMenu(QComboBox* menu)
     }
     appendSortedTransitionEntries(menu, std::move(basic));
     appendSortedTransitionEntries(menu, std::move(advanced));
-    menu->addItem(tr("Random"), QLatin1String(RandomTransitionData));
+    menu->addItem(tr("Random"), QLatin1String(RandomEffectTypeData));
     menu->blockSignals(wasBlocked);
 }
 
@@ -141,22 +109,14 @@ void TransitionInspector::connectAll()
     connect(m_duration_field, &QLineEdit::editingFinished, this, &TransitionInspector::durationFieldEditingFinished);
     connect(m_type_menu, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TransitionInspector::transitionTypeChanged);
-    if (ConfigurableEffectParametersController* controller = m_pages.current()) {
-        controller->connectAll();
-        connect(controller, &ConfigurableEffectParametersController::changeConfigurableEffectParameter, this,
-                &TransitionInspector::setConfigurableEffectParameterForKey);
-    }
+    connectCurrentPanel(m_pages, this, &TransitionInspector::setConfigurableEffectParameterForKey);
 }
 
 void TransitionInspector::disconnectAll()
 {
     disconnect(m_duration_field, nullptr, this, nullptr);
     disconnect(m_type_menu, nullptr, this, nullptr);
-    if (ConfigurableEffectParametersController* controller = m_pages.current()) {
-        controller->disconnectAll();
-        disconnect(controller, nullptr, this, nullptr);
-        m_pages.clearCurrent();
-    }
+    disconnectCurrentPanel(m_pages, this);
 }
 
 bool TransitionInspector::handlesSelection(std::shared_ptr<Selection> selection) const
@@ -179,66 +139,42 @@ void TransitionInspector::inspectSelection(std::shared_ptr<Selection> selection)
         effects.push_back(transition->transitionEffect());
     }
 
-    m_duration_field->setEnabled(true);
-    {
-        const bool wasBlocked = m_duration_field->blockSignals(true);
-        m_duration_field->setText(durations.size() == 1 ? secondsString(*durations.begin()) : nullString());
-        m_duration_field->blockSignals(wasBlocked);
-    }
+    showEffectItemSeconds(m_duration_field, durations);
 
     if (m_type_menu->count() == 0)
         populateTransitionTypeMenu(m_type_menu);
     m_type_menu->setEnabled(true);
-    {
-        const bool wasBlocked = m_type_menu->blockSignals(true);
-        m_type_menu->setCurrentIndex(identifiers.size() == 1 ? m_type_menu->findData(*identifiers.begin()) : -1);
-        m_type_menu->blockSignals(wasBlocked);
-    }
+    setEffectItemMenuRow(m_type_menu, identifiers.size() == 1 ? m_type_menu->findData(*identifiers.begin()) : -1);
 
     if (identifiers.size() == 1)
         m_pages.showPanel(*identifiers.begin());
     else
         m_pages.showEmptyPage();
     connectAll();
-    if (ConfigurableEffectParametersController* controller = m_pages.current())
-        controller->inspect(effects);
+    inspectCurrentPanel(m_pages, effects);
 }
 
 void TransitionInspector::disableAllFields()
 {
     disconnectAll();
-    m_duration_field->setEnabled(false);
-    m_duration_field->clear();
-    m_type_menu->setEnabled(false);
-    const bool wasBlocked = m_type_menu->blockSignals(true);
-    m_type_menu->setCurrentIndex(-1);
-    m_type_menu->blockSignals(wasBlocked);
+    disableEffectItemFields({m_duration_field}, {m_type_menu});
     m_pages.showEmptyPage();
 }
 
 void TransitionInspector::durationFieldEditingFinished()
 {
-    // Qt announces the end of editing again when the field loses the focus; text not typed since the
-    // filling edits nothing.
-    if (m_duration_field->isModified()) {
-        if (const std::optional<float> typed = readTypedNumber(m_duration_field->text())) {
-            const float seconds = std::min(std::max(*typed, 0.0f), MAX_UI_DURATION);
-            const std::shared_ptr<Selection> selection = documentWindow()->selection();
-            const Selection::TransitionSet transitions = selection->selectedTransitions();
-            const auto model = documentModel();
-            model->inUndoGroup([&] {
-                for (const auto& transition : transitions) {
-                    const auto clip = selection->sequenceClipForTransition(transition);
-                    if (!clip)
-                        continue;
-                    if (const auto track = model->photoTrackForSequenceClip(clip))
-                        track->setTransitionDurationForSequenceClip(clip, seconds);
-                }
-            });
-            inspectSelection(documentWindow()->selection());
-        }
-    }
-    selectTypedTextWhenFocused(m_duration_field);
+    takeTypedNumber(m_duration_field, [this](float typed) {
+        const float seconds = std::min(std::max(typed, 0.0f), MAX_UI_DURATION);
+        const std::shared_ptr<Selection> selection = documentWindow()->selection();
+        const auto model = documentModel();
+        editEffectItemsInOneStep(*this, selection->selectedTransitions(), [&](const auto& transition) {
+            const auto clip = selection->sequenceClipForTransition(transition);
+            if (!clip)
+                return;
+            if (const auto track = model->photoTrackForSequenceClip(clip))
+                track->setTransitionDurationForSequenceClip(clip, seconds);
+        });
+    });
 }
 
 void TransitionInspector::transitionTypeChanged(int index)
@@ -246,38 +182,22 @@ void TransitionInspector::transitionTypeChanged(int index)
     // A menu without a current item names no type.
     if (index < 0)
         return;
-    const Selection::TransitionSet transitions = documentWindow()->selection()->selectedTransitions();
-    const QString chosen = m_type_menu->itemData(index).toString();
-    const auto plugIns = Orbel::Imaging::TransitionPlugInManager::instance()->transitionPlugIns();
-    const std::vector<boost::shared_ptr<Orbel::Imaging::TransitionPlugIn>> drawable(plugIns.begin(), plugIns.end());
+    EffectTypeChoice choice(
+        m_type_menu->itemData(index).toString(),
+        identifiersOfPlugIns(Orbel::Imaging::TransitionPlugInManager::instance()->transitionPlugIns()), m_clock);
     // With nothing to draw from, Random changes nothing.
-    if (chosen == QLatin1String(RandomTransitionData) && drawable.empty())
+    if (choice.drawsFromNothing())
         return;
-    PaneRandomDraws draws(m_clock);
-    documentModel()->inUndoGroup([&] {
-        for (const auto& transition : transitions) {
-            const Orbel::Foundation::String identifier = chosen == QLatin1String(RandomTransitionData)
-                ? drawable[draws.indexBelow(drawable.size())]->identifier()
-                : Orbel::Foundation::makeString(chosen);
-            transition->transitionEffect()->setIdentifier(identifier);
-        }
+    editEffectItemsInOneStep(*this, documentWindow()->selection()->selectedTransitions(), [&](const auto& transition) {
+        transition->transitionEffect()->setIdentifier(choice.nextIdentifier());
     });
-    inspectSelection(documentWindow()->selection());
 }
 
 void TransitionInspector::setConfigurableEffectParameterForKey(const ConfigurableEffectValueArray& values,
                                                                const Orbel::Foundation::String& key)
 {
-    // The panels never report an empty choice; there would be nothing to apply.
-    if (values.empty())
-        return;
-    const Selection::TransitionSet transitions = documentWindow()->selection()->selectedTransitions();
-    PaneRandomDraws draws(m_clock);
-    documentModel()->inUndoGroup([&] {
-        for (const auto& transition : transitions)
-            transition->transitionEffect()->setParameterForKey(values[draws.indexBelow(values.size())], key);
-    });
-    inspectSelection(documentWindow()->selection());
+    setDrawnParameterOfEffectItems(*this, documentWindow()->selection()->selectedTransitions(), m_clock, values, key,
+                                   [](const auto& transition) { return transition->transitionEffect(); });
 }
 
 void TransitionInspector::grub4()

@@ -3,6 +3,8 @@
 #include "Kinemora/Inspector/Effects/DisclosureButton.h"
 #include "Kinemora/Inspector/Effects/DisclosureView.h"
 #include "Kinemora/Inspector/Effects/EffectListModel.h"
+#include "Kinemora/Inspector/Effects/EffectSectionPanel.h"
+#include "Kinemora/Inspector/PaneRandomDraws.h"
 #include "Kinemora/Inspector/Parameters/ConfigurableEffectParametersController.h"
 
 #include "MotionFramework/PlugIns/ClipEffectPlugIn.h"
@@ -12,10 +14,8 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <iterator>
-#include <random>
 #include <stdexcept>
 
 namespace {
@@ -36,18 +36,11 @@ EffectSectionWidget::EffectSectionWidget(const Orbel::MotionFramework::Configura
                                          EffectListModel* effects, QWidget* parent)
     : QGroupBox(parent)
     , m_effect(effect)
-    , m_clock([] { return std::time(nullptr); })
+    , m_clock(calendarClock())
 {
     setMinimumWidth(EffectSectionMinimumWidth);
-    auto* section = new QVBoxLayout(this);
-    section->setContentsMargins(0, 0, 0, 0);
-    section->setSpacing(0);
-
-    auto* header = new QWidget;
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(0, 0, 0, 0);
-    m_disclosure_button = new DisclosureButton;
-    m_disclosure_button->setStyleSheet(QStringLiteral("border: none;"));
+    QHBoxLayout* headerRow = effectSectionColumn(this, &m_disclosure_view);
+    m_disclosure_button = effectSectionDisclosureButton(m_disclosure_view);
     m_selector = new QComboBox;
     auto* buttons = new QWidget;
     auto* buttonRow = new QHBoxLayout(buttons);
@@ -60,17 +53,9 @@ EffectSectionWidget::EffectSectionWidget(const Orbel::MotionFramework::Configura
     headerRow->addWidget(m_selector, 1);
     headerRow->addWidget(buttons);
 
-    m_disclosure_view = new DisclosureView;
-    m_disclosure_view->contentLayout()->addStretch(0);
-    m_disclosure_view->contentLayout()->addStretch(0);
-    section->addWidget(header);
-    section->addWidget(m_disclosure_view);
-
     rebuildContent();
     m_disclosure_view->hide();
     connect(m_disclosure_view, &DisclosureView::resized, this, &EffectSectionWidget::resized);
-    connect(m_disclosure_button, &DisclosureButton::opened, m_disclosure_view, &DisclosureView::slideIn);
-    connect(m_disclosure_button, &DisclosureButton::closed, m_disclosure_view, &DisclosureView::slideOut);
 
     m_selector->setModel(effects);
     m_selector->setCurrentIndex(
@@ -102,31 +87,10 @@ void EffectSectionWidget::removeButtonPressed()
 
 void EffectSectionWidget::rebuildContent()
 {
-    using Self = EffectSectionWidget;
-    const auto onEdit = QOverload<const ConfigurableEffectValueArray&, const Orbel::Foundation::String&>::of(
-        &Self::setConfigurableEffectParameterForKey);
-    if (m_controller) {
-        QWidget* panel = m_controller->widget();
-        m_disclosure_view->contentLayout()->removeWidget(panel);
-        delete panel;
-        m_controller->disconnectAll();
-        disconnect(m_controller, &ConfigurableEffectParametersController::changeConfigurableEffectParameter, this,
-                   onEdit);
-        delete m_controller;
-        m_controller = nullptr;
-    }
-
-    const auto plugIn = Orbel::MotionFramework::ClipEffectPlugInManager::instance()->clipEffectPlugInForIdentifier(
-        m_effect->identifier());
-    const std::list<Orbel::Foundation::Properties> descriptions =
-        plugIn ? plugIn->parameterDescriptions() : std::list<Orbel::Foundation::Properties>{};
-    m_controller = new ConfigurableEffectParametersController(this);
-    m_controller->build(descriptions);
-    m_controller->connectAll();
-    connect(m_controller, &ConfigurableEffectParametersController::changeConfigurableEffectParameter, this, onEdit);
-
+    rebuildEffectSectionPanel(this, m_disclosure_view, m_controller, m_effect->identifier(),
+                              &EffectSectionWidget::setConfigurableEffectParameterForKey);
     inspect();
-    m_disclosure_view->contentLayout()->insertWidget(1, m_controller->widget());
+    showEffectSectionPanel(m_disclosure_view, m_controller);
     emit resized();
 }
 
@@ -141,8 +105,7 @@ void EffectSectionWidget::setConfigurableEffectParameterForKey(const Configurabl
     // Nothing was chosen: there is nothing to set.
     if (values.empty())
         return;
-    std::mt19937 generator(static_cast<std::mt19937::result_type>(m_clock()));
-    std::uniform_int_distribution<std::size_t> pick(0, values.size() - 1);
-    m_effect->setParameterForKey(values.at(pick(generator)), key);
+    PaneRandomDraws draws(m_clock);
+    m_effect->setParameterForKey(values.at(draws.indexBelow(values.size())), key);
     inspect();
 }

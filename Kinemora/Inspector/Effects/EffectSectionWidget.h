@@ -4,14 +4,12 @@
 // panel. It changes its effect at once (plug-in choice, parameter edits); adding and removing sections is
 // its owner's, told through `addPressed` and `removePressed` with the section's own effect.
 // Thread contract: main thread only.
+#include "Kinemora/Inspector/PaneRandomDraws.h"
 #include "Kinemora/Inspector/Parameters/ConfigurableEffectValueArray.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "OrbelFoundation/String.h"
 
 #include <QGroupBox>
-
-#include <ctime>
-#include <functional>
 
 class ConfigurableEffectParametersController;
 class DisclosureButton;
@@ -25,7 +23,7 @@ class EffectSectionWidget : public QGroupBox {
     Q_OBJECT
 
 public:
-    using Clock = std::function<std::time_t()>;
+    using Clock = PaneClock;
 
     EffectSectionWidget(const Orbel::MotionFramework::ConfigurableEffectPtr& effect, EffectListModel* effects,
                         QWidget* parent = nullptr);

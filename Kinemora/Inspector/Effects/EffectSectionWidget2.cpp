@@ -2,6 +2,7 @@
 
 #include "Kinemora/Inspector/Effects/DisclosureButton.h"
 #include "Kinemora/Inspector/Effects/DisclosureView.h"
+#include "Kinemora/Inspector/Effects/EffectSectionPanel.h"
 #include "Kinemora/Inspector/Parameters/ConfigurableEffectParametersController.h"
 
 #include "MotionFramework/PlugIns/ClipEffectPlugIn.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -29,11 +29,6 @@ const char* const EffectSectionStyleSheet =
 const char* const RestoreButtonStyle = "QPushButton { border: none; image: url(:/images/RestoreControl.png); } "
                                        "QPushButton:pressed { image: url(:/images/RestorePressedControl.png); }";
 
-std::shared_ptr<Orbel::MotionFramework::ClipEffectPlugIn> sectionPlugIn(const Orbel::Foundation::String& identifier)
-{
-    return Orbel::MotionFramework::ClipEffectPlugInManager::instance()->clipEffectPlugInForIdentifier(identifier);
-}
-
 } // namespace
 
 EffectSectionWidget2::EffectSectionWidget2(const Orbel::Foundation::String& identifier, QWidget* parent)
@@ -42,30 +37,18 @@ EffectSectionWidget2::EffectSectionWidget2(const Orbel::Foundation::String& iden
     , m_clock(calendarClock())
 {
     setStyleSheet(QLatin1String(EffectSectionStyleSheet));
-    auto* section = new QVBoxLayout(this);
-    section->setContentsMargins(0, 0, 0, 0);
-    section->setSpacing(0);
-    auto* header = new QWidget;
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(0, 0, 0, 0);
-    headerRow->setSpacing(6);
-    m_disclosure_view = new DisclosureView;
-    m_disclosure_view->contentLayout()->addStretch(0);
-    m_disclosure_view->contentLayout()->addStretch(0);
     // The header and the view join the section first, so a failed check leaves nothing without an owner.
-    section->addWidget(header);
-    section->addWidget(m_disclosure_view);
+    QHBoxLayout* headerRow = effectSectionColumn(this, &m_disclosure_view);
+    headerRow->setSpacing(6);
 
     rebuildContent();
 
     m_disclosure_view->hide();
     connect(m_disclosure_view, &DisclosureView::resized, this, &EffectSectionWidget2::resized);
-    m_disclosure_button = new DisclosureButton(header);
-    m_disclosure_button->setStyleSheet(QStringLiteral("border: none;"));
-    connect(m_disclosure_button, &DisclosureButton::opened, m_disclosure_view, &DisclosureView::slideIn);
-    connect(m_disclosure_button, &DisclosureButton::closed, m_disclosure_view, &DisclosureView::slideOut);
+    m_disclosure_button = effectSectionDisclosureButton(m_disclosure_view, headerRow->parentWidget());
 
-    const auto clip_effect_plug_in = sectionPlugIn(m_identifier);
+    const auto clip_effect_plug_in =
+        Orbel::MotionFramework::ClipEffectPlugInManager::instance()->clipEffectPlugInForIdentifier(m_identifier);
     DoThrowIn(EffectSectionSource, clip_effect_plug_in != NULL);
 
     m_name_label = new QLabel(Orbel::Foundation::getQString(clip_effect_plug_in->displayName()));
@@ -88,33 +71,15 @@ void EffectSectionWidget2::inspect(const ConfigurableEffectList& effects)
 void EffectSectionWidget2::rebuildContent()
 {
     using Self = EffectSectionWidget2;
-    const auto onEdit = QOverload<const ConfigurableEffectValueArray&, const Orbel::Foundation::String&>::of(
-        &Self::setConfigurableEffectParameterForKey);
-    if (m_controller) {
-        QWidget* panel = m_controller->widget();
-        m_disclosure_view->contentLayout()->removeWidget(panel);
-        delete panel;
-        m_controller->disconnectAll();
-        disconnect(m_controller, &ConfigurableEffectParametersController::changeConfigurableEffectParameter, this,
-                   onEdit);
-        delete m_controller;
-        m_controller = nullptr;
-    }
-
-    const auto plugIn = sectionPlugIn(m_identifier);
-    const std::list<Orbel::Foundation::Properties> descriptions =
-        plugIn ? plugIn->parameterDescriptions() : std::list<Orbel::Foundation::Properties>{};
-    m_controller = new ConfigurableEffectParametersController(this);
-    m_controller->build(descriptions);
-    m_controller->connectAll();
-    connect(m_controller, &ConfigurableEffectParametersController::changeConfigurableEffectParameter, this, onEdit);
+    rebuildEffectSectionPanel(this, m_disclosure_view, m_controller, m_identifier,
+                              &Self::setConfigurableEffectParameterForKey);
     for (QSlider* slider : m_controller->widget()->findChildren<QSlider*>()) {
         connect(slider, &QSlider::sliderPressed, this, &Self::editDragStarted);
         connect(slider, &QSlider::sliderReleased, this, &Self::editDragFinished);
     }
 
     emit inspect();
-    m_disclosure_view->contentLayout()->insertWidget(1, m_controller->widget());
+    showEffectSectionPanel(m_disclosure_view, m_controller);
     m_controller->widget()->adjustSize();
     emit resized();
 }
