@@ -7,6 +7,7 @@
 // the preview. The Text tab with the shadow panel open beside it is kept as
 // "<group>-title-pane-shadow-panel.png" beside the group's JUnit file.
 #include "KinemoraTest.h"
+#include "ScreenSteps.h"
 #include "TestImages.h"
 
 #include "Kinemora/Document/DocumentModel.h"
@@ -212,11 +213,11 @@ void KinemoraTest::testTitlePaneInTheWindow()
     QVERIFY(waitFor([&] { return titlePaneWeight(*title) == weight; }, 5000));
     QCOMPARE(titlePaneSettledCount(*view, plain, [&](int count) { return count == typed; }), typed);
 
-    // Title > Underline draws a line under it.
+    // Title > Underline, chosen with the mouse, draws a line under it.
     QAction* underline = programAction("underline");
     QVERIFY(underline && underline->isEnabled());
     pane->textField()->selectAll();
-    underline->trigger();
+    QVERIFY(chooseFromMenuBar(*window, QStringLiteral("Title"), QStringLiteral("Underline")));
     const int underlined = titlePaneSettledCount(*view, plain, [&](int count) { return count > typed + 20; });
     QVERIFY2(underlined > typed + 20, qPrintable(QStringLiteral("%1 against %2").arg(underlined).arg(typed)));
     titlePaneUndo(window->timelineView());
