@@ -384,6 +384,7 @@ private slots:
     // The title pane and its shared panels worked in the window (KinemoraTestTitlePane.cpp).
     void testTitlePaneInTheWindow();
     void testQuitClosesTheTitlePanelsFirst();
+    void testTitleStyleKeysAndBackgroundPanelInTheWindow();
     // Titles on the title tracks (KinemoraTestTitles.cpp), in the window on the display
     // (KinemoraTestTitlesWindow.cpp) and dragged in the preview (KinemoraTestPreviewTitles.cpp).
     void testAddTitlesUsingWindowController();

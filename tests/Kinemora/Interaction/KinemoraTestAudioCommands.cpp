@@ -6,6 +6,7 @@
 #include "CheckVocabulary.h"
 #include "KinemoraTest.h"
 #include "ScreenStages.h"
+#include "ScreenSteps.h"
 #include "TestImages.h"
 
 #include "Kinemora/Document/DocumentModel.h"
@@ -25,8 +26,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QMenu>
-#include <QMenuBar>
 #include <QtTest>
 
 #include <cmath>
@@ -40,31 +39,6 @@ std::shared_ptr<MF::NewAudioClip> audioCommandsClipAt(const std::shared_ptr<MF::
                                                       unsigned int index)
 {
     return std::dynamic_pointer_cast<MF::NewAudioClip>(track->clipAtIndex(index));
-}
-
-// The entry of the window's menu bar with the title, then the item with the text, each clicked with the
-// mouse as a user opens a menu and chooses from it. False when a step could not be taken.
-bool audioCommandsChooseFromMenu(DocumentWindow& window, const QString& title, const QString& item)
-{
-    QMenuBar* bar = window.menuBar();
-    QAction* entry = nullptr;
-    for (QAction* action : bar->actions())
-        if (action->text().remove(QLatin1Char('&')) == title)
-            entry = action;
-    if (!entry || !entry->menu())
-        return false;
-    QMenu* menu = entry->menu();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(entry).center());
-    if (!waitFor([menu] { return menu->isVisible(); }, 10000))
-        return false;
-    QAction* chosen = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text() == item)
-            chosen = action;
-    if (!chosen || !waitFor([chosen] { return chosen->isEnabled(); }, 5000))
-        return false;
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(chosen).center());
-    return waitFor([menu] { return !menu->isVisible(); }, 10000);
 }
 
 } // namespace
@@ -137,7 +111,7 @@ void KinemoraTest::testAudioCommandsInTheWindow()
     const float heardTime = window->playTime();
 
     // Audio > Split Audio: two clips that meet at the play head.
-    QVERIFY(audioCommandsChooseFromMenu(*window, QStringLiteral("Audio"), QStringLiteral("Split Audio")));
+    QVERIFY(chooseFromMenuBar(*window, QStringLiteral("Audio"), QStringLiteral("Split Audio")));
     QVERIFY(waitFor([&] { return track->clipCount() == 2; }, 5000));
     bool meet = false;
     for (unsigned int index = 0; index < 2; ++index) {
@@ -163,7 +137,7 @@ void KinemoraTest::testAudioCommandsInTheWindow()
     // With its first 2 s unheard, Audio > Trim Audio makes the clip start 2 s later from its new in point 0.
     QVERIFY(selection()->singleSelectedAudioClip() == clip);
     clip->setInTime(MF::MediaTime(2.0f));
-    QVERIFY(audioCommandsChooseFromMenu(*window, QStringLiteral("Audio"), QStringLiteral("Trim Audio")));
+    QVERIFY(chooseFromMenuBar(*window, QStringLiteral("Audio"), QStringLiteral("Trim Audio")));
     QVERIFY(waitFor([&] { return track->clipCount() == 1 && audioCommandsClipAt(track, 0) != clip; }, 5000));
     const auto trimmed = audioCommandsClipAt(track, 0);
     QCOMPARE(trimmed->inTime().seconds(), 0.0f);

@@ -10,6 +10,9 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -63,4 +66,27 @@ bool chooseFileInSheet(const std::function<QFileDialog*()>& sheet, const QString
     name->setText(path);
     QTest::keyClick(name, Qt::Key_Return);
     return true;
+}
+
+bool chooseFromMenuBar(QMainWindow& window, const QString& title, const QString& item)
+{
+    QMenuBar* bar = window.menuBar();
+    QAction* entry = nullptr;
+    for (QAction* action : bar->actions())
+        if (action->text().remove(QLatin1Char('&')) == title)
+            entry = action;
+    if (!entry || !entry->menu())
+        return false;
+    QMenu* menu = entry->menu();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(entry).center());
+    if (!waitFor([menu] { return menu->isVisible(); }, 10000))
+        return false;
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == item)
+            chosen = action;
+    if (!chosen || !waitFor([chosen] { return chosen->isEnabled(); }, 5000))
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(chosen).center());
+    return waitFor([menu] { return !menu->isVisible(); }, 10000);
 }

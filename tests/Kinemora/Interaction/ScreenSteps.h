@@ -1,13 +1,14 @@
 #pragma once
 // Steps of the checks that work the window as a user does on the display: waiting while the event loop
-// runs, keeping the screen as an artefact of the group, and the program's menu actions by name.
-// Thread contract: main thread only.
+// runs, keeping the screen as an artefact of the group, the program's menu actions by name and a menu
+// bar's item chosen with the mouse. Thread contract: main thread only.
 #include <QString>
 
 #include <functional>
 
 class QAction;
 class QFileDialog;
+class QMainWindow;
 
 // Polls the condition while the event loop runs, as the program would go on working; false after the limit.
 bool waitFor(const std::function<bool()>& condition, int limitMs = 60000);
@@ -18,3 +19,6 @@ QAction* programAction(const char* name);
 // Waits for the open-file sheet to show, types the path into its name field and presses Return, as a user
 // does; false when no sheet shows or it has no name field.
 bool chooseFileInSheet(const std::function<QFileDialog*()>& sheet, const QString& path);
+// The entry of the window's menu bar with the title, then the item with the text, each clicked with the
+// mouse as a user opens a menu and chooses from it. False when a step could not be taken.
+bool chooseFromMenuBar(QMainWindow& window, const QString& title, const QString& item);
