@@ -17,8 +17,6 @@
 #include "OrbelFoundation/Color.h"
 #include "Platform/KeyedArchive/KeyedUnarchiver.h"
 
-#include <QUrl>
-
 #include <cmath>
 
 namespace {
@@ -154,38 +152,15 @@ AudioClipV4::AudioClipV4(KeyedUnarchiver& coder)
         m_media_reference = decodeKeyedAs<MediaReferenceV4>(coder, "media-reference");
     else
         m_url = decodeKeyedAs<Kinemora::Platform::KeyedUrl>(coder, "url");
-    m_filename = decodeKeyedText(coder, "filename");
-    if (m_filename.isEmpty() && m_url) {
-        const QUrl url(m_url->text);
-        if (url.isLocalFile())
-            m_filename = url.fileName();
-    }
-    m_data = decodeKeyedAs<Kinemora::Platform::KeyedData>(coder, "data");
-    m_in_time = coder.decodeFloatForKey("in-time");
+    readSoundFields(coder, m_url);
     m_out_time = coder.decodeFloatForKey("out-time");
     m_duration = coder.containsValueForKey("duration") ? coder.decodeFloatForKey("duration") : m_out_time;
     if (m_duration == 0 && m_out_time > 0)
         m_duration = m_out_time;
-    m_fade_in_time = coder.decodeFloatForKey("fade-in-time");
-    m_fade_out_time = coder.decodeFloatForKey("fade-out-time");
-    if (coder.containsValueForKey("trim-in-time"))
-        m_trim_in_time = coder.decodeFloatForKey("trim-in-time");
     if (coder.containsValueForKey("trim-duration"))
         m_trim_duration = coder.decodeFloatForKey("trim-duration");
-    if (coder.containsValueForKey("trim-out-time")) {
-        m_trim_duration = coder.decodeFloatForKey("trim-out-time");
-        if (m_data) {
-            m_out_time -= m_trim_in_time;
-            m_trim_in_time = 0;
-            m_trim_duration = 0;
-        }
-    }
-    if (coder.containsValueForKey("volume"))
-        m_volume = coder.decodeFloatForKey("volume");
-    m_volume = m_volume < 0 ? 0 : m_volume > 1 ? 1 : m_volume;
-    m_is_recorded = m_data != nullptr;
-    if (coder.containsValueForKey("is-recorded"))
-        m_is_recorded = coder.decodeBoolForKey("is-recorded");
+    readOldTrimOutTime(coder);
+    readVolumeAndRecording(coder);
 }
 
 std::shared_ptr<Orbel::MotionFramework::NewClip> AudioClipV4::clip() const
@@ -198,13 +173,13 @@ std::shared_ptr<Orbel::MotionFramework::NewClip> AudioClipV4::clip() const
         reference = std::make_shared<MediaReference>(NSURLToUrl(m_url.get()), MediaReference::MEDIA_ROLE_AUDIO);
     MF::MediaTime sourceDuration = Repair::repairedSeconds(m_duration);
     MF::MediaTime outTime = Repair::repairedSeconds(m_out_time);
-    const Orbel::Foundation::Data data = NSDataToData(m_data.get());
+    const Orbel::Foundation::Data sound = NSDataToData(data().get());
     const Orbel::Foundation::String mimeType = Orbel::Foundation::makeString(QStringLiteral("audio/x-aiff"));
-    if (m_data) {
+    if (data()) {
         // Embedded sound is measured: its own length is the source's, and a clip archived without an end
         // hears all of it.
         const MF::MediaTime measured = Repair::repairedSeconds(
-            MF::NewAudioClip(Orbel::Foundation::String(), data, mimeType).sourceDuration().seconds());
+            MF::NewAudioClip(Orbel::Foundation::String(), sound, mimeType).sourceDuration().seconds());
         if (measured.seconds() > 0) {
             sourceDuration = measured;
             if (outTime.seconds() <= 0)
@@ -212,10 +187,10 @@ std::shared_ptr<Orbel::MotionFramework::NewClip> AudioClipV4::clip() const
         }
     }
     return std::make_shared<MF::NewAudioClip>(
-        reference, data, mimeType, Orbel::Foundation::makeString(m_filename), m_is_recorded, sourceDuration,
-        Repair::repairedSeconds(m_in_time), outTime, Repair::repairedSeconds(m_fade_in_time),
-        Repair::repairedSeconds(m_fade_out_time), Repair::repairedSeconds(m_trim_in_time),
-        Repair::repairedSeconds(m_trim_duration), Repair::repairedLevel(m_volume, 1.0f, 1.0f));
+        reference, sound, mimeType, Orbel::Foundation::makeString(filename()), isRecorded(), sourceDuration,
+        Repair::repairedSeconds(inTime()), outTime, Repair::repairedSeconds(fadeInTime()),
+        Repair::repairedSeconds(fadeOutTime()), Repair::repairedSeconds(trimInTime()),
+        Repair::repairedSeconds(m_trim_duration), Repair::repairedLevel(volume(), 1.0f, 1.0f));
 }
 
 ObjectClipV4::ObjectClipV4(KeyedUnarchiver& coder)

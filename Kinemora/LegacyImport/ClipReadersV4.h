@@ -6,6 +6,7 @@
 // Thread contract: one thread at a time.
 #include "Kinemora/LegacyImport/EffectReadersV4.h"
 #include "Kinemora/LegacyImport/ImageSourceReadersV4.h"
+#include "Kinemora/LegacyImport/OldSoundFields.h"
 #include "Platform/KeyedArchive/KeyedObject.h"
 
 #include <QPointF>
@@ -108,7 +109,7 @@ public:
     using GroupClipV4::GroupClipV4;
 };
 
-class AudioClipV4 : public BaseClipV4 {
+class AudioClipV4 : public BaseClipV4, public OldSoundFields {
 public:
     explicit AudioClipV4(Kinemora::Platform::KeyedUnarchiver& coder);
     // A clip with a URL and no media reference references that file in the audio role.
@@ -116,32 +117,12 @@ public:
 
     const std::shared_ptr<MediaReferenceV4>& mediaReference() const { return m_media_reference; }
     const std::shared_ptr<Kinemora::Platform::KeyedUrl>& URL() const { return m_url; }
-    const std::shared_ptr<Kinemora::Platform::KeyedData>& data() const { return m_data; }
-    float trimInTime() const { return m_trim_in_time; }
-    float trimDuration() const { return m_trim_duration; }
-    const QString& filename() const { return m_filename; }
     float duration() const { return m_duration; }
-    float inTime() const { return m_in_time; }
-    float outTime() const { return m_out_time; }
-    float fadeInTime() const { return m_fade_in_time; }
-    float fadeOutTime() const { return m_fade_out_time; }
-    float volume() const { return m_volume; }
-    bool isRecorded() const { return m_is_recorded; }
 
 private:
     std::shared_ptr<MediaReferenceV4> m_media_reference;
     std::shared_ptr<Kinemora::Platform::KeyedUrl> m_url;
-    QString m_filename;
-    std::shared_ptr<Kinemora::Platform::KeyedData> m_data;
-    float m_in_time = 0;
-    float m_out_time = 0;
     float m_duration = 0;
-    float m_fade_in_time = 0;
-    float m_fade_out_time = 0;
-    float m_trim_in_time = 0;
-    float m_trim_duration = 0;
-    float m_volume = 1;
-    bool m_is_recorded = false;
 };
 
 // A plain object clip converts to nothing; titles convert through their own reader.

@@ -4,7 +4,6 @@
 #include "Kinemora/LegacyImport/KeyedReading.h"
 
 #include <QStringList>
-#include <QUrl>
 
 #include <atomic>
 
@@ -48,39 +47,17 @@ QString MotionPathV2::description() const
 
 AudioElementV2::AudioElementV2(KeyedUnarchiver& coder)
     : m_url(decodeKeyedAs<KeyedUrl>(coder, "url"))
-    , m_filename(decodeKeyedText(coder, "filename"))
-    , m_data(decodeKeyedAs<KeyedData>(coder, "data"))
     , m_start_time(coder.decodeFloatForKey(QStringLiteral("start-time")))
-    , m_in_time(coder.decodeFloatForKey(QStringLiteral("in-time")))
 {
-    if (m_filename.isEmpty() && m_url) {
-        const QUrl url(m_url->text);
-        if (url.isLocalFile())
-            m_filename = url.fileName();
-    }
+    readSoundFields(coder, m_url);
     m_out_time = coder.containsValueForKey(QStringLiteral("out-time"))
         ? coder.decodeFloatForKey(QStringLiteral("out-time"))
         : duration();
-    m_fade_in_time = coder.decodeFloatForKey(QStringLiteral("fade-in-time"));
-    m_fade_out_time = coder.decodeFloatForKey(QStringLiteral("fade-out-time"));
-    if (coder.containsValueForKey(QStringLiteral("trim-in-time")))
-        m_trim_in_time = coder.decodeFloatForKey(QStringLiteral("trim-in-time"));
-    if (coder.containsValueForKey(QStringLiteral("trim-duration"))) {
+    if (coder.containsValueForKey(QStringLiteral("trim-duration")))
         m_trim_duration = coder.decodeFloatForKey(QStringLiteral("trim-duration"));
-    } else if (coder.containsValueForKey(QStringLiteral("trim-out-time"))) {
-        m_trim_duration = coder.decodeFloatForKey(QStringLiteral("trim-out-time"));
-        if (m_data) {
-            m_out_time -= m_trim_in_time;
-            m_trim_in_time = 0;
-            m_trim_duration = 0;
-        }
-    }
-    if (coder.containsValueForKey(QStringLiteral("volume")))
-        m_volume = coder.decodeFloatForKey(QStringLiteral("volume"));
-    m_volume = m_volume < 0 ? 0 : m_volume > 1 ? 1 : m_volume;
-    m_is_recorded = coder.containsValueForKey(QStringLiteral("is-recorded"))
-        ? coder.decodeBoolForKey(QStringLiteral("is-recorded"))
-        : m_data != nullptr;
+    else
+        readOldTrimOutTime(coder);
+    readVolumeAndRecording(coder);
 }
 
 std::shared_ptr<Kinemora::Platform::KeyedDictionary> AudioElementV2::audioInfo() const

@@ -3,6 +3,7 @@
 // them.
 // Thread contract: one thread at a time.
 #include "Kinemora/LegacyImport/ClipReadersV4.h"
+#include "Kinemora/LegacyImport/OldSoundFields.h"
 #include "Platform/KeyedArchive/KeyedObject.h"
 
 #include <QPointF>
@@ -32,39 +33,19 @@ private:
     Kinemora::Platform::KeyedObjectPointer m_image_source;
 };
 
-class AudioElementV2 : public Kinemora::Platform::KeyedObject {
+class AudioElementV2 : public Kinemora::Platform::KeyedObject, public OldSoundFields {
 public:
     explicit AudioElementV2(Kinemora::Platform::KeyedUnarchiver& coder);
 
     const std::shared_ptr<Kinemora::Platform::KeyedUrl>& url() const { return m_url; }
-    const std::shared_ptr<Kinemora::Platform::KeyedData>& data() const { return m_data; }
-    const QString& filename() const { return m_filename; }
-    bool isRecorded() const { return m_is_recorded; }
     float startTime() const { return m_start_time; }
-    float inTime() const { return m_in_time; }
-    float outTime() const { return m_out_time; }
-    float fadeInTime() const { return m_fade_in_time; }
-    float fadeOutTime() const { return m_fade_out_time; }
-    float trimInTime() const { return m_trim_in_time; }
-    float trimDuration() const { return m_trim_duration; }
-    float volume() const { return m_volume; }
     // The element never measures its sound: no information, so the duration is 0.
     std::shared_ptr<Kinemora::Platform::KeyedDictionary> audioInfo() const;
     float duration() const;
 
 private:
     std::shared_ptr<Kinemora::Platform::KeyedUrl> m_url;
-    QString m_filename;
-    std::shared_ptr<Kinemora::Platform::KeyedData> m_data;
     float m_start_time = 0;
-    float m_in_time = 0;
-    float m_out_time = 0;
-    float m_fade_in_time = 0;
-    float m_fade_out_time = 0;
-    float m_trim_in_time = 0;
-    float m_trim_duration = 0;
-    float m_volume = 1;
-    bool m_is_recorded = false;
 };
 
 class TitleElementV2 : public Kinemora::Platform::KeyedObject {

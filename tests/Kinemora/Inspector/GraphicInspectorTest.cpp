@@ -1,14 +1,11 @@
 // The graphic pane's own tab: the scale slider and the place of the file of a single graphic, the slider
 // at rest for several, each slider step one undo step; and which selections the pane takes.
 #include "Kinemora/Inspector/GraphicInspector.h"
-#include "Kinemora/Tracks/ObjectDocumentTrack.h"
 
-#include "InspectorTestSupport.h"
+#include "ObjectPaneTestSupport.h"
 
-#include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/ObjectClips/GraphicClip.h"
 #include "MotionFramework/ObjectClips/ShapeClip.h"
-#include "OrbelFoundation/URL.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -26,38 +23,26 @@ namespace {
 namespace MF = Orbel::MotionFramework;
 using GraphicPtr = std::shared_ptr<MF::GraphicClip>;
 
-class GraphicPane : public InspectorPaneTest {
+class GraphicPane : public ObjectPaneTest {
 protected:
     void SetUp() override
     {
-        InspectorPaneTest::SetUp();
+        ObjectPaneTest::SetUp();
         objects = model->addObjectTrack();
-        badge = putGraphic(0, 1.25f, L"/pictures/badge.svg");
-        logo = putGraphic(5, 2, L"/pictures/logo.png");
+        badge = addGraphic(0, 1.25f, L"/pictures/badge.svg");
+        logo = addGraphic(5, 2, L"/pictures/logo.png");
         pane = window->graphicInspector();
         startUndoHistory();
-    }
-
-    GraphicPtr putGraphic(float start, float scale, const wchar_t* file)
-    {
-        const auto graphic = std::make_shared<MF::GraphicClip>(
-            Orbel::Foundation::String(L"picture"), Orbel::Foundation::URL::fromLocalFile(file),
-            Orbel::geometry::Point(0.5f, 0.5f), scale, MF::MediaTime(4));
-        objects->compositedClip()->addClip(graphic, Rectangle(0, 0, 1, 1), MF::MediaTime(start));
-        return graphic;
     }
 
     void fill(const std::vector<GraphicPtr>& clips)
     {
         const QByteArray before = text();
-        shown().removeAllSelections();
-        for (const auto& clip : clips)
-            shown().toggleSelectionOfObjectClip(clip);
+        selectObjectClips(clips);
         pane->inspectSelection(window->selection());
         EXPECT_EQ(text(), before) << "filling the pane edited the document";
     }
 
-    boost::shared_ptr<ObjectDocumentTrack> objects;
     GraphicPtr badge;
     GraphicPtr logo;
     GraphicInspector* pane = nullptr;
@@ -75,7 +60,7 @@ TEST_F(GraphicPane, TakesSelectionsOfGraphicsOnlyAndShowsItsTabFirst)
     EXPECT_EQ(pane->whereBox()->placeholderText(), "/My/Location/Bippy.mp3");
 
     const auto shape = std::make_shared<MF::NewShapeClip>();
-    objects->compositedClip()->addClip(shape, Rectangle(0, 0, 1, 1), MF::MediaTime(10));
+    addObjectClip(shape, 10);
     const struct {
         const char* what;
         std::vector<std::shared_ptr<MF::NewObjectClip>> selected;
@@ -87,12 +72,8 @@ TEST_F(GraphicPane, TakesSelectionsOfGraphicsOnlyAndShowsItsTabFirst)
         {"a graphic and a shape", {badge, shape}, false},
         {"a shape", {shape}, false},
     };
-    for (const auto& c : cases) {
-        shown().removeAllSelections();
-        for (const auto& clip : c.selected)
-            shown().toggleSelectionOfObjectClip(clip);
-        EXPECT_EQ(pane->handlesSelection(window->selection()), c.handled) << c.what;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(handlesObjectClips(*pane, c.selected), c.handled) << c.what;
 }
 
 TEST_F(GraphicPane, TheSliderShowsOneGraphicsScaleAndSetsItInThousandths)

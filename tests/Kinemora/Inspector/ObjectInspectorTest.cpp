@@ -8,16 +8,13 @@
 #include "Kinemora/Inspector/ObjectClipLink.h"
 #include "Kinemora/Inspector/Parameters/ConfigurableEffectParametersController.h"
 #include "Kinemora/Preferences/Preferences.h"
-#include "Kinemora/Tracks/ObjectDocumentTrack.h"
 
-#include "InspectorTestSupport.h"
+#include "ObjectPaneTestSupport.h"
 
-#include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/ObjectClips/GraphicClip.h"
 #include "MotionFramework/PlugIns/TextEffectBehavior.h"
 #include "OrbelFoundation/Properties.h"
-#include "OrbelFoundation/URL.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,11 +41,11 @@ using GraphicPtr = std::shared_ptr<MF::GraphicClip>;
 const QString MoveIdentifier = QString::fromWCharArray(MF::TextTransitionMoveIdentifier);
 const QString ScaleIdentifier = QString::fromWCharArray(MF::TextTransitionScaleIdentifier);
 
-class ObjectPane : public InspectorPaneTest {
+class ObjectPane : public ObjectPaneTest {
 protected:
     void SetUp() override
     {
-        InspectorPaneTest::SetUp();
+        ObjectPaneTest::SetUp();
         // Photo A from 0 s to 7 s, photo B from 6 s to 13 s.
         addPhotoTrack("(A7 1 B7)");
         objects = model->addObjectTrack();
@@ -60,19 +57,13 @@ protected:
 
     GraphicPtr putGraphic(float start, float end)
     {
-        const auto graphic = std::make_shared<MF::GraphicClip>(
-            Orbel::Foundation::String(L"picture"), Orbel::Foundation::URL::fromLocalFile(L"/nowhere/picture.svg"),
-            Orbel::geometry::Point(0.5f, 0.5f), 1.0f, MF::MediaTime(end - start));
-        objects->compositedClip()->addClip(graphic, Rectangle(0, 0, 1, 1), MF::MediaTime(start));
-        return graphic;
+        return addGraphic(start, 1.0f, L"/nowhere/picture.svg", end - start);
     }
 
     // Selects and fills the pane, which edits nothing.
     void fill(const std::vector<GraphicPtr>& clips)
     {
-        shown().removeAllSelections();
-        for (const auto& clip : clips)
-            shown().toggleSelectionOfObjectClip(clip);
+        selectObjectClips(clips);
         inspectWithoutEdit(*pane);
     }
 
@@ -93,7 +84,6 @@ protected:
         startUndoHistory();
     }
 
-    boost::shared_ptr<ObjectDocumentTrack> objects;
     GraphicPtr early;
     GraphicPtr late;
     GraphicInspector* pane = nullptr;

@@ -3,17 +3,13 @@
 // and the default style, and the style clipboard that holds nothing readable.
 #include "Kinemora/Inspector/TitleInspector.h"
 #include "Kinemora/Preferences/Preferences.h"
-#include "Kinemora/Tracks/ObjectDocumentTrack.h"
 
-#include "InspectorTestSupport.h"
+#include "ObjectPaneTestSupport.h"
 
-#include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/ObjectClips/CharacterStyle.h"
-#include "MotionFramework/ObjectClips/GraphicClip.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
 #include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/Color.h"
-#include "OrbelFoundation/URL.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -36,11 +32,11 @@ namespace {
 namespace MF = Orbel::MotionFramework;
 using TitlePtr = std::shared_ptr<MF::NewTitleClip>;
 
-class TitlePane : public InspectorPaneTest {
+class TitlePane : public ObjectPaneTest {
 protected:
     void SetUp() override
     {
-        InspectorPaneTest::SetUp();
+        ObjectPaneTest::SetUp();
         objects = model->addObjectTrack();
         hello = putTitle(0, "Hello", 50);
         world = putTitle(5, "World", 75);
@@ -62,15 +58,13 @@ protected:
                                                               MF::MediaTime(0), MF::MediaTime(0));
         // As Add Title leaves it: the editor opens with all of the text selected.
         title->setSelectedRange(Orbel::Graphics::AttributedStringRange(0, title->title().length()));
-        objects->compositedClip()->addClip(title, Rectangle(0, 0, 1, 1), MF::MediaTime(start));
+        addObjectClip(title, start);
         return title;
     }
 
     void select(const std::vector<std::shared_ptr<MF::NewObjectClip>>& clips)
     {
-        shown().removeAllSelections();
-        for (const auto& clip : clips)
-            shown().toggleSelectionOfObjectClip(clip);
+        selectObjectClips(clips);
         inspectWithoutEdit(*pane);
     }
 
@@ -89,7 +83,6 @@ protected:
 
     void selectAllInEditor() { pane->textField()->selectAll(); }
 
-    boost::shared_ptr<ObjectDocumentTrack> objects;
     TitlePtr hello;
     TitlePtr world;
     TitlePtr third;
@@ -113,10 +106,7 @@ TEST_F(TitlePane, TakesSelectionsOfTitlesOnlyAndShowsItsTextTabFirst)
         }
     EXPECT_EQ(buttons, QStringList({"Colors...", "Font...", "Shadow...", "Background..."}));
 
-    const auto graphic = std::make_shared<MF::GraphicClip>(
-        Orbel::Foundation::String(L"picture"), Orbel::Foundation::URL::fromLocalFile(L"/pictures/badge.svg"),
-        Orbel::geometry::Point(0.5f, 0.5f), 1.0f, MF::MediaTime(4));
-    objects->compositedClip()->addClip(graphic, Rectangle(0, 0, 1, 1), MF::MediaTime(20));
+    const auto graphic = addGraphic(20, 1.0f, L"/pictures/badge.svg");
     const struct {
         const char* what;
         std::vector<std::shared_ptr<MF::NewObjectClip>> selected;
@@ -127,12 +117,8 @@ TEST_F(TitlePane, TakesSelectionsOfTitlesOnlyAndShowsItsTextTabFirst)
         {"two titles", {hello, world}, true},
         {"a title and a graphic", {hello, graphic}, false},
     };
-    for (const auto& c : cases) {
-        shown().removeAllSelections();
-        for (const auto& clip : c.selected)
-            shown().toggleSelectionOfObjectClip(clip);
-        EXPECT_EQ(pane->handlesSelection(window->selection()), c.handled) << c.what;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(handlesObjectClips(*pane, c.selected), c.handled) << c.what;
     TitleInspector::TitleClipSet titles;
     titleClipsFromObjectClips(titles, {hello, graphic});
     EXPECT_EQ(titles, TitleInspector::TitleClipSet{hello});
@@ -378,15 +364,8 @@ namespace {
 
 TEST_F(TitlePane, TheWindowOffersTheTextStylesWhileATitleIsSelectedAndPassesThemToThePane)
 {
-    const auto putPicture = [&](float start) {
-        const auto graphic = std::make_shared<MF::GraphicClip>(
-            Orbel::Foundation::String(L"picture"), Orbel::Foundation::URL::fromLocalFile(L"/pictures/badge.svg"),
-            Orbel::geometry::Point(0.5f, 0.5f), 1.0f, MF::MediaTime(4));
-        objects->compositedClip()->addClip(graphic, Rectangle(0, 0, 1, 1), MF::MediaTime(start));
-        return graphic;
-    };
-    const auto badge = putPicture(20);
-    const auto logo = putPicture(30);
+    const auto badge = addGraphic(20, 1.0f, L"/pictures/badge.svg");
+    const auto logo = addGraphic(30, 1.0f, L"/pictures/badge.svg");
     startUndoHistory();
     const QStringList styles = {
         "bold",          "italic",     "underline",        "normal",        "subscript",       "superscript",
@@ -403,9 +382,7 @@ TEST_F(TitlePane, TheWindowOffersTheTextStylesWhileATitleIsSelectedAndPassesThem
         {"nothing", {}, false},
     };
     for (const auto& c : cases) {
-        shown().removeAllSelections();
-        for (const auto& clip : c.selected)
-            shown().toggleSelectionOfObjectClip(clip);
+        selectObjectClips(c.selected);
         const QStringList enabled = window->actionsToEnable();
         for (const QString& name : styles)
             EXPECT_EQ(enabled.contains(name), c.offered) << c.what << ": " << name.toStdString();

@@ -3,17 +3,13 @@
 // which a track of 12 px or less leaves out. Drawn into an image with y upwards, as the timeline draws.
 #include "Kinemora/Timeline/Tracks/AudioClipDecorator.h"
 
-#include "DocumentSupport.h"
-#include "SettingsTestSupport.h"
+#include "Timeline/ClipDrawingTestSupport.h"
 
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "MotionFramework/Audio/PlaceholderAudioClip.h"
 #include "MotionFramework/Composition/CompositedClip.h"
 
-#include <QImage>
-#include <QPainter>
-
-#include <gtest/gtest.h>
+#include <cmath>
 
 namespace {
 
@@ -21,15 +17,11 @@ using Orbel::geometry::Rectangle;
 using Orbel::MotionFramework::MediaTime;
 using Orbel::MotionFramework::NewPlaceholderAudioClip;
 
-constexpr int ImageWidth = 240;
-constexpr int ImageHeight = 40;
-constexpr float Scale = 20;
-
-class AudioClipDrawingTest : public Kinemora::Testing::EmptySettingsTest {
+class AudioClipDrawingTest : public Kinemora::Testing::ClipDrawingTest {
 protected:
     void SetUp() override
     {
-        EmptySettingsTest::SetUp();
+        ClipDrawingTest::SetUp();
         track = model->addAudioTrack();
         // 10 s from 0.5 s on: from x 10 to x 210; heard from 0 to 10 s with fades of 3 s.
         clip = std::make_shared<NewPlaceholderAudioClip>(MediaTime(10));
@@ -37,21 +29,11 @@ protected:
         clip->setAudioTiming(MediaTime(0), MediaTime(10), MediaTime(3), MediaTime(3));
     }
 
-    // The clip in the content band (0, 4, width, height) of a white image.
     QImage drawn(bool selected, float height) const
     {
-        QImage image(ImageWidth, ImageHeight, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(0, ImageHeight);
-        painter.scale(1, -1);
         AudioClipDecorator decorator(track);
-        decorator.drawClip(painter, clip, Rectangle(0, 4, ImageWidth, height), Scale, selected, track, MediaTime(0));
-        return image;
+        return drawnBy(decorator, clip, track, selected, height);
     }
-    // The pixel at (x, y) in y-up coordinates.
-    static QColor at(const QImage& image, int x, float y) { return image.pixelColor(x, ImageHeight - 1 - int(y)); }
     // The colour over white of the gradient from `low` to `high` at the fraction t of the way up.
     static QColor overWhite(const QColor& low, const QColor& high, float t)
     {
@@ -65,12 +47,6 @@ protected:
         return QColor(channel(low.red(), high.red(), la, ha), channel(low.green(), high.green(), la, ha),
                       channel(low.blue(), high.blue(), la, ha));
     }
-    static void expectNear(const QColor& seen, const QColor& expected)
-    {
-        EXPECT_NEAR(seen.red(), expected.red(), 4) << "red";
-        EXPECT_NEAR(seen.green(), expected.green(), 4) << "green";
-        EXPECT_NEAR(seen.blue(), expected.blue(), 4) << "blue";
-    }
     static int redPixels(const QImage& image)
     {
         int count = 0;
@@ -82,7 +58,6 @@ protected:
         return count;
     }
 
-    std::shared_ptr<DocumentModel> model = Kinemora::Testing::newDocument();
     boost::shared_ptr<AudioDocumentTrack> track;
     std::shared_ptr<NewPlaceholderAudioClip> clip;
 };
@@ -115,7 +90,6 @@ TEST_F(AudioClipDrawingTest, TheBodyRunsFromItsLowerToItsUpperColour)
 TEST_F(AudioClipDrawingTest, TheEnvelopeRisesThroughTheFadeAndIsThickerWhenSelected)
 {
     // The fade-in runs from the in point (x 10, 6 px up) to its end (x 70, 3 px below the top).
-    const auto darkness = [](const QColor& c) { return 255 * 3 - c.red() - c.green() - c.blue(); };
     for (const bool selected : {true, false}) {
         SCOPED_TRACE(selected ? "selected" : "not selected");
         const QImage image = drawn(selected, 30);

@@ -4,8 +4,7 @@
 // draws.
 #include "Kinemora/Timeline/Tracks/ObjectClipDecorator.h"
 
-#include "DocumentSupport.h"
-#include "SettingsTestSupport.h"
+#include "Timeline/ClipDrawingTestSupport.h"
 #include "TitleClipTestSupport.h"
 
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
@@ -14,12 +13,7 @@
 #include "OrbelFoundation/String.h"
 #include "OrbelFoundation/URL.h"
 
-#include <QImage>
-#include <QPainter>
-
 #include <cmath>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -27,15 +21,11 @@ using Orbel::geometry::Rectangle;
 using Orbel::MotionFramework::MediaTime;
 using Orbel::MotionFramework::NewObjectClip;
 
-constexpr int ObjectImageWidth = 240;
-constexpr int ObjectImageHeight = 40;
-constexpr float ObjectScale = 20;
-
-class ObjectClipDrawingTest : public Kinemora::Testing::EmptySettingsTest {
+class ObjectClipDrawingTest : public Kinemora::Testing::ClipDrawingTest {
 protected:
     void SetUp() override
     {
-        EmptySettingsTest::SetUp();
+        ClipDrawingTest::SetUp();
         track = model->addObjectTrack();
         // 10 s from 0.5 s on: from x 10 to x 210.
         title = std::make_shared<Orbel::MotionFramework::NewTitleClip>(TitleTest::titleText(L"Harbour"),
@@ -50,23 +40,10 @@ protected:
         track->compositedClip()->addClip(graphic, Rectangle(0, 0, 1, 1), MediaTime(0.5f));
     }
 
-    // The clip in the content band (0, 4, width, height) of a white image.
     QImage drawn(const std::shared_ptr<NewObjectClip>& clip, bool selected, float height) const
     {
-        QImage image(ObjectImageWidth, ObjectImageHeight, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(0, ObjectImageHeight);
-        painter.scale(1, -1);
         ObjectClipDecorator decorator(track);
-        decorator.drawClip(painter, clip, Rectangle(0, 4, ObjectImageWidth, height), ObjectScale, selected, track,
-                           MediaTime(0));
-        return image;
-    }
-    static QColor at(const QImage& image, int x, float y)
-    {
-        return image.pixelColor(x, ObjectImageHeight - 1 - int(y));
+        return drawnBy(decorator, clip, track, selected, height);
     }
     // The colour over white of a half-transparent gradient from `low` to `high` at the fraction t up.
     static QColor overWhite(float lowR, float lowG, float lowB, float highR, float highG, float highB, float t)
@@ -76,13 +53,6 @@ protected:
         };
         return QColor(channel(lowR, highR), channel(lowG, highG), channel(lowB, highB));
     }
-    static void expectNear(const QColor& seen, const QColor& expected)
-    {
-        EXPECT_NEAR(seen.red(), expected.red(), 4) << "red";
-        EXPECT_NEAR(seen.green(), expected.green(), 4) << "green";
-        EXPECT_NEAR(seen.blue(), expected.blue(), 4) << "blue";
-    }
-    static int darkness(const QColor& c) { return 255 * 3 - c.red() - c.green() - c.blue(); }
     // Pixels of the label's row that differ from the body beside the label.
     static int labelPixels(const QImage& image, float y)
     {
@@ -93,7 +63,6 @@ protected:
         return count;
     }
 
-    std::shared_ptr<DocumentModel> model = Kinemora::Testing::newDocument();
     boost::shared_ptr<ObjectDocumentTrack> track;
     std::shared_ptr<Orbel::MotionFramework::NewTitleClip> title;
     std::shared_ptr<Orbel::MotionFramework::GraphicClip> graphic;
