@@ -60,8 +60,8 @@ protected:
     // finds nothing and asks nothing.
     void answerMissingMediaQuestion()
     {
-        ASSERT_TRUE(waitUntil(
-            [this] { return !ApplicationTest::visibleMessageBoxes().isEmpty() || window->missingMedia(); }));
+        ASSERT_TRUE(
+            waitUntil([this] { return !ApplicationTest::visibleMessageBoxes().isEmpty() || window->missingMedia(); }));
         if (!ApplicationTest::visibleMessageBoxes().isEmpty()) {
             QMessageBox* question = ApplicationTest::visibleMessageBoxes().first();
             ASSERT_TRUE(ApplicationTest::describe(question).startsWith(QLatin1String("Missing Media|")));
