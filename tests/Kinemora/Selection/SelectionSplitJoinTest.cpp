@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "Kinemora/Preferences/Preferences.h"
+#include "Kinemora/Tracks/ObjectDocumentTrack.h"
+#include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Core/Segment.h"
 #include "MotionFramework/Effects/Transition.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"

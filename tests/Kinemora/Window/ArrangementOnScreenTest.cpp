@@ -22,6 +22,7 @@
 #include "MotionFramework/Core/Segment.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
+#include "MotionFramework/PhotoClips/Path.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "PlaybackWindowSupport.h"
 #include "PreviewTestSupport.h"

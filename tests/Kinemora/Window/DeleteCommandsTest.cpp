@@ -33,6 +33,7 @@
 namespace {
 
 namespace MF = Orbel::MotionFramework;
+using MF::NewMotionPath;
 
 // Three photos of one path each on the photo track, a title, a sound on an audio track and a marker on
 // the second photo, with an empty undo history.

@@ -21,6 +21,8 @@
 
 #include "PlaybackWindowSupport.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
