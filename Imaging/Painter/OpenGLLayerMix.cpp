@@ -57,8 +57,9 @@ private:
     QOpenGLFramebufferObject& m_framebuffer;
 };
 
-// The two framebuffers and the mixing program of one context, kept for the next dissolve and deleted
-// with the context.
+// The framebuffers and the mixing program of one context, kept for the next dissolve and deleted with
+// the context. Each picture is drawn into `drawn` with as many samples as the device has, so its edges
+// are smoothed as the device smooths them; a multisampled drawing is resolved into its layer.
 class LayerMixResources : public QObject {
 public:
     explicit LayerMixResources(QOpenGLContext* context)
@@ -73,25 +74,47 @@ public:
     }
 
     // Framebuffers of the size and a linked program; false where the context cannot give them.
-    bool prepare(const QSize& size)
+    bool prepare(const QSize& size, int samples)
     {
         if (!linkProgram())
             return false;
-        for (std::unique_ptr<QOpenGLFramebufferObject>& layer : layers) {
-            if (layer && layer->size() == size)
-                continue;
-            QOpenGLFramebufferObjectFormat format;
-            format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-            layer = std::make_unique<QOpenGLFramebufferObject>(size, format);
-            if (!layer->isValid()) {
-                layer.reset();
-                return false;
+        if (samples > 0 && !QOpenGLFramebufferObject::hasOpenGLFramebufferBlit())
+            samples = 0;
+        if (samples != m_samples) {
+            for (int i = 0; i < 2; ++i) {
+                m_drawn[i].reset();
+                m_resolved[i].reset();
             }
+            m_samples = samples;
+        }
+        QOpenGLFramebufferObjectFormat drawnFormat;
+        drawnFormat.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        drawnFormat.setSamples(samples);
+        // A multisampled drawing is resolved before the next picture is drawn: one such framebuffer will do.
+        const int drawnCount = samples > 0 ? 1 : 2;
+        for (int i = 0; i < drawnCount; ++i) {
+            if (!ensureFramebuffer(m_drawn[i], size, drawnFormat))
+                return false;
+        }
+        for (int i = 0; samples > 0 && i < 2; ++i) {
+            if (!ensureFramebuffer(m_resolved[i], size, QOpenGLFramebufferObjectFormat()))
+                return false;
         }
         return true;
     }
 
-    std::unique_ptr<QOpenGLFramebufferObject> layers[2];
+    // The framebuffer picture `index` (0 or 1) is drawn into.
+    QOpenGLFramebufferObject& drawn(int index) { return *m_drawn[m_samples > 0 ? 0 : index]; }
+
+    // The texture of picture `index` once drawn, resolved first where the drawing is multisampled.
+    GLuint layerTexture(int index)
+    {
+        if (m_samples == 0)
+            return m_drawn[index]->texture();
+        QOpenGLFramebufferObject::blitFramebuffer(m_resolved[index].get(), m_drawn[0].get());
+        return m_resolved[index]->texture();
+    }
+
     QOpenGLShaderProgram program;
 
 private:
@@ -106,6 +129,21 @@ private:
         return program.link();
     }
 
+    static bool ensureFramebuffer(std::unique_ptr<QOpenGLFramebufferObject>& framebuffer, const QSize& size,
+                                  const QOpenGLFramebufferObjectFormat& format)
+    {
+        if (framebuffer && framebuffer->size() == size)
+            return true;
+        framebuffer = std::make_unique<QOpenGLFramebufferObject>(size, format);
+        if (framebuffer->isValid())
+            return true;
+        framebuffer.reset();
+        return false;
+    }
+
+    std::unique_ptr<QOpenGLFramebufferObject> m_drawn[2];
+    std::unique_ptr<QOpenGLFramebufferObject> m_resolved[2];
+    int m_samples = 0;
     bool m_linkTried = false;
 };
 
@@ -151,8 +189,8 @@ void drawLayerMixPicture(QOpenGLFramebufferObject& framebuffer, QOpenGLFunctions
     drawing(painter);
 }
 
-void mixLayerMixPictures(LayerMixResources& resources, QOpenGLFunctions& gl, const QRect& area, int deviceHeight,
-                         float weight, float opacity)
+void mixLayerMixPictures(QOpenGLShaderProgram& program, const GLuint (&textures)[2], QOpenGLFunctions& gl,
+                         const QRect& area, int deviceHeight, float weight, float opacity)
 {
     gl.glViewport(area.x(), deviceHeight - area.y() - area.height(), area.width(), area.height());
     gl.glDisable(GL_SCISSOR_TEST);
@@ -164,12 +202,11 @@ void mixLayerMixPictures(LayerMixResources& resources, QOpenGLFunctions& gl, con
 
     for (int unit = 0; unit < 2; ++unit) {
         gl.glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-        gl.glBindTexture(GL_TEXTURE_2D, resources.layers[unit]->texture());
+        gl.glBindTexture(GL_TEXTURE_2D, textures[unit]);
         gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
 
-    QOpenGLShaderProgram& program = resources.program;
     program.bind();
     program.setUniformValue("fromLayer", 0);
     program.setUniformValue("toLayer", 1);
@@ -222,13 +259,19 @@ bool mixLayersInFramebuffers(QPainter& painter, const QRectF& deviceArea, const 
     const int deviceHeight = device->height();
 
     LayerMixNativeScope scope(painter, *gl);
+    GLint samples = 0;
+    gl->glGetIntegerv(GL_SAMPLES, &samples);
     LayerMixResources* resources = LayerMixResources::of(context);
-    if (!resources->prepare(area.size()))
+    if (!resources->prepare(area.size(), samples))
         return false;
-    drawLayerMixPicture(*resources->layers[0], *gl, toArea, hints, from);
-    drawLayerMixPicture(*resources->layers[1], *gl, toArea, hints, to);
+    GLuint textures[2] = {0, 0};
+    const OpenGLLayerDrawing* drawings[2] = {&from, &to};
+    for (int i = 0; i < 2; ++i) {
+        drawLayerMixPicture(resources->drawn(i), *gl, toArea, hints, *drawings[i]);
+        textures[i] = resources->layerTexture(i);
+    }
     scope.bindTarget();
-    mixLayerMixPictures(*resources, *gl, area, deviceHeight, weight, opacity);
+    mixLayerMixPictures(resources->program, textures, *gl, area, deviceHeight, weight, opacity);
     return true;
 }
 

@@ -18,7 +18,9 @@ using OpenGLLayerDrawing = std::function<void(QPainter& painter)>;
 // painter's opacity. Says so; false, drawing nothing, unless the painter runs on the OpenGL 2 engine with
 // a current compatibility or ES context over a widget or an unflipped OpenGL paint device at one device
 // pixel a pixel, unclipped (the system clip covering the area), in source-over mode, and the weight lies
-// in [0, 1]. The pictures' painters share the caller's render hints; nothing outside the area is drawn.
+// in [0, 1]. The pictures' painters share the caller's render hints and are drawn with as many samples as
+// the device has (a multisampled drawing resolved before the mix), so their edges are smoothed as the
+// device's own drawings are; nothing outside the area is drawn.
 bool mixLayersInFramebuffers(QPainter& painter, const QRectF& deviceArea, const OpenGLLayerDrawing& from,
                              const OpenGLLayerDrawing& to, float weight);
 

@@ -56,12 +56,13 @@ TEST(BitmapTextureTilesTest, TilesRunFromTheTopRowWithBottomOffsetsInYUp)
     EXPECT_TRUE(Orbel::Imaging::bitmapTextureTiles(4, 4, 0).empty());
 }
 
-// A framebuffer object of `side` pixels a side with depth and stencil, bound and cleared to transparent;
-// null where it cannot be bound.
-std::unique_ptr<QOpenGLFramebufferObject> boundClearFramebuffer(QOpenGLContext& context, int side)
+// A framebuffer object of `side` pixels a side with depth and stencil (and the samples asked for), bound
+// and cleared to transparent; null where it cannot be bound.
+std::unique_ptr<QOpenGLFramebufferObject> boundClearFramebuffer(QOpenGLContext& context, int side, int samples = 0)
 {
     QOpenGLFramebufferObjectFormat format;
     format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    format.setSamples(samples);
     auto framebuffer = std::make_unique<QOpenGLFramebufferObject>(side, side, format);
     if (!framebuffer->bind())
         return nullptr;
@@ -73,9 +74,9 @@ std::unique_ptr<QOpenGLFramebufferObject> boundClearFramebuffer(QOpenGLContext& 
 // The pixels of a fresh framebuffer object of `side` pixels a side after `draw` on a painter over it;
 // null where none can be bound.
 template <typename Draw>
-QImage paintedOnFramebuffer(QOpenGLContext& context, int side, const Draw& draw)
+QImage paintedOnFramebuffer(QOpenGLContext& context, int side, const Draw& draw, int samples = 0)
 {
-    const std::unique_ptr<QOpenGLFramebufferObject> framebuffer = boundClearFramebuffer(context, side);
+    const std::unique_ptr<QOpenGLFramebufferObject> framebuffer = boundClearFramebuffer(context, side, samples);
     if (!framebuffer)
         return QImage();
     QOpenGLPaintDevice device(side, side);
@@ -289,9 +290,10 @@ protected:
         painter.fillRect(QRect(kSide - 6, kSide - 6, 6, 6), QColor(250, 200, 0));
     }
 
-    QImage paintedOnOpenGL(const Drawing& draw)
+    QImage paintedOnOpenGL(const Drawing& draw, int samples = 0)
     {
-        return paintedOnFramebuffer(m_context, kSide, [&draw](QPainter& painter) { paintAround(painter, draw); })
+        return paintedOnFramebuffer(
+                   m_context, kSide, [&draw](QPainter& painter) { paintAround(painter, draw); }, samples)
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 
@@ -384,6 +386,30 @@ TEST_F(OpenGLLayerMixTest, DissolveOnOpenGLIsTheRasterDissolveWithinTwoLevels)
             EXPECT_TRUE(imagesNear(onOpenGL.copy(area), onRaster.copy(area), 2))
                 << "in " << area.x() << ", " << area.y() << ", " << area.width() << " x " << area.height();
     }
+}
+
+// On a multisampled device the pictures are drawn with its samples, so an edge between pixels is
+// smoothed as on the device itself rather than cut hard.
+TEST_F(OpenGLLayerMixTest, EdgesBetweenPixelsAreSmoothedOnAMultisampledDevice)
+{
+    using Orbel::geometry::Rectangle;
+    if (!QOpenGLFramebufferObject::hasOpenGLFramebufferBlit())
+        GTEST_SKIP() << "no multisampled framebuffers";
+    const ModelPtr from = solidModel(Rectangle(10.5f, 8, 30, 40), QColor(20, 40, 220));
+    const ModelPtr to = solidModel(Rectangle(10.5f, 8, 30, 40), QColor(220, 20, 20));
+    const Drawing dissolve = [&](QPainter& painter) {
+        Orbel::Imaging::makeGraphicsContextForQPainter(&painter)->drawDissolveTransition(from, to, {}, 0.5f);
+    };
+    const Drawing plain = [](QPainter& painter) { painter.fillRect(QRectF(10.5, 8, 30, 40), QColor(120, 30, 120)); };
+    const QImage dissolved = paintedOnOpenGL(dissolve, 4);
+    const QImage filled = paintedOnOpenGL(plain, 4);
+    ASSERT_FALSE(dissolved.isNull());
+    ASSERT_FALSE(filled.isNull());
+    // The fill itself shows the device smooths: its edge column is neither the fill nor the background.
+    const QColor background = filled.pixelColor(5, 20);
+    const QColor edge = filled.pixelColor(10, 20);
+    ASSERT_GT(std::abs(edge.red() - background.red()) + std::abs(edge.blue() - background.blue()), 30);
+    EXPECT_TRUE(imagesNear(dissolved.copy(8, 10, 6, 36), filled.copy(8, 10, 6, 36), 2));
 }
 
 TEST_F(OpenGLLayerMixTest, FramebufferMixDrawsOnlyWhereThePainterAllows)
