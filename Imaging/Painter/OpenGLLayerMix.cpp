@@ -2,6 +2,7 @@
 
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 
+#include <QByteArray>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
@@ -226,7 +227,29 @@ void mixLayerMixPictures(QOpenGLShaderProgram& program, const GLuint (&textures)
     }
 }
 
+// The renderer of the current context draws on the processor.
+bool isSoftwareRasterizer(QOpenGLContext& context)
+{
+    const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    if (!renderer)
+        return false;
+    const QByteArray name = QByteArray(renderer).toLower();
+    return name.contains("llvmpipe") || name.contains("softpipe") || name.contains("software rasterizer")
+        || name.contains("swrast");
+}
+
 } // namespace
+
+bool prefersFramebufferDissolves()
+{
+    const QByteArray chosen = qgetenv("KINEMORA_PREVIEW_DISSOLVE");
+    if (chosen == "framebuffers")
+        return true;
+    if (chosen == "layers")
+        return false;
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    return context && !isSoftwareRasterizer(*context);
+}
 
 bool mixLayersInFramebuffers(QPainter& painter, const QRectF& deviceArea, const OpenGLLayerDrawing& from,
                              const OpenGLLayerDrawing& to, float weight)

@@ -24,4 +24,10 @@ using OpenGLLayerDrawing = std::function<void(QPainter& painter)>;
 bool mixLayersInFramebuffers(QPainter& painter, const QRectF& deviceArea, const OpenGLLayerDrawing& from,
                              const OpenGLLayerDrawing& to, float weight);
 
+// Whether a dissolve on the current OpenGL context is mixed in framebuffers. A software rasterizer
+// (Mesa's llvmpipe, softpipe, swrast) draws each picture pass at a cost above drawing the layers on the
+// processor, so there the layers are drawn as before; any other renderer mixes in framebuffers.
+// KINEMORA_PREVIEW_DISSOLVE="framebuffers" or "layers" chooses either way (tests, benchmarks).
+bool prefersFramebufferDissolves();
+
 } // namespace Orbel::Imaging

@@ -18,6 +18,7 @@
 #include "Platform/GL/PixelBuffer.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRectF>
 
@@ -84,7 +85,9 @@ bool QPainterGraphicsContext::drawDissolveInFramebuffers(const ImageModelPtr& fr
                                                          const LayerBounds& bounds, const TransformAndClipList& list,
                                                          float weight)
 {
-    if (bounds.width <= 0 || bounds.height <= 0 || !bounds.hasOrigin)
+    const QPaintEngine* engine = m_painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::OpenGL2 || bounds.width <= 0 || bounds.height <= 0
+        || !bounds.hasOrigin || !prefersFramebufferDissolves())
         return false;
     const QTransform toDevice = getQTransform(placementOfList(list).transform) * m_painter->combinedTransform();
     if (!isDrawableTransform(toDevice) || toDevice.type() == QTransform::TxProject)

@@ -275,7 +275,20 @@ TEST_F(OpenGLRectangleClearTest, ClearsGiveTheFillsPixelsAndRefuseWhatTheyCannot
 // paints.
 class OpenGLLayerMixTest : public OpenGLContextTest {
 protected:
-    void TearDown() override { m_context.doneCurrent(); }
+    // Whatever the renderer, the dissolves here are mixed in framebuffers.
+    void SetUp() override
+    {
+        qputenv(kChoice, "framebuffers");
+        OpenGLContextTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        qunsetenv(kChoice);
+        m_context.doneCurrent();
+    }
+
+    static constexpr const char* kChoice = "KINEMORA_PREVIEW_DISSOLVE";
 
     using Drawing = std::function<void(QPainter&)>;
 
@@ -410,6 +423,21 @@ TEST_F(OpenGLLayerMixTest, EdgesBetweenPixelsAreSmoothedOnAMultisampledDevice)
     const QColor edge = filled.pixelColor(10, 20);
     ASSERT_GT(std::abs(edge.red() - background.red()) + std::abs(edge.blue() - background.blue()), 30);
     EXPECT_TRUE(imagesNear(dissolved.copy(8, 10, 6, 36), filled.copy(8, 10, 6, 36), 2));
+}
+
+TEST_F(OpenGLLayerMixTest, SoftwareRasterizersKeepTheLayersUnlessTheChoiceIsMade)
+{
+    EXPECT_TRUE(Orbel::Imaging::prefersFramebufferDissolves());
+    qputenv(kChoice, "layers");
+    EXPECT_FALSE(Orbel::Imaging::prefersFramebufferDissolves());
+    qunsetenv(kChoice);
+    const QByteArray renderer(reinterpret_cast<const char*>(m_context.functions()->glGetString(GL_RENDERER)));
+    if (renderer.toLower().contains("llvmpipe")) {
+        EXPECT_FALSE(Orbel::Imaging::prefersFramebufferDissolves()) << renderer.constData();
+    }
+    m_context.doneCurrent();
+    EXPECT_FALSE(Orbel::Imaging::prefersFramebufferDissolves());
+    m_context.makeCurrent(&m_surface);
 }
 
 TEST_F(OpenGLLayerMixTest, FramebufferMixDrawsOnlyWhereThePainterAllows)
