@@ -38,8 +38,9 @@ bool replacedColour(const QColor& color, QPainter::CompositionMode mode, QColor*
     return false;
 }
 
-// Rows from the bottom where the device is drawn the OpenGL way up; false for devices of other kinds.
-bool clearsUnflippedDevice(const QPaintDevice& device)
+} // namespace
+
+bool isUnflippedOpenGLTarget(const QPaintDevice& device)
 {
     if (device.devType() == QInternal::Widget)
         return true;
@@ -47,14 +48,12 @@ bool clearsUnflippedDevice(const QPaintDevice& device)
     return openGLDevice && !openGLDevice->paintFlipped();
 }
 
-} // namespace
-
 bool fillRectangleByClearing(QPainter& painter, const QRectF& rectangle, const QColor& color,
                              QPainter::CompositionMode mode)
 {
     const QPaintEngine* engine = painter.paintEngine();
     const QPaintDevice* device = painter.device();
-    if (!engine || engine->type() != QPaintEngine::OpenGL2 || !device || !clearsUnflippedDevice(*device)
+    if (!engine || engine->type() != QPaintEngine::OpenGL2 || !device || !isUnflippedOpenGLTarget(*device)
         || device->devicePixelRatioF() != 1.0 || painter.hasClipping() || painter.opacity() != 1.0)
         return false;
     QColor cleared;

@@ -14,6 +14,9 @@ namespace Orbel::Imaging {
 // transform only scales and moves, onto whole-pixel edges; and the mode replaces the pixels (Source with
 // an opaque or fully transparent colour, Clear, or SourceOver with an opaque colour). False, drawing
 // nothing, anywhere else: the caller fills as usual.
+// A widget, or an OpenGL paint device that is not flipped: rows from the bottom, the OpenGL way up.
+bool isUnflippedOpenGLTarget(const QPaintDevice& device);
+
 bool fillRectangleByClearing(QPainter& painter, const QRectF& rectangle, const QColor& color,
                              QPainter::CompositionMode mode);
 

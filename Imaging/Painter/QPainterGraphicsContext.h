@@ -114,6 +114,11 @@ private:
     bool drawBitmapSourceAsTextures(const ImageBitmapSource& source, const TransformAndClipList& list,
                                     double pixelScale);
 
+    // The dissolve of the layer bounds mixed in framebuffer objects on OpenGL paint engines
+    // (QPainterGraphicsContext_OpenGL.cpp); false, drawing nothing, where the painter does not allow it.
+    bool drawDissolveInFramebuffers(const ImageModelPtr& from, const ImageModelPtr& to, const LayerBounds& bounds,
+                                    const TransformAndClipList& list, float weight);
+
     QPainter* m_painter;
 };
 

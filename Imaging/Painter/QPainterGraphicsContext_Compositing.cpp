@@ -169,6 +169,8 @@ void QPainterGraphicsContext::drawDissolveTransition(ImageModelPtr from, ImageMo
                                                      const TransformAndClipList& list, float weight)
 {
     const LayerBounds bounds = visibleLayerBounds(grownUnionBounds(from->extent(), to->extent()), list);
+    if (drawDissolveInFramebuffers(from, to, bounds, list, weight))
+        return;
     const std::unique_ptr<PainterLayer> fromLayer = renderLayer(bounds, kStraight, from);
     const std::unique_ptr<PainterLayer> toLayer = renderLayer(bounds, kStraight, to);
     // On OpenGL, where the preview paints, the mix is done in one pass where the layers allow it.

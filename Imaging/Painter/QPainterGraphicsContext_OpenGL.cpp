@@ -7,12 +7,19 @@
 #include "Imaging/Images/Image.h"
 #include "Imaging/Images/ImageBitmapSource.h"
 #include "Imaging/Models/DrawingListRenderer.h"
+#include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/PixelBufferFactory.h"
+#include "Imaging/Painter/OpenGLLayerMix.h"
+#include "Imaging/Painter/PainterLayer.h"
+#include "Imaging/Painter/PainterSupport.h"
+#include "Imaging/Painter/TransformAndClipPlacement.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/TransformAndClip.h"
 #include "Platform/GL/PixelBuffer.h"
 
 #include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QRectF>
 
 namespace Orbel::Imaging {
@@ -70,6 +77,29 @@ bool QPainterGraphicsContext::drawBitmapSourceAsTextures(const ImageBitmapSource
         drawImage(piece, QRectF(0, 0, tile.columns, tile.rows), placed, true);
     }
     return true;
+}
+
+// Each picture is drawn straight onto a framebuffer standing for the device, through the list, so the
+// mix needs no resampling when it is placed.
+bool QPainterGraphicsContext::drawDissolveInFramebuffers(const ImageModelPtr& from, const ImageModelPtr& to,
+                                                         const LayerBounds& bounds, const TransformAndClipList& list,
+                                                         float weight)
+{
+    const QPaintEngine* engine = m_painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::OpenGL2 || bounds.width <= 0 || bounds.height <= 0
+        || !bounds.hasOrigin || !prefersFramebufferDissolves())
+        return false;
+    const QTransform toDevice = getQTransform(placementOfList(list).transform) * m_painter->combinedTransform();
+    if (!isDrawableTransform(toDevice) || toDevice.type() == QTransform::TxProject)
+        return false;
+    const QRectF area = toDevice.mapRect(QRectF(bounds.x, bounds.y, bounds.width, bounds.height));
+    const auto drawing = [&list](const ImageModelPtr& model) {
+        return [&list, model](QPainter& painter) {
+            const boost::shared_ptr<QPainterGraphicsContext> context(new QPainterGraphicsContext(&painter));
+            model->drawToGraphicsContext(context, list);
+        };
+    };
+    return mixLayersInFramebuffers(*m_painter, area, drawing(from), drawing(to), weight);
 }
 
 } // namespace Orbel::Imaging

@@ -1,7 +1,8 @@
 // The preview's paint on the X display with OpenGL: a document of ten generated photos, the preview
 // view at 640 x 480, 1280 x 720 and 1920 x 1080, one paint of the OpenGL child per frame while the play
 // time walks the movie at 4 frames a second (a first pass outside the time loads the photos). Each case
-// reports the median and 95th percentile of the frame times in ms. It needs the xcb platform (software
+// reports the median and 95th percentile of the frame times in ms, and of the processor time the
+// whole process (the software rasterizer's threads too) spends on each frame. It needs the xcb platform (software
 // OpenGL is fine): scripts/bench-preview.sh starts an Xvfb and runs it; elsewhere it is skipped.
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preview/PreviewGLWidget.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -68,6 +70,14 @@ std::shared_ptr<DocumentModel> tenPhotoDocument()
     return model;
 }
 
+// Processor time of every thread of the process, in ms.
+double processCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double percentile(std::vector<double> values, double fraction)
 {
     std::sort(values.begin(), values.end());
@@ -105,11 +115,14 @@ void BM_PreviewPaint(benchmark::State& state)
         paintAt(t);
 
     std::vector<double> frames;
+    std::vector<double> cpuFrames;
     std::size_t next = 0;
     for (auto _ : state) {
+        const double cpuStart = processCpuMilliseconds();
         const auto start = std::chrono::steady_clock::now();
         paintAt(times[next]);
         const auto end = std::chrono::steady_clock::now();
+        cpuFrames.push_back(processCpuMilliseconds() - cpuStart);
         const double ms = std::chrono::duration<double, std::milli>(end - start).count();
         frames.push_back(ms);
         state.SetIterationTime(ms / 1000.0);
@@ -117,6 +130,8 @@ void BM_PreviewPaint(benchmark::State& state)
     }
     state.counters["median_ms"] = percentile(frames, 0.5);
     state.counters["p95_ms"] = percentile(frames, 0.95);
+    state.counters["cpu_median_ms"] = percentile(cpuFrames, 0.5);
+    state.counters["cpu_p95_ms"] = percentile(cpuFrames, 0.95);
     state.counters["frames"] = double(frames.size());
     player->stopPlayingOnlyPaused(false);
 }

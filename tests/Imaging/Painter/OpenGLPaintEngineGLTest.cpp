@@ -1,9 +1,10 @@
-// Bitmaps drawn as reduced, tiled textures, drawing lists inside a painter on an OpenGL paint engine, and
-// fills done as clears.
+// Bitmaps drawn as reduced, tiled textures, drawing lists inside a painter on an OpenGL paint engine,
+// fills done as clears, and dissolves mixed in framebuffer objects.
 #include "DrawingListTestSupport.h"
 #include "Imaging/Images/BitmapTextureTiles.h"
 #include "Imaging/Images/ImageBitmapSource.h"
 #include "Imaging/ImagingTestSupport.h"
+#include "Imaging/Painter/OpenGLLayerMix.h"
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/PainterTestSupport.h"
 #include "Support/PixelAssertions.h"
@@ -15,7 +16,10 @@
 #include <QOpenGLPaintDevice>
 #include <QPaintEngine>
 
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace Kinemora::Testing {
 namespace {
@@ -52,18 +56,34 @@ TEST(BitmapTextureTilesTest, TilesRunFromTheTopRowWithBottomOffsetsInYUp)
     EXPECT_TRUE(Orbel::Imaging::bitmapTextureTiles(4, 4, 0).empty());
 }
 
-// A framebuffer object of `side` pixels a side with depth and stencil, bound and cleared to transparent;
-// null where it cannot be bound.
-std::unique_ptr<QOpenGLFramebufferObject> boundClearFramebuffer(QOpenGLContext& context, int side)
+// A framebuffer object of `side` pixels a side with depth and stencil (and the samples asked for), bound
+// and cleared to transparent; null where it cannot be bound.
+std::unique_ptr<QOpenGLFramebufferObject> boundClearFramebuffer(QOpenGLContext& context, int side, int samples = 0)
 {
     QOpenGLFramebufferObjectFormat format;
     format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    format.setSamples(samples);
     auto framebuffer = std::make_unique<QOpenGLFramebufferObject>(side, side, format);
     if (!framebuffer->bind())
         return nullptr;
     context.functions()->glClearColor(0, 0, 0, 0);
     context.functions()->glClear(GL_COLOR_BUFFER_BIT);
     return framebuffer;
+}
+
+// The pixels of a fresh framebuffer object of `side` pixels a side after `draw` on a painter over it;
+// null where none can be bound.
+template <typename Draw>
+QImage paintedOnFramebuffer(QOpenGLContext& context, int side, const Draw& draw, int samples = 0)
+{
+    const std::unique_ptr<QOpenGLFramebufferObject> framebuffer = boundClearFramebuffer(context, side, samples);
+    if (!framebuffer)
+        return QImage();
+    QOpenGLPaintDevice device(side, side);
+    QPainter painter(&device);
+    draw(painter);
+    painter.end();
+    return framebuffer->toImage();
 }
 
 // An OpenGL context of its own, current on an offscreen surface. Only where the Qt platform has OpenGL.
@@ -181,17 +201,12 @@ protected:
     template <typename Draw>
     QImage painted(const Draw& draw)
     {
-        const std::unique_ptr<QOpenGLFramebufferObject> framebuffer = boundClearFramebuffer(m_context, kSide);
-        if (!framebuffer)
-            return QImage();
-        QOpenGLPaintDevice device(kSide, kSide);
-        QPainter painter(&device);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.fillRect(QRect(0, 0, kSide, kSide / 2), QColor(200, 40, 40));
-        painter.fillRect(QRect(0, kSide / 2, kSide / 2, kSide / 2), QColor(40, 40, 200, 128));
-        draw(painter);
-        painter.end();
-        return framebuffer->toImage();
+        return paintedOnFramebuffer(m_context, kSide, [&draw](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.fillRect(QRect(0, 0, kSide, kSide / 2), QColor(200, 40, 40));
+            painter.fillRect(QRect(0, kSide / 2, kSide / 2, kSide / 2), QColor(40, 40, 200, 128));
+            draw(painter);
+        });
     }
 
     static constexpr int kSide = 64;
@@ -252,6 +267,219 @@ TEST_F(OpenGLRectangleClearTest, ClearsGiveTheFillsPixelsAndRefuseWhatTheyCannot
             painter.fillRect(c.rectangle, c.color);
         });
         EXPECT_TRUE(byClearing == byFilling);
+    }
+}
+
+// A dissolve on the OpenGL engine against the same dissolve on the raster engine (which draws the
+// movie), each painted over an opaque pattern and followed by a fill of the painter's own, as the preview
+// paints.
+class OpenGLLayerMixTest : public OpenGLContextTest {
+protected:
+    // Whatever the renderer, the dissolves here are mixed in framebuffers.
+    void SetUp() override
+    {
+        qputenv(kChoice, "framebuffers");
+        OpenGLContextTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        qunsetenv(kChoice);
+        m_context.doneCurrent();
+    }
+
+    static constexpr const char* kChoice = "KINEMORA_PREVIEW_DISSOLVE";
+
+    using Drawing = std::function<void(QPainter&)>;
+
+    static void paintAround(QPainter& painter, const Drawing& draw)
+    {
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, true);
+        painter.fillRect(QRect(0, 0, kSide, kSide / 2), QColor(30, 160, 60));
+        painter.fillRect(QRect(0, kSide / 2, kSide, kSide / 2), QColor(90, 90, 110));
+        painter.save();
+        draw(painter);
+        painter.restore();
+        painter.fillRect(QRect(kSide - 6, kSide - 6, 6, 6), QColor(250, 200, 0));
+    }
+
+    QImage paintedOnOpenGL(const Drawing& draw, int samples = 0)
+    {
+        return paintedOnFramebuffer(
+                   m_context, kSide, [&draw](QPainter& painter) { paintAround(painter, draw); }, samples)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+
+    static QImage paintedOnRaster(const Drawing& draw)
+    {
+        QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paintAround(painter, draw);
+        painter.end();
+        return image;
+    }
+
+    static constexpr int kSide = 64;
+};
+
+// A smooth picture of 48 x 40 as a bitmap model, so the OpenGL engine draws it as a texture.
+ModelPtr gradientPictureModel(int hue)
+{
+    QImage image(48, 40, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor::fromHsv((hue + x * 2 + y) % 360, 180, 90 + 3 * y));
+    }
+    const auto source = boost::make_shared<Orbel::Imaging::ImageBitmapSource>(Orbel::Imaging::makeImage(image));
+    return ImageModelFactory::instance()->imageModelFromBitmapSource(source);
+}
+
+// Compared away from the pictures' edges, which each engine smooths its own way: where both pictures
+// show, where one does, where neither does, and the fill drawn after the dissolve.
+TEST_F(OpenGLLayerMixTest, DissolveOnOpenGLIsTheRasterDissolveWithinTwoLevels)
+{
+    using Orbel::geometry::Rectangle;
+    using Orbel::Graphics::TransformAndClip;
+    const ModelPtr pictureA = transformedModel(gradientPictureModel(0), scaling(1.25f, 1.25f), Rectangle(0, 0, 60, 50));
+    const ModelPtr pictureB =
+        transformedModel(gradientPictureModel(200), translation(10, 14), Rectangle(10, 14, 48, 40));
+    // Drawn through a scale, the engines' own smoothing of a picture already differs by up to 2 levels.
+    const ModelPtr shiftedA = transformedModel(gradientPictureModel(0), translation(1, 2), Rectangle(1, 2, 48, 40));
+    const ModelPtr translucent = solidModel(Rectangle(4, 4, 40, 30), QColor(200, 30, 30, 128));
+    const ModelPtr opaque = solidModel(Rectangle(20, 16, 40, 40), QColor(20, 40, 220));
+    const TransformAndClipList clipped{TransformAndClip(
+        Orbel::geometry::AffineTransform(), Orbel::Graphics::BezierPath::fromRectangle(Rectangle(8, 6, 30, 44)))};
+    const TransformAndClipList enlarged{TransformAndClip(scaling(2, 2))};
+    const QTransform upward(1, 0, 0, -1, 0, kSide);
+    const struct {
+        const char* name;
+        ModelPtr from;
+        ModelPtr to;
+        TransformAndClipList list;
+        QTransform transform;
+        qreal opacity;
+        float weight;
+        std::vector<QRect> compared;
+    } cases[] = {
+        {"pictures", shiftedA, pictureB, {}, QTransform(), 1, 0.3f, {{12, 16, 36, 24}, {3, 4, 44, 8}}},
+        {"translucent and partial",
+         translucent,
+         opaque,
+         {},
+         QTransform(),
+         1,
+         0.6f,
+         {{6, 6, 36, 8}, {22, 18, 20, 14}, {46, 36, 12, 18}, {48, 4, 14, 10}}},
+        {"clipped", pictureA, opaque, clipped, QTransform(), 1, 0.5f, {{10, 8, 26, 40}, {40, 8, 20, 40}}},
+        {"y upward at half opacity",
+         pictureB,
+         translucent,
+         {},
+         upward,
+         0.5,
+         0.25f,
+         {{12, 12, 44, 16}, {12, 32, 30, 16}, {6, 52, 36, 6}}},
+        {"placed enlarged", pictureB, opaque, enlarged, QTransform(), 1, 0.8f, {{22, 30, 16, 30}, {42, 34, 20, 28}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Drawing dissolve = [&c](QPainter& painter) {
+            painter.setTransform(c.transform);
+            painter.setOpacity(c.opacity);
+            Orbel::Imaging::makeGraphicsContextForQPainter(&painter)->drawDissolveTransition(c.from, c.to, c.list,
+                                                                                             c.weight);
+        };
+        const QImage onOpenGL = paintedOnOpenGL(dissolve);
+        ASSERT_FALSE(onOpenGL.isNull());
+        const QImage onRaster = paintedOnRaster(dissolve);
+        std::vector<QRect> compared = c.compared;
+        compared.emplace_back(kSide - 6, kSide - 6, 6, 6);
+        for (const QRect& area : compared)
+            EXPECT_TRUE(imagesNear(onOpenGL.copy(area), onRaster.copy(area), 2))
+                << "in " << area.x() << ", " << area.y() << ", " << area.width() << " x " << area.height();
+    }
+}
+
+// On a multisampled device the pictures are drawn with its samples, so an edge between pixels is
+// smoothed as on the device itself rather than cut hard.
+TEST_F(OpenGLLayerMixTest, EdgesBetweenPixelsAreSmoothedOnAMultisampledDevice)
+{
+    using Orbel::geometry::Rectangle;
+    if (!QOpenGLFramebufferObject::hasOpenGLFramebufferBlit())
+        GTEST_SKIP() << "no multisampled framebuffers";
+    const ModelPtr from = solidModel(Rectangle(10.5f, 8, 30, 40), QColor(20, 40, 220));
+    const ModelPtr to = solidModel(Rectangle(10.5f, 8, 30, 40), QColor(220, 20, 20));
+    const Drawing dissolve = [&](QPainter& painter) {
+        Orbel::Imaging::makeGraphicsContextForQPainter(&painter)->drawDissolveTransition(from, to, {}, 0.5f);
+    };
+    const Drawing plain = [](QPainter& painter) { painter.fillRect(QRectF(10.5, 8, 30, 40), QColor(120, 30, 120)); };
+    const QImage dissolved = paintedOnOpenGL(dissolve, 4);
+    const QImage filled = paintedOnOpenGL(plain, 4);
+    ASSERT_FALSE(dissolved.isNull());
+    ASSERT_FALSE(filled.isNull());
+    // The fill itself shows the device smooths: its edge column is neither the fill nor the background.
+    const QColor background = filled.pixelColor(5, 20);
+    const QColor edge = filled.pixelColor(10, 20);
+    ASSERT_GT(std::abs(edge.red() - background.red()) + std::abs(edge.blue() - background.blue()), 30);
+    EXPECT_TRUE(imagesNear(dissolved.copy(8, 10, 6, 36), filled.copy(8, 10, 6, 36), 2));
+}
+
+TEST_F(OpenGLLayerMixTest, SoftwareRasterizersKeepTheLayersUnlessTheChoiceIsMade)
+{
+    EXPECT_TRUE(Orbel::Imaging::prefersFramebufferDissolves());
+    qputenv(kChoice, "layers");
+    EXPECT_FALSE(Orbel::Imaging::prefersFramebufferDissolves());
+    qunsetenv(kChoice);
+    const QByteArray renderer(reinterpret_cast<const char*>(m_context.functions()->glGetString(GL_RENDERER)));
+    if (renderer.toLower().contains("llvmpipe")) {
+        EXPECT_FALSE(Orbel::Imaging::prefersFramebufferDissolves()) << renderer.constData();
+    }
+    m_context.doneCurrent();
+    EXPECT_FALSE(Orbel::Imaging::prefersFramebufferDissolves());
+    m_context.makeCurrent(&m_surface);
+}
+
+TEST_F(OpenGLLayerMixTest, FramebufferMixDrawsOnlyWhereThePainterAllows)
+{
+    const auto red = [](QPainter& painter) { painter.fillRect(QRect(0, 0, kSide, kSide), Qt::red); };
+    const auto blue = [](QPainter& painter) { painter.fillRect(QRect(0, 0, kSide, kSide), Qt::blue); };
+    const QRectF area(8, 40, 32, 16);
+    const struct {
+        const char* name;
+        float weight;
+        bool clipped;
+        QPainter::CompositionMode mode;
+        bool mixed;
+    } cases[] = {
+        {"mixed", 0.25f, false, QPainter::CompositionMode_SourceOver, true},
+        {"weight past one", 1.5f, false, QPainter::CompositionMode_SourceOver, false},
+        {"weight not a number", std::nanf(""), false, QPainter::CompositionMode_SourceOver, false},
+        {"clipped painter", 0.25f, true, QPainter::CompositionMode_SourceOver, false},
+        {"other mode", 0.25f, false, QPainter::CompositionMode_Multiply, false},
+    };
+    const QImage untouched = paintedOnOpenGL([](QPainter&) {});
+    ASSERT_FALSE(untouched.isNull());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool mixed = false;
+        const QImage image = paintedOnOpenGL([&](QPainter& painter) {
+            if (c.clipped)
+                painter.setClipRect(QRect(0, 0, 20, 20));
+            painter.setCompositionMode(c.mode);
+            mixed = Orbel::Imaging::mixLayersInFramebuffers(painter, area, red, blue, c.weight);
+        });
+        ASSERT_EQ(mixed, c.mixed);
+        if (!c.mixed) {
+            EXPECT_TRUE(image == untouched);
+            continue;
+        }
+        EXPECT_TRUE(pixelNear(image, 8, 40, QColor(191, 0, 64), 1));
+        EXPECT_TRUE(pixelNear(image, 39, 55, QColor(191, 0, 64), 1));
+        // Outside the area the device keeps its pixels.
+        EXPECT_TRUE(pixelNear(image, 7, 45, untouched.pixelColor(7, 45), 0));
+        EXPECT_TRUE(pixelNear(image, 20, 56, untouched.pixelColor(20, 56), 0));
+        EXPECT_TRUE(pixelNear(image, 20, 20, untouched.pixelColor(20, 20), 0));
     }
 }
 
