@@ -7,11 +7,13 @@
 # it is given. Then it renders those archives with Pressrun alone, with the same arguments. Each round
 # prints, for both, the wall time (from the press of the save dialog's button to the dialog's end, and of
 # the tool alone), the tool's CPU time per frame and, for the window, its own CPU time per frame while
-# the dialog showed progress; then the ratio of the two walls (the window's goal: at most 1.10).
+# the dialog showed progress, and the seconds to the first progress past 0; then the ratio of the two
+# walls (the window's goal: at most 1.10).
 # Run it under taskset to measure on fewer processors; rounds alternate the two, so that a change of the
 # machine's load falls on both.
-#   scripts/bench-window-render.sh [--photos N] [--photo-size WxH] [--rounds N]
-#   (6 photos of 3000 x 2000 by default: 37 s, 1109 frames)
+#   scripts/bench-window-render.sh [--photos N] [--photo-size WxH] [--rounds N] [--view-tab N]
+#   (6 photos of 3000 x 2000 by default: 37 s, 1109 frames; --view-tab 2 makes the movie with the preview
+#   shown, the window's own view otherwise)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -19,6 +21,7 @@ root=$(pwd)
 photos=6
 photo_size=3000x2000
 rounds=1
+driver_options=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --photos | --photo-size | --rounds)
@@ -30,8 +33,12 @@ while [ $# -gt 0 ]; do
         esac
         shift 2
         ;;
+    --view-tab)
+        driver_options=(--view-tab "${2:?--view-tab needs a number}")
+        shift 2
+        ;;
     *)
-        echo "usage: $0 [--photos N] [--photo-size WxH] [--rounds N]" >&2
+        echo "usage: $0 [--photos N] [--photo-size WxH] [--rounds N] [--view-tab N]" >&2
         exit 2
         ;;
     esac
@@ -100,12 +107,14 @@ for round in $(seq "$rounds"); do
     chmod 700 "$private/runtime"
     rm -rf "$captured"
     window_movie=$work/window.mov
+    # A movie already there would make the save dialog ask whether to replace it.
+    rm -f "$window_movie" "$work/alone.mov"
     (
         cd "$private"
         env HOME="$private/home" XDG_CONFIG_HOME="$private/config" XDG_DATA_HOME="$private/data" \
             XDG_CACHE_HOME="$private/cache" XDG_RUNTIME_DIR="$private/runtime" TMPDIR="$private/tmp" \
             QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 LC_ALL=C.UTF-8 KINEMORA_RENDER_TOOL="$wrapper" \
-            "$root/build-bench/benchmarks/tools/MakeMovieFromWindow" "$folder" "$window_movie" \
+            "$root/build-bench/benchmarks/tools/MakeMovieFromWindow" "$folder" "$window_movie" "${driver_options[@]}" \
             >"$work/window.txt" 2>"$work/window.log"
     ) || { echo "the window's render failed:" >&2; cat "$work/window.log" >&2; exit 1; }
     window_frames=$(frames_of "$window_movie")
@@ -113,24 +122,38 @@ for round in $(seq "$rounds"); do
 
     # The same archives, the tool alone.
     alone_movie=$work/alone.mov
+    rm -f "$work/alone-first" "$work/alone.log"
     start=$EPOCHREALTIME
-    /usr/bin/time -o "$work/alone-usage.txt" -f "%U %S" "$tool" render --motion-blur "$(cat "$captured/motion-blur")" \
+    # The first progress past 0, as the window's bar first moves.
+    /usr/bin/time -o "$work/alone-usage.txt" -f "%U %S %M" "$tool" render --motion-blur "$(cat "$captured/motion-blur")" \
         --in "$captured/job-model.xml" --format "$captured/job-format.xml" --out "$alone_movie" \
-        </dev/null >/dev/null 2>"$work/alone.log" || { echo "the tool alone failed (see $work/alone.log)" >&2; exit 1; }
+        </dev/null 2>&1 >/dev/null |
+        while IFS= read -r line; do
+            case "$line" in
+            "Progress 0") ;;
+            Progress*) [ -e "$work/alone-first" ] || echo "$EPOCHREALTIME" >"$work/alone-first" ;;
+            *) printf '%s\n' "$line" >>"$work/alone.log" ;;
+            esac
+        done
     end=$EPOCHREALTIME
-    grep -qx Success "$work/alone.log" || { echo "the tool alone did not succeed" >&2; exit 1; }
+    grep -qx Success "$work/alone.log" || { echo "the tool alone did not succeed (see $work/alone.log)" >&2; exit 1; }
+    alone_first=$(echo "$(cat "$work/alone-first") - $start" | bc)
     alone_frames=$(frames_of "$alone_movie")
-    read -r alone_user alone_system <"$work/alone-usage.txt"
+    read -r alone_user alone_system alone_kb <"$work/alone-usage.txt"
 
-    awk -v round="$round" -v wf="$window_frames" -v af="$alone_frames" -v ww="$(value wall_seconds)" \
+    awk -v round="$round" -v wfirst="$(value first_progress_seconds)" -v afirst="$alone_first" \
+        -v wf="$window_frames" -v af="$alone_frames" -v ww="$(value wall_seconds)" \
         -v wcpu="$(value window_cpu_seconds)" -v tcpu="$(value tool_cpu_seconds)" \
         -v quiet="$(value quiet_window_cpu_per_second)" -v aw="$(echo "$end - $start" | bc)" \
-        -v acpu="$(echo "$alone_user + $alone_system" | bc)" -v blur="$(cat "$captured/motion-blur")" 'BEGIN {
+        -v acpu="$(echo "$alone_user + $alone_system" | bc)" -v blur="$(cat "$captured/motion-blur")" \
+        -v wpeak="$(value window_peak_mb)" -v tpeak="$(value tool_peak_mb)" -v apeak="$alone_kb" 'BEGIN {
         printf "round %d: %d frames from the window, %d alone (motion blur %s)\n", round, wf, af, blur
-        printf "  window:     %.1f s wall, tool %.1f ms CPU per frame, window %.2f ms CPU per frame (%.3f s CPU per s before the render)\n", \
-            ww, 1000 * tcpu / wf, 1000 * wcpu / wf, quiet
-        printf "  tool alone: %.1f s wall, %.1f ms CPU per frame\n", aw, 1000 * acpu / af
-        printf "  window over tool alone: %.2f (wall), %.2f (CPU per frame)\n", ww / aw, (tcpu + wcpu) / wf / (acpu / af)
+        printf "  window:     %.1f s wall (%.1f s to the first progress), tool %.1f ms CPU per frame, window %.2f ms CPU per frame (%.3f s CPU per s before the render)\n", \
+            ww, wfirst, 1000 * tcpu / wf, 1000 * wcpu / wf, quiet
+        printf "  tool alone: %.1f s wall (%.1f s to the first progress), %.1f ms CPU per frame\n", aw, afirst, 1000 * acpu / af
+        printf "  peak resident memory: window %d MB, its tool %d MB, tool alone %d MB\n", wpeak, tpeak, apeak / 1024
+        printf "  window over tool alone: %.2f (wall), %.2f (wall from the first progress), %.2f (CPU per frame)\n", \
+            ww / aw, (ww - wfirst) / (aw - afirst), (tcpu + wcpu) / wf / (acpu / af)
     }'
 done
 echo "load: $(uptime)"

@@ -1,10 +1,12 @@
 // Makes a movie from the desktop program's window as a user does: brings the program up as its main does,
 // puts the photos of a folder (*.jpg, in name order) into the first document at 16:9, opens Make Movie,
 // keeps the QuickTime tab's preset (720p for a wide movie) or types a width, presses Make Movie and names
-// the file. Prints the program's own CPU time while the dialog showed progress, the render tool's CPU time
+// the file. Prints the seconds from the press to the progress bar's first move, the program's own CPU
+// time while the dialog showed progress, the render tool's CPU time
 // (the program's waited-for children), the wall time from the press to the end, and the program's CPU
-// time per second in a quiet moment before the press, one "key value" a line.
-//   MakeMovieFromWindow <photo folder> <movie path> [--width N]
+// time per second in a quiet moment before the press, and the peak resident memory of the program and of
+// the tool, one "key value" a line.
+//   MakeMovieFromWindow <photo folder> <movie path> [--width N] [--view-tab N]   (the preview is tab 2)
 // It writes preferences: run it with a HOME of its own (scripts/bench-window-render.sh does).
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
@@ -25,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -98,7 +101,15 @@ RenderDialog* shownRenderDialog(DocumentWindow& window)
     return nullptr;
 }
 
-int makeMovie(Application& application, const QStringList& photos, const QString& movie, const QString& width)
+struct MakeMovieChoices {
+    // Typed into the width field when not empty.
+    QString width;
+    // The window's view tab while the movie is made (the preview is 2); -1 keeps the window's own.
+    int viewTab = -1;
+};
+
+int makeMovie(Application& application, const QStringList& photos, const QString& movie,
+              const MakeMovieChoices& choices)
 {
     const QList<BaseDocumentWindow*> windows = application.baseDocumentWindows();
     auto* window = windows.isEmpty() ? nullptr : qobject_cast<DocumentWindow*>(windows.first());
@@ -116,6 +127,10 @@ int makeMovie(Application& application, const QStringList& photos, const QString
     };
     if (!pollUntil([&] { return clips() >= photos.size(); }, 600000))
         return fail("the photos were not imported");
+    if (choices.viewTab >= 0) {
+        window->setViewTab(choices.viewTab);
+        window->setPlayTime(1.0f);
+    }
     // What the window does on its own once the photos are in.
     pauseFor(1000);
     const double quietStart = cpuSecondsOf(RUSAGE_SELF);
@@ -138,8 +153,8 @@ int makeMovie(Application& application, const QStringList& photos, const QString
     }
     if (!panel)
         return fail("no QuickTime panel");
-    if (!width.isEmpty()) {
-        panel->widthField()->setText(width);
+    if (!choices.width.isEmpty()) {
+        panel->widthField()->setText(choices.width);
         emit panel->widthField()->editingFinished();
     }
     bool ended = false, succeeded = false;
@@ -164,15 +179,28 @@ int makeMovie(Application& application, const QStringList& photos, const QString
     const double toolStart = cpuSecondsOf(RUSAGE_CHILDREN);
     wall.start();
     save->accept();
-    if (!pollUntil([&] { return ended; }, 24 * 3600 * 1000))
+    QProgressBar* progress = panel->progressBar();
+    double firstProgress = -1;
+    if (!pollUntil(
+            [&] {
+                if (firstProgress < 0 && progress->value() > 0)
+                    firstProgress = double(wall.elapsed()) / 1000.0;
+                return ended;
+            },
+            24 * 3600 * 1000))
         return fail("the render did not end");
     const double seconds = double(wall.elapsed()) / 1000.0;
     const double own = cpuSecondsOf(RUSAGE_SELF) - ownStart;
     const double tool = cpuSecondsOf(RUSAGE_CHILDREN) - toolStart;
     if (!succeeded)
         return fail(qPrintable(QStringLiteral("the render failed: ") + error));
+    std::printf("first_progress_seconds %.2f\n", firstProgress);
     std::printf("wall_seconds %.2f\nwindow_cpu_seconds %.2f\ntool_cpu_seconds %.2f\nquiet_window_cpu_per_second %.3f\n",
                 seconds, own, tool, quietPerSecond);
+    rusage window_usage{}, tool_usage{};
+    getrusage(RUSAGE_SELF, &window_usage);
+    getrusage(RUSAGE_CHILDREN, &tool_usage);
+    std::printf("window_peak_mb %ld\ntool_peak_mb %ld\n", window_usage.ru_maxrss / 1024, tool_usage.ru_maxrss / 1024);
     return 0;
 }
 
@@ -181,7 +209,7 @@ int makeMovie(Application& application, const QStringList& photos, const QString
 int main(int argc, char** argv)
 {
     if (argc < 3)
-        return fail("usage: MakeMovieFromWindow <photo folder> <movie path> [--width N]");
+        return fail("usage: MakeMovieFromWindow <photo folder> <movie path> [--width N] [--view-tab N]");
     if (runsInAccountHome())
         return fail("it writes preferences: run it with a HOME of its own");
     if (!hasDisplay()) {
@@ -190,9 +218,16 @@ int main(int argc, char** argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QString movie = QDir(QDir::currentPath()).absoluteFilePath(QString::fromLocal8Bit(argv[2]));
-    QString width;
-    if (argc == 5 && QByteArray(argv[3]) == "--width")
-        width = QString::fromLocal8Bit(argv[4]);
+    MakeMovieChoices choices;
+    for (int index = 3; index + 1 < argc; index += 2) {
+        const QByteArray option(argv[index]);
+        if (option == "--width")
+            choices.width = QString::fromLocal8Bit(argv[index + 1]);
+        else if (option == "--view-tab")
+            choices.viewTab = QByteArray(argv[index + 1]).toInt();
+        else
+            return fail("unknown option");
+    }
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationDomain(QLatin1String(ApplicationIdentity::OrganizationDomain));
     QCoreApplication::setApplicationName(QLatin1String(ApplicationIdentity::ApplicationName));
@@ -215,7 +250,7 @@ int main(int argc, char** argv)
         if (photos.isEmpty())
             return fail("no photos in the folder");
         QTimer::singleShot(0, &application,
-                           [&] { QCoreApplication::exit(makeMovie(application, photos, movie, width)); });
+                           [&] { QCoreApplication::exit(makeMovie(application, photos, movie, choices)); });
         exitCode = application.exec();
     }
     return exitCode;
