@@ -12,8 +12,9 @@
 # Run it under taskset to measure on fewer processors; rounds alternate the two, so that a change of the
 # machine's load falls on both.
 #   scripts/bench-window-render.sh [--photos N] [--photo-size WxH] [--rounds N] [--view-tab N]
+#                                  [--motion-blur on|off]
 #   (6 photos of 3000 x 2000 by default: 37 s, 1109 frames; --view-tab 2 makes the movie with the preview
-#   shown, the window's own view otherwise)
+#   shown, the window's own view otherwise; --motion-blur on ticks the dialog's "Motion Blur Enabled")
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -33,12 +34,12 @@ while [ $# -gt 0 ]; do
         esac
         shift 2
         ;;
-    --view-tab)
-        driver_options=(--view-tab "${2:?--view-tab needs a number}")
+    --view-tab | --motion-blur)
+        driver_options+=("$1" "${2:?$1 needs a value}")
         shift 2
         ;;
     *)
-        echo "usage: $0 [--photos N] [--photo-size WxH] [--rounds N] [--view-tab N]" >&2
+        echo "usage: $0 [--photos N] [--photo-size WxH] [--rounds N] [--view-tab N] [--motion-blur on|off]" >&2
         exit 2
         ;;
     esac

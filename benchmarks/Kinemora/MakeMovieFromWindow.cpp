@@ -6,7 +6,8 @@
 // (the program's waited-for children), the wall time from the press to the end, and the program's CPU
 // time per second in a quiet moment before the press, and the peak resident memory of the program and of
 // the tool, one "key value" a line.
-//   MakeMovieFromWindow <photo folder> <movie path> [--width N] [--view-tab N]   (the preview is tab 2)
+//   MakeMovieFromWindow <photo folder> <movie path> [--width N] [--view-tab N] [--motion-blur on|off]
+//   (the preview is tab 2; motion blur is off unless asked for)
 // It writes preferences: run it with a HOME of its own (scripts/bench-window-render.sh does).
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
@@ -23,6 +24,7 @@
 #include "VireziViruveZurozavoz/RenderDialog/RenderDialog.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -106,6 +108,8 @@ struct MakeMovieChoices {
     QString width;
     // The window's view tab while the movie is made (the preview is 2); -1 keeps the window's own.
     int viewTab = -1;
+    // The panel's "Motion Blur Enabled" box.
+    bool motionBlur = false;
 };
 
 int makeMovie(Application& application, const QStringList& photos, const QString& movie,
@@ -157,6 +161,7 @@ int makeMovie(Application& application, const QStringList& photos, const QString
         panel->widthField()->setText(choices.width);
         emit panel->widthField()->editingFinished();
     }
+    panel->motionBlurBox()->setChecked(choices.motionBlur);
     bool ended = false, succeeded = false;
     QString error;
     QObject::connect(dialog, &RenderDialog::renderDialogDidFinish, dialog,
@@ -209,7 +214,8 @@ int makeMovie(Application& application, const QStringList& photos, const QString
 int main(int argc, char** argv)
 {
     if (argc < 3)
-        return fail("usage: MakeMovieFromWindow <photo folder> <movie path> [--width N] [--view-tab N]");
+        return fail(
+            "usage: MakeMovieFromWindow <photo folder> <movie path> [--width N] [--view-tab N] [--motion-blur on|off]");
     if (runsInAccountHome())
         return fail("it writes preferences: run it with a HOME of its own");
     if (!hasDisplay()) {
@@ -223,6 +229,8 @@ int main(int argc, char** argv)
         const QByteArray option(argv[index]);
         if (option == "--width")
             choices.width = QString::fromLocal8Bit(argv[index + 1]);
+        else if (option == "--motion-blur")
+            choices.motionBlur = QByteArray(argv[index + 1]) == "on";
         else if (option == "--view-tab")
             choices.viewTab = QByteArray(argv[index + 1]).toInt();
         else
