@@ -37,6 +37,8 @@ public:
         m_reply.headers = {{"Location", location.toUtf8()}};
     }
     void neverAnswer() { m_reply.held = true; }
+    // Answers the requests held so far with the answer they were given.
+    void releaseHeldReplies() { m_server.releaseHeldReplies(); }
 
 private:
     Kinemora::Testing::ScriptedReply m_reply;

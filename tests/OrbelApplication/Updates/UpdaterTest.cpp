@@ -437,16 +437,19 @@ TEST_F(UpdaterTest, ServerThatNeverAnswersTimesOutSilentlyUnlessAsked)
 TEST_F(UpdaterTest, CheckAskedWhileOneIsInFlightSendsNoSecondRequest)
 {
     m_server.neverAnswer();
-    m_updater->setCheckTimeLimit(200);
     BoxAnswerer answerer;
     makeAutomaticCheckDue();
     m_updater->autoCheckForUpdates();
     m_updater->checkForUpdates();
+    // The automatic check's request waits at the server; a second one would have come beside it. The held
+    // answer (an empty feed) ends the check.
+    ASSERT_TRUE(waitUntil([this] { return !m_server.requests().isEmpty(); }));
+    m_server.releaseHeldReplies();
     ASSERT_TRUE(checkFinished());
     EXPECT_EQ(m_server.requests().size(), 1);
     EXPECT_EQ(answerer.seen, QStringList{RetrievalFailure}) << "the user's request made the running check manual";
 
-    // The next check has its own time-out: an answer arriving in time is read.
+    // The next check is one of its own and reads its answer.
     m_server.answerWith(feed(item("Mon, 01 Jun 2026 10:00:00 GMT", "5.4")));
     m_updater->setCheckTimeLimit(20000);
     m_updater->checkForUpdates();
