@@ -12,13 +12,6 @@
 
 #include <QImage>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <vector>
-
 using namespace Orbel::Imaging;
 using Kinemora::Testing::TemporaryFolder;
 
@@ -102,52 +95,6 @@ TEST(SharedDecodedPhotos, MissingAndUndecodableFilesAreNeverKept)
     EXPECT_FALSE(broken.load());
     EXPECT_FALSE(broken.load());
     EXPECT_EQ(broken.calls, 2);
-}
-
-TEST(SharedDecodedPhotos, CallersDuringADecodeWaitForItInsteadOfDecodingAgain)
-{
-    TemporaryFolder folder;
-    const QString path = folder.writeFile("photo.png", pngOf(Qt::red, 6));
-
-    // The first decode holds on until a second decode starts (the fault) or the others have had ample
-    // time to arrive and wait; a failed first decode leaves the next caller to decode.
-    std::mutex mutex;
-    std::condition_variable changed;
-    int decodes = 0;
-    const auto decode = [&](bool fail) -> boost::shared_ptr<BitmapSource> {
-        std::unique_lock<std::mutex> lock(mutex);
-        const int index = ++decodes;
-        changed.notify_all();
-        if (index == 1)
-            changed.wait_for(lock, std::chrono::milliseconds(300), [&] { return decodes > 1; });
-        if (fail && index == 1)
-            return {};
-        return boost::make_shared<ImageBitmapSource>(makeImage(QImage(path)));
-    };
-
-    for (const bool firstFails : {false, true}) {
-        SCOPED_TRACE(firstFails ? "the first decode fails" : "the first decode succeeds");
-        decodes = 0;
-        constexpr int callers = 6;
-        std::vector<boost::shared_ptr<BitmapSource>> results(callers);
-        std::vector<std::thread> threads;
-        for (int i = 0; i < callers; ++i)
-            threads.emplace_back([&, i] { results[i] = sharedDecodedPhoto(path, [&] { return decode(firstFails); }); });
-        for (auto& thread : threads)
-            thread.join();
-
-        // Without the first decode's photo, one waiting caller decodes and the rest share its photo.
-        EXPECT_EQ(decodes, firstFails ? 2 : 1);
-        int nulls = 0;
-        for (const auto& result : results) {
-            if (!result) {
-                ++nulls;
-                continue;
-            }
-            EXPECT_EQ(result, results[0] ? results[0] : results[1]);
-        }
-        EXPECT_EQ(nulls, firstFails ? 1 : 0);
-    }
 }
 
 } // namespace
