@@ -5,6 +5,7 @@
 
 #include <boost/weak_ptr.hpp>
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -16,15 +17,55 @@ namespace {
 struct SharedDecodedPhoto {
     Kinemora::Platform::FileIdentity identity;
     boost::weak_ptr<BitmapSource> bitmap;
+    // A caller decodes this version of the file now; others wait for its result.
+    bool decoding = false;
 };
 
 std::mutex sharedDecodedPhotosMutex;
+std::condition_variable sharedDecodedPhotoDecoded;
 // Never destroyed: loader threads may still decode when static destructors run.
 std::map<QString, SharedDecodedPhoto>& sharedDecodedPhotoTable()
 {
     static auto* table = new std::map<QString, SharedDecodedPhoto>;
     return *table;
 }
+
+// Ends the decode the caller claimed, also when it throws: keeps the result (unless null) for the next
+// callers and wakes those waiting for it.
+class SharedDecodeClaim {
+public:
+    SharedDecodeClaim(const QString& path, const Kinemora::Platform::FileIdentity& identity)
+        : m_path(path)
+        , m_identity(identity)
+    {
+    }
+    ~SharedDecodeClaim()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(sharedDecodedPhotosMutex);
+            auto& table = sharedDecodedPhotoTable();
+            // Entries whose photos nobody holds any more go, so the table stays as small as what is held.
+            for (auto each = table.begin(); each != table.end();) {
+                const bool ours = each->first == m_path && each->second.decoding && each->second.identity == m_identity;
+                if (ours) {
+                    each->second.decoding = false;
+                    each->second.bitmap = m_decoded;
+                }
+                each = !each->second.decoding && each->second.bitmap.expired() ? table.erase(each) : std::next(each);
+            }
+        }
+        sharedDecodedPhotoDecoded.notify_all();
+    }
+    SharedDecodeClaim(const SharedDecodeClaim&) = delete;
+    SharedDecodeClaim& operator=(const SharedDecodeClaim&) = delete;
+
+    void setDecoded(const boost::shared_ptr<BitmapSource>& decoded) { m_decoded = decoded; }
+
+private:
+    const QString m_path;
+    const Kinemora::Platform::FileIdentity m_identity;
+    boost::shared_ptr<BitmapSource> m_decoded;
+};
 
 } // namespace
 
@@ -36,26 +77,34 @@ boost::shared_ptr<BitmapSource> sharedDecodedPhoto(const QString& path,
     if (!identity)
         return decode();
     {
-        const std::lock_guard<std::mutex> lock(sharedDecodedPhotosMutex);
+        std::unique_lock<std::mutex> lock(sharedDecodedPhotosMutex);
         auto& table = sharedDecodedPhotoTable();
-        const auto found = table.find(path);
-        if (found != table.end()) {
-            if (found->second.identity == *identity) {
-                if (boost::shared_ptr<BitmapSource> kept = found->second.bitmap.lock())
+        for (;;) {
+            const auto found = table.find(path);
+            if (found == table.end())
+                break;
+            SharedDecodedPhoto& entry = found->second;
+            if (entry.identity == *identity) {
+                if (boost::shared_ptr<BitmapSource> kept = entry.bitmap.lock())
                     return kept;
+                // The same file is being decoded by another caller: one decoded copy serves both.
+                if (entry.decoding) {
+                    sharedDecodedPhotoDecoded.wait(lock);
+                    continue;
+                }
+            } else if (entry.decoding) {
+                // Another version of the file is being decoded: this one is decoded apart and not kept.
+                lock.unlock();
+                return decode();
             }
             table.erase(found);
+            break;
         }
+        table[path] = SharedDecodedPhoto{*identity, {}, true};
     }
-    const boost::shared_ptr<BitmapSource> decoded = decode();
-    if (!decoded)
-        return decoded;
-    const std::lock_guard<std::mutex> lock(sharedDecodedPhotosMutex);
-    auto& table = sharedDecodedPhotoTable();
-    // Entries whose photos nobody holds any more go, so the table stays as small as what is held.
-    for (auto each = table.begin(); each != table.end();)
-        each = each->second.bitmap.expired() ? table.erase(each) : std::next(each);
-    table[path] = SharedDecodedPhoto{*identity, decoded};
+    SharedDecodeClaim claim(path, *identity);
+    boost::shared_ptr<BitmapSource> decoded = decode();
+    claim.setDecoded(decoded);
     return decoded;
 }
 

@@ -40,8 +40,11 @@ Renderer::~Renderer() = default;
 unsigned int Renderer::defaultRenderThreads()
 {
     // One per processor the process may run on: the writer's conversion and encoding threads share them,
-    // and a render thread that is ahead of the writer waits.
-    return unsigned(std::clamp(Kinemora::Platform::usableProcessorCount(), 1, 8));
+    // and a render thread that is ahead of the writer waits. Each thread holds a frame's working memory
+    // (the frame, a dissolve's two layers, the blurred photos: about 70 MB at 1080p over 6-megapixel
+    // photos), and the encoder does most of the work, so beyond MostRenderThreads more threads only cost
+    // memory.
+    return unsigned(std::clamp(Kinemora::Platform::usableProcessorCount(), 1, int(MostRenderThreads)));
 }
 
 std::size_t Renderer::renderAheadFrames(unsigned int threads, const geometry::Size& size)

@@ -58,10 +58,11 @@ public:
                            const geometry::Size& size) override;
 
     // 1 renders every frame on the job's thread. By default one per processor the process may run
-    // on (usableProcessorCount), at most 8.
+    // on (usableProcessorCount), at most MostRenderThreads.
     void setRenderThreads(unsigned int threads) { m_renderThreads = threads > 0 ? threads : 1; }
     unsigned int renderThreads() const { return m_renderThreads; }
     static unsigned int defaultRenderThreads();
+    static constexpr unsigned int MostRenderThreads = 4;
     // How many finished frames of that size the render threads may keep ahead of the writer: twice the
     // threads, fewer where that would hold more than RenderAheadBytes, but never fewer than one frame
     // beyond each thread's own.
