@@ -127,11 +127,7 @@ void AudioInspector::volumeSliderValueChanged(int value)
 
 void AudioInspector::volumeFieldEditingFinished()
 {
-    if (!m_volume_field->isModified())
-        return;
-    if (const std::optional<double> fraction = readVolumeFraction(m_volume_field->text()))
-        editAudioClips([&](MF::NewAudioClip& clip) { clip.setVolume(static_cast<float>(*fraction)); });
-    else
-        inspectSelection(documentWindow()->selection());
-    selectTypedTextWhenFocused(m_volume_field);
+    takeTypedVolume(
+        m_volume_field, [&](float volume) { editAudioClips([&](MF::NewAudioClip& clip) { clip.setVolume(volume); }); },
+        [&] { inspectSelection(documentWindow()->selection()); });
 }

@@ -13,6 +13,20 @@ namespace {
 
 constexpr int clipPaneMiddleVolume = 500;
 
+// The end of editing in a field whose text `read` turns into a value; see takeTypedSeconds.
+template <typename Read>
+void takeClipPaneTypedValue(QLineEdit* field, Read read, const std::function<void(float)>& apply,
+                            const std::function<void()>& refill)
+{
+    if (!field->isModified())
+        return;
+    if (const auto typed = read(field->text()))
+        apply(static_cast<float>(*typed));
+    else
+        refill();
+    selectTypedTextWhenFocused(field);
+}
+
 } // namespace
 
 QString stringForPercentage(float fraction)
@@ -48,13 +62,12 @@ std::optional<float> readTypedSeconds(const QString& text)
 
 void takeTypedSeconds(QLineEdit* field, const std::function<void(float)>& apply, const std::function<void()>& refill)
 {
-    if (!field->isModified())
-        return;
-    if (const std::optional<float> typed = readTypedSeconds(field->text()))
-        apply(*typed);
-    else
-        refill();
-    selectTypedTextWhenFocused(field);
+    takeClipPaneTypedValue(field, readTypedSeconds, apply, refill);
+}
+
+void takeTypedVolume(QLineEdit* field, const std::function<void(float)>& apply, const std::function<void()>& refill)
+{
+    takeClipPaneTypedValue(field, readVolumeFraction, apply, refill);
 }
 
 QString fieldTimeText(float seconds, bool sign)

@@ -26,6 +26,8 @@ std::optional<float> readTypedSeconds(const QString& text);
 // typed since the filling does nothing; a typed time goes to `apply`, text that is no time to `refill`
 // (which shows the stored value again); then the text is selected while the field keeps the focus.
 void takeTypedSeconds(QLineEdit* field, const std::function<void(float)>& apply, const std::function<void()>& refill);
+// The same for a volume field: a typed volume goes to `apply` as a fraction (readVolumeFraction).
+void takeTypedVolume(QLineEdit* field, const std::function<void(float)>& apply, const std::function<void()>& refill);
 
 // A time of a field, one decimal; negative times show their sign only with `sign`.
 QString fieldTimeText(float seconds, bool sign);

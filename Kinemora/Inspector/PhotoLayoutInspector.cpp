@@ -3,6 +3,7 @@
 #include "Kinemora/Inspector/PhotoLayoutInspector.h"
 
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Inspector/EffectItemPane.h"
 #include "Kinemora/Inspector/InspectorLayout.h"
 #include "Kinemora/Inspector/InspectorValueTexts.h"
 #include "Kinemora/Inspector/LayoutFrameMargins.h"
@@ -111,10 +112,10 @@ void fillLayoutPaneStyleMenu(QComboBox* menu, const PlugIns& plugIns)
 
 void showLayoutPaneStyle(QComboBox* menu, const std::set<QString>& identifiers)
 {
-    const QSignalBlocker blocker(menu);
-    menu->setCurrentIndex(identifiers.size() == 1 ? menu->findData(*identifiers.begin(), Qt::UserRole,
-                                                                   Qt::MatchExactly | Qt::MatchCaseSensitive)
-                                                  : -1);
+    setEffectItemMenuRow(menu,
+                         identifiers.size() == 1 ? menu->findData(*identifiers.begin(), Qt::UserRole,
+                                                                  Qt::MatchExactly | Qt::MatchCaseSensitive)
+                                                 : -1);
 }
 
 void showLayoutPaneMargin(QLineEdit* field, const std::set<int>& margins)
@@ -285,18 +286,15 @@ void PhotoLayoutInspector::inspectSelection(std::shared_ptr<Selection> selection
         bottom.insert(margins.bottom);
     }
 
-    ConfigurableEffectParametersController* layoutPanel = showStyle(layoutIdentifiers, false);
-    ConfigurableEffectParametersController* backgroundPanel = showStyle(backgroundIdentifiers, true);
+    showStyle(layoutIdentifiers, false);
+    showStyle(backgroundIdentifiers, true);
     enableFields(left, right, top, bottom);
     connectAll();
-    if (layoutPanel)
-        layoutPanel->inspect(layoutEffects);
-    if (backgroundPanel)
-        backgroundPanel->inspect(backgroundEffects);
+    inspectCurrentPanel(m_layout_pages, layoutEffects);
+    inspectCurrentPanel(m_background_pages, backgroundEffects);
 }
 
-ConfigurableEffectParametersController* PhotoLayoutInspector::showStyle(const std::set<QString>& identifiers,
-                                                                        bool background)
+void PhotoLayoutInspector::showStyle(const std::set<QString>& identifiers, bool background)
 {
     QComboBox* menu = background ? m_background_style_menu : m_layout_style_menu;
     EffectParameterPages& pages = background ? m_background_pages : m_layout_pages;
@@ -308,11 +306,10 @@ ConfigurableEffectParametersController* PhotoLayoutInspector::showStyle(const st
     }
     menu->setEnabled(true);
     showLayoutPaneStyle(menu, identifiers);
-    if (identifiers.size() != 1) {
+    if (identifiers.size() == 1)
+        pages.showPanel(*identifiers.begin());
+    else
         pages.showEmptyPage();
-        return nullptr;
-    }
-    return pages.showPanel(*identifiers.begin());
 }
 
 void PhotoLayoutInspector::enableFields(const std::set<int>& left, const std::set<int>& right, const std::set<int>& top,
@@ -332,11 +329,7 @@ void PhotoLayoutInspector::enableFields(const std::set<int>& left, const std::se
 void PhotoLayoutInspector::disableAllFields()
 {
     disconnectAll();
-    for (QComboBox* menu : {m_layout_style_menu, m_background_style_menu}) {
-        const QSignalBlocker blocker(menu);
-        menu->setEnabled(false);
-        menu->setCurrentIndex(-1);
-    }
+    disableEffectItemFields({}, {m_layout_style_menu, m_background_style_menu});
     m_layout_pages.showEmptyPage();
     m_background_pages.showEmptyPage();
     m_movie_size_label->setText(QStringLiteral("0x0"));
@@ -348,18 +341,11 @@ void PhotoLayoutInspector::connectAll()
 {
     connect(m_layout_style_menu, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &PhotoLayoutInspector::layoutStyleChanged);
-    if (ConfigurableEffectParametersController* layoutPanel = m_layout_pages.current()) {
-        layoutPanel->connectAll();
-        connect(layoutPanel, &ConfigurableEffectParametersController::changeConfigurableEffectParameter, this,
-                &PhotoLayoutInspector::setConfigurableLayoutEffectParameterForKey);
-    }
+    connectCurrentPanel(m_layout_pages, this, &PhotoLayoutInspector::setConfigurableLayoutEffectParameterForKey);
     connect(m_background_style_menu, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &PhotoLayoutInspector::backgroundStyleChanged);
-    if (ConfigurableEffectParametersController* backgroundPanel = m_background_pages.current()) {
-        backgroundPanel->connectAll();
-        connect(backgroundPanel, &ConfigurableEffectParametersController::changeConfigurableEffectParameter, this,
-                &PhotoLayoutInspector::setConfigurableBackgroundEffectParameterForKey);
-    }
+    connectCurrentPanel(m_background_pages, this,
+                        &PhotoLayoutInspector::setConfigurableBackgroundEffectParameterForKey);
     connect(m_left_field, &QLineEdit::editingFinished, this, &PhotoLayoutInspector::marginLeftFieldEditingFinished);
     connect(m_right_field, &QLineEdit::editingFinished, this, &PhotoLayoutInspector::marginRightFieldEditingFinished);
     connect(m_top_field, &QLineEdit::editingFinished, this, &PhotoLayoutInspector::marginTopFieldEditingFinished);
@@ -373,20 +359,10 @@ void PhotoLayoutInspector::disconnectAll()
 {
     disconnect(m_layout_style_menu, qOverload<int>(&QComboBox::currentIndexChanged), this,
                &PhotoLayoutInspector::layoutStyleChanged);
-    if (ConfigurableEffectParametersController* layoutPanel = m_layout_pages.current()) {
-        layoutPanel->disconnectAll();
-        disconnect(layoutPanel, &ConfigurableEffectParametersController::changeConfigurableEffectParameter, this,
-                   &PhotoLayoutInspector::setConfigurableLayoutEffectParameterForKey);
-        m_layout_pages.clearCurrent();
-    }
+    disconnectCurrentPanel(m_layout_pages, this);
     disconnect(m_background_style_menu, qOverload<int>(&QComboBox::currentIndexChanged), this,
                &PhotoLayoutInspector::backgroundStyleChanged);
-    if (ConfigurableEffectParametersController* backgroundPanel = m_background_pages.current()) {
-        backgroundPanel->disconnectAll();
-        disconnect(backgroundPanel, &ConfigurableEffectParametersController::changeConfigurableEffectParameter, this,
-                   &PhotoLayoutInspector::setConfigurableBackgroundEffectParameterForKey);
-        m_background_pages.clearCurrent();
-    }
+    disconnectCurrentPanel(m_background_pages, this);
     disconnect(m_left_field, &QLineEdit::editingFinished, this, &PhotoLayoutInspector::marginLeftFieldEditingFinished);
     disconnect(m_right_field, &QLineEdit::editingFinished, this,
                &PhotoLayoutInspector::marginRightFieldEditingFinished);

@@ -96,8 +96,8 @@ private:
     void populateLayoutTypeMenu(QComboBox* menu);
     void populateBackgroundTypeMenu(QComboBox* menu);
     // Fills the menu when empty, makes the one identifier current (none when there are several), and
-    // shows its panel, made on first need.
-    ConfigurableEffectParametersController* showStyle(const std::set<QString>& identifiers, bool background);
+    // shows its panel, made on first need; that panel becomes the current one of the pages.
+    void showStyle(const std::set<QString>& identifiers, bool background);
     void enableFields(const std::set<int>& left, const std::set<int>& right, const std::set<int>& top,
                       const std::set<int>& bottom);
     void connectAll();

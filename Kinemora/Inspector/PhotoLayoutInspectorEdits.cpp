@@ -3,6 +3,7 @@
 #include "Kinemora/Inspector/PhotoLayoutInspector.h"
 
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Inspector/EffectItemPane.h"
 #include "Kinemora/Inspector/LayoutFrameMargins.h"
 #include "Kinemora/Inspector/PaneRandomDraws.h"
 #include "Kinemora/Tracks/PhotoLayout.h"
@@ -35,6 +36,12 @@ std::vector<PhotoLayoutGroupPtr> photoLayoutGroupsOf(const PhotoLayoutInspector:
     return groups;
 }
 
+// The groups of the window's selection that still exist.
+std::vector<PhotoLayoutGroupPtr> photoLayoutGroupsOfSelection(const PhotoLayoutInspector& pane)
+{
+    return photoLayoutGroupsOf(pane.selectedPhotoLayouts(pane.documentWindow()->selection()));
+}
+
 // One of the candidate values for each group, drawn independently when there are several.
 template <typename Apply>
 void applyDrawnLayoutValues(const std::vector<PhotoLayoutGroupPtr>& groups, const ConfigurableEffectValueArray& values,
@@ -47,6 +54,16 @@ void applyDrawnLayoutValues(const std::vector<PhotoLayoutGroupPtr>& groups, cons
         apply(*group, values[draws.indexBelow(values.size())]);
 }
 
+// A panel's edit: every group of the selection given one of the values, in one undo group, then the pane
+// filled again.
+template <typename Apply>
+void setDrawnLayoutGroupValues(PhotoLayoutInspector& pane, const ConfigurableEffectValueArray& values, Apply apply)
+{
+    const auto groups = photoLayoutGroupsOfSelection(pane);
+    pane.documentModel()->inUndoGroup([&] { applyDrawnLayoutValues(groups, values, apply); });
+    pane.inspectSelection(pane.documentWindow()->selection());
+}
+
 } // namespace
 
 void PhotoLayoutInspector::layoutStyleChanged(int index)
@@ -54,50 +71,34 @@ void PhotoLayoutInspector::layoutStyleChanged(int index)
     // A menu without a current item names no style.
     if (index < 0)
         return;
-    const auto groups = photoLayoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
     const auto identifier = Orbel::Foundation::makeString(m_layout_style_menu->itemData(index).toString());
-    documentModel()->inUndoGroup([&] {
-        for (const auto& group : groups)
-            group->setLayoutIdentifier(identifier);
-    });
-    inspectSelection(documentWindow()->selection());
+    editEffectItemsInOneStep(*this, photoLayoutGroupsOfSelection(*this),
+                             [&](const PhotoLayoutGroupPtr& group) { group->setLayoutIdentifier(identifier); });
 }
 
 void PhotoLayoutInspector::backgroundStyleChanged(int index)
 {
     if (index < 0)
         return;
-    const auto groups = photoLayoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
     const auto identifier = Orbel::Foundation::makeString(m_background_style_menu->itemData(index).toString());
-    documentModel()->inUndoGroup([&] {
-        for (const auto& group : groups)
-            group->setBackgroundIdentifier(identifier);
-    });
-    inspectSelection(documentWindow()->selection());
+    editEffectItemsInOneStep(*this, photoLayoutGroupsOfSelection(*this),
+                             [&](const PhotoLayoutGroupPtr& group) { group->setBackgroundIdentifier(identifier); });
 }
 
 void PhotoLayoutInspector::setConfigurableLayoutEffectParameterForKey(const ConfigurableEffectValueArray& values,
                                                                       const Orbel::Foundation::String& key)
 {
-    const auto groups = photoLayoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
-    documentModel()->inUndoGroup([&] {
-        applyDrawnLayoutValues(groups, values, [&](MF::NewConnectedClip& group, const boost::any& value) {
-            group.setLayoutParameterForKey(value, key);
-        });
+    setDrawnLayoutGroupValues(*this, values, [&](MF::NewConnectedClip& group, const boost::any& value) {
+        group.setLayoutParameterForKey(value, key);
     });
-    inspectSelection(documentWindow()->selection());
 }
 
 void PhotoLayoutInspector::setConfigurableBackgroundEffectParameterForKey(const ConfigurableEffectValueArray& values,
                                                                           const Orbel::Foundation::String& key)
 {
-    const auto groups = photoLayoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
-    documentModel()->inUndoGroup([&] {
-        applyDrawnLayoutValues(groups, values, [&](MF::NewConnectedClip& group, const boost::any& value) {
-            group.setBackgroundParameterForKey(value, key);
-        });
+    setDrawnLayoutGroupValues(*this, values, [&](MF::NewConnectedClip& group, const boost::any& value) {
+        group.setBackgroundParameterForKey(value, key);
     });
-    inspectSelection(documentWindow()->selection());
 }
 
 void PhotoLayoutInspector::editMargin(QLineEdit* field, const MarginEdit& edit)
@@ -105,7 +106,7 @@ void PhotoLayoutInspector::editMargin(QLineEdit* field, const MarginEdit& edit)
     bool parsed = false;
     const int pixels = QLocale::system().toInt(field->text(), &parsed);
     if (parsed) {
-        const auto groups = photoLayoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
+        const auto groups = photoLayoutGroupsOfSelection(*this);
         documentModel()->inUndoGroup([&] {
             for (const auto& group : groups)
                 group->setFrame(edit(group->frame(), static_cast<float>(pixels)));
@@ -165,7 +166,7 @@ void PhotoLayoutInspector::tenPercentButtonPressed()
 
 void PhotoLayoutInspector::setLayoutFrames(const Orbel::geometry::Rectangle& frame)
 {
-    const auto groups = photoLayoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
+    const auto groups = photoLayoutGroupsOfSelection(*this);
     documentModel()->inUndoGroup([&] {
         for (const auto& group : groups)
             group->setFrame(frame);
@@ -175,7 +176,7 @@ void PhotoLayoutInspector::setLayoutFrames(const Orbel::geometry::Rectangle& fra
 Orbel::Foundation::URL PhotoLayoutInspector::urlForImageId(const QString& id)
 {
     const Orbel::Foundation::Uuid uuid(Orbel::Foundation::makeString(id));
-    for (const auto& group : photoLayoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection())))
+    for (const auto& group : photoLayoutGroupsOfSelection(*this))
         if (const auto entry = std::dynamic_pointer_cast<MF::ImageSetEntry>(group->imageSourceForUuid(uuid)))
             return entry->URL();
     return Orbel::Foundation::URL();
@@ -183,7 +184,7 @@ Orbel::Foundation::URL PhotoLayoutInspector::urlForImageId(const QString& id)
 
 void PhotoLayoutInspector::addImageSource(const Orbel::Foundation::URL& url, const Orbel::Foundation::String& key)
 {
-    const auto groups = photoLayoutGroupsOf(selectedPhotoLayouts(documentWindow()->selection()));
+    const auto groups = photoLayoutGroupsOfSelection(*this);
     documentModel()->inUndoGroup([&] {
         for (const auto& group : groups) {
             if (group->containsBackgroundParameterForKey(key)) {

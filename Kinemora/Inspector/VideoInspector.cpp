@@ -308,12 +308,10 @@ void VideoInspector::volumeSliderValueChanged(int value)
 
 void VideoInspector::volumeFieldEditingFinished()
 {
-    if (!m_volume_field->isModified())
-        return;
-    if (const std::optional<double> fraction = readVolumeFraction(m_volume_field->text()))
-        editVideoClips(
-            [&](const std::shared_ptr<MF::VideoClip>& clip) { clip->setVolume(static_cast<float>(*fraction)); });
-    else
-        inspectSelection(documentWindow()->selection());
-    selectTypedTextWhenFocused(m_volume_field);
+    takeTypedVolume(
+        m_volume_field,
+        [&](float volume) {
+            editVideoClips([&](const std::shared_ptr<MF::VideoClip>& clip) { clip->setVolume(volume); });
+        },
+        [&] { inspectSelection(documentWindow()->selection()); });
 }

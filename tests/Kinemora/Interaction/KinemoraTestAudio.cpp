@@ -5,6 +5,7 @@
 #include "CheckVocabulary.h"
 #include "KinemoraTest.h"
 #include "TestImages.h"
+#include "WholeSecondTimings.h"
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
@@ -321,11 +322,7 @@ void KinemoraTest::testTimelineSelectionAndViewSwitching()
 
 void KinemoraTest::testAudioSelection()
 {
-    Preferences::instance()->setHoldDuration(1);
-    Preferences::instance()->setMotionDuration(5);
-    Preferences::instance()->setTransitionDuration(1);
-    Preferences::instance()->setBlankImageDuration(3);
-    setImage(makeImage(2048, 1536));
+    startWithOnePhotoInWholeSeconds(*this);
     const QStringList files = {pathForTestResource(QLatin1String(TestAudioFile))};
     documentWindow()->processFiles(files, nullptr, END_TIME);
     documentWindow()->processFiles(files, nullptr, END_TIME);

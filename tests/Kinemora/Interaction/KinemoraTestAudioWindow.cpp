@@ -31,27 +31,12 @@ namespace {
 
 namespace MF = Orbel::MotionFramework;
 
-// The Qt point of a tracker point (y upwards) of the view.
-QPoint qtPointOf(const QWidget& view, float x, float y)
-{
-    return QPoint(qRound(x), view.height() - qRound(y));
-}
-
 std::shared_ptr<TrackView> viewOfTrack(const TimelineView& timeline, const boost::shared_ptr<AudioDocumentTrack>& track)
 {
     for (const auto& view : timeline.trackViews())
         if (view->track()->clipContainer() == track->clipContainer())
             return view;
     return nullptr;
-}
-
-// A press, moves in four steps and a release with the left button, as the window system delivers them.
-void dragWithMouse(QWidget& view, const QPoint& from, const QPoint& to)
-{
-    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(&view, from + (to - from) * step / 4);
-    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, to);
 }
 
 void undoByKey(DocumentWindow& window)
@@ -66,11 +51,7 @@ void KinemoraTest::testAudioClipByMouseInTheWindow()
 {
     DocumentWindow* window = documentWindow();
     QVERIFY(window);
-    const bool nativeDialogsOff = QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-    const std::shared_ptr<void> restoreDialogs(nullptr, [nativeDialogsOff](void*) {
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, nativeDialogsOff);
-    });
+    const QtOwnDialogsInScope qtOwnDialogs;
     window->activateWindow();
     QVERIFY(waitFor([&] { return window->isActiveWindow(); }));
 
@@ -105,7 +86,7 @@ void KinemoraTest::testAudioClipByMouseInTheWindow()
 
     // A click selects the clip.
     QTest::mouseClick(timeline, Qt::LeftButton, Qt::NoModifier,
-                      qtPointOf(*timeline, middle, bounds.origin.y() + bounds.size.height / 2));
+                      qtPointOfTrackerPoint(*timeline, middle, bounds.origin.y() + bounds.size.height / 2));
     QVERIFY(waitFor([&] { return selection()->singleSelectedAudioClip() == clip; }, 5000));
     timeline->repaint();
     keepStage("selected-clip");
@@ -113,7 +94,8 @@ void KinemoraTest::testAudioClipByMouseInTheWindow()
     // Its fade-in handle, 3 px below the track's top at the in point, dragged 80 px right.
     const float fadeIn = clip->fadeInTime().seconds();
     const float high = bounds.origin.y() + bounds.size.height - 3;
-    dragWithMouse(*timeline, qtPointOf(*timeline, inX, high), qtPointOf(*timeline, inX + 80, high));
+    dragWithMouse(*timeline, qtPointOfTrackerPoint(*timeline, inX, high),
+                  qtPointOfTrackerPoint(*timeline, inX + 80, high));
     QVERIFY(clip->fadeInTime().seconds() > fadeIn + 0.5f);
     QCOMPARE(first->compositedClip()->startTimeForClip(clip).seconds(), start);
     undoByKey(*window);
@@ -122,8 +104,8 @@ void KinemoraTest::testAudioClipByMouseInTheWindow()
     // The clip onto the second audio track, and back with Ctrl+Z.
     const auto secondView = viewOfTrack(*timeline, second);
     const float secondMiddle = secondView->frame().origin.y() + secondView->frame().size.height / 2;
-    dragWithMouse(*timeline, qtPointOf(*timeline, middle, bounds.origin.y() + bounds.size.height / 2),
-                  qtPointOf(*timeline, middle, secondMiddle));
+    dragWithMouse(*timeline, qtPointOfTrackerPoint(*timeline, middle, bounds.origin.y() + bounds.size.height / 2),
+                  qtPointOfTrackerPoint(*timeline, middle, secondMiddle));
     QVERIFY(clip->audioClipContainer() == second->compositedClip());
     undoByKey(*window);
     QVERIFY(clip->audioClipContainer() == first->compositedClip());
@@ -133,7 +115,7 @@ void KinemoraTest::testAudioClipByMouseInTheWindow()
     QVERIFY(ruler);
     const auto header = ruler->trackViewFrame(*secondView);
     QTest::mouseClick(ruler, Qt::LeftButton, Qt::NoModifier,
-                      qtPointOf(*ruler, 8, header.origin.y() + header.size.height / 2));
+                      qtPointOfTrackerPoint(*ruler, 8, header.origin.y() + header.size.height / 2));
     QVERIFY(selection()->selectionContainsTrack(second));
     ruler->repaint();
     keepStage("selected-header");
@@ -144,7 +126,7 @@ void KinemoraTest::testAudioClipByMouseInTheWindow()
     const auto realReveal = handOff.revealFile;
     handOff.revealFile = [&](const QString& path) { revealed << path; };
     const std::shared_ptr<void> restoreReveal(nullptr, [&](void*) { handOff.revealFile = realReveal; });
-    const QPoint onClip = qtPointOf(*timeline, middle, bounds.origin.y() + bounds.size.height / 2);
+    const QPoint onClip = qtPointOfTrackerPoint(*timeline, middle, bounds.origin.y() + bounds.size.height / 2);
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, onClip, timeline->mapToGlobal(onClip));
     QApplication::sendEvent(timeline, &rightClick);
     QMenu* menu = nullptr;

@@ -45,11 +45,6 @@ namespace {
 
 namespace MF = Orbel::MotionFramework;
 
-QPoint clipPanesQtPoint(const QWidget& view, float x, float y)
-{
-    return QPoint(qRound(x), view.height() - qRound(y));
-}
-
 // File > Import... with the path typed into the dialog's name field.
 bool importWithTheDialog(DocumentWindow& window, const QString& path)
 {
@@ -114,11 +109,7 @@ void KinemoraTest::testAudioAndVideoPanesInTheWindow()
 {
     DocumentWindow* window = documentWindow();
     QVERIFY(window);
-    const bool nativeDialogsOff = QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-    const std::shared_ptr<void> restoreDialogs(nullptr, [nativeDialogsOff](void*) {
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, nativeDialogsOff);
-    });
+    const QtOwnDialogsInScope qtOwnDialogs;
     window->activateWindow();
     QVERIFY(waitFor([&] { return window->isActiveWindow(); }));
     const auto model = documentModel();
@@ -149,7 +140,7 @@ void KinemoraTest::testAudioAndVideoPanesInTheWindow()
     const float middleY = bounds.origin.y() + bounds.size.height / 2;
     QTest::mouseClick(
         timeline, Qt::LeftButton, Qt::NoModifier,
-        clipPanesQtPoint(*timeline, timeline->mapTimeToX(start + clip->duration().seconds() / 2), middleY));
+        qtPointOfTrackerPoint(*timeline, timeline->mapTimeToX(start + clip->duration().seconds() / 2), middleY));
     QVERIFY(waitFor([&] { return dock->stack()->currentWidget() == audioPane; }, 5000));
 
     // The file's tags and numbers.
@@ -184,7 +175,7 @@ void KinemoraTest::testAudioAndVideoPanesInTheWindow()
     const float low = bounds.origin.y() + 6;
     const float high = bounds.origin.y() + bounds.size.height - 3;
     const QPoint halfWay =
-        clipPanesQtPoint(*timeline, timeline->mapTimeToX(start + clip->inTime().seconds() + 2), (low + high) / 2);
+        qtPointOfTrackerPoint(*timeline, timeline->mapTimeToX(start + clip->inTime().seconds() + 2), (low + high) / 2);
     timeline->repaint();
     QVERIFY(!envelopeNear(*timeline, halfWay));
     QTest::mouseClick(audioPane->fadeInBox(), Qt::LeftButton);
@@ -223,7 +214,7 @@ void KinemoraTest::testAudioAndVideoPanesInTheWindow()
     const auto box = timeline->photoTrackView()->timeRectForSequenceClip(video);
     QTest::mouseClick(
         timeline, Qt::LeftButton, Qt::NoModifier,
-        clipPanesQtPoint(*timeline, box.origin.x() + box.size.width / 2, box.origin.y() + box.size.height / 2));
+        qtPointOfTrackerPoint(*timeline, box.origin.x() + box.size.width / 2, box.origin.y() + box.size.height / 2));
     VideoInspector* videoPane = videoInspector();
     QVERIFY(waitFor([&] { return dock->stack()->currentWidget() == videoPane; }, 5000));
     QCOMPARE(videoPane->whereBox()->toPlainText(), moviePath);

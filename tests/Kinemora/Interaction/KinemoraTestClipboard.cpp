@@ -4,6 +4,7 @@
 #include "CheckVocabulary.h"
 #include "KinemoraTest.h"
 #include "TestImages.h"
+#include "WholeSecondTimings.h"
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
@@ -456,13 +457,7 @@ void KinemoraTest::testObjectTrackSlipping()
 
 void KinemoraTest::testCopyAndPasteTitleTrack()
 {
-    Preferences& preferences = *Preferences::instance();
-    preferences.setHoldDuration(1);
-    preferences.setMotionDuration(5);
-    preferences.setTransitionDuration(1);
-    preferences.setBlankImageDuration(3);
-    setImage(makeImage(2048, 1536));
-    preferences.setTitleDuration(3);
+    startWithOnePhotoAndThreeSecondTitles(*this);
     documentWindow()->setPlayTime(0);
     documentWindow()->addTitle();
     // clang-format off

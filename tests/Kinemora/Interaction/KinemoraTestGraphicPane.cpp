@@ -117,11 +117,7 @@ void KinemoraTest::testGraphicPaneInTheWindow()
     DocumentWindow* window = documentWindow();
     GraphicInspector* pane = graphicInspector();
     QVERIFY(window && pane);
-    const bool nativeDialogsOff = QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-    const std::shared_ptr<void> restoreDialogs(nullptr, [nativeDialogsOff](void*) {
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, nativeDialogsOff);
-    });
+    const QtOwnDialogsInScope qtOwnDialogs;
     QVERIFY(setImage(makeImage(2048, 1536)));
     const auto model = documentModel();
     window->activateWindow();

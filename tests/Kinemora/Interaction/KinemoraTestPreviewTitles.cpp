@@ -4,6 +4,7 @@
 #include "CheckVocabulary.h"
 #include "KinemoraTest.h"
 #include "TestImages.h"
+#include "WholeSecondTimings.h"
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Inspector/InspectorView.h"
@@ -34,13 +35,7 @@ using PreviewRect = Orbel::geometry::Rectangle;
 // One photo of 2048 x 1536 and a title of 3 s added at 0 s.
 void previewTitleSetUp(KinemoraTest& test)
 {
-    Preferences& preferences = *Preferences::instance();
-    preferences.setHoldDuration(1);
-    preferences.setMotionDuration(5);
-    preferences.setTransitionDuration(1);
-    preferences.setBlankImageDuration(3);
-    test.setImage(makeImage(2048, 1536));
-    preferences.setTitleDuration(3);
+    startWithOnePhotoAndThreeSecondTitles(test);
     test.documentWindow()->setPlayTime(0);
     test.documentWindow()->addTitle();
 }

@@ -3,7 +3,7 @@
 // in time, and a drag inside a title moves it while a drag from its end stretches it.
 #include "CheckVocabulary.h"
 #include "KinemoraTest.h"
-#include "TestImages.h"
+#include "WholeSecondTimings.h"
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
@@ -28,18 +28,6 @@
 namespace {
 
 namespace MF = Orbel::MotionFramework;
-
-// The state the title-track checks start from: one photo of 2048 x 1536 and titles of 3 s.
-void titleSetUp(KinemoraTest& test)
-{
-    Preferences& preferences = *Preferences::instance();
-    preferences.setHoldDuration(1);
-    preferences.setMotionDuration(5);
-    preferences.setTransitionDuration(1);
-    preferences.setBlankImageDuration(3);
-    test.setImage(makeImage(2048, 1536));
-    preferences.setTitleDuration(3);
-}
 
 void addTitleAt(const KinemoraTest& test, float seconds)
 {
@@ -66,11 +54,7 @@ float titleStartIn(const KinemoraTest& test, std::size_t track, const std::share
 void KinemoraTest::testAddTitlesUsingWindowController()
 {
     // clang-format off
-    Preferences::instance()->setHoldDuration(1);
-    Preferences::instance()->setMotionDuration(5);
-    Preferences::instance()->setTransitionDuration(1);
-    Preferences::instance()->setBlankImageDuration(3);
-    setImage(makeImage(2048, 1536));
+    startWithOnePhotoInWholeSeconds(*this);
     KINEMORA_VERIFY(documentModel()->allTracks().size() == 1);
     Preferences::instance()->setTitleDuration(3);
     addTitleAt(*this, 0);
@@ -97,7 +81,7 @@ void KinemoraTest::testAddTitlesUsingWindowController()
 
 void KinemoraTest::testSelectTitlesInDifferentTracks()
 {
-    titleSetUp(*this);
+    startWithOnePhotoAndThreeSecondTitles(*this);
     addTitleAt(*this, 0);
     addTitleAt(*this, 2);
     const auto title1 = firstTitleOf(*this, 0);
@@ -120,7 +104,7 @@ void KinemoraTest::testSelectTitlesInDifferentTracks()
 
 void KinemoraTest::testDragTitlesInDifferentTracks()
 {
-    titleSetUp(*this);
+    startWithOnePhotoAndThreeSecondTitles(*this);
     addTitleAt(*this, 0);
     addTitleAt(*this, 2);
     const auto title1 = firstTitleOf(*this, 0);
@@ -168,7 +152,7 @@ void KinemoraTest::testTitles()
 
 void KinemoraTest::testDragTitleBetweenTracks()
 {
-    titleSetUp(*this);
+    startWithOnePhotoAndThreeSecondTitles(*this);
     addTitleAt(*this, 1);
     documentWindow()->addObjectTrack();
     const auto tracks = documentModel()->allObjectTracks();

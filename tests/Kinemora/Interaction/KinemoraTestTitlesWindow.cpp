@@ -38,20 +38,6 @@ namespace {
 
 namespace MF = Orbel::MotionFramework;
 
-// The Qt point of a tracker point (y upwards) of the view.
-QPoint titleWindowPoint(const QWidget& view, float x, float y)
-{
-    return QPoint(qRound(x), view.height() - qRound(y));
-}
-
-void dragTitleWithMouse(QWidget& view, const QPoint& from, const QPoint& to)
-{
-    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(&view, from + (to - from) * step / 4);
-    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, to);
-}
-
 std::size_t objectClipsIn(const DocumentModel& model)
 {
     std::size_t count = 0;
@@ -66,11 +52,7 @@ void KinemoraTest::testTitlesByMouseInTheWindow()
 {
     DocumentWindow* window = documentWindow();
     QVERIFY(window);
-    const bool nativeDialogsOff = QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-    const std::shared_ptr<void> restoreDialogs(nullptr, [nativeDialogsOff](void*) {
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, nativeDialogsOff);
-    });
+    const QtOwnDialogsInScope qtOwnDialogs;
     const auto path = setImage(makeImage(2048, 1536));
     QVERIFY(path);
     const auto model = documentModel();
@@ -100,7 +82,7 @@ void KinemoraTest::testTitlesByMouseInTheWindow()
     const float startX = timeline->mapTimeToX(composited->startTimeForClip(title));
     const float endX = timeline->mapTimeToX(composited->endTimeForClip(title));
     const QImage strip = timeline->grab().toImage();
-    const QColor body = strip.pixelColor(titleWindowPoint(*timeline, startX + 20, middleY - 3));
+    const QColor body = strip.pixelColor(qtPointOfTrackerPoint(*timeline, startX + 20, middleY - 3));
     QVERIFY2(body.green() > body.red() + 40 && body.green() > body.blue() + 40, qPrintable(body.name()));
 
     // A click on the photo, then on the title, selects the title.
@@ -110,17 +92,17 @@ void KinemoraTest::testTitlesByMouseInTheWindow()
             photoRow = view;
     QVERIFY(photoRow);
     QTest::mouseClick(timeline, Qt::LeftButton, Qt::NoModifier,
-                      titleWindowPoint(*timeline, timeline->mapTimeToX(MF::MediaTime(1)),
-                                       photoRow->frame().origin.y() + photoRow->frame().size.height / 2));
+                      qtPointOfTrackerPoint(*timeline, timeline->mapTimeToX(MF::MediaTime(1)),
+                                            photoRow->frame().origin.y() + photoRow->frame().size.height / 2));
     QVERIFY(waitFor([&] { return !selection()->selectionContainsObjectClip(title); }, 5000));
     QTest::mouseClick(timeline, Qt::LeftButton, Qt::NoModifier,
-                      titleWindowPoint(*timeline, (startX + endX) / 2, middleY));
+                      qtPointOfTrackerPoint(*timeline, (startX + endX) / 2, middleY));
     QVERIFY(waitFor([&] { return selection()->singleSelectedObjectClip() == title; }, 5000));
 
     // Its end edge, at the end of the movie, 40 px to the left makes it shorter; Ctrl+Z takes that back.
     const float duration = title->duration().seconds();
-    dragTitleWithMouse(*timeline, titleWindowPoint(*timeline, endX, middleY),
-                       titleWindowPoint(*timeline, endX - 40, middleY));
+    dragWithMouse(*timeline, qtPointOfTrackerPoint(*timeline, endX, middleY),
+                  qtPointOfTrackerPoint(*timeline, endX - 40, middleY));
     // 40 px of a timeline that shows the whole movie.
     QVERIFY(title->duration().seconds() < duration - 39 / timeline->scale());
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);

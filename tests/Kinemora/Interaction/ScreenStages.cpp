@@ -3,21 +3,13 @@
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 
-#include <memory>
-
 bool importThroughDialog(DocumentWindow& window, const QString& folder, const QString& names)
 {
-    // Qt's own dialog, which the check can reach.
-    const bool nativeDialogsOff = QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-    const std::shared_ptr<void> restoreDialogs(nullptr, [nativeDialogsOff](void*) {
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, nativeDialogsOff);
-    });
+    const QtOwnDialogsInScope qtOwnDialogs;
     // Menu commands go to the active window.
     window.activateWindow();
     if (!waitFor([&] { return window.isActiveWindow(); }))

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -89,4 +90,28 @@ bool chooseFromMenuBar(QMainWindow& window, const QString& title, const QString&
         return false;
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(chosen).center());
     return waitFor([menu] { return !menu->isVisible(); }, 10000);
+}
+
+QtOwnDialogsInScope::QtOwnDialogsInScope()
+    : m_native_dialogs_were_off(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs))
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+}
+
+QtOwnDialogsInScope::~QtOwnDialogsInScope()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, m_native_dialogs_were_off);
+}
+
+QPoint qtPointOfTrackerPoint(const QWidget& view, float x, float y)
+{
+    return QPoint(qRound(x), view.height() - qRound(y));
+}
+
+void dragWithMouse(QWidget& view, const QPoint& from, const QPoint& to)
+{
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(&view, from + (to - from) * step / 4);
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, to);
 }

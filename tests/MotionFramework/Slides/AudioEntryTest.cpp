@@ -79,31 +79,9 @@ TEST(AudioEntry, BuiltFromAFileKeepsItsTagsCoverAndLengthThroughTheArchive)
         GTEST_SKIP() << "the ffmpeg tool is not installed";
     TemporaryFolder folder;
     const QString song = folder.filePath("song.mp3");
-    const QString error = Kinemora::Testing::runFFmpeg({"-f",
-                                                        "lavfi",
-                                                        "-i",
-                                                        "sine=frequency=440:duration=1",
-                                                        "-f",
-                                                        "lavfi",
-                                                        "-i",
-                                                        "color=c=red:size=16x16:duration=0.1",
-                                                        "-map",
-                                                        "0",
-                                                        "-map",
-                                                        "1",
-                                                        "-frames:v",
-                                                        "1",
-                                                        "-c:v",
-                                                        "png",
-                                                        "-disposition:v",
-                                                        "attached_pic",
-                                                        "-metadata",
-                                                        "title=Harbour Lights",
-                                                        "-metadata",
-                                                        "artist=The Testers",
-                                                        "-c:a",
-                                                        "libmp3lame",
-                                                        song});
+    const QString error = Kinemora::Testing::runFFmpeg(Kinemora::Testing::soundWithCoverPicture()
+                                                       + QStringList{"-metadata", "title=Harbour Lights", "-metadata",
+                                                                     "artist=The Testers", "-c:a", "libmp3lame", song});
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
 
     const auto entry = AudioEntry::build(fileURL(song));

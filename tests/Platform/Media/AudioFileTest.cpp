@@ -50,24 +50,7 @@ TEST_F(AudioFiles, DurationsTheContainerOnlyEstimatesAreCountedAndAgreeWithTheSo
 
 TEST_F(AudioFiles, CoverPicturesAndBitRatesAreReadBack)
 {
-    const QStringList soundAndPicture{"-f",
-                                      "lavfi",
-                                      "-i",
-                                      "sine=duration=1",
-                                      "-f",
-                                      "lavfi",
-                                      "-i",
-                                      "color=c=red:size=16x16:duration=0.1",
-                                      "-map",
-                                      "0",
-                                      "-map",
-                                      "1",
-                                      "-frames:v",
-                                      "1",
-                                      "-c:v",
-                                      "png",
-                                      "-disposition:v",
-                                      "attached_pic"};
+    const QStringList soundAndPicture = soundWithCoverPicture();
     const struct {
         const char* name;
         QStringList codec;

@@ -24,6 +24,15 @@ QString runFFmpeg(const QStringList& arguments)
     return {};
 }
 
+QStringList soundWithCoverPicture()
+{
+    const QStringList sound{"-f", "lavfi", "-i", "sine=duration=1"};
+    const QStringList picture{"-f", "lavfi", "-i", "color=c=red:size=16x16:duration=0.1"};
+    const QStringList asCover{"-map", "0",   "-map",           "1",           "-frames:v", "1",
+                              "-c:v", "png", "-disposition:v", "attached_pic"};
+    return sound + picture + asCover;
+}
+
 QStringList numberedFrames(const QString& rate, double seconds)
 {
     const QString source = QString("nullsrc=size=%1x%2:rate=%3:duration=%4,format=yuv420p,"

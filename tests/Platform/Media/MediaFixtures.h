@@ -21,6 +21,10 @@ bool haveFFmpegTool();
 // Runs ffmpeg with the arguments (after "-v error -y"); the error text, empty on success.
 QString runFFmpeg(const QStringList& arguments);
 
+// The ffmpeg arguments of one second of a 440 Hz sine with a cover picture: a red 16 × 16 PNG kept as the
+// attached picture; the audio codec and the output file follow.
+QStringList soundWithCoverPicture();
+
 // Frames of FrameNumberWidth × FrameNumberHeight whose number is written in FrameNumberBits blocks
 // across, lowest bit on the left, white for a one.
 inline constexpr int FrameNumberWidth = 128;
