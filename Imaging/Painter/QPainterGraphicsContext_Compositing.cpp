@@ -173,10 +173,10 @@ void QPainterGraphicsContext::drawDissolveTransition(ImageModelPtr from, ImageMo
         return;
     const std::unique_ptr<PainterLayer> fromLayer = renderLayer(bounds, kStraight, from);
     const std::unique_ptr<PainterLayer> toLayer = renderLayer(bounds, kStraight, to);
-    // On OpenGL, where the preview paints, the mix is done in one pass where the layers allow it.
-    const QPaintEngine* engine = m_painter->paintEngine();
-    if (engine && (engine->type() == QPaintEngine::OpenGL || engine->type() == QPaintEngine::OpenGL2)
-        && !fromLayer->isNull() && !toLayer->isNull()) {
+    // Where every pixel is opaque in both layers or empty in both (photos letterboxed alike), the mix is
+    // done in one pass and an opaque mix stays opaque; the painter's two weighted passes below leave its
+    // alpha a level or two short, which darkens the dissolve over a black background.
+    if (!fromLayer->isNull() && !toLayer->isNull()) {
         const std::unique_ptr<PainterLayer> mixed = renderLayer(bounds, kPremultiplied, nullptr);
         fromLayer->finish();
         toLayer->finish();

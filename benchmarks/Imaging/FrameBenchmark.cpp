@@ -107,7 +107,7 @@ void DissolveOfTwoPhotos(benchmark::State& state)
     const ModelPtr from = placed(photo(4000, 3000), 4000, 3000, width, height, 1.0f);
     const ModelPtr to = placed(photo(3000, 2000), 3000, 2000, width, height, 1.1f);
     const ModelPtr frame = factory->dissolveTransition(from, to, 0.5f);
-    runFrames(state, frame, {{1280, 0xc4c9ac453ef84ec2ull}, {1920, 0x80edec16abdd83b3ull}});
+    runFrames(state, frame, {{1280, 0x77da4fb7f8e04064ull}, {1920, 0xe71e778f0053cdd7ull}});
 }
 
 void BrightnessContrastOverAFrame(benchmark::State& state)

@@ -224,6 +224,33 @@ TEST(QPainterGraphicsContextComposites, DissolveMixesFromAndTo)
     }
 }
 
+// A dissolve of opaque pictures on the raster engine stays opaque at every weight, so over a black
+// background it does not darken: a picture dissolved into itself is that picture at every weight, and
+// red into blue is the exact mix. Letterboxed alike (empty in both), the border stays empty.
+TEST(QPainterGraphicsContextComposites, ADissolveOfOpaquePicturesIsTheExactOpaqueMix)
+{
+    const Rectangle picture(0, 4, 20, 12);
+    const QColor grey(200, 150, 90);
+    for (const float weight : {0.1f, 0.3f, 0.5f, 0.77f}) {
+        SCOPED_TRACE(weight);
+        Canvas same(20, 20);
+        same.image.fill(Qt::black);
+        same.context->drawDissolveTransition(solidModel(picture, grey), solidModel(picture, grey), {}, weight);
+        const QImage sameImage = same.finish();
+        EXPECT_TRUE(pixelNear(sameImage, 10, 10, grey, 0));
+        EXPECT_TRUE(pixelNear(sameImage, 10, 1, Qt::black, 0));
+
+        Canvas mixed(20, 20);
+        mixed.context->drawDissolveTransition(solidModel(picture, Qt::red), solidModel(picture, Qt::blue), {}, weight);
+        const QImage mixedImage = mixed.finish();
+        const QRgb middle = mixedImage.pixel(10, 10);
+        EXPECT_EQ(qAlpha(middle), 255);
+        EXPECT_NEAR(qRed(middle), 255 * (1 - weight), 1);
+        EXPECT_NEAR(qBlue(middle), 255 * weight, 1);
+        EXPECT_EQ(mixedImage.pixel(10, 1), 0u);
+    }
+}
+
 TEST(QPainterGraphicsContextPixels, PixelateDrawsBlocksThatCoverTheExtent)
 {
     const Rectangle extent(10, 20, 100, 50);
