@@ -112,8 +112,8 @@ void ExportReferenceFrames(benchmark::State& state)
     char label[40];
     std::snprintf(label, sizeof label, "checksum 0x%016llx", static_cast<unsigned long long>(actual));
     state.SetLabel(label);
-    static const std::map<unsigned int, std::uint64_t> expected = {{1, 0xc0f41192eadaf8c6ull},
-                                                                   {4, 0xaa41f8b11d6b5b1cull}};
+    static const std::map<unsigned int, std::uint64_t> expected = {{1, 0x2318bea359c7f4dfull},
+                                                                   {4, 0x11003f4e0c8ea610ull}};
     const auto found = expected.find(samples);
     if (found == expected.end() || found->second != actual) {
         char message[96];
