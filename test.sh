@@ -14,9 +14,11 @@ scripts/install-deps.sh
 # The C++ files keep the layout of .clang-format (scripts/check-format.sh --fix rewrites them).
 scripts/check-format.sh
 
-# KINEMORA_JOBS overrides the number of parallel build and test jobs (default: the processors this
-# process may run on, so `taskset` limits it too).
+# KINEMORA_JOBS overrides the number of parallel build jobs (default: the processors this process may run
+# on, so `taskset` limits it too). Twice as many tests run at once: many of them spend their time waiting
+# on timers, the event loop or a child process, and the flake hunt runs them that way too.
 jobs=${KINEMORA_JOBS:-$(nproc)}
+test_jobs=$((2 * jobs))
 # ccache shares results between checkouts (paths below the root are relative in the objects) and caches
 # files built with precompiled headers. The presets set the same.
 export CCACHE_BASEDIR=$root
@@ -85,7 +87,7 @@ run_leg() {
     if [ $ok -eq 1 ]; then
         echo "== Leg $leg: tests"
         set +e
-        ctest --preset "$preset" -j "$jobs" 2>&1 | tee "$logs/$leg-ctest.log"
+        ctest --preset "$preset" -j "$test_jobs" 2>&1 | tee "$logs/$leg-ctest.log"
         local ctest_status=${PIPESTATUS[0]}
         set -e
         # "100% tests passed, 0 tests failed out of 600"
@@ -132,7 +134,7 @@ run_leg asan asan
 run_leg tsan tsan
 run_leg optimised optimised
 
-echo "== Summary (jobs: $jobs)"
+echo "== Summary (jobs: $jobs, test jobs: $test_jobs)"
 printf '%s\n' "${summaries[@]}"
 echo "total: $total_passed passed, $total_failed failed"
 exit $status
