@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, then runs the three legs, each built and tested in a tree of its own:
-#   asan       every suite, with the address and undefined-behaviour sanitizers and the main-thread checks;
-#   tsan       the suites marked for the thread sanitizer, again under it;
+#   asan       every suite, with the address and undefined-behaviour sanitizers and the main-thread checks,
+#              built with clang (it compiles this build in two thirds of GCC's time and checks enum values);
+#   tsan       the suites marked for the thread sanitizer, again under it, built with GCC (the release
+#              build's compiler: its warnings and errors in nearly every library);
 #   optimised  the suites that need no display, in an optimised clang build (what sanitizers and -O1 hide:
-#              optimiser-exposed undefined behaviour, clang's warnings).
+#              optimiser-exposed undefined behaviour).
 # Every leg runs; one that cannot be built or runs no test fails the script. Each leg ends with a line
 # "<leg>: N passed, N failed" and its CPU and wall time; the last line counts all three.
 set -euo pipefail

@@ -8,8 +8,8 @@
 
 namespace Orbel::Transitions {
 
-// The edge DivideRect cuts from.
-enum DivideRectEdge { DivideRectLeft = 0, DivideRectBottom = 1, DivideRectRight = 2, DivideRectTop = 3 };
+// The edge DivideRect cuts from. Its type is fixed, so any int is a value (DivideRect ignores the others).
+enum DivideRectEdge : int { DivideRectLeft = 0, DivideRectBottom = 1, DivideRectRight = 2, DivideRectTop = 3 };
 
 // Cuts a slice `amount` thick from the edge; the remainder is the rest. A slice thicker than the source
 // takes the whole source and leaves a remainder of no thickness at the far side. An empty source or an

@@ -1,9 +1,10 @@
 #pragma once
-// The kinds of render panel the render dialog can offer.
+// The kinds of render panel the render dialog can offer. Its type is fixed, so any int is a value: the
+// dialog refuses the others.
 
 namespace Orbel::Rendering {
 
-enum RenderFormatEnum {
+enum RenderFormatEnum : int {
     // A movie file (the "QuickTime" tab).
     AVRenderFormat = 2,
     // The movie handed to a DVD authoring program.
