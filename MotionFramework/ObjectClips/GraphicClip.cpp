@@ -14,6 +14,7 @@
 #include "MotionFramework/Core/MediaReferences.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/Exception.h"
+#include "OrbelFoundation/GeometryArchiving.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
 
 namespace Orbel::MotionFramework {

@@ -6,6 +6,7 @@
 #include "MotionFramework/Core/ArchiveNames.h"
 #include "OrbelFoundation/BezierPath.h"
 #include "OrbelFoundation/Exception.h"
+#include "OrbelFoundation/GeometryArchiving.h"
 
 namespace Orbel::MotionFramework {
 
