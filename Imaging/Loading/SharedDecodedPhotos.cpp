@@ -21,13 +21,17 @@ struct SharedDecodedPhoto {
     bool decoding = false;
 };
 
-std::mutex sharedDecodedPhotosMutex;
-std::condition_variable sharedDecodedPhotoDecoded;
-// Never destroyed: loader threads may still decode when static destructors run.
-std::map<QString, SharedDecodedPhoto>& sharedDecodedPhotoTable()
+struct SharedDecodedPhotos {
+    std::mutex mutex;
+    std::condition_variable decoded;
+    std::map<QString, SharedDecodedPhoto> table;
+};
+
+// Never destroyed: loader threads may still decode, wait and wake others when static destructors run.
+SharedDecodedPhotos& sharedDecodedPhotos()
 {
-    static auto* table = new std::map<QString, SharedDecodedPhoto>;
-    return *table;
+    static auto* shared = new SharedDecodedPhotos;
+    return *shared;
 }
 
 // Ends the decode the caller claimed, also when it throws: keeps the result (unless null) for the next
@@ -41,9 +45,10 @@ public:
     }
     ~SharedDecodeClaim()
     {
+        SharedDecodedPhotos& shared = sharedDecodedPhotos();
         {
-            const std::lock_guard<std::mutex> lock(sharedDecodedPhotosMutex);
-            auto& table = sharedDecodedPhotoTable();
+            const std::lock_guard<std::mutex> lock(shared.mutex);
+            auto& table = shared.table;
             // Entries whose photos nobody holds any more go, so the table stays as small as what is held.
             for (auto each = table.begin(); each != table.end();) {
                 const bool ours = each->first == m_path && each->second.decoding && each->second.identity == m_identity;
@@ -54,7 +59,7 @@ public:
                 each = !each->second.decoding && each->second.bitmap.expired() ? table.erase(each) : std::next(each);
             }
         }
-        sharedDecodedPhotoDecoded.notify_all();
+        shared.decoded.notify_all();
     }
     SharedDecodeClaim(const SharedDecodeClaim&) = delete;
     SharedDecodeClaim& operator=(const SharedDecodeClaim&) = delete;
@@ -77,8 +82,9 @@ boost::shared_ptr<BitmapSource> sharedDecodedPhoto(const QString& path,
     if (!identity)
         return decode();
     {
-        std::unique_lock<std::mutex> lock(sharedDecodedPhotosMutex);
-        auto& table = sharedDecodedPhotoTable();
+        SharedDecodedPhotos& shared = sharedDecodedPhotos();
+        std::unique_lock<std::mutex> lock(shared.mutex);
+        auto& table = shared.table;
         for (;;) {
             const auto found = table.find(path);
             if (found == table.end())
@@ -89,7 +95,7 @@ boost::shared_ptr<BitmapSource> sharedDecodedPhoto(const QString& path,
                     return kept;
                 // The same file is being decoded by another caller: one decoded copy serves both.
                 if (entry.decoding) {
-                    sharedDecodedPhotoDecoded.wait(lock);
+                    shared.decoded.wait(lock);
                     continue;
                 }
             } else if (entry.decoding) {
