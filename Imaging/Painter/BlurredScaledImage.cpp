@@ -189,10 +189,12 @@ __attribute__((target("avx2"))) void weighRowsAVX2(const std::uint8_t* const* ro
 
 // Two destination pixels at a time, each in one half: pairs of neighbouring taps with their channels
 // interleaved, multiplied by the pair's weights (laid out for both pixels, WeightPairs) and added in one step.
+// Half is the number of pairs when known at compile time, else 0.
+template <int Half>
 __attribute__((target("avx2"))) void sampleColumnsAVX2(const std::int16_t* middle, const FoldedTaps& columns,
                                                        const std::int32_t* pairs, int count, std::uint8_t* out)
 {
-    const int half = columns.count / 2;
+    const int half = Half > 0 ? Half : columns.count / 2;
     const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3,
                                                 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
     const __m256i rounding = _mm256_set1_epi32(1 << (kOutputShift - 1));
@@ -286,8 +288,13 @@ void sampleColumns(const std::int16_t* middle, const FoldedTaps& columns, const 
                    int count, std::uint8_t* out)
 {
 #if KINEMORA_FOLDED_AVX2
-    if (foldedHasAVX2())
-        return sampleColumnsAVX2(middle, columns, pairs.data(), count, out);
+    if (foldedHasAVX2()) {
+        if (columns.count == 4)
+            return sampleColumnsAVX2<2>(middle, columns, pairs.data(), count, out);
+        if (columns.count == 6)
+            return sampleColumnsAVX2<3>(middle, columns, pairs.data(), count, out);
+        return sampleColumnsAVX2<0>(middle, columns, pairs.data(), count, out);
+    }
 #endif
     sampleColumnsBody(middle, columns, 0, count, out);
 }
