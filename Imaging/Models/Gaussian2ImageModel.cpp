@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstddef>
 #include <ostream>
+#include <vector>
 
 namespace Orbel::Imaging {
 
@@ -78,9 +79,10 @@ boost::shared_ptr<Image> pixelsOf(const boost::shared_ptr<ImageModel>& model)
 
 } // namespace
 
-Gaussian2ImageModel::Gaussian2ImageModel(const boost::shared_ptr<ImageModel>& imageModel, float radius)
+Gaussian2ImageModel::Gaussian2ImageModel(const boost::shared_ptr<ImageModel>& imageModel, float radius, bool foldable)
     : SingleInputImageModel(imageModel)
     , m_radius(radius)
+    , m_foldable(foldable)
 {
 }
 
@@ -94,6 +96,9 @@ ImageModelCacheSignature Gaussian2ImageModel::cacheSignature() const
 {
     ImageModelCacheSignature signature = m_image_model->cacheSignature();
     signature.append(ImageModelCacheFloatValue::create(m_radius, 0.1f));
+    // A folded blur may differ from the copy by a level.
+    if (m_foldable)
+        signature.append(ImageModelCacheUnsignedValue::create(1, 0));
     return signature;
 }
 
@@ -134,6 +139,12 @@ void Gaussian2ImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsContex
     const double y = extent.origin.y();
     placement.push_back(translationEntry(x, y));
     placement.push_back(translationEntry(std::floor(x) - x, std::floor(y) - y));
+
+    if (m_foldable && kernel.height() == 1
+        && context->drawBlurredBitmapSource(boost::shared_ptr<BitmapSource>(new ImageBitmapSource(source)),
+                                            std::vector<int>(kernel.weights(), kernel.weights() + kernel.width()),
+                                            placement))
+        return;
 
     // Only the pixels the placement can show are blurred, with the kernel's reach around them; the rest of
     // the destination is never drawn (the clips keep it out) and stays unset.

@@ -105,6 +105,9 @@ public:
     ImageModelPtr imageModelGaussianBlurredByRadius(ImageModelPtr model, float radius);
     // The separable blur: sigma radius, no check of the radius.
     ImageModelPtr imageModelGaussian2BlurredByRadius(ImageModelPtr model, float radius);
+    // The same blur where it only keeps the detail of a shrunk drawing from flickering: folded into the
+    // drawing's resampling where the context can, within a level of the blurred copy (Gaussian2ImageModel).
+    ImageModelPtr imageModelGaussian2BlurredForShrinking(ImageModelPtr model, float radius);
     ImageModelPtr imageModelPixelate(ImageModelPtr model, float scale);
 
     // Content that is not a bitmap.

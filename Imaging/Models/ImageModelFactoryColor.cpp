@@ -73,6 +73,11 @@ ImageModelPtr ImageModelFactory::imageModelGaussian2BlurredByRadius(ImageModelPt
     return ImageModelPtr(new Gaussian2ImageModel(model, radius));
 }
 
+ImageModelPtr ImageModelFactory::imageModelGaussian2BlurredForShrinking(ImageModelPtr model, float radius)
+{
+    return ImageModelPtr(new Gaussian2ImageModel(model, radius, true));
+}
+
 ImageModelPtr ImageModelFactory::imageModelPixelate(ImageModelPtr model, float scale)
 {
     return ImageModelPtr(new PixelateImageModel(model, scale));

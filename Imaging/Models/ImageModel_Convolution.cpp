@@ -63,17 +63,6 @@ boost::shared_array<int> fixedPointWeights(const std::vector<double>& values)
     return weights;
 }
 
-// Mirror without repeating the edge pixel: -1 reads 1, n reads n - 2. An index that the mirror still leaves
-// outside (a kernel wider than the row) is clamped, so no read ever leaves the buffer.
-inline int mirrorIndex(int i, int n)
-{
-    if (i < 0)
-        i = -i;
-    else if (i > n - 1)
-        i = 2 * (n - 1) - i;
-    return i < 0 ? 0 : (i > n - 1 ? n - 1 : i);
-}
-
 // Mirror of the two-dimensional pass: -1 reads 1 at the start, n reads n - 1 at the end.
 inline int mirrorIndexRepeatingEnd(int i, int n)
 {
@@ -330,7 +319,7 @@ void separableRow(const SeparableBand& band, const RGBAPixel* in, RGBAPixel* out
     const auto mirrored = [&](int x) {
         RGBAPixelSum sum{};
         for (int k = 0; k < size; ++k)
-            accumulate(sum, in[mirrorIndex(x + k - h, n)], weights[k]);
+            accumulate(sum, in[separableMirrorIndex(x + k - h, n)], weights[k]);
         store(out[x], sum, divide);
     };
     for (int x = 0; x < interior_begin; ++x)
@@ -367,7 +356,7 @@ void separableBand(SeparableBand& band)
     std::vector<const std::uint8_t*> tap_bytes(static_cast<std::size_t>(size));
     for (int y = band.first_row; y < band.end_row; ++y) {
         for (int k = 0; k < size; ++k) {
-            const int row = mirrorIndex(y + k - h, band.height);
+            const int row = separableMirrorIndex(y + k - h, band.height);
             const std::size_t slot = static_cast<std::size_t>(row % size);
             RGBAPixel* kept = band.rows.data() + slot * static_cast<std::size_t>(width);
             if (band.row_of_slot[slot] != row) {
@@ -463,7 +452,7 @@ void* convolve1a(void* arguments)
         const auto mirrored = [&](int x) {
             PixelSum sum{};
             for (int k = 0; k < a.kernel_size; ++k)
-                accumulate(sum, in[mirrorIndex(x + k - h, n)], a.kernel_data[k]);
+                accumulate(sum, in[separableMirrorIndex(x + k - h, n)], a.kernel_data[k]);
             store(out[x], sum, divide);
         };
         for (int x = 0; x < interior_begin; ++x)
@@ -497,7 +486,7 @@ void* convolve1b(void* arguments)
         std::fill(sums.begin(), sums.end(), PixelSum{});
         for (int k = 0; k < a.kernel_size; ++k) {
             const int weight = a.kernel_data[k];
-            const Pixel* in = rowOf<Pixel>(a.src_ptr, a.src_row_bytes, mirrorIndex(y + k - h, n));
+            const Pixel* in = rowOf<Pixel>(a.src_ptr, a.src_row_bytes, separableMirrorIndex(y + k - h, n));
             for (int x = 0; x < width; ++x)
                 accumulate(sums[static_cast<std::size_t>(x)], in[x], weight);
         }

@@ -73,6 +73,18 @@ struct ConvolveArguments2 {
     int part_count;
 };
 
+// The index a one-dimensional pass reads for index i of a row (or column) of n pixels: mirrored without
+// repeating the edge pixel (-1 reads 1, n reads n - 2); an index that the mirror still leaves outside (a
+// kernel wider than the row) is clamped, so no read ever leaves the buffer.
+inline int separableMirrorIndex(int i, int n)
+{
+    if (i < 0)
+        i = -i;
+    else if (i > n - 1)
+        i = 2 * (n - 1) - i;
+    return i < 0 ? 0 : (i > n - 1 ? n - 1 : i);
+}
+
 // The passes take a pointer to their arguments and return null (thread entry points). Edges are mirrored
 // without repeating the edge pixel (the two-dimensional pass repeats it at the end); a mirrored index that
 // still falls outside, with a kernel wider than the image, is clamped to the nearest edge pixel.

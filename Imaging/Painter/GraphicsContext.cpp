@@ -27,6 +27,12 @@ GraphicsContext::~GraphicsContext() = default;
 
 void GraphicsContext::clearCaches() {}
 
+bool GraphicsContext::drawBlurredBitmapSource(boost::shared_ptr<BitmapSource> /*source*/,
+                                              const std::vector<int>& /*kernel*/, const TransformAndClipList& /*list*/)
+{
+    return false;
+}
+
 void GraphicsContext::beginDrawing(geometry::Rectangle drawingRect)
 {
     m_drawing_rect = drawingRect;

@@ -11,6 +11,8 @@
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <vector>
+
 namespace Orbel::Foundation {
 class Data;
 class String;
@@ -90,6 +92,12 @@ public:
     virtual void drawDissolveTransition(ImageModelPtr from, ImageModelPtr to, const TransformAndClipList& list,
                                         float weight) = 0;
     virtual void drawBitmapSource(boost::shared_ptr<BitmapSource> source, const TransformAndClipList& list) = 0;
+    // The source blurred by a separable kernel (one row of fixed-point weights, odd in number, applied across
+    // then down with edges mirrored, as ImageModel_Convolution's separable passes blur) drawn as
+    // drawBitmapSource would draw that blurred copy, within a level of it, without making the copy. False,
+    // drawing nothing, where the context cannot (this base never can): the caller blurs a copy.
+    virtual bool drawBlurredBitmapSource(boost::shared_ptr<BitmapSource> source, const std::vector<int>& kernel,
+                                         const TransformAndClipList& list);
 
     const geometry::Rectangle& drawingRect() const { return m_drawing_rect; }
 

@@ -60,12 +60,18 @@ GraphicsContext::ImageModelPtr QPainterGraphicsContext::flattenImageModel(ImageM
 void QPainterGraphicsContext::drawImage(const QImage& image, const QRectF& rect, const TransformAndClipList& list,
                                         bool flip)
 {
+    drawImageOf(image, rect, list, flip, nullptr);
+}
+
+bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rect, const TransformAndClipList& list,
+                                          bool flip, const std::vector<int>* blurKernel)
+{
     if (image.isNull() || rect.isEmpty())
-        return;
+        return true;
     const TransformAndClipPlacement placement = placementOfList(list);
     const QTransform transform = getQTransform(placement.transform);
     if (!isDrawableTransform(transform))
-        return;
+        return true;
 
     // The device rectangle the clips amount to, where they are axis-aligned rectangles on an unclipped painter.
     const QPaintDevice* device = m_painter->device();
@@ -96,9 +102,12 @@ void QPainterGraphicsContext::drawImage(const QImage& image, const QRectF& rect,
     // and mixes in a little of each neighbour; a mapping of pixels onto pixels needs no smoothing at all.
     if (isPixelAlignedTransform(m_painter->combinedTransform()))
         m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (rectangularClip && drawImageThroughScale(*m_painter, image, target, deviceClip))
-        return;
+    if (rectangularClip && drawImageThroughScale(*m_painter, image, target, deviceClip, blurKernel))
+        return true;
+    if (blurKernel)
+        return false;
     m_painter->drawImage(target, image, target);
+    return true;
 }
 
 std::unique_ptr<PainterLayer> QPainterGraphicsContext::renderLayer(const LayerBounds& bounds, int qtImageFormat,

@@ -86,6 +86,10 @@ public:
     // The W x H bitmap covers the model rectangle (0, 0, W, H), top row at y = H. Only the visible part is
     // drawn; a placement that collapses the bitmap (scale 0) or is not finite draws nothing.
     void drawBitmapSource(boost::shared_ptr<BitmapSource> source, const TransformAndClipList& list) override;
+    // Only where the raster painter's drawing of the blurred copy would go through drawImageThroughScale
+    // and the blur folds into that resampling (drawBlurredScaledOpaqueImage).
+    bool drawBlurredBitmapSource(boost::shared_ptr<BitmapSource> source, const std::vector<int>& kernel,
+                                 const TransformAndClipList& list) override;
 
     // Draws the part `rect` of the image at `rect` through the list, under the painter's composition mode
     // and opacity. With flip, the image's top row lands at the rectangle's largest y (images stored top row
@@ -95,6 +99,13 @@ public:
     QPainter* painter() const { return m_painter; }
 
 private:
+    // drawImage, with a blur kernel drawn only through drawImageThroughScale: false where that refuses.
+    bool drawImageOf(const QImage& image, const QRectF& rect, const TransformAndClipList& list, bool flip,
+                     const std::vector<int>* blurKernel);
+    // The part of the bitmap of that size the list's placement and clips show, in its own pixels, and the
+    // length of one of its pixels in the painter's space; false where the placement draws nothing.
+    static bool visibleBitmapArea(int width, int height, const TransformAndClipList& list, QRectF* area,
+                                  double* pixelScale);
     // A cleared layer of those bounds with the painter's render hints and the model drawn into it.
     std::unique_ptr<PainterLayer> renderLayer(const LayerBounds& bounds, int qtImageFormat,
                                               const ImageModelPtr& model) const;

@@ -75,19 +75,14 @@ void setCanvasHints(QPainter& painter)
 
 } // namespace
 
-void QPainterGraphicsContext::drawBitmapSource(boost::shared_ptr<BitmapSource> bitmap_source,
-                                               const TransformAndClipList& list)
+bool QPainterGraphicsContext::visibleBitmapArea(int width, int height, const TransformAndClipList& list, QRectF* area,
+                                                double* pixelScale)
 {
-    DoThrowAt(kSource, 1252, bitmap_source != NULL);
-    BitmapSource* const source = bitmap_source.get();
-    const int width = source->pixelsWide();
-    const int height = source->pixelsHigh();
-
     const TransformAndClipPlacement placement = placementOfList(list);
     const QTransform transform = getQTransform(placement.transform);
     // A collapsed or broken placement has no inverse and no pixel scale: nothing to draw.
     if (!isDrawableTransform(transform) || width <= 0 || height <= 0)
-        return;
+        return false;
 
     QPainterPath visible = transform.map([&] {
         QPainterPath outline;
@@ -96,8 +91,20 @@ void QPainterGraphicsContext::drawBitmapSource(boost::shared_ptr<BitmapSource> b
     }());
     for (const Graphics::BezierPath& clipPath : placement.clips)
         visible = visible.intersected(getQPainterPath(clipPath));
-    const QRectF sourceArea = transform.inverted().map(visible).boundingRect();
-    const double pixelScale = std::hypot(transform.m11(), transform.m12());
+    *area = transform.inverted().map(visible).boundingRect();
+    *pixelScale = std::hypot(transform.m11(), transform.m12());
+    return true;
+}
+
+void QPainterGraphicsContext::drawBitmapSource(boost::shared_ptr<BitmapSource> bitmap_source,
+                                               const TransformAndClipList& list)
+{
+    DoThrowAt(kSource, 1252, bitmap_source != NULL);
+    BitmapSource* const source = bitmap_source.get();
+    QRectF sourceArea;
+    double pixelScale = 0;
+    if (!visibleBitmapArea(source->pixelsWide(), source->pixelsHigh(), list, &sourceArea, &pixelScale))
+        return;
 
     DoThrowAt(kSource, 1332, m_painter != NULL);
     const QPaintEngine* engine = m_painter->paintEngine();
@@ -112,6 +119,22 @@ void QPainterGraphicsContext::drawBitmapSource(boost::shared_ptr<BitmapSource> b
     if (!image)
         return;
     drawImage(getQImage(image), sourceArea, list, true);
+}
+
+bool QPainterGraphicsContext::drawBlurredBitmapSource(boost::shared_ptr<BitmapSource> source,
+                                                      const std::vector<int>& kernel, const TransformAndClipList& list)
+{
+    const QPaintEngine* engine = m_painter ? m_painter->paintEngine() : nullptr;
+    if (!source || !engine || engine->type() != QPaintEngine::Raster)
+        return false;
+    QRectF sourceArea;
+    double pixelScale = 0;
+    if (!visibleBitmapArea(source->pixelsWide(), source->pixelsHigh(), list, &sourceArea, &pixelScale))
+        return true;
+    if (sourceArea.isEmpty())
+        return true;
+    const boost::shared_ptr<Image> image = source->image();
+    return image && drawImageOf(getQImage(image), sourceArea, list, true, &kernel);
 }
 
 void QPainterGraphicsContext::drawText(const Graphics::AttributedString& text, const geometry::Size& canvasSize,

@@ -1,5 +1,8 @@
 #include "Imaging/Painter/ScaledOpaqueImage.h"
 
+#include "Imaging/Painter/BlurredScaledImage.h"
+#include "Imaging/Painter/ScaledSampling.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -13,46 +16,9 @@ namespace Orbel::Imaging {
 
 namespace {
 
-// Sample weights of 12 bits: two rounds of weighing 8-bit channels stay inside 32 bits.
-constexpr int kScaledWeightBits = 12;
-constexpr std::uint32_t kScaledWeightOne = 1u << kScaledWeightBits;
 constexpr std::uint32_t kScaledRoundingHalf = 1u << (2 * kScaledWeightBits - 1);
 // Edges within this of a whole pixel count as on it (the rasterizer's finest step is 1/64).
 constexpr double kScaledEdgeSlack = 1.0 / 256.0;
-
-// The two source pixels (columns or rows) a destination pixel reads along one axis, and the second one's weight.
-struct ScaledTap {
-    int first;
-    int second;
-    std::uint32_t weight;
-};
-
-bool isScaledPixelFormat(QImage::Format format)
-{
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
-        || format == QImage::Format_ARGB32_Premultiplied;
-}
-
-// Destination pixels [begin, end) of one axis read at (p + 0.5 - move) / scale - 0.5, as the raster
-// engine samples, kept inside [low, high).
-std::vector<ScaledTap> scaledTaps(int begin, int end, double scale, double move, int low, int high)
-{
-    std::vector<ScaledTap> taps;
-    taps.reserve(std::size_t(end - begin));
-    for (int p = begin; p < end; ++p) {
-        const double position = (double(p) + 0.5 - move) / scale - 0.5;
-        double whole = std::floor(position);
-        auto weight = std::uint32_t(std::lround((position - whole) * double(kScaledWeightOne)));
-        if (weight == kScaledWeightOne) {
-            whole += 1;
-            weight = 0;
-        }
-        const double first = std::clamp(whole, double(low), double(high - 1));
-        const double second = std::clamp(whole + 1, double(low), double(high - 1));
-        taps.push_back({int(first), int(second), weight});
-    }
-    return taps;
-}
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define KINEMORA_SCALED_AVX2 1
@@ -158,19 +124,6 @@ void sampleColumns(const std::uint32_t* weighed, const ScaledTap* columns, int c
 #undef KINEMORA_SCALED_AVX2
 #undef KINEMORA_SCALED_INLINE
 
-bool isOpaqueArea(const QImage& source, int left, int top, int right, int bottom)
-{
-    if (source.format() == QImage::Format_RGB32)
-        return true;
-    std::uint32_t all = 0xffffffffu;
-    for (int y = top; y <= bottom; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(source.constScanLine(y));
-        for (int x = left; x <= right; ++x)
-            all &= row[x];
-    }
-    return (all >> 24) == 0xffu;
-}
-
 // A painter path that is one axis-aligned rectangle, as its bounds.
 bool isRectanglePath(const QPainterPath& path)
 {
@@ -199,36 +152,16 @@ bool isWholePixel(double value)
 bool drawScaledOpaqueImage(QImage& destination, const QRect& area, const QImage& source, const QRect& sourceBounds,
                            const QTransform& toDevice)
 {
-    // Into other formats the raster engine keeps 8 bits a channel and smooths coarser than this.
-    if (destination.format() != QImage::Format_ARGB32 || !isScaledPixelFormat(source.format()))
-        return false;
-    if (toDevice.type() > QTransform::TxScale || !std::isfinite(toDevice.m11()) || !std::isfinite(toDevice.m22())
-        || toDevice.m11() == 0 || toDevice.m22() == 0 || !std::isfinite(toDevice.dx()) || !std::isfinite(toDevice.dy()))
-        return false;
-    if (!destination.rect().contains(area))
-        return false;
-    const QRect bounds = sourceBounds & source.rect();
-    if (bounds.isEmpty())
+    ScaledSampling sampling;
+    if (!scaledSamplingOf(destination, area, source, sourceBounds, toDevice, &sampling))
         return false;
     if (area.isEmpty())
         return true;
-
-    const std::vector<ScaledTap> columns =
-        scaledTaps(area.left(), area.right() + 1, toDevice.m11(), toDevice.dx(), bounds.left(), bounds.right() + 1);
-    const std::vector<ScaledTap> rows =
-        scaledTaps(area.top(), area.bottom() + 1, toDevice.m22(), toDevice.dy(), bounds.top(), bounds.bottom() + 1);
-    const auto span = [](const std::vector<ScaledTap>& taps, int* low, int* high) {
-        *low = taps.front().first;
-        *high = taps.front().first;
-        for (const ScaledTap& tap : taps) {
-            *low = std::min({*low, tap.first, tap.second});
-            *high = std::max({*high, tap.first, tap.second});
-        }
-    };
-    int left = 0, right = 0, top = 0, bottom = 0;
-    span(columns, &left, &right);
-    span(rows, &top, &bottom);
-    if (!isOpaqueArea(source, left, top, right, bottom))
+    const std::vector<ScaledTap>& columns = sampling.columns;
+    const std::vector<ScaledTap>& rows = sampling.rows;
+    const int left = sampling.left;
+    const int right = sampling.right;
+    if (!isOpaqueArea(source, left, sampling.top, right, sampling.bottom))
         return false;
 
     // Each destination row: its two source rows weighed into one over the columns read, then sampled
@@ -253,7 +186,8 @@ bool drawScaledOpaqueImage(QImage& destination, const QRect& area, const QImage&
     return true;
 }
 
-bool drawImageThroughScale(QPainter& painter, const QImage& image, const QRectF& sourceRect, const QRectF& clip)
+bool drawImageThroughScale(QPainter& painter, const QImage& image, const QRectF& sourceRect, const QRectF& clip,
+                           const std::vector<int>* blurKernel)
 {
     const QPaintEngine* engine = painter.paintEngine();
     QPaintDevice* device = painter.device();
@@ -290,7 +224,8 @@ bool drawImageThroughScale(QPainter& painter, const QImage& image, const QRectF&
     const int sourceTop = int(sourceRect.top());
     const QRect sourceBounds(sourceLeft, sourceTop, int(std::ceil(sourceRect.right())) - sourceLeft,
                              int(std::ceil(sourceRect.bottom())) - sourceTop);
-    return drawScaledOpaqueImage(destination, area, image, sourceBounds, toDevice);
+    return blurKernel ? drawBlurredScaledOpaqueImage(destination, area, image, sourceBounds, toDevice, *blurKernel)
+                      : drawScaledOpaqueImage(destination, area, image, sourceBounds, toDevice);
 }
 
 bool isRectangularDeviceClip(const QPainterPath& path, QRectF* rectangle)

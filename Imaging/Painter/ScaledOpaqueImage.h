@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QTransform>
 
+#include <vector>
+
 class QPainter;
 
 namespace Orbel::Imaging {
@@ -25,8 +27,10 @@ bool drawScaledOpaqueImage(QImage& destination, const QRect& area, const QImage&
 // The raster painter's drawImage(sourceRect, image, sourceRect) under its present transform, for a
 // painter whose clip is the device rectangle `clip` (its own clip unset): drawn with
 // drawScaledOpaqueImage where the painter smooths, draws over or in place at full opacity and the image
-// covers the whole clipped area. False where it drew nothing and the painter should.
-bool drawImageThroughScale(QPainter& painter, const QImage& image, const QRectF& sourceRect, const QRectF& clip);
+// covers the whole clipped area. False where it drew nothing and the painter should. With a blur kernel,
+// the image blurred by it as drawBlurredScaledOpaqueImage draws it (false where that refuses).
+bool drawImageThroughScale(QPainter& painter, const QImage& image, const QRectF& sourceRect, const QRectF& clip,
+                           const std::vector<int>* blurKernel = nullptr);
 
 // The rectangle of a clip path in device space that is one axis-aligned rectangle; false for any other.
 bool isRectangularDeviceClip(const QPainterPath& path, QRectF* rectangle);

@@ -258,7 +258,7 @@ ImageModelPtr ImageSetEntry::imageModel(const Rectangle& frame, float rotationDe
         const float radius = adaptiveBlurRadius(
             level, frame.size.width, session->floatValueForKey(Imaging::RenderSessionKeys::DestFrameWidth, 0.0f));
         if (radius > 0)
-            picture = Imaging::ImageModelFactory::instance()->imageModelGaussian2BlurredByRadius(picture, radius);
+            picture = Imaging::ImageModelFactory::instance()->imageModelGaussian2BlurredForShrinking(picture, radius);
     }
     return imageModelThroughFrame(picture, frame, rotationDegrees, size);
 }

@@ -1,5 +1,6 @@
 // Render threads share one decoded photo: under the thread sanitizer this shows that blurring and drawing
-// it from several threads at once only reads it, and that callers arriving during its decode wait for it.
+// it from several threads at once (as a blurred copy or folded into the drawing) only reads it, and that
+// callers arriving during its decode wait for it.
 #include "ImageModelTestSupport.h"
 #include "ImagingTestSupport.h"
 
@@ -38,31 +39,36 @@ TEST(SharedDecodedPhotosThreads, ThreadsBlurAndDrawTheSharedPhotoAlike)
     const QString path = folder.writeFile("photo.png", Kinemora::Testing::encodedImage(photo, "PNG"));
     const Orbel::Foundation::URL url = Orbel::Foundation::URL::fromLocalFile(Orbel::Foundation::makeString(path));
 
-    constexpr int kThreads = 4;
-    std::vector<QImage> frames(kThreads);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < kThreads; ++i) {
-        threads.emplace_back([&, i] {
-            const boost::shared_ptr<BitmapSource> bitmap = DataLoader::instance().bitmapSourceForURL(url);
-            if (!bitmap)
-                return;
-            auto& factory = Kinemora::Testing::factory();
-            Orbel::geometry::AffineTransform shrink;
-            shrink.scale(0.6, 0.6, 1);
-            const auto model = factory.imageModelCroppedBy(
-                factory.imageModelTransformedBy(
-                    factory.imageModelGaussian2BlurredByRadius(factory.imageModelFromImage(bitmap->image()), 0.7f),
-                    shrink),
-                Orbel::geometry::Rectangle(0, 0, 40, 30));
-            frames[std::size_t(i)] = getQImage(Image::imageFromImageModel(model));
-        });
-    }
-    for (auto& thread : threads)
-        thread.join();
-    for (int i = 0; i < kThreads; ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_FALSE(frames[std::size_t(i)].isNull());
-        EXPECT_EQ(frames[std::size_t(i)], frames[0]);
+    // The blur as a copy, and folded into the shrinking drawing.
+    for (const bool folded : {false, true}) {
+        SCOPED_TRACE(folded ? "folded" : "copy");
+        constexpr int kThreads = 4;
+        std::vector<QImage> frames(kThreads);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kThreads; ++i) {
+            threads.emplace_back([&, i] {
+                const boost::shared_ptr<BitmapSource> bitmap = DataLoader::instance().bitmapSourceForURL(url);
+                if (!bitmap)
+                    return;
+                auto& factory = Kinemora::Testing::factory();
+                const auto input = factory.imageModelFromImage(bitmap->image());
+                Orbel::geometry::AffineTransform shrink;
+                shrink.scale(0.6, 0.6, 1);
+                const auto model = factory.imageModelCroppedBy(
+                    factory.imageModelTransformedBy(folded ? factory.imageModelGaussian2BlurredForShrinking(input, 0.7f)
+                                                           : factory.imageModelGaussian2BlurredByRadius(input, 0.7f),
+                                                    shrink),
+                    Orbel::geometry::Rectangle(0, 0, 40, 30));
+                frames[std::size_t(i)] = getQImage(Image::imageFromImageModel(model));
+            });
+        }
+        for (auto& thread : threads)
+            thread.join();
+        for (int i = 0; i < kThreads; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_FALSE(frames[std::size_t(i)].isNull());
+            EXPECT_EQ(frames[std::size_t(i)], frames[0]);
+        }
     }
 }
 

@@ -216,3 +216,49 @@ TEST(Gaussian2ImageModelTest, AFrameOfPartOfThePhotoIsTheFrameOfTheWholeBlur)
         }
     }
 }
+
+// The blur for shrinking folds into a shrinking drawing's resampling, within a level of the blurred copy
+// drawn; drawings it cannot fold into (enlarged, turned) draw the copy, byte for byte. Its signature
+// tells it from the copy's.
+TEST(Gaussian2ImageModelTest, ABlurForShrinkingDrawsWithinALevelOfTheBlurredCopy)
+{
+    QImage photo(160, 110, QImage::Format_RGB32);
+    std::srand(13);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(std::rand() % 256, std::rand() % 256, std::rand() % 256));
+    }
+    const ModelPtr bitmap = factory().imageModelFromImage(makeImage(photo));
+    const struct {
+        const char* name;
+        double scale;
+        double degrees;
+        int tolerance;
+    } placements[] = {
+        {"shrunk", 0.7, 0, 1},
+        {"shrunk to under half", 0.45, 0, 1},
+        {"enlarged", 1.8, 0, 0},
+        {"turned", 0.8, 17, 0},
+    };
+    for (const float radius : {0.9f, 2.2f}) {
+        const ModelPtr copy = factory().imageModelGaussian2BlurredByRadius(bitmap, radius);
+        const ModelPtr folded = factory().imageModelGaussian2BlurredForShrinking(bitmap, radius);
+        for (const auto& placement : placements) {
+            SCOPED_TRACE(std::string(placement.name) + ", radius " + std::to_string(radius));
+            geometry::AffineTransform transform;
+            transform.translate(-3.4, -2.6, 0);
+            transform.rotate(placement.degrees, 0, 0, 1);
+            transform.scale(placement.scale, placement.scale, 1);
+            const auto frameOf = [&](const ModelPtr& model) {
+                return render(factory().imageModelCroppedBy(factory().imageModelTransformedBy(model, transform),
+                                                            Rectangle(0, 0, 64, 36)));
+            };
+            const QImage expected = frameOf(copy);
+            ASSERT_EQ(expected.size(), QSize(64, 36));
+            EXPECT_TRUE(imagesNear(frameOf(folded), expected, placement.tolerance));
+        }
+        EXPECT_TRUE(folded->cacheSignature().compare(
+            factory().imageModelGaussian2BlurredForShrinking(bitmap, radius)->cacheSignature()));
+        EXPECT_FALSE(folded->cacheSignature().compare(copy->cacheSignature()));
+    }
+}

@@ -1,0 +1,361 @@
+#include "Imaging/Painter/BlurredScaledImage.h"
+
+#include "Imaging/Models/ImageModel_Convolution.h"
+#include "Imaging/Painter/ScaledSampling.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace Orbel::Imaging {
+
+namespace {
+
+// Folded weights of 14 bits: 8-bit channels weighed down fit 16 bits with 7 bits of fraction, and those
+// weighed across fit 31 bits.
+constexpr int kFoldedWeightBits = 14;
+constexpr int kFoldedWeightOne = 1 << kFoldedWeightBits;
+constexpr int kMiddleFractionBits = 7;
+constexpr int kFoldedMaximumTaps = 16;
+
+// The source pixels (columns or rows) each destination pixel of one axis reads with the kernel folded in:
+// `count` of them (even) from its start, with weights summing to kFoldedWeightOne.
+struct FoldedTaps {
+    int count = 0;
+    std::vector<int> starts;
+    std::vector<std::int16_t> weights;
+};
+
+// The bilinear taps of one axis of a source `length` pixels long, each spread by the kernel (mirrored at
+// the source's edges as the blur reads). False where they span too many pixels.
+bool foldTaps(const std::vector<ScaledTap>& bilinear, const std::vector<int>& kernel, int length, FoldedTaps* folded)
+{
+    const int size = int(kernel.size());
+    const int reach = size / 2;
+    double divisor = 0;
+    for (const int weight : kernel)
+        divisor += weight;
+    std::vector<int> lows(bilinear.size());
+    int widest = 0;
+    for (std::size_t i = 0; i < bilinear.size(); ++i) {
+        int low = INT_MAX;
+        int high = INT_MIN;
+        for (const int centre : {bilinear[i].first, bilinear[i].second}) {
+            for (int k = 0; k < size; ++k) {
+                const int index = separableMirrorIndex(centre + k - reach, length);
+                low = std::min(low, index);
+                high = std::max(high, index);
+            }
+        }
+        lows[i] = low;
+        widest = std::max(widest, high - low + 1);
+    }
+    const int count = widest + (widest & 1);
+    if (count > kFoldedMaximumTaps || count > length)
+        return false;
+
+    folded->count = count;
+    folded->starts.resize(bilinear.size());
+    folded->weights.assign(bilinear.size() * std::size_t(count), 0);
+    const double scale = double(kFoldedWeightOne) / (double(kScaledWeightOne) * divisor);
+    double exact[kFoldedMaximumTaps];
+    for (std::size_t i = 0; i < bilinear.size(); ++i) {
+        const ScaledTap& tap = bilinear[i];
+        const int start = std::min(lows[i], length - count);
+        std::fill(exact, exact + count, 0.0);
+        for (int k = 0; k < size; ++k) {
+            exact[separableMirrorIndex(tap.first + k - reach, length) - start] +=
+                double(kScaledWeightOne - tap.weight) * kernel[std::size_t(k)];
+            exact[separableMirrorIndex(tap.second + k - reach, length) - start] +=
+                double(tap.weight) * kernel[std::size_t(k)];
+        }
+        // Rounded, the largest weight taking what rounding left over, so that flat areas stay flat.
+        std::int16_t* weights = folded->weights.data() + i * std::size_t(count);
+        int sum = 0;
+        int largest = 0;
+        for (int t = 0; t < count; ++t) {
+            weights[t] = std::int16_t(std::lround(exact[t] * scale));
+            sum += weights[t];
+            if (weights[t] > weights[largest])
+                largest = t;
+        }
+        weights[largest] = std::int16_t(weights[largest] + kFoldedWeightOne - sum);
+        folded->starts[i] = start;
+    }
+    return true;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KINEMORA_FOLDED_AVX2 1
+#define KINEMORA_FOLDED_INLINE inline __attribute__((always_inline))
+#include <immintrin.h>
+#else
+#define KINEMORA_FOLDED_AVX2 0
+#define KINEMORA_FOLDED_INLINE inline
+#endif
+
+// Count source rows weighed into one, byte by byte over `bytes` bytes, with 7 bits of fraction. Count > 0
+// is known at compile time (a loop the compiler turns into vector instructions); 0 takes `count`.
+template <int Count>
+KINEMORA_FOLDED_INLINE void weighRowsBody(const std::uint8_t* const* rows, const std::int16_t* weights, int count,
+                                          int bytes, std::int16_t* __restrict out)
+{
+    if constexpr (Count > 0) {
+        std::int16_t w[Count];
+        const std::uint8_t* r[Count];
+        for (int t = 0; t < Count; ++t) {
+            w[t] = weights[t];
+            r[t] = rows[t];
+        }
+        for (int i = 0; i < bytes; ++i) {
+            std::int32_t sum = 1 << (kFoldedWeightBits - kMiddleFractionBits - 1);
+            for (int t = 0; t < Count; ++t)
+                sum += std::int32_t(w[t]) * std::int32_t(std::int16_t(r[t][i]));
+            out[i] = std::int16_t(sum >> (kFoldedWeightBits - kMiddleFractionBits));
+        }
+    } else {
+        for (int i = 0; i < bytes; ++i) {
+            std::int32_t sum = 1 << (kFoldedWeightBits - kMiddleFractionBits - 1);
+            for (int t = 0; t < count; ++t)
+                sum += std::int32_t(weights[t]) * std::int32_t(rows[t][i]);
+            out[i] = std::int16_t(sum >> (kFoldedWeightBits - kMiddleFractionBits));
+        }
+    }
+}
+
+constexpr int kOutputShift = kFoldedWeightBits + kMiddleFractionBits;
+
+// The weighed row sampled at each destination pixel: `count` taps of four channels from its start (pixels
+// counted from the row's first), opaque pixels rounded to 8 bits.
+KINEMORA_FOLDED_INLINE void sampleColumnsBody(const std::int16_t* middle, const FoldedTaps& columns, int begin, int end,
+                                              std::uint8_t* out)
+{
+    const int count = columns.count;
+    for (int i = begin; i < end; ++i) {
+        const std::int16_t* taps = middle + 4 * columns.starts[std::size_t(i)];
+        const std::int16_t* weights = columns.weights.data() + std::size_t(i) * std::size_t(count);
+        std::int32_t sums[3] = {1 << (kOutputShift - 1), 1 << (kOutputShift - 1), 1 << (kOutputShift - 1)};
+        for (int t = 0; t < count; ++t)
+            for (int c = 0; c < 3; ++c)
+                sums[c] += std::int32_t(weights[t]) * taps[4 * t + c];
+        for (int c = 0; c < 3; ++c)
+            out[4 * i + c] = std::uint8_t(std::min(sums[c] >> kOutputShift, 255));
+        out[4 * i + 3] = 0xff;
+    }
+}
+
+#if KINEMORA_FOLDED_AVX2
+// Sixteen bytes at a time: pairs of rows with their bytes interleaved, multiplied by the pair's weights and
+// added in one step, as the baseline loop sums.
+template <int Count>
+__attribute__((target("avx2"))) void weighRowsAVX2(const std::uint8_t* const* rows, const std::int16_t* weights,
+                                                   int count, int bytes, std::int16_t* out)
+{
+    if constexpr (Count == 0 || Count % 2 != 0) {
+        weighRowsBody<Count>(rows, weights, count, bytes, out);
+    } else {
+        constexpr int Pairs = Count / 2;
+        __m256i pairs[Pairs];
+        for (int p = 0; p < Pairs; ++p)
+            pairs[p] = _mm256_set1_epi32(int(std::uint32_t(std::uint16_t(weights[2 * p]))
+                                             | (std::uint32_t(std::uint16_t(weights[2 * p + 1])) << 16)));
+        const __m256i rounding = _mm256_set1_epi32(1 << (kFoldedWeightBits - kMiddleFractionBits - 1));
+        int i = 0;
+        for (; i + 16 <= bytes; i += 16) {
+            __m256i low = rounding;
+            __m256i high = rounding;
+            for (int p = 0; p < Pairs; ++p) {
+                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[2 * p] + i));
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[2 * p + 1] + i));
+                low = _mm256_add_epi32(low, _mm256_madd_epi16(_mm256_cvtepu8_epi16(_mm_unpacklo_epi8(a, b)), pairs[p]));
+                high =
+                    _mm256_add_epi32(high, _mm256_madd_epi16(_mm256_cvtepu8_epi16(_mm_unpackhi_epi8(a, b)), pairs[p]));
+            }
+            const int shift = kFoldedWeightBits - kMiddleFractionBits;
+            // The pack works within halves: bytes 0-3, 8-11, 4-7, 12-15, put back in order.
+            const __m256i packed = _mm256_packs_epi32(_mm256_srai_epi32(low, shift), _mm256_srai_epi32(high, shift));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                                _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0)));
+        }
+        const std::uint8_t* rest[Count];
+        for (int t = 0; t < Count; ++t)
+            rest[t] = rows[t] + i;
+        weighRowsBody<0>(rest, weights, count, bytes - i, out + i);
+    }
+}
+
+// Two destination pixels at a time, each in one half: pairs of neighbouring taps with their channels
+// interleaved, multiplied by the pair's weights (laid out for both pixels, WeightPairs) and added in one step.
+// Half is the number of pairs when known at compile time, else 0.
+template <int Half>
+__attribute__((target("avx2"))) void sampleColumnsAVX2(const std::int16_t* middle, const FoldedTaps& columns,
+                                                       const std::int32_t* pairs, int count, std::uint8_t* out)
+{
+    const int half = Half > 0 ? Half : columns.count / 2;
+    const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3,
+                                                10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    const __m256i rounding = _mm256_set1_epi32(1 << (kOutputShift - 1));
+    const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
+    int i = 0;
+    for (; i + 1 < count; i += 2) {
+        const std::int16_t* a = middle + 4 * columns.starts[std::size_t(i)];
+        const std::int16_t* b = middle + 4 * columns.starts[std::size_t(i) + 1];
+        const auto* weights = reinterpret_cast<const __m256i*>(pairs + 8 * std::size_t(i / 2) * std::size_t(half));
+        __m256i sum = rounding;
+        for (int j = 0; j < half; ++j) {
+            const __m256i taps = _mm256_shuffle_epi8(
+                _mm256_inserti128_si256(
+                    _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 8 * j))),
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 8 * j)), 1),
+                interleave);
+            sum = _mm256_add_epi32(sum, _mm256_madd_epi16(taps, _mm256_loadu_si256(weights + j)));
+        }
+        sum = _mm256_srai_epi32(sum, kOutputShift);
+        // Each half packs to its pixel's four bytes at the start of that half.
+        sum = _mm256_packus_epi16(_mm256_packus_epi32(sum, sum), sum);
+        const __m128i pixels =
+            _mm_or_si128(_mm_unpacklo_epi32(_mm256_castsi256_si128(sum), _mm256_extracti128_si256(sum, 1)), opaque);
+        std::memcpy(out + 4 * i, &pixels, 8);
+    }
+    sampleColumnsBody(middle, columns, i, count, out);
+}
+
+bool foldedHasAVX2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+template <int Count>
+void weighRowsBaseline(const std::uint8_t* const* rows, const std::int16_t* weights, int count, int bytes,
+                       std::int16_t* out)
+{
+    weighRowsBody<Count>(rows, weights, count, bytes, out);
+}
+
+using WeighRows = void (*)(const std::uint8_t* const*, const std::int16_t*, int, int, std::int16_t*);
+
+template <int Count>
+WeighRows weighRowsFor()
+{
+#if KINEMORA_FOLDED_AVX2
+    if (foldedHasAVX2())
+        return &weighRowsAVX2<Count>;
+#endif
+    return &weighRowsBaseline<Count>;
+}
+
+WeighRows weighRowsOf(int count)
+{
+    switch (count) {
+    case 4:
+        return weighRowsFor<4>();
+    case 6:
+        return weighRowsFor<6>();
+    case 8:
+        return weighRowsFor<8>();
+    case 10:
+        return weighRowsFor<10>();
+    default:
+        return weighRowsFor<0>();
+    }
+}
+
+// The pairs of neighbouring weights of the destination pixels, each pair as one 32-bit word (the first in
+// its low half) four times over, for two pixels side by side: pixels 2k and 2k + 1 give eight words a pair.
+std::vector<std::int32_t> weightPairs(const FoldedTaps& columns)
+{
+    const std::size_t half = std::size_t(columns.count) / 2;
+    const std::size_t pixels = columns.starts.size();
+    std::vector<std::int32_t> pairs(8 * half * ((pixels + 1) / 2));
+    for (std::size_t i = 0; i < pixels; ++i) {
+        for (std::size_t j = 0; j < half; ++j) {
+            const std::int16_t* weights = columns.weights.data() + i * std::size_t(columns.count) + 2 * j;
+            const auto word = std::int32_t(std::uint32_t(std::uint16_t(weights[0]))
+                                           | (std::uint32_t(std::uint16_t(weights[1])) << 16));
+            std::int32_t* lane = pairs.data() + 8 * ((i / 2) * half + j) + 4 * (i % 2);
+            std::fill(lane, lane + 4, word);
+        }
+    }
+    return pairs;
+}
+
+void sampleColumns(const std::int16_t* middle, const FoldedTaps& columns, const std::vector<std::int32_t>& pairs,
+                   int count, std::uint8_t* out)
+{
+#if KINEMORA_FOLDED_AVX2
+    if (foldedHasAVX2()) {
+        if (columns.count == 4)
+            return sampleColumnsAVX2<2>(middle, columns, pairs.data(), count, out);
+        if (columns.count == 6)
+            return sampleColumnsAVX2<3>(middle, columns, pairs.data(), count, out);
+        return sampleColumnsAVX2<0>(middle, columns, pairs.data(), count, out);
+    }
+#endif
+    sampleColumnsBody(middle, columns, 0, count, out);
+}
+
+#undef KINEMORA_FOLDED_AVX2
+#undef KINEMORA_FOLDED_INLINE
+
+} // namespace
+
+bool drawBlurredScaledOpaqueImage(QImage& destination, const QRect& area, const QImage& source,
+                                  const QRect& sourceBounds, const QTransform& toDevice, const std::vector<int>& kernel)
+{
+    if (kernel.empty() || kernel.size() % 2 == 0
+        || std::any_of(kernel.begin(), kernel.end(), [](int w) { return w < 0; })
+        || std::none_of(kernel.begin(), kernel.end(), [](int w) { return w > 0; }))
+        return false;
+    if (std::abs(toDevice.m11()) > 1 || std::abs(toDevice.m22()) > 1)
+        return false;
+    ScaledSampling sampling;
+    if (!scaledSamplingOf(destination, area, source, sourceBounds, toDevice, &sampling))
+        return false;
+    if (area.isEmpty())
+        return true;
+    // Zero weights at both ends add nothing: left out, as the blur leaves them out.
+    std::vector<int> weights = kernel;
+    while (weights.size() > 1 && weights.front() == 0 && weights.back() == 0)
+        weights = std::vector<int>(weights.begin() + 1, weights.end() - 1);
+    FoldedTaps columns;
+    FoldedTaps rows;
+    if (!foldTaps(sampling.columns, weights, source.width(), &columns)
+        || !foldTaps(sampling.rows, weights, source.height(), &rows))
+        return false;
+    const int left = *std::min_element(columns.starts.begin(), columns.starts.end());
+    const int right = *std::max_element(columns.starts.begin(), columns.starts.end()) + columns.count - 1;
+    const int top = *std::min_element(rows.starts.begin(), rows.starts.end());
+    const int bottom = *std::max_element(rows.starts.begin(), rows.starts.end()) + rows.count - 1;
+    if (!isOpaqueArea(source, left, top, right, bottom))
+        return false;
+
+    // Each destination row: its source rows weighed into one over the columns read, then sampled across.
+    // Columns are counted from the first one read.
+    for (int& start : columns.starts)
+        start -= left;
+    const std::vector<std::int32_t> pairs = weightPairs(columns);
+    const int span = right - left + 1;
+    std::vector<std::int16_t> middle(4 * std::size_t(span));
+    std::vector<const std::uint8_t*> sourceRows(std::size_t(rows.count));
+    const WeighRows weighRows = weighRowsOf(rows.count);
+    // The destination may be a painter's device: written in place, never detached from it.
+    uchar* const bits = const_cast<uchar*>(destination.constBits());
+    const auto bytesPerLine = std::size_t(destination.bytesPerLine());
+    for (int y = 0; y < area.height(); ++y) {
+        const int start = rows.starts[std::size_t(y)];
+        for (int t = 0; t < rows.count; ++t)
+            sourceRows[std::size_t(t)] = source.constScanLine(start + t) + 4 * left;
+        weighRows(sourceRows.data(), rows.weights.data() + std::size_t(y) * std::size_t(rows.count), rows.count,
+                  4 * span, middle.data());
+        uchar* out = bits + std::size_t(area.top() + y) * bytesPerLine + 4 * std::size_t(area.left());
+        sampleColumns(middle.data(), columns, pairs, area.width(), out);
+    }
+    return true;
+}
+
+} // namespace Orbel::Imaging
