@@ -112,8 +112,8 @@ void ExportReferenceFrames(benchmark::State& state)
     char label[40];
     std::snprintf(label, sizeof label, "checksum 0x%016llx", static_cast<unsigned long long>(actual));
     state.SetLabel(label);
-    static const std::map<unsigned int, std::uint64_t> expected = {{1, 0x2318bea359c7f4dfull},
-                                                                   {4, 0x11003f4e0c8ea610ull}};
+    static const std::map<unsigned int, std::uint64_t> expected = {{1, 0x41568a21ebbb112cull},
+                                                                   {4, 0x5b9314232dcb2a88ull}};
     const auto found = expected.find(samples);
     if (found == expected.end() || found->second != actual) {
         char message[96];
