@@ -68,8 +68,9 @@ void Renderer::willRequestFrames(const std::vector<MotionFramework::TimeInterval
     for (unsigned int i = 0; i < m_renderThreads; ++i)
         copies.push_back(m_model->copy(false));
     m_renderAheadSize = size;
-    m_renderAhead = std::make_unique<FrameRenderAhead>(std::move(copies), m_renderingSettings->settings, intervals,
-                                                       size, renderAheadFrames(m_renderThreads, size));
+    m_renderAhead =
+        std::make_unique<FrameRenderAhead>(std::move(copies), m_renderingSettings->settings, intervals, size,
+                                           renderAheadFrames(m_renderThreads, size), WaitingFrameBytes);
 }
 
 void Renderer::render()

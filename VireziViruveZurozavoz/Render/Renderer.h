@@ -68,6 +68,9 @@ public:
     // beyond each thread's own.
     static std::size_t renderAheadFrames(unsigned int threads, const geometry::Size& size);
     static constexpr double RenderAheadBytes = 64.0 * 1024 * 1024;
+    // The pixels of finished frames that may wait for the writer besides the next one, whatever the number
+    // of threads: two frames of 1080p. A thread whose frame does not fit keeps it until it does.
+    static constexpr std::size_t WaitingFrameBytes = 16 * 1024 * 1024;
 
 private:
     std::shared_ptr<MotionFramework::NewMotionModel> m_model;
