@@ -200,6 +200,9 @@ void VideoEncodingThreads::convertFrames(VideoFrameConverter& converter)
         }
         const Clock::time_point start = Clock::now();
         try {
+            // An encoder with threads of its own may still hold a reference to a frame it was given.
+            if (frame && !av_frame_is_writable(frame.get()))
+                frame.reset();
             if (!frame)
                 frame = converter.newFrame();
             converter.convert(item->picture, frame.get());
