@@ -34,7 +34,8 @@ int main(int argc, char** argv)
 
         Orbel::Transitions::initializeTransitionsResources();
         Orbel::Imaging::InitializeSharedCore();
-        Orbel::Transitions::registerTransitions();
+        // The 3-D transitions wait for the job: only a movie that has them needs the OpenGL driver.
+        Orbel::Transitions::registerTransitionsWithoutScenes();
         Orbel::Foundation::ExceptionManager::instance().handlers.push_back(
             boost::make_shared<Pressrun::PressrunExceptionHandler>());
 

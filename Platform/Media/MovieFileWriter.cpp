@@ -93,10 +93,10 @@ MovieFileWriter::MovieFileWriter(const std::string& path, const MovieVideoSettin
         av_dict_free(&options);
         FFmpeg::check(written, ("writing the header of " + path).c_str());
         const int conversionThreads = FFmpeg::VideoEncodingThreads::defaultConversionThreads();
-        // Enough frames to keep every thread busy.
-        m_data->threads =
-            std::make_unique<FFmpeg::VideoEncodingThreads>(video, *m_data->videoTrack, m_data->audioTrack.get(),
-                                                           conversionThreads, std::size_t(conversionThreads) + 2);
+        // Enough frames to keep every thread busy, in a bounded number of bytes.
+        m_data->threads = std::make_unique<FFmpeg::VideoEncodingThreads>(
+            video, *m_data->videoTrack, m_data->audioTrack.get(), conversionThreads, std::size_t(conversionThreads) + 2,
+            QueuedBytes);
     });
 }
 
@@ -142,7 +142,7 @@ MovieFileWriter::Times MovieFileWriter::times() const
     if (!m_data->threads)
         return {};
     const FFmpeg::VideoEncodingThreads::Times times = m_data->threads->times();
-    return Times{times.conversionSeconds, times.encodingSeconds, times.frames};
+    return Times{times.conversionSeconds, times.encodingSeconds, times.frames, times.mostQueuedBytes};
 }
 
 } // namespace Kinemora::Platform

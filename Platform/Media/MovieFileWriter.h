@@ -4,7 +4,7 @@
 // settings and written up to the end of the last frame (silence fills what was not given).
 // Frames are converted on threads of the writer's own and encoded, with the sound, on one more, so the
 // caller can go on to its next frame: appendFrame returns once the frame is queued (it blocks while a few
-// frames wait). Every failure, of FFmpeg or of a file write, the trailer or the close, throws
+// frames wait, or QueuedBytes of them). Every failure, of FFmpeg or of a file write, the trailer or the close, throws
 // MovieWriteError with the errno kept, from the call that meets it or, for queued work, from a later
 // call or finish; after one, every further call throws it again, so a failed movie is never finished.
 // Thread contract: one thread at a time per writer.
@@ -24,6 +24,10 @@ class MovieFileWriter {
 public:
     static constexpr int SourceSampleRate = 44100;
     static constexpr int SourceChannels = 2;
+    // What the frames waiting for the writer's threads may hold: the pictures' pixels until they are
+    // converted, then their converted frames (two 1080p pictures with two converted frames fit). A
+    // picture alone in the queue is taken whatever its size.
+    static constexpr std::size_t QueuedBytes = 24 * 1024 * 1024;
 
     // Asked before every write to the file with its position and length: 0 lets it happen, an errno
     // makes it fail with that errno (tests inject a full disk this way).
@@ -54,6 +58,8 @@ public:
         double conversionSeconds = 0;
         double encodingSeconds = 0;
         std::int64_t frames = 0;
+        // The most bytes the waiting frames held at once.
+        std::size_t mostQueuedBytes = 0;
     };
     Times times() const;
 

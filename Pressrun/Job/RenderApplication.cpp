@@ -20,6 +20,7 @@
 #include "OrbelFoundation/UnarchiverNode.h"
 #include "Pressrun/Job/RenderCommandLine.h"
 #include "Pressrun/Protocol/BackgroundRendererController.h"
+#include "Transitions/Registration/RegisterTransitions.h"
 #include "Transitions/Registration/UndrawableTransitions.h"
 #include "VireziViruveZurozavoz/Formats/MovieFormat.h"
 #include "VireziViruveZurozavoz/Render/Renderer.h"
@@ -134,9 +135,17 @@ int RenderApplication::runJob()
         const auto modelNode = archivedChild(*line.inPath, L"model");
         if (!modelNode)
             return configurationError("No model");
-        const auto model = readModel(*line.inPath, modelNode);
+        auto model = readModel(*line.inPath, modelNode);
         if (!model)
             return configurationError("No model");
+        // The OpenGL driver is loaded only for a movie with 3-D transitions. Read again once they are
+        // registered, their effects take their plug-ins' defaults as in the desktop program.
+        if (Orbel::Transitions::usesSceneTransitions(*model)
+            && Orbel::Transitions::registerSceneTransitionsWherePossible()) {
+            model = readModel(*line.inPath, archivedChild(*line.inPath, L"model"));
+            if (!model)
+                return configurationError("No model");
+        }
         reportUndrawableTransitions(*model);
 
         if (line.settingsType && line.settingsIdentifier)

@@ -164,8 +164,12 @@ void registerFlatTransitions()
 
 void registerTransitions()
 {
-    if (Imaging::hasPixelBuffers())
-        registerSceneTransitions();
+    registerSceneTransitionsWherePossible();
+    registerTransitionsWithoutScenes();
+}
+
+void registerTransitionsWithoutScenes()
+{
     registerFlatTransitions();
     registerLayouts<AdvancingLayoutPlugIn, CollageLayoutPlugIn, FloatingLayoutPlugIn, ScrollingLayoutPlugIn>();
     registerClipEffects<AdjustEffect, BlurEffect, BorderEffect, DistortEffect, JitterEffect, MonochromeEffect,
@@ -174,6 +178,14 @@ void registerTransitions()
     registerBackgrounds<AdjustedPhotoBackground, FabricBackground, TiledImageBackground>();
     registerThemes<Themes::CollageTheme, Themes::FloatingTheme>();
     TextBackgroundPlugInManager::instance()->registerTextBackgroundPlugIn(std::make_shared<MedallionTextBackground>());
+}
+
+bool registerSceneTransitionsWherePossible()
+{
+    if (!Imaging::hasPixelBuffers())
+        return false;
+    registerSceneTransitions();
+    return true;
 }
 
 } // namespace Orbel::Transitions

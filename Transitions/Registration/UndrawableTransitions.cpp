@@ -36,6 +36,17 @@ void collectTransitionIdentifiers(const std::shared_ptr<MotionFramework::NewClip
 
 } // namespace
 
+bool usesSceneTransitions(const MotionFramework::NewMotionModel& model)
+{
+    std::set<Foundation::String> used;
+    collectTransitionIdentifiers(model.compositedClip(), used);
+    for (const TransitionCatalogueEntry& entry : transitionCatalogue()) {
+        if (entry.threeDimensional && used.count(Foundation::String(entry.identifier)))
+            return true;
+    }
+    return false;
+}
+
 std::vector<Foundation::String> undrawableTransitions(const MotionFramework::NewMotionModel& model)
 {
     std::set<Foundation::String> used;

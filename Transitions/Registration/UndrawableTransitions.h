@@ -12,6 +12,9 @@ class NewMotionModel;
 
 namespace Orbel::Transitions {
 
+// Whether the model's tracks and groups use any of the catalogue's 3-D transitions, registered or not.
+bool usesSceneTransitions(const MotionFramework::NewMotionModel& model);
+
 // The display names of the catalogue's 3-D transitions that the model's tracks and groups use and that
 // are not registered, each once, in catalogue order.
 std::vector<Foundation::String> undrawableTransitions(const MotionFramework::NewMotionModel& model);

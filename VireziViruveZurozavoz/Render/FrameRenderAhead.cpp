@@ -1,5 +1,6 @@
 #include "VireziViruveZurozavoz/Render/FrameRenderAhead.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <boost/make_shared.hpp>
@@ -14,10 +15,11 @@ namespace Orbel::Rendering {
 FrameRenderAhead::FrameRenderAhead(std::vector<std::shared_ptr<MotionFramework::NewMotionModel>> copies,
                                    const Foundation::Properties& settings,
                                    std::vector<MotionFramework::TimeInterval> intervals, const geometry::Size& size,
-                                   std::size_t window)
+                                   std::size_t window, std::size_t waitingBytes)
     : m_intervals(std::move(intervals))
     , m_size(size)
     , m_window(window > 0 ? window : 1)
+    , m_waitingBytesAllowed(waitingBytes)
 {
     // Everything a thread uses is made here and freed after the threads have ended, on this thread, so
     // the copies of the movie never change threads in between and the settings are never read across.
@@ -46,10 +48,16 @@ boost::shared_ptr<Imaging::Image> FrameRenderAhead::take(std::size_t index)
     Frame frame;
     {
         std::unique_lock<std::mutex> lock(m_mutex);
+        // The frames before it are no longer wanted, and it gets in whatever waits.
+        m_nextToTake = std::max(m_nextToTake, index);
+        m_changed.notify_all();
         m_changed.wait(lock, [&] { return m_finished.count(index) > 0; });
         frame = std::move(m_finished[index]);
         // Frames skipped by the caller are dropped with this one.
-        m_finished.erase(m_finished.begin(), m_finished.upper_bound(index));
+        const auto end = m_finished.upper_bound(index);
+        for (auto each = m_finished.begin(); each != end; ++each)
+            m_waitingBytes -= each->second.bytes;
+        m_finished.erase(m_finished.begin(), end);
         m_nextToTake = index + 1;
     }
     m_changed.notify_all();
@@ -77,13 +85,29 @@ void FrameRenderAhead::work(MotionFramework::Exporter& exporter, const MotionFra
         } catch (...) {
             frame.failure = std::current_exception();
         }
+        if (frame.image)
+            frame.bytes = std::size_t(frame.image->bytesPerLine()) * std::size_t(frame.image->pixelsHigh());
         {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            if (index >= m_nextToTake)
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_changed.wait(lock, [&] {
+                return m_stopping || index <= m_nextToTake || m_waitingBytes + frame.bytes <= m_waitingBytesAllowed;
+            });
+            if (m_stopping)
+                return;
+            if (index >= m_nextToTake) {
+                m_waitingBytes += frame.bytes;
+                m_mostWaitingBytes = std::max(m_mostWaitingBytes, m_waitingBytes);
                 m_finished.emplace(index, std::move(frame));
+            }
         }
         m_changed.notify_all();
     }
+}
+
+std::size_t FrameRenderAhead::mostWaitingBytes()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_mostWaitingBytes;
 }
 
 } // namespace Orbel::Rendering

@@ -1,8 +1,10 @@
 #pragma once
 // Renders the frames of a known list of intervals ahead of their use, on several threads: each thread
 // has its own copy of the movie, frame renderer and session, takes the next frame not yet begun, and
-// stays at most `window` frames ahead of the frame last taken. Frames are taken in list order, each
-// once; a frame whose rendering threw gives that exception when taken.
+// stays at most `window` frames ahead of the frame last taken. Finished frames wait for their turn in
+// at most `waitingBytes` of pixels besides the next frame to be taken (which always gets in), whatever the
+// number of threads: a thread whose frame does not fit keeps it until it does or is the next. Frames are
+// taken in list order, each once; a frame whose rendering threw gives that exception when taken.
 // Thread contract: made, used and destroyed on one thread (the job's); the copies are its to give away.
 #include <condition_variable>
 #include <cstddef>
@@ -36,7 +38,7 @@ public:
     // One thread per copy; every thread's session starts with the settings.
     FrameRenderAhead(std::vector<std::shared_ptr<MotionFramework::NewMotionModel>> copies,
                      const Foundation::Properties& settings, std::vector<MotionFramework::TimeInterval> intervals,
-                     const geometry::Size& size, std::size_t window);
+                     const geometry::Size& size, std::size_t window, std::size_t waitingBytes);
     // Stops the threads; frames not taken are dropped.
     ~FrameRenderAhead();
 
@@ -47,11 +49,14 @@ public:
     const MotionFramework::TimeInterval& interval(std::size_t index) const { return m_intervals[index]; }
     // Waits for the frame; indices must rise from one call to the next.
     boost::shared_ptr<Imaging::Image> take(std::size_t index);
+    // The most bytes of pixels that finished frames held at once while waiting to be taken.
+    std::size_t mostWaitingBytes();
 
 private:
     struct Frame {
         boost::shared_ptr<Imaging::Image> image;
         std::exception_ptr failure;
+        std::size_t bytes = 0;
     };
 
     void work(MotionFramework::Exporter& exporter, const MotionFramework::MotionSessionPtr& session);
@@ -59,9 +64,12 @@ private:
     const std::vector<MotionFramework::TimeInterval> m_intervals;
     const geometry::Size m_size;
     const std::size_t m_window;
+    const std::size_t m_waitingBytesAllowed;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::map<std::size_t, Frame> m_finished;
+    std::size_t m_waitingBytes = 0;
+    std::size_t m_mostWaitingBytes = 0;
     std::size_t m_nextToRender = 0;
     std::size_t m_nextToTake = 0;
     bool m_stopping = false;

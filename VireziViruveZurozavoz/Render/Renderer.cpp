@@ -43,7 +43,7 @@ unsigned int Renderer::defaultRenderThreads()
     // and a render thread that is ahead of the writer waits. Each thread holds a frame's working memory
     // (the frame, a dissolve's two layers, the blurred photos: about 70 MB at 1080p over 6-megapixel
     // photos), and the encoder does most of the work, so beyond MostRenderThreads more threads only cost
-    // memory.
+    // memory: on 8 processors a fourth took 45-50 MB more at the same frames per second.
     return unsigned(std::clamp(Kinemora::Platform::usableProcessorCount(), 1, int(MostRenderThreads)));
 }
 
@@ -68,8 +68,9 @@ void Renderer::willRequestFrames(const std::vector<MotionFramework::TimeInterval
     for (unsigned int i = 0; i < m_renderThreads; ++i)
         copies.push_back(m_model->copy(false));
     m_renderAheadSize = size;
-    m_renderAhead = std::make_unique<FrameRenderAhead>(std::move(copies), m_renderingSettings->settings, intervals,
-                                                       size, renderAheadFrames(m_renderThreads, size));
+    m_renderAhead =
+        std::make_unique<FrameRenderAhead>(std::move(copies), m_renderingSettings->settings, intervals, size,
+                                           renderAheadFrames(m_renderThreads, size), WaitingFrameBytes);
 }
 
 void Renderer::render()

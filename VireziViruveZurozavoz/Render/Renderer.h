@@ -62,12 +62,15 @@ public:
     void setRenderThreads(unsigned int threads) { m_renderThreads = threads > 0 ? threads : 1; }
     unsigned int renderThreads() const { return m_renderThreads; }
     static unsigned int defaultRenderThreads();
-    static constexpr unsigned int MostRenderThreads = 4;
+    static constexpr unsigned int MostRenderThreads = 3;
     // How many finished frames of that size the render threads may keep ahead of the writer: twice the
     // threads, fewer where that would hold more than RenderAheadBytes, but never fewer than one frame
     // beyond each thread's own.
     static std::size_t renderAheadFrames(unsigned int threads, const geometry::Size& size);
     static constexpr double RenderAheadBytes = 64.0 * 1024 * 1024;
+    // The pixels of finished frames that may wait for the writer besides the next one, whatever the number
+    // of threads: two frames of 1080p. A thread whose frame does not fit keeps it until it does.
+    static constexpr std::size_t WaitingFrameBytes = 16 * 1024 * 1024;
 
 private:
     std::shared_ptr<MotionFramework::NewMotionModel> m_model;

@@ -1,11 +1,13 @@
 // The render tool renders a movie whose photos use the built-in plug-ins it registers at start: a
 // vignetted photo, a cube transition drawn through OpenGL and a collage layout group. Its frames are the
 // ones rendered here with the same plug-ins, once without a display (surfaceless EGL) and once on the X
-// display when there is one. Without OpenGL it says that the cube is rendered as a dissolve.
+// display when there is one. Without OpenGL it says that the cube is rendered as a dissolve. Only a movie
+// with a 3-D transition loads the OpenGL driver.
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
 
+#include <QFile>
 #include <QProcess>
 
 #include <algorithm>
@@ -93,6 +95,16 @@ std::shared_ptr<NewMotionModel> pluggedMovie(const TemporaryFolder& folder)
     return model;
 }
 
+// Whether the process has mapped an OpenGL driver: Mesa's DRI drivers, its gallium library or LLVM.
+bool hasOpenGLDriver(qint64 pid)
+{
+    QFile maps(QString("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray mapped = maps.readAll();
+    return mapped.contains("_dri.so") || mapped.contains("libgallium") || mapped.contains("libLLVM");
+}
+
 void rendersThePlugIns(bool withDisplay)
 {
     if (withDisplay && qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -113,6 +125,8 @@ void rendersThePlugIns(bool withDisplay)
 
     ToolRun run(renderArguments(formatFile, modelFile, target, folder.filePath("PlugIns")), withDisplay);
     ASSERT_TRUE(run.waitForLine("Success")) << run.errorLines().join('\n').toStdString();
+    // The tool waits for "Exit" with its libraries still mapped.
+    EXPECT_TRUE(hasOpenGLDriver(run.process.processId()));
     run.write("Exit\n");
     ASSERT_EQ(run.finish(), 0);
     // No plug-in was missing in the tool.
@@ -146,6 +160,24 @@ TEST(PressrunBuiltInPlugInsWithoutOpenGL, SaysTheCubeIsRenderedAsADissolve)
     const QStringList said =
         run.errorLines().filter("log: Without OpenGL these 3-D transitions are rendered as dissolves: Cube");
     EXPECT_EQ(said.size(), 1) << run.errorLines().join('\n').toStdString();
+    Orbel::Foundation::ExecuteMainThreadFunctions();
+}
+
+// Whether OpenGL can be had is asked only for a movie with a 3-D transition: a dissolve needs no driver.
+TEST(PressrunBuiltInPlugInsWithoutSceneTransitions, LoadsNoOpenGLDriver)
+{
+    TemporaryFolder folder;
+    const QString modelFile = writeArchive(folder.filePath("model.xml"), L"model",
+                                           Orbel::MotionFramework::archivableHandle(PhotoMovie::movie(folder, 1)));
+    const QString formatFile =
+        writeArchive(folder.filePath("format.xml"), L"format", ExportTest::smallFormat(30, 1, Width, Height));
+    const QString target = folder.filePath("movie.mov");
+    ToolRun run(renderArguments(formatFile, modelFile, target, folder.filePath("PlugIns")));
+    ASSERT_TRUE(run.waitForLine("Success")) << run.errorLines().join('\n').toStdString();
+    EXPECT_FALSE(hasOpenGLDriver(run.process.processId()));
+    run.write("Exit\n");
+    ASSERT_EQ(run.finish(), 0);
+    EXPECT_EQ(decodedFrame(target, 22).size(), Width * Height * 4);
     Orbel::Foundation::ExecuteMainThreadFunctions();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <utility>
 
 #include "Platform/Media/FFmpeg/AudioTrackEncoder.h"
@@ -20,14 +21,31 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+std::size_t pictureBytes(const MovieFrame& picture)
+{
+    return std::size_t(std::abs(picture.bytesPerLine)) * std::size_t(std::max(picture.height, 0));
+}
+
+std::size_t frameBytes(const AVFrame& frame)
+{
+    std::size_t bytes = 0;
+    for (const AVBufferRef* buffer : frame.buf) {
+        if (buffer)
+            bytes += buffer->size;
+    }
+    return bytes;
+}
+
 } // namespace
 
 VideoEncodingThreads::VideoEncodingThreads(const MovieVideoSettings& settings, VideoTrackEncoder& video,
-                                           AudioTrackEncoder* audio, int conversionThreads, std::size_t capacity)
+                                           AudioTrackEncoder* audio, int conversionThreads, std::size_t capacity,
+                                           std::size_t capacityBytes)
     : m_video(video)
     , m_audio(audio)
     , m_timescale(settings.timescale)
     , m_capacity(std::max<std::size_t>(capacity, 1))
+    , m_capacityBytes(capacityBytes)
 {
     for (int i = 0; i < std::max(conversionThreads, 1); ++i)
         m_converters.push_back(std::make_unique<VideoFrameConverter>(settings));
@@ -68,16 +86,22 @@ int VideoEncodingThreads::defaultConversionThreads()
 
 void VideoEncodingThreads::pushFrame(MovieFrame picture)
 {
+    const std::size_t bytes = pictureBytes(picture);
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_pictures < m_capacity || m_failure; });
+    m_changed.wait(lock, [&] {
+        return m_pictures == 0 || (m_pictures < m_capacity && m_queuedBytes + bytes <= m_capacityBytes) || m_failure;
+    });
     if (m_failure) {
         lock.unlock();
         throwFailure();
     }
     Item item;
     item.picture = std::move(picture);
+    item.bytes = bytes;
     m_items.push_back(std::move(item));
     ++m_pictures;
+    m_queuedBytes += bytes;
+    m_times.mostQueuedBytes = std::max(m_times.mostQueuedBytes, m_queuedBytes);
     m_changed.notify_all();
 }
 
@@ -176,6 +200,9 @@ void VideoEncodingThreads::convertFrames(VideoFrameConverter& converter)
         }
         const Clock::time_point start = Clock::now();
         try {
+            // An encoder with threads of its own may still hold a reference to a frame it was given.
+            if (frame && !av_frame_is_writable(frame.get()))
+                frame.reset();
             if (!frame)
                 frame = converter.newFrame();
             converter.convert(item->picture, frame.get());
@@ -190,6 +217,10 @@ void VideoEncodingThreads::convertFrames(VideoFrameConverter& converter)
             item->frame = std::move(frame);
             // The pixels are no longer needed.
             item->picture = MovieFrame{};
+            m_queuedBytes -= item->bytes;
+            item->bytes = frameBytes(*item->frame);
+            m_queuedBytes += item->bytes;
+            m_times.mostQueuedBytes = std::max(m_times.mostQueuedBytes, m_queuedBytes);
             item->state = State::Ready;
             m_times.conversionSeconds += seconds;
         }
@@ -224,6 +255,7 @@ void VideoEncodingThreads::encodeItems()
             if (item.frame) {
                 m_free_frames.push_back(std::move(item.frame));
                 --m_pictures;
+                m_queuedBytes -= item.bytes;
             }
         }
         m_changed.notify_all();

@@ -1,8 +1,10 @@
 #pragma once
 // The threads of a movie writer: pictures are converted on several threads, each picture on one, and
 // encoded with the sound handed over between them on one more, in the order given. At most `capacity`
-// pictures wait or are in work; pushing blocks while that many are. The first failure on any thread
-// stops them all and is thrown to the caller by its next push or by finish.
+// pictures wait or are in work, in at most `capacityBytes` (a picture's pixels until it is converted,
+// then its converted frame's); pushing blocks while that many are, or until a picture that does not fit
+// is the only one. The first failure on any thread stops them all and is thrown to the caller by its
+// next push or by finish.
 // Private to Platform/Media. Thread contract: push, finish and times from one thread at a time; the
 // tracks are used only by the encoding thread until finish returns or the object is destroyed.
 #include <condition_variable>
@@ -32,11 +34,13 @@ public:
         double conversionSeconds = 0;
         double encodingSeconds = 0;
         std::int64_t frames = 0;
+        // The most bytes the pictures and frames of the queue held at once.
+        std::size_t mostQueuedBytes = 0;
     };
 
     // The audio track may be null.
     VideoEncodingThreads(const MovieVideoSettings& settings, VideoTrackEncoder& video, AudioTrackEncoder* audio,
-                         int conversionThreads, std::size_t capacity);
+                         int conversionThreads, std::size_t capacity, std::size_t capacityBytes);
     // Stops the threads; what still waits is dropped.
     ~VideoEncodingThreads();
 
@@ -65,6 +69,7 @@ private:
         FramePtr frame;
         std::vector<std::int16_t> sound;
         State state = State::Waiting;
+        std::size_t bytes = 0;
     };
 
     void convertFrames(VideoFrameConverter& converter);
@@ -79,12 +84,14 @@ private:
     AudioTrackEncoder* m_audio;
     const int m_timescale;
     const std::size_t m_capacity;
+    const std::size_t m_capacityBytes;
     std::vector<std::unique_ptr<VideoFrameConverter>> m_converters;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     // References stay valid while items are added at the back and taken from the front.
     std::deque<Item> m_items;
     std::size_t m_pictures = 0;
+    std::size_t m_queuedBytes = 0;
     std::vector<FramePtr> m_free_frames;
     bool m_closing = false;
     bool m_stopping = false;

@@ -82,7 +82,8 @@ VideoTrackEncoder::VideoTrackEncoder(AVFormatContext* movie, const MovieVideoSet
 
 int VideoTrackEncoder::encoderThreads()
 {
-    return std::clamp(usableProcessorCount() * 3 / 2, 1, 64);
+    const int processors = usableProcessorCount();
+    return std::clamp(std::max(processors, std::min(processors * 3 / 2, SmallMachineEncoderThreads)), 1, 64);
 }
 
 void VideoTrackEncoder::encode(AVFrame* frame)

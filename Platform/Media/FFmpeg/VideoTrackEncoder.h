@@ -23,9 +23,13 @@ public:
     std::int64_t endTicks() const { return m_frames * m_settings.frameDuration; }
 
     // The encoder's own threads: one and a half per processor the process may run on
-    // (usableProcessorCount), as x264 would choose (with one per processor
-    // x264 leaves cores idle while the frames wait for it: 38 against 46-50 frames per second at 1080p).
+    // (usableProcessorCount), as x264 would choose, up to SmallMachineEncoderThreads; beyond, one per
+    // processor. Each x264 thread holds about 24 MB at 1080p, and beside the render threads more do not pay:
+    // on 8 processors 8 threads against 12 took 990 MB against 1070 at 27-31 frames per second against 27-35
+    // (a loaded machine), and a movie 0.03% larger. On few processors the half more keeps x264 busy while
+    // its frames wait for one another.
     static int encoderThreads();
+    static constexpr int SmallMachineEncoderThreads = 6;
 
 private:
     AVFormatContext* m_movie;

@@ -1,11 +1,13 @@
 // The movie writer's own threads: frames converted side by side still reach the file in the order given,
-// each with its sound; a frame's pixels are let go once converted; a writer dropped with frames waiting
+// each with its sound; a frame's pixels are let go once converted; the frames waiting hold a bounded
+// number of bytes, a picture larger than that still passes alone; a writer dropped with frames waiting
 // stops its threads.
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -83,6 +85,44 @@ TEST(MovieFileWriterThreads, FramesKeepTheirOrderAndSoundAndAreLetGoOnceConverte
                       + std::abs(pixel[0] - expected.blue()),
                   12)
             << "frame " << index;
+    }
+}
+
+// Pictures far larger than the movie, scaled into it: two of 2560 x 1440 do not fit the queue's bytes
+// together, one of 4096 x 2304 does not fit alone.
+TEST(MovieFileWriterThreads, FramesWaitInTheQueuedBytesAndAPictureLargerThanThatPassesAlone)
+{
+    for (const QSize size : {QSize(2560, 1440), QSize(4096, 2304)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        TemporaryFolder folder;
+        const QString path = folder.filePath("movie.mov");
+        constexpr int Frames = 8;
+        const std::size_t pictureBytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
+        {
+            MovieFileWriter writer(path.toStdString(), jpegVideo(), std::nullopt);
+            for (int index = 0; index < Frames; ++index) {
+                auto image = std::make_shared<QImage>(size, QImage::Format_ARGB32);
+                image->fill(colourOf(index));
+                writer.appendFrame(
+                    MovieFrame{image->constBits(), size.width(), size.height(), int(image->bytesPerLine()), image});
+            }
+            writer.finish();
+            EXPECT_EQ(writer.framesWritten(), Frames);
+            EXPECT_GE(writer.times().mostQueuedBytes, pictureBytes);
+            EXPECT_LE(writer.times().mostQueuedBytes, std::max(MovieFileWriter::QueuedBytes, pictureBytes));
+        }
+        const QByteArray decoded = Testing::decodedFrames(path);
+        const int frameBytes = ThreadsWidth * ThreadsHeight * 4;
+        ASSERT_EQ(decoded.size(), Frames * frameBytes);
+        for (int index = 0; index < Frames; ++index) {
+            const auto* pixel = reinterpret_cast<const unsigned char*>(decoded.constData()) + index * frameBytes
+                + ((ThreadsHeight / 2) * ThreadsWidth + ThreadsWidth / 2) * 4;
+            const QColor expected = colourOf(index);
+            EXPECT_LE(std::abs(pixel[2] - expected.red()) + std::abs(pixel[1] - expected.green())
+                          + std::abs(pixel[0] - expected.blue()),
+                      12)
+                << "frame " << index;
+        }
     }
 }
 

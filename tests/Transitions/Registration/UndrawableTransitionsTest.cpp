@@ -1,5 +1,6 @@
 // The 3-D transitions a movie uses that are not registered (no OpenGL pixel buffers): found in tracks
-// and in the groups inside them, each named once; 2-D and registered ones are not named.
+// and in the groups inside them, each named once; 2-D and registered ones are not named. Whether a movie
+// uses any 3-D transition at all, registered or not, decides whether the render tool looks for OpenGL.
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
@@ -74,6 +75,31 @@ TEST(UndrawableTransitions, TheUnregisteredThreeDimensionalTransitionsOfTracksAn
 
     EXPECT_TRUE(
         Transitions::undrawableTransitions(*NewMotionModel::newMotionModel(2.0f, Graphics::Color::black())).empty());
+}
+
+// Only the 3-D transition inside a group makes the movie one that needs OpenGL; whether it is registered
+// does not matter.
+TEST(UndrawableTransitions, AMovieUsesSceneTransitionsWhereATrackOrGroupHasOne)
+{
+    const auto track = std::make_shared<NewConnectedClip>(2.0f);
+    append(track, std::make_shared<LayoutTest::ColourClip>(2.0f, Qt::red, 2.0f),
+           transitionOf(L"com.orbelworks.core.Wipe2DTransition"));
+    const auto group = std::make_shared<NewConnectedClip>(2.0f);
+    append(group, std::make_shared<LayoutTest::ColourClip>(2.0f, Qt::blue, 2.0f), std::make_shared<Transition>());
+    append(group, std::make_shared<LayoutTest::ColourClip>(2.0f, Qt::white, 2.0f), nullptr);
+    append(track, group, nullptr);
+    const auto model = NewMotionModel::newMotionModel(2.0f, Graphics::Color::black());
+    model->compositedClip()->addClip(track, geometry::Rectangle(0, 0, 1, 1), MEDIA_TIME_ZERO);
+    EXPECT_FALSE(Transitions::usesSceneTransitions(*model));
+
+    append(group, std::make_shared<LayoutTest::ColourClip>(2.0f, Qt::green, 2.0f),
+           transitionOf(L"com.orbelworks.core.Cube3DTransition"));
+    EXPECT_TRUE(Transitions::usesSceneTransitions(*model));
+    auto* manager = Imaging::TransitionPlugInManager::instance();
+    manager->registerTransitionPlugIn(L"com.orbelworks.core.Cube3DTransition",
+                                      boost::make_shared<Transitions::CubeTransition>());
+    EXPECT_TRUE(Transitions::usesSceneTransitions(*model));
+    manager->unregisterTransitionPlugIn(L"com.orbelworks.core.Cube3DTransition");
 }
 
 } // namespace
