@@ -36,6 +36,18 @@ QImage render(const ModelPtr& model)
     return getQImage(Image::imageFromImageModel(model));
 }
 
+// An opaque 160 x 110 photo of random pixels, the same for the same seed.
+QImage randomPhoto(unsigned int seed)
+{
+    QImage photo(160, 110, QImage::Format_RGB32);
+    std::srand(seed);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(std::rand() % 256, std::rand() % 256, std::rand() % 256));
+    }
+    return photo;
+}
+
 // An opaque black extent whose left half is white: a hard vertical edge at x = origin + width / 2.
 ModelPtr hardEdge(const Rectangle& extent)
 {
@@ -165,12 +177,7 @@ TEST(Gaussian2ImageModelTest, AnOpaqueBitmapBlursAsItsDrawnCopyDoes)
 // blur of the whole photo, whatever the frame's zoom, turn and place (also at the photo's edges).
 TEST(Gaussian2ImageModelTest, AFrameOfPartOfThePhotoIsTheFrameOfTheWholeBlur)
 {
-    QImage photo(160, 110, QImage::Format_RGB32);
-    std::srand(11);
-    for (int y = 0; y < photo.height(); ++y) {
-        for (int x = 0; x < photo.width(); ++x)
-            photo.setPixel(x, y, qRgb(std::rand() % 256, std::rand() % 256, std::rand() % 256));
-    }
+    const QImage photo = randomPhoto(11);
     const ModelPtr bitmap = factory().imageModelFromImage(makeImage(photo));
     const struct {
         const char* name;
@@ -222,12 +229,7 @@ TEST(Gaussian2ImageModelTest, AFrameOfPartOfThePhotoIsTheFrameOfTheWholeBlur)
 // tells it from the copy's.
 TEST(Gaussian2ImageModelTest, ABlurForShrinkingDrawsWithinALevelOfTheBlurredCopy)
 {
-    QImage photo(160, 110, QImage::Format_RGB32);
-    std::srand(13);
-    for (int y = 0; y < photo.height(); ++y) {
-        for (int x = 0; x < photo.width(); ++x)
-            photo.setPixel(x, y, qRgb(std::rand() % 256, std::rand() % 256, std::rand() % 256));
-    }
+    const QImage photo = randomPhoto(13);
     const ModelPtr bitmap = factory().imageModelFromImage(makeImage(photo));
     const struct {
         const char* name;

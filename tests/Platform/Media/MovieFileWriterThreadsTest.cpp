@@ -39,6 +39,23 @@ MovieFrame flatFrame(int index, std::vector<std::weak_ptr<const void>>& owners)
     return MovieFrame{image->constBits(), ThreadsWidth, ThreadsHeight, int(image->bytesPerLine()), image};
 }
 
+// The movie holds `frames` frames, each in its flat colour at its centre, in order.
+void expectFramesInTheirColours(const QString& path, int frames)
+{
+    const QByteArray decoded = Testing::decodedFrames(path);
+    const int frameBytes = ThreadsWidth * ThreadsHeight * 4;
+    ASSERT_EQ(decoded.size(), frames * frameBytes);
+    for (int index = 0; index < frames; ++index) {
+        const auto* pixel = reinterpret_cast<const unsigned char*>(decoded.constData()) + index * frameBytes
+            + ((ThreadsHeight / 2) * ThreadsWidth + ThreadsWidth / 2) * 4;
+        const QColor expected = colourOf(index);
+        EXPECT_LE(std::abs(pixel[2] - expected.red()) + std::abs(pixel[1] - expected.green())
+                      + std::abs(pixel[0] - expected.blue()),
+                  12)
+            << "frame " << index;
+    }
+}
+
 MovieVideoSettings jpegVideo()
 {
     MovieVideoSettings video;
@@ -74,18 +91,7 @@ TEST(MovieFileWriterThreads, FramesKeepTheirOrderAndSoundAndAreLetGoOnceConverte
     const QJsonObject probe = Testing::probeMovie(path);
     const QJsonObject audio = Testing::probedStream(probe, "audio");
     EXPECT_NEAR(audio["duration"].toString().toDouble(), Frames / 30.0, 0.001);
-    const QByteArray decoded = Testing::decodedFrames(path);
-    const int frameBytes = ThreadsWidth * ThreadsHeight * 4;
-    ASSERT_EQ(decoded.size(), Frames * frameBytes);
-    for (int index = 0; index < Frames; ++index) {
-        const auto* pixel = reinterpret_cast<const unsigned char*>(decoded.constData()) + index * frameBytes
-            + ((ThreadsHeight / 2) * ThreadsWidth + ThreadsWidth / 2) * 4;
-        const QColor expected = colourOf(index);
-        EXPECT_LE(std::abs(pixel[2] - expected.red()) + std::abs(pixel[1] - expected.green())
-                      + std::abs(pixel[0] - expected.blue()),
-                  12)
-            << "frame " << index;
-    }
+    expectFramesInTheirColours(path, Frames);
 }
 
 // Pictures far larger than the movie, scaled into it: two of 2560 x 1440 do not fit the queue's bytes
@@ -111,18 +117,7 @@ TEST(MovieFileWriterThreads, FramesWaitInTheQueuedBytesAndAPictureLargerThanThat
             EXPECT_GE(writer.times().mostQueuedBytes, pictureBytes);
             EXPECT_LE(writer.times().mostQueuedBytes, std::max(MovieFileWriter::QueuedBytes, pictureBytes));
         }
-        const QByteArray decoded = Testing::decodedFrames(path);
-        const int frameBytes = ThreadsWidth * ThreadsHeight * 4;
-        ASSERT_EQ(decoded.size(), Frames * frameBytes);
-        for (int index = 0; index < Frames; ++index) {
-            const auto* pixel = reinterpret_cast<const unsigned char*>(decoded.constData()) + index * frameBytes
-                + ((ThreadsHeight / 2) * ThreadsWidth + ThreadsWidth / 2) * 4;
-            const QColor expected = colourOf(index);
-            EXPECT_LE(std::abs(pixel[2] - expected.red()) + std::abs(pixel[1] - expected.green())
-                          + std::abs(pixel[0] - expected.blue()),
-                      12)
-                << "frame " << index;
-        }
+        expectFramesInTheirColours(path, Frames);
     }
 }
 
