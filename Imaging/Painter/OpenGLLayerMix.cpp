@@ -1,6 +1,7 @@
 #include "Imaging/Painter/OpenGLLayerMix.h"
 
 #include "Imaging/Painter/OpenGLRectangleClear.h"
+#include "Imaging/Painter/OpenGLRenderer.h"
 
 #include <QByteArray>
 #include <QOpenGLContext>
@@ -225,17 +226,6 @@ void mixLayerMixPictures(QOpenGLShaderProgram& program, const GLuint (&textures)
         gl.glActiveTexture(GLenum(GL_TEXTURE0 + unit));
         gl.glBindTexture(GL_TEXTURE_2D, 0);
     }
-}
-
-// The renderer of the current context draws on the processor.
-bool isSoftwareRasterizer(QOpenGLContext& context)
-{
-    const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-    if (!renderer)
-        return false;
-    const QByteArray name = QByteArray(renderer).toLower();
-    return name.contains("llvmpipe") || name.contains("softpipe") || name.contains("software rasterizer")
-        || name.contains("swrast");
 }
 
 } // namespace

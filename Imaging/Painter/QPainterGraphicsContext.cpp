@@ -1,6 +1,7 @@
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 
 #include "Imaging/Models/ImageModel.h"
+#include "Imaging/Painter/OpenGLStencilNeed.h"
 #include "Imaging/Painter/PainterLayer.h"
 #include "Imaging/Painter/PainterSupport.h"
 #include "Imaging/Painter/ScaledOpaqueImage.h"
@@ -81,7 +82,7 @@ void QPainterGraphicsContext::drawImage(const QImage& image, const QRectF& rect,
     PainterStateSaver saved(*m_painter);
     // Clips are in the painter's space as it was on entry.
     for (const Graphics::BezierPath& clipPath : placement.clips)
-        m_painter->setClipPath(getQPainterPath(clipPath), Qt::IntersectClip);
+        intersectClipWithPath(*m_painter, getQPainterPath(clipPath));
     m_painter->setTransform(transform, true);
 
     QRectF target = rect;
