@@ -21,8 +21,8 @@ public:
 
     // Whether the surface was made without a stencil buffer.
     bool drawsWithoutStencil() const { return m_without_stencil; }
-    // Whether the last paint was drawn in the framebuffer object with a stencil buffer.
-    bool lastPaintWentThroughStencilFramebuffer() const { return m_through_framebuffer; }
+    // Whether paints are drawn in the framebuffer object with a stencil buffer: the last one needed it.
+    bool paintsThroughStencilFramebuffer() const { return m_through_framebuffer; }
 
     // Told by the drawing of a paint that it needs the stencil buffer.
     void stencilNeeded() { m_stencil_needed = true; }
