@@ -1,9 +1,12 @@
 #include "Imaging/Painter/OpenGLRenderer.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPaintEngine>
+#include <QPainter>
 
 namespace Orbel::Imaging {
 
@@ -30,6 +33,17 @@ bool drawsWithSoftwareRasterizer()
         return result;
     }();
     return software;
+}
+
+QImage imageForPainter(QPainter& painter, const QImage& image)
+{
+    if (image.format() != QImage::Format_ARGB32)
+        return image;
+    const QPaintEngine* engine = painter.paintEngine();
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!engine || engine->type() != QPaintEngine::OpenGL2 || !context || !isSoftwareRasterizer(*context))
+        return image;
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace Orbel::Imaging

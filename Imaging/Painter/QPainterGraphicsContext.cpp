@@ -1,6 +1,7 @@
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 
 #include "Imaging/Models/ImageModel.h"
+#include "Imaging/Painter/OpenGLRenderer.h"
 #include "Imaging/Painter/OpenGLStencilNeed.h"
 #include "Imaging/Painter/PainterLayer.h"
 #include "Imaging/Painter/PainterSupport.h"
@@ -99,7 +100,7 @@ void QPainterGraphicsContext::drawImage(const QImage& image, const QRectF& rect,
         m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (rectangularClip && drawImageThroughScale(*m_painter, image, target, deviceClip))
         return;
-    m_painter->drawImage(target, image, target);
+    m_painter->drawImage(target, imageForPainter(*m_painter, image), target);
 }
 
 std::unique_ptr<PainterLayer> QPainterGraphicsContext::renderLayer(const LayerBounds& bounds, int qtImageFormat,
