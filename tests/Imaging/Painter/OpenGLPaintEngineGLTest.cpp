@@ -1,5 +1,6 @@
 // Bitmaps drawn as reduced, tiled textures, drawing lists inside a painter on an OpenGL paint engine,
-// fills done as clears, and dissolves mixed in framebuffer objects.
+// fills done as clears, dissolves mixed in framebuffer objects, and straight-alpha images on a window
+// surface without depth or stencil.
 #include "DrawingListTestSupport.h"
 #include "Imaging/Images/BitmapTextureTiles.h"
 #include "Imaging/Images/ImageBitmapSource.h"
