@@ -1,6 +1,8 @@
 #include "Imaging/Painter/OpenGLLayerMix.h"
 
 #include "Imaging/Painter/OpenGLRectangleClear.h"
+#include "Imaging/Painter/OpenGLRenderer.h"
+#include "Imaging/Painter/OpenGLStencilNeed.h"
 
 #include <QByteArray>
 #include <QOpenGLContext>
@@ -43,24 +45,85 @@ void main()
 
 constexpr GLuint kLayerMixCornerAttribute = 0;
 
-// A paint device over one framebuffer: the engine binds it whenever it takes the context over.
-class LayerMixPaintDevice : public QOpenGLPaintDevice {
+// A paint device over one framebuffer: the engine binds it whenever it takes the context over. Drawings that
+// need a stencil buffer are told to the caller's device, where it watches for them.
+class LayerMixPaintDevice : public QOpenGLPaintDevice, public OpenGLStencilWatch {
 public:
-    explicit LayerMixPaintDevice(QOpenGLFramebufferObject& framebuffer)
-        : QOpenGLPaintDevice(framebuffer.size())
+    LayerMixPaintDevice(GLuint framebuffer, const QSize& size, OpenGLStencilWatch* callerWatch)
+        : QOpenGLPaintDevice(size)
         , m_framebuffer(framebuffer)
+        , m_caller_watch(callerWatch)
     {
     }
 
-    void ensureActiveTarget() override { m_framebuffer.bind(); }
+    void ensureActiveTarget() override
+    {
+        QOpenGLContext::currentContext()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    }
+
+    void stencilNeeded() override
+    {
+        if (m_caller_watch)
+            m_caller_watch->stencilNeeded();
+    }
 
 private:
-    QOpenGLFramebufferObject& m_framebuffer;
+    GLuint m_framebuffer;
+    OpenGLStencilWatch* m_caller_watch;
+};
+
+// A framebuffer over a texture of 8-bit blue, green, red and alpha, without depth or stencil: the pixel
+// format of an X window's surface, which Mesa's llvmpipe fills through its fast path.
+class ColourLayerFramebuffer {
+public:
+    ColourLayerFramebuffer(QOpenGLContext& context, const QSize& size)
+        : m_context(context)
+        , m_size(size)
+    {
+        QOpenGLFunctions& gl = *context.functions();
+        gl.glGenTextures(1, &m_texture);
+        gl.glBindTexture(GL_TEXTURE_2D, m_texture);
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        gl.glBindTexture(GL_TEXTURE_2D, 0);
+        gl.glGenFramebuffers(1, &m_framebuffer);
+        gl.glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
+        m_complete = gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+
+    // Deleted with the context's other objects where it is not current (the context itself going).
+    ~ColourLayerFramebuffer()
+    {
+        if (QOpenGLContext::currentContext() != &m_context)
+            return;
+        m_context.functions()->glDeleteFramebuffers(1, &m_framebuffer);
+        m_context.functions()->glDeleteTextures(1, &m_texture);
+    }
+
+    ColourLayerFramebuffer(const ColourLayerFramebuffer&) = delete;
+    ColourLayerFramebuffer& operator=(const ColourLayerFramebuffer&) = delete;
+
+    bool isComplete() const { return m_complete; }
+    const QSize& size() const { return m_size; }
+    GLuint handle() const { return m_framebuffer; }
+    GLuint texture() const { return m_texture; }
+
+private:
+    QOpenGLContext& m_context;
+    QSize m_size;
+    GLuint m_texture = 0;
+    GLuint m_framebuffer = 0;
+    bool m_complete = false;
 };
 
 // The framebuffers and the mixing program of one context, kept for the next dissolve and deleted with
 // the context. Each picture is drawn into `drawn` with as many samples as the device has, so its edges
-// are smoothed as the device smooths them; a multisampled drawing is resolved into its layer.
+// are smoothed as the device smooths them; a multisampled drawing is resolved into its layer. A device
+// without a stencil buffer has its pictures drawn into colour layers without one.
 class LayerMixResources : public QObject {
 public:
     explicit LayerMixResources(QOpenGLContext* context)
@@ -75,10 +138,22 @@ public:
     }
 
     // Framebuffers of the size and a linked program; false where the context cannot give them.
-    bool prepare(const QSize& size, int samples)
+    bool prepare(const QSize& size, int samples, bool stencil)
     {
         if (!linkProgram())
             return false;
+        m_colour_only = !stencil && samples == 0;
+        if (m_colour_only) {
+            for (auto& layer : m_colour) {
+                if (!layer || layer->size() != size)
+                    layer = std::make_unique<ColourLayerFramebuffer>(*QOpenGLContext::currentContext(), size);
+                if (!layer->isComplete()) {
+                    layer.reset();
+                    return false;
+                }
+            }
+            return true;
+        }
         if (samples > 0 && !QOpenGLFramebufferObject::hasOpenGLFramebufferBlit())
             samples = 0;
         if (samples != m_samples) {
@@ -104,12 +179,18 @@ public:
         return true;
     }
 
-    // The framebuffer picture `index` (0 or 1) is drawn into.
-    QOpenGLFramebufferObject& drawn(int index) { return *m_drawn[m_samples > 0 ? 0 : index]; }
+    // The framebuffer picture `index` (0 or 1) is drawn into, and its size.
+    GLuint drawn(int index) const
+    {
+        return m_colour_only ? m_colour[index]->handle() : m_drawn[m_samples > 0 ? 0 : index]->handle();
+    }
+    QSize drawnSize() const { return m_colour_only ? m_colour[0]->size() : m_drawn[0]->size(); }
 
     // The texture of picture `index` once drawn, resolved first where the drawing is multisampled.
     GLuint layerTexture(int index)
     {
+        if (m_colour_only)
+            return m_colour[index]->texture();
         if (m_samples == 0)
             return m_drawn[index]->texture();
         QOpenGLFramebufferObject::blitFramebuffer(m_resolved[index].get(), m_drawn[0].get());
@@ -144,6 +225,8 @@ private:
 
     std::unique_ptr<QOpenGLFramebufferObject> m_drawn[2];
     std::unique_ptr<QOpenGLFramebufferObject> m_resolved[2];
+    std::unique_ptr<ColourLayerFramebuffer> m_colour[2];
+    bool m_colour_only = false;
     int m_samples = 0;
     bool m_linkTried = false;
 };
@@ -173,17 +256,17 @@ private:
     GLint m_target = 0;
 };
 
-void drawLayerMixPicture(QOpenGLFramebufferObject& framebuffer, QOpenGLFunctions& gl, const QTransform& transform,
-                         QPainter::RenderHints hints, const OpenGLLayerDrawing& drawing)
+void drawLayerMixPicture(GLuint framebuffer, const QSize& size, OpenGLStencilWatch* callerWatch, QOpenGLFunctions& gl,
+                         const QTransform& transform, QPainter::RenderHints hints, const OpenGLLayerDrawing& drawing)
 {
-    framebuffer.bind();
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     gl.glDisable(GL_SCISSOR_TEST);
     gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     gl.glClearColor(0, 0, 0, 0);
     gl.glClearStencil(0);
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    LayerMixPaintDevice device(framebuffer);
+    LayerMixPaintDevice device(framebuffer, size, callerWatch);
     QPainter painter(&device);
     painter.setRenderHints(hints, true);
     painter.setTransform(transform);
@@ -227,28 +310,36 @@ void mixLayerMixPictures(QOpenGLShaderProgram& program, const GLuint (&textures)
     }
 }
 
-// The renderer of the current context draws on the processor.
-bool isSoftwareRasterizer(QOpenGLContext& context)
+} // namespace
+
+namespace {
+
+// The way KINEMORA_PREVIEW_DISSOLVE chooses, if it does: framebuffers (1), layers (0), else -1.
+int chosenDissolve()
 {
-    const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-    if (!renderer)
-        return false;
-    const QByteArray name = QByteArray(renderer).toLower();
-    return name.contains("llvmpipe") || name.contains("softpipe") || name.contains("software rasterizer")
-        || name.contains("swrast");
+    const QByteArray chosen = qgetenv("KINEMORA_PREVIEW_DISSOLVE");
+    if (chosen == "framebuffers")
+        return 1;
+    if (chosen == "layers")
+        return 0;
+    return -1;
 }
 
 } // namespace
 
 bool prefersFramebufferDissolves()
 {
-    const QByteArray chosen = qgetenv("KINEMORA_PREVIEW_DISSOLVE");
-    if (chosen == "framebuffers")
-        return true;
-    if (chosen == "layers")
-        return false;
+    if (chosenDissolve() >= 0)
+        return chosenDissolve() == 1;
     QOpenGLContext* context = QOpenGLContext::currentContext();
     return context && !isSoftwareRasterizer(*context);
+}
+
+bool prefersFramebufferDissolves(QPainter& painter)
+{
+    if (chosenDissolve() >= 0)
+        return chosenDissolve() == 1;
+    return prefersFramebufferDissolves() || dynamic_cast<OpenGLStencilWatch*>(painter.device());
 }
 
 bool mixLayersInFramebuffers(QPainter& painter, const QRectF& deviceArea, const OpenGLLayerDrawing& from,
@@ -281,16 +372,19 @@ bool mixLayersInFramebuffers(QPainter& painter, const QRectF& deviceArea, const 
     const float opacity = float(painter.opacity());
     const int deviceHeight = device->height();
 
+    auto* callerWatch = dynamic_cast<OpenGLStencilWatch*>(painter.device());
     LayerMixNativeScope scope(painter, *gl);
     GLint samples = 0;
     gl->glGetIntegerv(GL_SAMPLES, &samples);
+    GLint stencilBits = 0;
+    gl->glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
     LayerMixResources* resources = LayerMixResources::of(context);
-    if (!resources->prepare(area.size(), samples))
+    if (!resources->prepare(area.size(), samples, stencilBits > 0))
         return false;
     GLuint textures[2] = {0, 0};
     const OpenGLLayerDrawing* drawings[2] = {&from, &to};
     for (int i = 0; i < 2; ++i) {
-        drawLayerMixPicture(resources->drawn(i), *gl, toArea, hints, *drawings[i]);
+        drawLayerMixPicture(resources->drawn(i), resources->drawnSize(), callerWatch, *gl, toArea, hints, *drawings[i]);
         textures[i] = resources->layerTexture(i);
     }
     scope.bindTarget();

@@ -20,7 +20,9 @@ using OpenGLLayerDrawing = std::function<void(QPainter& painter)>;
 // pixel a pixel, unclipped (the system clip covering the area), in source-over mode, and the weight lies
 // in [0, 1]. The pictures' painters share the caller's render hints and are drawn with as many samples as
 // the device has (a multisampled drawing resolved before the mix), so their edges are smoothed as the
-// device's own drawings are; nothing outside the area is drawn.
+// device's own drawings are; nothing outside the area is drawn. Where the device has no stencil buffer, the
+// pictures are drawn without one too, and their drawings that need it are told to the device, where it
+// watches for them (OpenGLStencilNeed.h).
 bool mixLayersInFramebuffers(QPainter& painter, const QRectF& deviceArea, const OpenGLLayerDrawing& from,
                              const OpenGLLayerDrawing& to, float weight);
 
@@ -29,5 +31,9 @@ bool mixLayersInFramebuffers(QPainter& painter, const QRectF& deviceArea, const 
 // processor, so there the layers are drawn as before; any other renderer mixes in framebuffers.
 // KINEMORA_PREVIEW_DISSOLVE="framebuffers" or "layers" chooses either way (tests, benchmarks).
 bool prefersFramebufferDissolves();
+// The same for a dissolve on the painter, and also on a software rasterizer where the painter's device
+// watches for drawings that need a stencil (a surface drawn without one, OpenGLStencilNeed.h): there the
+// pictures are drawn into colour layers through llvmpipe's fast path.
+bool prefersFramebufferDissolves(QPainter& painter);
 
 } // namespace Orbel::Imaging

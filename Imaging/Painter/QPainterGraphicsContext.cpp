@@ -1,6 +1,8 @@
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 
 #include "Imaging/Models/ImageModel.h"
+#include "Imaging/Painter/OpenGLRenderer.h"
+#include "Imaging/Painter/OpenGLStencilNeed.h"
 #include "Imaging/Painter/PainterLayer.h"
 #include "Imaging/Painter/PainterSupport.h"
 #include "Imaging/Painter/ScaledOpaqueImage.h"
@@ -87,7 +89,7 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
     PainterStateSaver saved(*m_painter);
     // Clips are in the painter's space as it was on entry.
     for (const Graphics::BezierPath& clipPath : placement.clips)
-        m_painter->setClipPath(getQPainterPath(clipPath), Qt::IntersectClip);
+        intersectClipWithPath(*m_painter, getQPainterPath(clipPath));
     m_painter->setTransform(transform, true);
 
     QRectF target = rect;
@@ -106,7 +108,7 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
         return true;
     if (blurKernel)
         return false;
-    m_painter->drawImage(target, image, target);
+    m_painter->drawImage(target, imageForPainter(*m_painter, image), target);
     return true;
 }
 

@@ -53,6 +53,9 @@ void QPainterGraphicsContext::fillBezierPath(const Graphics::BezierPath& path, c
                                              CompositionMode mode, const TransformAndClipList& list,
                                              const geometry::Size& /*size*/)
 {
+    // A transparent colour over or under what is there leaves every pixel as it is.
+    if ((mode == CompositionModeSourceOver || mode == CompositionModeDestinationOver) && getQColor(color).alpha() == 0)
+        return;
     const TransformAndClipPlacement placement = placementOfList(list);
     Graphics::BezierPath region = clippedRegion(placement);
     if (!path.isEmpty())

@@ -5,6 +5,7 @@
 #include "Imaging/Images/BlurImage.h"
 #include "Imaging/Images/Image.h"
 #include "Imaging/Images/ImageBitmapSource.h"
+#include "Imaging/Painter/OpenGLStencilNeed.h"
 #include "Imaging/Painter/PainterSupport.h"
 #include "Imaging/Painter/SVGPainter.h"
 #include "Imaging/Painter/Shadow.h"
@@ -145,7 +146,7 @@ void QPainterGraphicsContext::drawText(const Graphics::AttributedString& text, c
     for (const Graphics::TransformAndClip& entry : list) {
         m_painter->setTransform(getQTransform(entry.transform), true);
         if (entry.hasClipPath)
-            m_painter->setClipPath(getQPainterPath(entry.clipPath), Qt::IntersectClip);
+            intersectClipWithPath(*m_painter, getQPainterPath(entry.clipPath));
     }
     if (!isDrawableTransform(m_painter->worldTransform()))
         return;

@@ -87,7 +87,7 @@ bool QPainterGraphicsContext::drawDissolveInFramebuffers(const ImageModelPtr& fr
 {
     const QPaintEngine* engine = m_painter->paintEngine();
     if (!engine || engine->type() != QPaintEngine::OpenGL2 || bounds.width <= 0 || bounds.height <= 0
-        || !bounds.hasOrigin || !prefersFramebufferDissolves())
+        || !bounds.hasOrigin || !prefersFramebufferDissolves(*m_painter))
         return false;
     const QTransform toDevice = getQTransform(placementOfList(list).transform) * m_painter->combinedTransform();
     if (!isDrawableTransform(toDevice) || toDevice.type() == QTransform::TxProject)

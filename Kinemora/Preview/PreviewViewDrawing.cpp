@@ -3,6 +3,7 @@
 #include "Kinemora/Preview/PreviewView.h"
 
 #include "Imaging/Painter/OpenGLRectangleClear.h"
+#include "Imaging/Painter/OpenGLStencilNeed.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Preview/CanvasDrawing.h"
 #include "Kinemora/Preview/PreviewPlayerPainter.h"
@@ -93,7 +94,7 @@ void PreviewView::drawSelectionOutlines(QPainter& painter, const Rectangle& movi
             turn.translate(-cx, -cy, 0);
             Orbel::Graphics::BezierPath path = Orbel::Graphics::BezierPath::fromRectangle(frame);
             path.transform(turn);
-            painter.strokePath(getQPainterPath(path), QPen(getQColor(outline.color)));
+            Orbel::Imaging::strokePathNotingStencil(painter, getQPainterPath(path), QPen(getQColor(outline.color)));
         }
     }
 }

@@ -1,5 +1,6 @@
 // Bitmaps drawn as reduced, tiled textures, drawing lists inside a painter on an OpenGL paint engine,
-// fills done as clears, and dissolves mixed in framebuffer objects.
+// fills done as clears, dissolves mixed in framebuffer objects, and straight-alpha images on a window
+// surface without depth or stencil.
 #include "DrawingListTestSupport.h"
 #include "Imaging/Images/BitmapTextureTiles.h"
 #include "Imaging/Images/ImageBitmapSource.h"
@@ -9,12 +10,15 @@
 #include "Imaging/PainterTestSupport.h"
 #include "Support/PixelAssertions.h"
 
+#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QOpenGLPaintDevice>
 #include <QPaintEngine>
+#include <QSurfaceFormat>
+#include <QWindow>
 
 #include <cmath>
 #include <functional>
@@ -481,6 +485,70 @@ TEST_F(OpenGLLayerMixTest, FramebufferMixDrawsOnlyWhereThePainterAllows)
         EXPECT_TRUE(pixelNear(image, 20, 56, untouched.pixelColor(20, 56), 0));
         EXPECT_TRUE(pixelNear(image, 20, 20, untouched.pixelColor(20, 20), 0));
     }
+}
+
+// Straight-alpha images drawn through the painter context on an X window's surface without depth or
+// stencil, as the preview's is under a software rasterizer (there Mesa's llvmpipe takes its fast path):
+// each colour as it is, a picture placed 1:1 and a part of one zoomed under a clip as a video frame is.
+TEST(OpenGLWindowSurfaceTest, StraightImagesKeepTheirColoursWithoutDepthOrStencil)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X platform";
+    constexpr int side = 64;
+    QSurfaceFormat format;
+    format.setDepthBufferSize(0);
+    format.setStencilBufferSize(0);
+    format.setAlphaBufferSize(8);
+    QWindow window;
+    window.setSurfaceType(QWindow::OpenGLSurface);
+    window.setFormat(format);
+    window.resize(side, side);
+    window.create();
+    QOpenGLContext context;
+    context.setFormat(format);
+    if (!context.create() || !context.makeCurrent(&window))
+        GTEST_SKIP() << "no OpenGL context on the window";
+    const struct {
+        const char* name;
+        QColor colour;
+        double scale;
+    } cases[] = {
+        {"placed", QColor(200, 100, 50), 1},
+        {"placed grey", QColor(110, 110, 110), 1},
+        {"zoomed", QColor(254, 0, 0), 16.0 / 3},
+        {"zoomed orange", QColor(255, 128, 0), 16.0 / 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage straight(32, 9, QImage::Format_ARGB32);
+        straight.fill(c.colour);
+        context.functions()->glClearColor(0.9f, 0.9f, 0.9f, 1);
+        context.functions()->glClear(GL_COLOR_BUFFER_BIT);
+        {
+            QOpenGLPaintDevice device(side, side);
+            QPainter painter(&device);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            Orbel::Imaging::QPainterGraphicsContext graphics(&painter);
+            Orbel::geometry::AffineTransform placement;
+            placement.scale(float(c.scale), float(c.scale), 1);
+            placement.translate(c.scale > 1 ? -10 : 0, 0, 0);
+            // The middle twelve columns, clipped to them, cover the surface's width once zoomed.
+            const QRectF part = c.scale > 1 ? QRectF(10, 0, 12, 9) : QRectF(0, 0, 32, 9);
+            TransformAndClipList list;
+            list.emplace_back(placement,
+                              Orbel::Graphics::BezierPath::fromRectangle(Orbel::geometry::Rectangle(
+                                  float(part.x()), float(part.y()), float(part.width()), float(part.height()))));
+            graphics.drawImage(straight, part, list, true);
+        }
+        QImage image(side, side, QImage::Format_RGBA8888);
+        context.functions()->glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+        // Read bottom row first: row y is the painter's row side - 1 - y.
+        EXPECT_TRUE(pixelNear(image, 5, side - 1 - 4, c.colour, 1))
+            << QColor(image.pixel(5, side - 1 - 4)).name().toStdString();
+        EXPECT_TRUE(pixelNear(image, 30, side - 1, c.colour, 1))
+            << QColor(image.pixel(30, side - 1)).name().toStdString();
+    }
+    context.doneCurrent();
 }
 
 } // namespace

@@ -4,9 +4,13 @@
 #include "Kinemora/Preview/PreviewGLWidget.h"
 #include "Kinemora/Preview/PreviewView.h"
 
+#include "BuiltInPlugInsSupport.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Window/DocumentWindow.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
+#include "MotionFramework/Effects/Transition.h"
+#include "MotionFramework/PlugIns/TransitionEffectBehavior.h"
 #include "PreviewTestSupport.h"
 #include "SettingsTestSupport.h"
 #include "Support/WaitUntil.h"
@@ -130,6 +134,53 @@ TEST_F(PreviewViewGL, TheFrameBufferShowsThePlayersPictureWithBarsBesideANarrowe
     const QRect right(inside.right() + 2, 0, size.width() - inside.right() - 2, size.height());
     EXPECT_EQ(pixelsNear(shown, left, background), left.width() * left.height());
     EXPECT_EQ(pixelsNear(shown, right, background), right.width() * right.height());
+}
+
+TEST_F(PreviewViewGL, AFrameClippedToAShapeIsDrawnWithAStencilAndTheNextPlainOneWithout)
+{
+    if (!runsOnXWithSoftwareGL())
+        return;
+    registerBuiltInPlugInsOnce();
+    const auto document = documentWithPhotos(folder, 2);
+    const auto transitions = document->allPhotoTracks().front()->transitions();
+    ASSERT_FALSE(transitions.empty());
+    // A round iris: the second photo clipped to a growing circle over the first.
+    Orbel::Foundation::Properties circle;
+    circle.setPropertyForKey(boost::any(2), L"inputShape");
+    const auto iris =
+        std::make_shared<Orbel::MotionFramework::ConfigurableEffect>(L"com.orbelworks.core.Iris2DTransition", circle);
+    Orbel::MotionFramework::TransitionEffectBehavior::initialize(iris);
+    transitions.front()->setTransitionEffect(iris);
+    const QSize size(640, 360);
+    ASSERT_NO_FATAL_FAILURE(showPreview(document, size));
+    EXPECT_TRUE(view->glWidget()->drawsWithoutStencil());
+    const Rectangle movie = view->movieRectangle();
+    const QRect inside = pixelsOf(movie, size.height());
+
+    const auto shownAt = [&](float seconds, const QString& name) {
+        player->setPlayTime(MediaTime(seconds));
+        QImage expected;
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage previous = expected;
+            expected = playerPicture(*player, size, movie);
+            return previous == expected
+                && pixelsNear(expected, inside, background) < inside.width() * inside.height() / 2;
+        }));
+        const QImage shown = frameBuffer();
+        keptAs(shown, name + QStringLiteral(".png"));
+        keptAs(expected, name + QStringLiteral("-player.png"));
+        EXPECT_LE(meanDifference(shown, expected, inside), 2.0) << name.toStdString();
+        return shown;
+    };
+    // The first photo's six seconds end in the transition's second.
+    const QImage opening = shownAt(6.5f, QStringLiteral("iris"));
+    EXPECT_TRUE(view->glWidget()->paintsThroughStencilFramebuffer());
+    // Both photos show: the clip held.
+    const QImage before = shownAt(1.0f, QStringLiteral("before-iris"));
+    EXPECT_GT(meanDifference(opening, before, inside), 5.0);
+    EXPECT_FALSE(view->glWidget()->paintsThroughStencilFramebuffer());
+    frameBuffer();
+    EXPECT_FALSE(view->glWidget()->paintsThroughStencilFramebuffer());
 }
 
 TEST_F(PreviewViewGL, AnEmptyDocumentShowsTheBackgroundAndTheHintOnlyEvenWithTitleSafeOn)
