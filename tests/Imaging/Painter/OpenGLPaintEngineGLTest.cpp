@@ -5,6 +5,7 @@
 #include "Imaging/Images/BitmapTextureTiles.h"
 #include "Imaging/Images/ImageBitmapSource.h"
 #include "Imaging/ImagingTestSupport.h"
+#include "Imaging/OpenGLContextTestSupport.h"
 #include "Imaging/Painter/OpenGLLayerMix.h"
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/PainterTestSupport.h"
@@ -89,23 +90,6 @@ QImage paintedOnFramebuffer(QOpenGLContext& context, int side, const Draw& draw,
     painter.end();
     return framebuffer->toImage();
 }
-
-// An OpenGL context of its own, current on an offscreen surface. Only where the Qt platform has OpenGL.
-class OpenGLContextTest : public GLTest {
-protected:
-    void SetUp() override
-    {
-        GLTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_surface.create();
-        if (!m_context.create() || !m_context.makeCurrent(&m_surface))
-            GTEST_SKIP() << "the Qt platform has no OpenGL";
-    }
-
-    QOffscreenSurface m_surface;
-    QOpenGLContext m_context;
-};
 
 // A painter on Qt's OpenGL paint engine, as in the preview's OpenGL widget: a context of its own drawing
 // into a framebuffer object.

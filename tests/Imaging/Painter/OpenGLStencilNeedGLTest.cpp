@@ -1,8 +1,8 @@
 // Clips and strokes on Qt's OpenGL engine with their need of the stencil told to a watching device: rectangles
 // on the device clip by scissor to the pixels the stencil clip of the same path keeps, any other shape and a
 // translucent stroke are noted.
+#include "Imaging/OpenGLContextTestSupport.h"
 #include "Imaging/Painter/OpenGLStencilNeed.h"
-#include "Platform/GL/GLTestSupport.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -30,18 +30,8 @@ public:
     int needs = 0;
 };
 
-class OpenGLStencilNeedTest : public GLTest {
+class OpenGLStencilNeedTest : public OpenGLContextTest {
 protected:
-    void SetUp() override
-    {
-        GLTest::SetUp();
-        if (IsSkipped())
-            return;
-        m_surface.create();
-        if (!m_context.create() || !m_context.makeCurrent(&m_surface))
-            GTEST_SKIP() << "the Qt platform has no OpenGL";
-    }
-
     void TearDown() override { m_context.doneCurrent(); }
 
     // The pixels of a framebuffer with a stencil buffer after `draw` on an antialiased painter over it,
@@ -68,8 +58,6 @@ protected:
     }
 
     static constexpr int kSide = 48;
-    QOffscreenSurface m_surface;
-    QOpenGLContext m_context;
 };
 
 TEST_F(OpenGLStencilNeedTest, RectangleClipsKeepThePixelsOfTheStencilClipWithoutIt)
