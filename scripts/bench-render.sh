@@ -6,7 +6,11 @@
 # peak resident memory and the most threads the tool ran at once, and checks the movie with ffprobe. Then
 # it times the limit, x264 alone: the movie decoded to raw frames first, those frames encoded again with
 # the tool's settings (preset medium, CRF 23), and prints the ratio of the tool's frames per second to
-# the limit's ("ratio to encoder alone"). Run it under taskset to measure on fewer processors.
+# the limit's ("ratio to encoder alone"). x264 costs more on the tool's sharp frames than on the decoded
+# movie the limit encodes (about 9% more, measured on frames kept through ProRes), so "ours beside it"
+# counts that too; where perf is present, "ours, measured" is our own work taken directly: the tool's
+# CPU time outside libx264, from perf samples (499 per second, attached to the running tool) by library.
+# Run it under taskset to measure on fewer processors.
 #   scripts/bench-render.sh [--photos N]    (20 by default: 81 s, 2430 frames; the raw frames take 7.6 GB)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -72,6 +76,23 @@ sample_threads() {
 echo 0 >"$folder/pressrun-threads.txt"
 sample_threads &
 sampler=$!
+# The tool's samples by library, attached once it runs; it ends with the tool.
+profile=$folder/pressrun-perf.data
+rm -f "$profile"
+record_profile() {
+    for _ in $(seq 200); do
+        [ -s "$pid_file" ] && break
+        sleep 0.05
+    done
+    local pid
+    pid=$(cat "$pid_file" 2>/dev/null) || return 0
+    perf record -q -F 499 -p "$pid" -o "$profile" >/dev/null 2>&1 || rm -f "$profile"
+}
+profiler=
+if command -v perf >/dev/null; then
+    record_profile &
+    profiler=$!
+fi
 
 start=$EPOCHREALTIME
 /usr/bin/time -o "$usage_file" -f "%U %S %M" bash -c 'echo $$ >"$0"; exec "$@"' "$pid_file" build-bench/bin/Pressrun render --in "$folder/job-model.xml" --out "$movie" --format "$folder/job-format.xml" \
@@ -86,7 +107,14 @@ start=$EPOCHREALTIME
     done
 end=$EPOCHREALTIME
 wait "$sampler" || true
+[ -z "$profiler" ] || wait "$profiler" || true
 threads=$(cat "$folder/pressrun-threads.txt")
+# The share of the tool's samples in libx264, in percent; empty without a profile.
+x264_share=
+if [ -s "$profile" ]; then
+    x264_share=$(perf report -i "$profile" --sort dso --stdio 2>/dev/null |
+        awk '$1 ~ /%$/ && $2 ~ /libx264/ { sub("%", "", $1); share += $1 } END { printf "%.2f", share }')
+fi
 read -r user_seconds system_seconds peak_kb <"$usage_file"
 
 result=$(sed -n 's/^result [0-9.]* //p' "$times")
@@ -127,7 +155,7 @@ read -r limit_user limit_system limit_kb <"$limit_usage"
 awk -v frames="$frames" -v start="$start" -v first="$first" -v last="$last" -v end="$end" -v photos="$photos" \
     -v user="$user_seconds" -v sys="$system_seconds" -v peak="$peak_kb" -v threads="$threads" \
     -v limit_start="$limit_start" -v limit_end="$limit_end" -v limit_user="$limit_user" \
-    -v limit_sys="$limit_system" -v limit_peak="$limit_kb" 'BEGIN {
+    -v limit_sys="$limit_system" -v limit_peak="$limit_kb" -v x264_share="$x264_share" 'BEGIN {
     printf "reference job: %d photos, %d frames of 1920x1080 at 30 fps\n", photos, frames
     printf "whole run:      %.1f s, %.1f frames per second\n", end - start, frames / (end - start)
     printf "frames only:    %.1f s, %.1f frames per second (first frame to result)\n", last - first, frames / (last - first)
@@ -138,6 +166,11 @@ awk -v frames="$frames" -v start="$start" -v first="$first" -v last="$last" -v e
         limit_end - limit_start, limit, 1000 * (limit_user + limit_sys) / frames
     printf "                %.0f MB resident at most (x264 alone)\n", limit_peak / 1024
     printf "ours beside it: %.1f ms CPU per frame\n", 1000 * (user + sys - limit_user - limit_sys) / frames
+    if (x264_share != "")
+        printf "ours, measured: %.1f ms CPU per frame outside libx264 (perf: %.1f%% of the tool in libx264)\n", \
+            1000 * (user + sys) * (1 - x264_share / 100) / frames, x264_share
+    else
+        printf "ours, measured: no perf profile\n"
     printf "ratio to encoder alone: %.2f (whole run), %.2f (frames only)\n", \
         frames / (end - start) / limit, frames / (last - first) / limit
 }'

@@ -43,7 +43,8 @@ unsigned int Renderer::defaultRenderThreads()
     // and a render thread that is ahead of the writer waits. Each thread holds a frame's working memory
     // (the frame, a dissolve's two layers, the blurred photos: about 70 MB at 1080p over 6-megapixel
     // photos), and the encoder does most of the work, so beyond MostRenderThreads more threads only cost
-    // memory: on 8 processors a fourth took 45-50 MB more at the same frames per second.
+    // memory: on 8 processors, with x264 on 12 threads, a third took 64 MB more at the same frames per
+    // second (40-42 against 40, the encoder waited for none).
     return unsigned(std::clamp(Kinemora::Platform::usableProcessorCount(), 1, int(MostRenderThreads)));
 }
 

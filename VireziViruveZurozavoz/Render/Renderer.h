@@ -62,7 +62,7 @@ public:
     void setRenderThreads(unsigned int threads) { m_renderThreads = threads > 0 ? threads : 1; }
     unsigned int renderThreads() const { return m_renderThreads; }
     static unsigned int defaultRenderThreads();
-    static constexpr unsigned int MostRenderThreads = 3;
+    static constexpr unsigned int MostRenderThreads = 2;
     // How many finished frames of that size the render threads may keep ahead of the writer: twice the
     // threads, fewer where that would hold more than RenderAheadBytes, but never fewer than one frame
     // beyond each thread's own.

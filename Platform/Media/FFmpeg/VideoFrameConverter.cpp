@@ -37,6 +37,7 @@ void checkMovieFrame(const MovieFrame& picture)
 VideoFrameConverter::VideoFrameConverter(const MovieVideoSettings& settings)
     : m_settings(settings)
     , m_colours(videoColourSetup(settings.codec))
+    , m_direct(settings.codec == MovieVideoCodec::H264 && Rgb32ToYuv420::converts(settings.width, settings.height))
 {
 }
 
@@ -91,11 +92,19 @@ void VideoFrameConverter::prepareScaler(int sourceWidth, int sourceHeight)
 void VideoFrameConverter::convert(const MovieFrame& picture, AVFrame* frame)
 {
     checkMovieFrame(picture);
-    prepareScaler(picture.width, picture.height);
+    const bool direct = m_direct && picture.width == m_settings.width && picture.height == m_settings.height;
+    if (!direct)
+        prepareScaler(picture.width, picture.height);
     if (!av_frame_is_writable(frame)) {
         // The encoder still holds the last picture: new buffers, not a copy, since every pixel is written.
         av_frame_unref(frame);
         allocateBuffers(frame);
+    }
+    if (direct) {
+        m_direct_conversion.convert(picture.pixels, picture.bytesPerLine, picture.width, picture.height,
+                                    {frame->data[0], frame->data[1], frame->data[2], frame->linesize[0],
+                                     frame->linesize[1], frame->linesize[2]});
+        return;
     }
     std::uint8_t* planes[4] = {frame->data[0], frame->data[1], frame->data[2], frame->data[3]};
     const bool letterboxed = m_target_width != m_settings.width || m_target_height != m_settings.height;

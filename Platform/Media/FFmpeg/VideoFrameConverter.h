@@ -1,10 +1,12 @@
 #pragma once
-// Converts ARGB pictures into frames of a video track's pixel format and colours, with one reused
-// scaler; a picture of another size is scaled to fit inside the frame, aspect kept, with black bars.
+// Converts ARGB pictures into frames of a video track's pixel format and colours: H.264's pictures of the
+// frame's size with our own one-pass conversion, the rest with one reused scaler; a picture of another
+// size is scaled to fit inside the frame, aspect kept, with black bars.
 // Private to Platform/Media. Thread contract: one thread at a time; each converting thread has its own.
 #include "Platform/Media/FFmpeg/FFmpegHandles.h"
 #include "Platform/Media/MovieFrame.h"
 #include "Platform/Media/MovieWriterSettings.h"
+#include "Platform/Media/Rgb32ToYuv420.h"
 
 namespace Kinemora::Platform::FFmpeg {
 
@@ -36,6 +38,9 @@ private:
 
     MovieVideoSettings m_settings;
     VideoColourSetup m_colours;
+    // Pictures of the frame's size take it when it converts to the track's format.
+    bool m_direct;
+    Rgb32ToYuv420 m_direct_conversion;
     ScalerPtr m_scaler;
     // What the scaler was made for, and where its picture lands in the frame.
     int m_source_width = 0;

@@ -83,7 +83,7 @@ VideoTrackEncoder::VideoTrackEncoder(AVFormatContext* movie, const MovieVideoSet
 int VideoTrackEncoder::encoderThreads()
 {
     const int processors = usableProcessorCount();
-    return std::clamp(std::max(processors, std::min(processors * 3 / 2, SmallMachineEncoderThreads)), 1, 64);
+    return std::clamp(processors * 3 / 2, 1, 64);
 }
 
 void VideoTrackEncoder::encode(AVFrame* frame)

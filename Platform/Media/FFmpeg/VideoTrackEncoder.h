@@ -23,13 +23,10 @@ public:
     std::int64_t endTicks() const { return m_frames * m_settings.frameDuration; }
 
     // The encoder's own threads: one and a half per processor the process may run on
-    // (usableProcessorCount), as x264 would choose, up to SmallMachineEncoderThreads; beyond, one per
-    // processor. Each x264 thread holds about 24 MB at 1080p, and beside the render threads more do not pay:
-    // on 8 processors 8 threads against 12 took 990 MB against 1070 at 27-31 frames per second against 27-35
-    // (a loaded machine), and a movie 0.03% larger. On few processors the half more keeps x264 busy while
-    // its frames wait for one another.
+    // (usableProcessorCount), as x264 chooses for itself. Frame threads wait for the rows of the frames
+    // they refer to, so fewer leave processors idle: on 8 processors (6-photo job) 12 threads against 8
+    // gave 50-53 frames per second against 37-40, at 950-965 MB against 835 (about 30 MB a thread at 1080p).
     static int encoderThreads();
-    static constexpr int SmallMachineEncoderThreads = 6;
 
 private:
     AVFormatContext* m_movie;
