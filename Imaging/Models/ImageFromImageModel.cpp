@@ -38,6 +38,8 @@ boost::shared_ptr<Image> Image::imageFromImageModel(const boost::shared_ptr<Imag
     QImage canvas(width, height, QImage::Format_ARGB32);
     if (canvas.isNull())
         return makeImage(canvas);
+    // Cleared as a Source fill of transparent black would clear it, without a pass of the raster engine.
+    canvas.fill(0);
     {
         QPainter painter(&canvas);
         // High-quality antialiasing is kept for painters that still honour it (Qt 5.15 treats it as plain).
@@ -46,10 +48,6 @@ boost::shared_ptr<Image> Image::imageFromImageModel(const boost::shared_ptr<Imag
         painter.setRenderHints(QPainter::Antialiasing | QPainter::HighQualityAntialiasing
                                | QPainter::SmoothPixmapTransform);
         QT_WARNING_POP
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(canvas.rect(), QColor(0, 0, 0, 0));
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-
         geometry::AffineTransform toCorner;
         toCorner.translate(-x0, -y0, 0);
         const boost::shared_ptr<ImageModel> placed =

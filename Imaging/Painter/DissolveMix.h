@@ -3,6 +3,8 @@
 // both (a picture letterboxed in its layer): the same mix as the painter's, within a level or two of
 // rounding. Any thread; the images must not be drawn into elsewhere meanwhile.
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 
 namespace Orbel::Imaging {
 
@@ -11,5 +13,13 @@ namespace Orbel::Imaging {
 // written, unless the sizes and formats are those, the weight lies in [0, 1] and each pixel is opaque in
 // both layers or zero in both.
 bool mixOpaqueOrEmptyLayers(const QImage& from, const QImage& to, float weight, QImage& result);
+
+// The same mix drawn over `area` of `destination` (32-bit ARGB, straight or premultiplied: an opaque mix is
+// the same in both), the layers' pixel (x, y) landing on (x, y) + offset: where both layers are empty the
+// destination keeps its pixel, as a draw of the mixed layer over it leaves it. False, writing nothing,
+// unless the layers and weight are as above, the area lies in the destination and in the moved layers
+// and each pixel the area reads is opaque in both layers or zero in both.
+bool mixOpaqueOrEmptyLayersOnto(const QImage& from, const QImage& to, float weight, QImage& destination,
+                                const QRect& area, const QPoint& offset);
 
 } // namespace Orbel::Imaging

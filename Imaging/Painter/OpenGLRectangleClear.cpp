@@ -1,5 +1,7 @@
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 
+#include "Imaging/Painter/RectangleFill.h"
+
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLPaintDevice>
@@ -10,35 +12,6 @@
 #include <cmath>
 
 namespace Orbel::Imaging {
-
-namespace {
-
-// Edges within this of a whole pixel count as on it (the rasterizer's finest step is 1/64).
-constexpr double kClearEdgeSlack = 1.0 / 256.0;
-
-bool isWholeClearEdge(double value)
-{
-    return std::abs(value - std::round(value)) <= kClearEdgeSlack;
-}
-
-// The colour the fill leaves, premultiplied as the engine keeps its pixels; false where a fill in this
-// mode blends with what is there.
-bool replacedColour(const QColor& color, QPainter::CompositionMode mode, QColor* result)
-{
-    const bool opaque = color.alpha() == 255;
-    const bool transparent = color.alpha() == 0;
-    if (mode == QPainter::CompositionMode_Clear || (mode == QPainter::CompositionMode_Source && transparent)) {
-        *result = QColor(0, 0, 0, 0);
-        return true;
-    }
-    if ((mode == QPainter::CompositionMode_Source || mode == QPainter::CompositionMode_SourceOver) && opaque) {
-        *result = color;
-        return true;
-    }
-    return false;
-}
-
-} // namespace
 
 bool isUnflippedOpenGLTarget(const QPaintDevice& device)
 {
@@ -57,18 +30,13 @@ bool fillRectangleByClearing(QPainter& painter, const QRectF& rectangle, const Q
         || device->devicePixelRatioF() != 1.0 || painter.hasClipping() || painter.opacity() != 1.0)
         return false;
     QColor cleared;
-    if (!replacedColour(color, mode, &cleared))
+    if (!replacingFillColour(color, mode, &cleared))
         return false;
     const QTransform toDevice = painter.combinedTransform();
-    if (toDevice.type() > QTransform::TxScale)
+    QRect area;
+    if (toDevice.type() > QTransform::TxScale || !wholePixelArea(toDevice.mapRect(rectangle), &area))
         return false;
-    const QRectF r = toDevice.mapRect(rectangle).normalized();
-    if (!isWholeClearEdge(r.left()) || !isWholeClearEdge(r.top()) || !isWholeClearEdge(r.right())
-        || !isWholeClearEdge(r.bottom()))
-        return false;
-    const QRect area = QRect(QPoint(int(std::lround(r.left())), int(std::lround(r.top()))),
-                             QPoint(int(std::lround(r.right())) - 1, int(std::lround(r.bottom())) - 1))
-                           .intersected(QRect(0, 0, device->width(), device->height()));
+    area &= QRect(0, 0, device->width(), device->height());
     if (area.isEmpty())
         return true;
     // A paint of part of the device clips to that part.

@@ -2,6 +2,8 @@
 // Small helpers shared by the painter context's source files.
 #include <QPainter>
 #include <QPainterPath>
+#include <QPoint>
+#include <QSize>
 #include <QTransform>
 
 #include <cmath>
@@ -42,6 +44,23 @@ inline bool isPixelAlignedTransform(const QTransform& t)
 {
     return t.type() <= QTransform::TxScale && std::abs(t.m11()) == 1.0 && std::abs(t.m22()) == 1.0
         && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
+}
+
+// A mapping that moves an image of that size by whole pixels, its scale a hair off one at most: the far
+// corner lands within 1/256 of a pixel of the moved one (the models' float placements leave such scales).
+inline bool isWholePixelMove(const QTransform& t, const QSize& size, QPoint* offset)
+{
+    constexpr double slack = 1.0 / 256.0;
+    if (t.type() > QTransform::TxScale || !(t.m11() > 0) || !(t.m22() > 0))
+        return false;
+    const double dx = std::round(t.dx());
+    const double dy = std::round(t.dy());
+    if (!(std::abs(t.dx() - dx) <= slack) || !(std::abs(t.dy() - dy) <= slack)
+        || !(std::abs(t.m11() - 1.0) * size.width() <= slack) || !(std::abs(t.m22() - 1.0) * size.height() <= slack)
+        || std::abs(dx) > double(1 << 29) || std::abs(dy) > double(1 << 29))
+        return false;
+    *offset = QPoint(int(dx), int(dy));
+    return true;
 }
 
 } // namespace Orbel::Imaging

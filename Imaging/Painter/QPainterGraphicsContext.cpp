@@ -75,16 +75,8 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
     if (!isDrawableTransform(transform))
         return true;
 
-    // The device rectangle the clips amount to, where they are axis-aligned rectangles on an unclipped painter.
-    const QPaintDevice* device = m_painter->device();
-    QRectF deviceClip = device ? QRectF(0, 0, device->width(), device->height()) : QRectF();
-    bool rectangularClip = device && !m_painter->hasClipping();
-    const QTransform entry = m_painter->combinedTransform();
-    for (const Graphics::BezierPath& clipPath : placement.clips) {
-        QRectF rectangle;
-        rectangularClip = rectangularClip && isRectangularDeviceClip(entry.map(getQPainterPath(clipPath)), &rectangle);
-        deviceClip &= rectangle;
-    }
+    QRectF deviceClip;
+    const bool rectangularClip = rectangularDeviceClip(placement, &deviceClip);
 
     PainterStateSaver saved(*m_painter);
     // Clips are in the painter's space as it was on entry.
@@ -109,6 +101,24 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
     if (blurKernel)
         return false;
     m_painter->drawImage(target, imageForPainter(*m_painter, image), target);
+    return true;
+}
+
+bool QPainterGraphicsContext::rectangularDeviceClip(const TransformAndClipPlacement& placement, QRectF* clip) const
+{
+    const QPaintDevice* device = m_painter->device();
+    if (!device || m_painter->hasClipping())
+        return false;
+    QRectF deviceClip(0, 0, device->width(), device->height());
+    // Clips are in the painter's space as it was on entry.
+    const QTransform entry = m_painter->combinedTransform();
+    for (const Graphics::BezierPath& clipPath : placement.clips) {
+        QRectF rectangle;
+        if (!isRectangularDeviceClip(entry.map(getQPainterPath(clipPath)), &rectangle))
+            return false;
+        deviceClip &= rectangle;
+    }
+    *clip = deviceClip;
     return true;
 }
 

@@ -19,6 +19,7 @@ namespace Orbel::Imaging {
 class ImageBitmapSource;
 class PainterLayer;
 struct LayerBounds;
+struct TransformAndClipPlacement;
 
 class QPainterGraphicsContext : public GraphicsContext {
 public:
@@ -111,6 +112,13 @@ private:
                                               const ImageModelPtr& model) const;
     // The whole layer through the list, shifted to the layer's origin when it has one; flip off.
     void placeLayer(const PainterLayer& layer, const TransformAndClipList& list);
+    // The device rectangle the placement's clips amount to; false unless they are axis-aligned rectangles
+    // on a painter with no clip of its own.
+    bool rectangularDeviceClip(const TransformAndClipPlacement& placement, QRectF* clip) const;
+    // The dissolve's finished layers mixed straight into the painter's raster image where the layers land
+    // on it by whole pixels, in place of a mixed layer drawn over it; false, drawing nothing, elsewhere.
+    bool mixLayersOntoDevice(const PainterLayer& from, const PainterLayer& to, const TransformAndClipList& list,
+                             float weight);
     LayerBounds drawingRectangleBounds() const;
     // The bounds of a layer to be placed through the list, cut to what the painter's device can show of
     // it: a picture placed far away or scaled up enormously never asks for more than the destination holds.

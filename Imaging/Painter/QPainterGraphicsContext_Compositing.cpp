@@ -9,6 +9,7 @@
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/Painter/PainterLayer.h"
 #include "Imaging/Painter/PainterSupport.h"
+#include "Imaging/Painter/RectangleFill.h"
 #include "Imaging/Painter/ScaledOpaqueImage.h"
 #include "Imaging/Painter/TransformAndClipPlacement.h"
 #include "OrbelFoundation/Color.h"
@@ -64,7 +65,8 @@ void QPainterGraphicsContext::fillBezierPath(const Graphics::BezierPath& path, c
     const QPainterPath filled = getQPainterPath(region);
     QRectF rectangle;
     if (isRectangularDeviceClip(filled, &rectangle)
-        && fillRectangleByClearing(*m_painter, rectangle, getQColor(color), QPainter::CompositionMode(mode)))
+        && (fillRasterRectangle(*m_painter, rectangle, getQColor(color), QPainter::CompositionMode(mode))
+            || fillRectangleByClearing(*m_painter, rectangle, getQColor(color), QPainter::CompositionMode(mode))))
         return;
     PainterStateSaver saved(*m_painter);
     m_painter->setCompositionMode(QPainter::CompositionMode(mode));
@@ -180,9 +182,11 @@ void QPainterGraphicsContext::drawDissolveTransition(ImageModelPtr from, ImageMo
     // done in one pass and an opaque mix stays opaque; the painter's two weighted passes below leave its
     // alpha a level or two short, which darkens the dissolve over a black background.
     if (!fromLayer->isNull() && !toLayer->isNull()) {
-        const std::unique_ptr<PainterLayer> mixed = renderLayer(bounds, kPremultiplied, nullptr);
         fromLayer->finish();
         toLayer->finish();
+        if (mixLayersOntoDevice(*fromLayer, *toLayer, list, weight))
+            return;
+        const std::unique_ptr<PainterLayer> mixed = renderLayer(bounds, kPremultiplied, nullptr);
         mixed->finish();
         if (!mixed->isNull() && mixOpaqueOrEmptyLayers(fromLayer->image(), toLayer->image(), weight, mixed->image())) {
             placeLayer(*mixed, list);
@@ -207,6 +211,38 @@ void QPainterGraphicsContext::drawDissolveTransition(ImageModelPtr from, ImageMo
         painter->drawImage(0, 0, toWeighted->image());
     }
     placeLayer(*result, list);
+}
+
+bool QPainterGraphicsContext::mixLayersOntoDevice(const PainterLayer& from, const PainterLayer& to,
+                                                  const TransformAndClipList& list, float weight)
+{
+    const QPaintEngine* engine = m_painter->paintEngine();
+    QPaintDevice* device = m_painter->device();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || device->devType() != QInternal::Image
+        || m_painter->opacity() != 1.0 || m_painter->compositionMode() != QPainter::CompositionMode_SourceOver
+        || !from.bounds().hasOrigin || from.bounds().x != to.bounds().x || from.bounds().y != to.bounds().y)
+        return false;
+    auto& destination = *static_cast<QImage*>(device);
+    if (destination.devicePixelRatio() != 1.0)
+        return false;
+    TransformAndClipList placed(list);
+    geometry::AffineTransform toOrigin;
+    toOrigin.translate(from.bounds().x, from.bounds().y, 0);
+    placed.emplace_back(toOrigin);
+    const TransformAndClipPlacement placement = placementOfList(placed);
+    QRectF clip;
+    QPoint offset;
+    const QTransform toDevice = getQTransform(placement.transform) * m_painter->combinedTransform();
+    if (!rectangularDeviceClip(placement, &clip) || !isWholePixelMove(toDevice, from.image().size(), &offset))
+        return false;
+    // Whole clip edges only: a clip through a pixel smooths that pixel's coverage.
+    const auto whole = [](double edge) { return std::abs(edge - std::round(edge)) <= 1.0 / 256.0; };
+    if (clip.isEmpty() || !whole(clip.left()) || !whole(clip.top()) || !whole(clip.right()) || !whole(clip.bottom()))
+        return false;
+    const QRect wholeClip(QPoint(int(std::lround(clip.left())), int(std::lround(clip.top()))),
+                          QPoint(int(std::lround(clip.right())) - 1, int(std::lround(clip.bottom())) - 1));
+    const QRect area = wholeClip & destination.rect() & from.image().rect().translated(offset);
+    return mixOpaqueOrEmptyLayersOnto(from.image(), to.image(), weight, destination, area, offset);
 }
 
 void QPainterGraphicsContext::pixelate(ImageModelPtr model, float scale, const TransformAndClipList& list)

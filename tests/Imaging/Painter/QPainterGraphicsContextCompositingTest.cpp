@@ -251,6 +251,41 @@ TEST(QPainterGraphicsContextComposites, ADissolveOfOpaquePicturesIsTheExactOpaqu
     }
 }
 
+// The frame a movie renders into is straight ARGB32, and the placement of its layers carries float scales
+// a hair off one: the opaque mix lands on it pixel for pixel, the letterbox keeping the frame's black.
+TEST(QPainterGraphicsContextComposites, ADissolveLandsOnTheFrameByWholePixels)
+{
+    const Rectangle picture(0, 4, 40, 22);
+    const struct {
+        const char* name;
+        double dx, dy, scaleY;
+    } placements[] = {
+        {"unmoved", 0, 0, 1.0},
+        {"a scale a hair off one", 0, 0, 1.0000012},
+        {"moved by whole pixels", 3, -2, 1.0},
+    };
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+        for (const auto& p : placements) {
+            SCOPED_TRACE(::testing::Message() << p.name << ", format " << format);
+            QImage frame(40, 30, format);
+            frame.fill(Qt::black);
+            QPainter painter(&frame);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            painter.translate(p.dx, p.dy);
+            painter.scale(1.0, p.scaleY);
+            Orbel::Imaging::makeGraphicsContextForQPainter(&painter)->drawDissolveTransition(
+                solidModel(picture, QColor(240, 0, 20)), solidModel(picture, QColor(0, 200, 100)), {}, 0.25f);
+            painter.end();
+            const int top = 4 + int(p.dy);
+            for (const QPoint& inside : {QPoint(20, top + 10), QPoint(int(p.dx), top), QPoint(39, top + 21)})
+                EXPECT_TRUE(pixelNear(frame, inside.x(), inside.y(), QColor(180, 50, 40), 1))
+                    << inside.x() << "," << inside.y();
+            EXPECT_TRUE(pixelNear(frame, 20, top - 1, Qt::black, 0));
+            EXPECT_TRUE(pixelNear(frame, 20, top + 22, Qt::black, 0));
+        }
+    }
+}
+
 TEST(QPainterGraphicsContextPixels, PixelateDrawsBlocksThatCoverTheExtent)
 {
     const Rectangle extent(10, 20, 100, 50);
