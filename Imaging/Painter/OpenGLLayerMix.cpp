@@ -14,6 +14,7 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <initializer_list>
 #include <memory>
 
 namespace Orbel::Imaging {
@@ -43,7 +44,55 @@ void main()
 }
 )";
 
+// One layer, as it is or at an opacity. A single texture, times a constant at most, is what Mesa's llvmpipe
+// draws through its fast path for targets without depth or stencil; the sum of two textures above is not.
+const char* const kLayerCopyFragmentShader = R"(
+uniform sampler2D layer;
+varying highp vec2 texel;
+void main()
+{
+    gl_FragColor = texture2D(layer, texel);
+}
+)";
+
+const char* const kLayerCopyAtOpacityFragmentShader = R"(
+uniform sampler2D layer;
+uniform mediump float opacity;
+varying highp vec2 texel;
+void main()
+{
+    gl_FragColor = texture2D(layer, texel) * opacity;
+}
+)";
+
 constexpr GLuint kLayerMixCornerAttribute = 0;
+
+// A program of the corner vertex shader and a fragment shader, linked once when first asked for.
+class LayerMixProgram {
+public:
+    explicit LayerMixProgram(const char* fragmentShader)
+        : m_fragment_shader(fragmentShader)
+    {
+    }
+
+    // The linked program, or null where it cannot be linked.
+    QOpenGLShaderProgram* linked()
+    {
+        if (!m_link_tried) {
+            m_link_tried = true;
+            m_program.addShaderFromSourceCode(QOpenGLShader::Vertex, kLayerMixVertexShader);
+            m_program.addShaderFromSourceCode(QOpenGLShader::Fragment, m_fragment_shader);
+            m_program.bindAttributeLocation("corner", int(kLayerMixCornerAttribute));
+            m_program.link();
+        }
+        return m_program.isLinked() ? &m_program : nullptr;
+    }
+
+private:
+    const char* m_fragment_shader;
+    QOpenGLShaderProgram m_program;
+    bool m_link_tried = false;
+};
 
 // A paint device over one framebuffer: the engine binds it whenever it takes the context over. Drawings that
 // need a stencil buffer are told to the caller's device, where it watches for them.
@@ -137,13 +186,13 @@ public:
         return resources ? resources : new LayerMixResources(context);
     }
 
-    // Framebuffers of the size and a linked program; false where the context cannot give them.
+    // Framebuffers of the size and linked programs; false where the context cannot give them.
     bool prepare(const QSize& size, int samples, bool stencil)
     {
-        if (!linkProgram())
-            return false;
         m_colour_only = !stencil && samples == 0;
         if (m_colour_only) {
+            if (!copy.linked() || !copyAtOpacity.linked())
+                return false;
             for (auto& layer : m_colour) {
                 if (!layer || layer->size() != size)
                     layer = std::make_unique<ColourLayerFramebuffer>(*QOpenGLContext::currentContext(), size);
@@ -154,6 +203,8 @@ public:
             }
             return true;
         }
+        if (!mix.linked())
+            return false;
         if (samples > 0 && !QOpenGLFramebufferObject::hasOpenGLFramebufferBlit())
             samples = 0;
         if (samples != m_samples) {
@@ -197,20 +248,14 @@ public:
         return m_resolved[index]->texture();
     }
 
-    QOpenGLShaderProgram program;
+    // Whether the pictures are drawn into colour layers without depth or stencil.
+    bool colourOnly() const { return m_colour_only; }
+
+    LayerMixProgram mix{kLayerMixFragmentShader};
+    LayerMixProgram copy{kLayerCopyFragmentShader};
+    LayerMixProgram copyAtOpacity{kLayerCopyAtOpacityFragmentShader};
 
 private:
-    bool linkProgram()
-    {
-        if (m_linkTried)
-            return program.isLinked();
-        m_linkTried = true;
-        program.addShaderFromSourceCode(QOpenGLShader::Vertex, kLayerMixVertexShader);
-        program.addShaderFromSourceCode(QOpenGLShader::Fragment, kLayerMixFragmentShader);
-        program.bindAttributeLocation("corner", int(kLayerMixCornerAttribute));
-        return program.link();
-    }
-
     static bool ensureFramebuffer(std::unique_ptr<QOpenGLFramebufferObject>& framebuffer, const QSize& size,
                                   const QOpenGLFramebufferObjectFormat& format)
     {
@@ -228,7 +273,6 @@ private:
     std::unique_ptr<ColourLayerFramebuffer> m_colour[2];
     bool m_colour_only = false;
     int m_samples = 0;
-    bool m_linkTried = false;
 };
 
 // Native painting on the caller's painter, its framebuffer bound again at the end.
@@ -273,41 +317,88 @@ void drawLayerMixPicture(GLuint framebuffer, const QSize& size, OpenGLStencilWat
     drawing(painter);
 }
 
-void mixLayerMixPictures(QOpenGLShaderProgram& program, const GLuint (&textures)[2], QOpenGLFunctions& gl,
-                         const QRect& area, int deviceHeight, float weight, float opacity)
+// The state of every pass over layers: the viewport and blending are set by each pass.
+void prepareLayerMixPass(QOpenGLFunctions& gl)
 {
-    gl.glViewport(area.x(), deviceHeight - area.y() - area.height(), area.width(), area.height());
     gl.glDisable(GL_SCISSOR_TEST);
     gl.glDisable(GL_DEPTH_TEST);
     gl.glDisable(GL_STENCIL_TEST);
     gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     gl.glEnable(GL_BLEND);
-    gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
 
-    for (int unit = 0; unit < 2; ++unit) {
-        gl.glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-        gl.glBindTexture(GL_TEXTURE_2D, textures[unit]);
+// Draws the viewport's rectangle with the bound program, the textures on units 0 and up, sampled nearest.
+void drawLayerMixRectangle(QOpenGLShaderProgram& program, const std::initializer_list<GLuint>& textures,
+                           QOpenGLFunctions& gl)
+{
+    GLenum unit = GL_TEXTURE0;
+    for (const GLuint texture : textures) {
+        gl.glActiveTexture(unit++);
+        gl.glBindTexture(GL_TEXTURE_2D, texture);
         gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
+    // Two triangles of a list, which llvmpipe takes for a rectangle; it draws a strip's triangles one by one.
+    static const GLfloat corners[] = {-1, -1, 1, -1, -1, 1, -1, 1, 1, -1, 1, 1};
+    gl.glBindBuffer(GL_ARRAY_BUFFER, 0);
+    program.enableAttributeArray(int(kLayerMixCornerAttribute));
+    program.setAttributeArray(int(kLayerMixCornerAttribute), GL_FLOAT, corners, 2);
+    gl.glDrawArrays(GL_TRIANGLES, 0, 6);
+    program.disableAttributeArray(int(kLayerMixCornerAttribute));
+    program.release();
+    while (unit-- > GL_TEXTURE0) {
+        gl.glActiveTexture(unit);
+        gl.glBindTexture(GL_TEXTURE_2D, 0);
+    }
+}
 
+void setLayerMixViewport(QOpenGLFunctions& gl, const QRect& area, int deviceHeight)
+{
+    gl.glViewport(area.x(), deviceHeight - area.y() - area.height(), area.width(), area.height());
+}
+
+// Both pictures mixed in one pass and placed over the device.
+void mixLayerMixPictures(QOpenGLShaderProgram& program, const GLuint (&textures)[2], QOpenGLFunctions& gl,
+                         const QRect& area, int deviceHeight, float weight, float opacity)
+{
+    prepareLayerMixPass(gl);
+    setLayerMixViewport(gl, area, deviceHeight);
+    gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program.bind();
     program.setUniformValue("fromLayer", 0);
     program.setUniformValue("toLayer", 1);
     program.setUniformValue("weight", weight);
     program.setUniformValue("opacity", opacity);
-    static const GLfloat corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
-    gl.glBindBuffer(GL_ARRAY_BUFFER, 0);
-    program.enableAttributeArray(int(kLayerMixCornerAttribute));
-    program.setAttributeArray(int(kLayerMixCornerAttribute), GL_FLOAT, corners, 2);
-    gl.glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    program.disableAttributeArray(int(kLayerMixCornerAttribute));
-    program.release();
+    drawLayerMixRectangle(program, {textures[0], textures[1]}, gl);
+}
 
-    for (int unit = 1; unit >= 0; --unit) {
-        gl.glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-        gl.glBindTexture(GL_TEXTURE_2D, 0);
-    }
+// The mix of two colour layers in two passes of one texture each, both on llvmpipe's fast path: `from`'s
+// layer blended into `to`'s at the constant weights (blend colour), then that layer placed over the device.
+void mixColourLayers(LayerMixResources& resources, const GLuint (&textures)[2], GLuint toFramebuffer,
+                     LayerMixNativeScope& scope, QOpenGLFunctions& gl, const QRect& area, int deviceHeight,
+                     float weight, float opacity)
+{
+    prepareLayerMixPass(gl);
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, toFramebuffer);
+    gl.glViewport(0, 0, area.width(), area.height());
+    const float fromWeight = 1 - weight;
+    gl.glBlendColor(fromWeight, fromWeight, fromWeight, fromWeight);
+    gl.glBlendFunc(GL_CONSTANT_COLOR, GL_ONE_MINUS_CONSTANT_COLOR);
+    QOpenGLShaderProgram& copy = *resources.copy.linked();
+    copy.bind();
+    copy.setUniformValue("layer", 0);
+    drawLayerMixRectangle(copy, {textures[0]}, gl);
+
+    scope.bindTarget();
+    setLayerMixViewport(gl, area, deviceHeight);
+    gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // An opacity of 1 keeps the plain copy, which llvmpipe draws as a blit.
+    QOpenGLShaderProgram& place = opacity < 1 ? *resources.copyAtOpacity.linked() : copy;
+    place.bind();
+    place.setUniformValue("layer", 0);
+    if (opacity < 1)
+        place.setUniformValue("opacity", opacity);
+    drawLayerMixRectangle(place, {textures[1]}, gl);
 }
 
 } // namespace
@@ -387,8 +478,12 @@ bool mixLayersInFramebuffers(QPainter& painter, const QRectF& deviceArea, const 
         drawLayerMixPicture(resources->drawn(i), resources->drawnSize(), callerWatch, *gl, toArea, hints, *drawings[i]);
         textures[i] = resources->layerTexture(i);
     }
+    if (resources->colourOnly()) {
+        mixColourLayers(*resources, textures, resources->drawn(1), scope, *gl, area, deviceHeight, weight, opacity);
+        return true;
+    }
     scope.bindTarget();
-    mixLayerMixPictures(resources->program, textures, *gl, area, deviceHeight, weight, opacity);
+    mixLayerMixPictures(*resources->mix.linked(), textures, *gl, area, deviceHeight, weight, opacity);
     return true;
 }
 
