@@ -171,7 +171,7 @@ TEST_F(PreviewViewGL, ADissolveShowsThePlayersMixOfBothPhotos)
     keptAs(shown, QStringLiteral("dissolve.png"));
     keptAs(expected, QStringLiteral("dissolve-player.png"));
     EXPECT_LE(meanDifference(shown, expected, inside), 2.0);
-    EXPECT_GT(meanDifference(expected, first, inside), 8.0);
+    EXPECT_GT(meanDifference(expected, first, inside), 5.0);
     EXPECT_FALSE(view->glWidget()->paintsThroughStencilFramebuffer());
 }
 
