@@ -1,5 +1,6 @@
 #include "Imaging/Painter/OpenGLLayerMix.h"
 
+#include "Imaging/Painter/OpenGLOpaqueCover.h"
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/Painter/OpenGLRenderer.h"
 #include "Imaging/Painter/OpenGLStencilNeed.h"
@@ -95,20 +96,29 @@ private:
 };
 
 // A paint device over one framebuffer: the engine binds it whenever it takes the context over. Drawings that
-// need a stencil buffer are told to the caller's device, where it watches for them.
-class LayerMixPaintDevice : public QOpenGLPaintDevice, public OpenGLStencilWatch {
+// need a stencil buffer are told to the caller's device, where it watches for them. A colour layer is
+// cleared when the engine first binds it (before its first drawing) or when the picture is done if nothing
+// was drawn, but not where an opaque image told of beforehand covers it.
+class LayerMixPaintDevice : public QOpenGLPaintDevice, public OpenGLStencilWatch, public OpenGLCoverWatch {
 public:
-    LayerMixPaintDevice(GLuint framebuffer, const QSize& size, OpenGLStencilWatch* callerWatch)
+    LayerMixPaintDevice(GLuint framebuffer, const QSize& size, OpenGLStencilWatch* callerWatch, bool clearWhenBound)
         : QOpenGLPaintDevice(size)
         , m_framebuffer(framebuffer)
         , m_caller_watch(callerWatch)
+        , m_clear_pending(clearWhenBound)
     {
     }
 
     void ensureActiveTarget() override
     {
         QOpenGLContext::currentContext()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        if (m_clear_armed)
+            clearIfPending();
     }
+
+    // The engine binds the device as it begins and after native painting, before its next drawing: from
+    // the next time on, that binding clears.
+    void clearWhenNextBound() { m_clear_armed = true; }
 
     void stencilNeeded() override
     {
@@ -116,9 +126,41 @@ public:
             m_caller_watch->stencilNeeded();
     }
 
+    void opaqueCoverAhead(const QRect& devicePixels) override
+    {
+        if (m_clear_pending)
+            m_cover = devicePixels & QRect(QPoint(0, 0), size());
+    }
+
+    // Clears the bound framebuffer outside the cover, where it was not yet.
+    void clearIfPending()
+    {
+        if (!m_clear_pending)
+            return;
+        m_clear_pending = false;
+        QOpenGLFunctions& gl = *QOpenGLContext::currentContext()->functions();
+        gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        gl.glClearColor(0, 0, 0, 0);
+        if (m_cover.isEmpty()) {
+            gl.glDisable(GL_SCISSOR_TEST);
+            gl.glClear(GL_COLOR_BUFFER_BIT);
+            return;
+        }
+        gl.glEnable(GL_SCISSOR_TEST);
+        for (const QRect& band : QRegion(QRect(QPoint(0, 0), size())) - QRegion(m_cover)) {
+            // OpenGL's rows run bottom up.
+            gl.glScissor(band.x(), size().height() - band.y() - band.height(), band.width(), band.height());
+            gl.glClear(GL_COLOR_BUFFER_BIT);
+        }
+        gl.glDisable(GL_SCISSOR_TEST);
+    }
+
 private:
     GLuint m_framebuffer;
     OpenGLStencilWatch* m_caller_watch;
+    bool m_clear_pending;
+    bool m_clear_armed = false;
+    QRect m_cover;
 };
 
 // A framebuffer over a texture of 8-bit blue, green, red and alpha, without depth or stencil: the pixel
@@ -300,21 +342,33 @@ private:
     GLint m_target = 0;
 };
 
-void drawLayerMixPicture(GLuint framebuffer, const QSize& size, OpenGLStencilWatch* callerWatch, QOpenGLFunctions& gl,
-                         const QTransform& transform, QPainter::RenderHints hints, const OpenGLLayerDrawing& drawing)
+// A colour layer is cleared by its device as it is first drawn on; any other framebuffer before.
+void drawLayerMixPicture(GLuint framebuffer, const QSize& size, bool colourOnly, OpenGLStencilWatch* callerWatch,
+                         QOpenGLFunctions& gl, const QTransform& transform, QPainter::RenderHints hints,
+                         const OpenGLLayerDrawing& drawing)
 {
     gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    gl.glDisable(GL_SCISSOR_TEST);
-    gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    gl.glClearColor(0, 0, 0, 0);
-    gl.glClearStencil(0);
-    gl.glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!colourOnly) {
+        gl.glDisable(GL_SCISSOR_TEST);
+        gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        gl.glClearColor(0, 0, 0, 0);
+        gl.glClearStencil(0);
+        gl.glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
-    LayerMixPaintDevice device(framebuffer, size, callerWatch);
-    QPainter painter(&device);
-    painter.setRenderHints(hints, true);
-    painter.setTransform(transform);
-    drawing(painter);
+    LayerMixPaintDevice device(framebuffer, size, callerWatch, colourOnly);
+    {
+        QPainter painter(&device);
+        painter.setRenderHints(hints, true);
+        painter.setTransform(transform);
+        // The engine binds its target again before the first drawing.
+        painter.beginNativePainting();
+        painter.endNativePainting();
+        device.clearWhenNextBound();
+        drawing(painter);
+    }
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    device.clearIfPending();
 }
 
 // The state of every pass over layers: the viewport and blending are set by each pass.
@@ -475,7 +529,8 @@ bool mixLayersInFramebuffers(QPainter& painter, const QRectF& deviceArea, const 
     GLuint textures[2] = {0, 0};
     const OpenGLLayerDrawing* drawings[2] = {&from, &to};
     for (int i = 0; i < 2; ++i) {
-        drawLayerMixPicture(resources->drawn(i), resources->drawnSize(), callerWatch, *gl, toArea, hints, *drawings[i]);
+        drawLayerMixPicture(resources->drawn(i), resources->drawnSize(), resources->colourOnly(), callerWatch, *gl,
+                            toArea, hints, *drawings[i]);
         textures[i] = resources->layerTexture(i);
     }
     if (resources->colourOnly()) {

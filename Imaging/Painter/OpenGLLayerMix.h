@@ -4,7 +4,8 @@
 // shaded pass. Colour layers without depth or stencil (a device without a stencil, as the preview's surface
 // under a software rasterizer) are mixed in two passes of one texture each instead: the first layer blended
 // into the second at constant weights, then that one placed, both on Mesa's llvmpipe fast path where the
-// two-texture pass is not. On a software rasterizer this saves rendering both pictures into images on the
+// two-texture pass is not; such a layer is not cleared where an opaque image drawn first covers it
+// (OpenGLOpaqueCover.h). On a software rasterizer this saves rendering both pictures into images on the
 // processor and uploading them. Main thread, inside a paint.
 #include <QPainter>
 #include <QRectF>

@@ -411,6 +411,65 @@ TEST_F(OpenGLLayerMixTest, DissolveOnADeviceWithoutStencilIsTheRasterDissolveWit
     expectDissolvesNearTheRasterOnes(QOpenGLFramebufferObject::NoAttachment);
 }
 
+// A colour layer is not cleared where an opaque image drawn first covers it: each dissolve here follows one
+// that filled both layers red, and what the images leave uncovered shows the device as it was.
+TEST_F(OpenGLLayerMixTest, ColourLayersAreClearedWhereOpaqueImagesLeaveThem)
+{
+    using Orbel::geometry::Rectangle;
+    const QRectF area(8, 8, 48, 48);
+    const auto red = [](QPainter& painter) { painter.fillRect(QRect(0, 0, kSide, kSide), Qt::red); };
+    const auto imageDrawing = [](QImage::Format format, const QColor& colour, const QRectF& part,
+                                 const TransformAndClipList& list) {
+        QImage image(kSide, kSide, format);
+        image.fill(colour);
+        return [image, part, list](QPainter& painter) {
+            Orbel::Imaging::QPainterGraphicsContext graphics(&painter);
+            graphics.drawImage(image, part, list, false);
+        };
+    };
+    const QRectF whole(0, 0, kSide, kSide);
+    const QRectF leftPart(8, 8, 20, 48);
+    const TransformAndClipList leftClip{Orbel::Graphics::TransformAndClip(
+        Orbel::geometry::AffineTransform(), Orbel::Graphics::BezierPath::fromRectangle(Rectangle(8, 8, 20, 48)))};
+    const struct {
+        const char* name;
+        QImage::Format format;
+        QRectF part;
+        TransformAndClipList list;
+        bool leftOnly;
+    } cases[] = {
+        {"covering", QImage::Format_RGB32, whole, {}, false},
+        {"covering the left", QImage::Format_RGB32, leftPart, {}, true},
+        {"clipped to the left", QImage::Format_RGB32, whole, leftClip, true},
+        {"with alpha, on the left", QImage::Format_ARGB32, leftPart, {}, true},
+    };
+    const QImage untouched = paintedOnOpenGL([](QPainter&) {}, 0, QOpenGLFramebufferObject::NoAttachment);
+    ASSERT_FALSE(untouched.isNull());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage filled = paintedOnOpenGL(
+            [&](QPainter& painter) { Orbel::Imaging::mixLayersInFramebuffers(painter, area, red, red, 0.5f); }, 0,
+            QOpenGLFramebufferObject::NoAttachment);
+        ASSERT_TRUE(pixelNear(filled, 40, 20, Qt::red, 1));
+        bool mixed = false;
+        const QImage image = paintedOnOpenGL(
+            [&](QPainter& painter) {
+                mixed = Orbel::Imaging::mixLayersInFramebuffers(
+                    painter, area, imageDrawing(c.format, QColor(200, 40, 40), c.part, c.list),
+                    imageDrawing(c.format, QColor(40, 40, 200), c.part, c.list), 0.25f);
+            },
+            0, QOpenGLFramebufferObject::NoAttachment);
+        ASSERT_TRUE(mixed);
+        for (const QPoint& inside : {QPoint(8, 8), QPoint(27, 55), QPoint(12, 40)})
+            EXPECT_TRUE(pixelNear(image, inside.x(), inside.y(), QColor(160, 40, 80), 1))
+                << inside.x() << "," << inside.y();
+        for (const QPoint& right : {QPoint(28, 8), QPoint(40, 20), QPoint(55, 40), QPoint(55, 55)}) {
+            const QColor expected = c.leftOnly ? untouched.pixelColor(right) : QColor(160, 40, 80);
+            EXPECT_TRUE(pixelNear(image, right.x(), right.y(), expected, 1)) << right.x() << "," << right.y();
+        }
+    }
+}
+
 // On a multisampled device the pictures are drawn with its samples, so an edge between pixels is
 // smoothed as on the device itself rather than cut hard.
 TEST_F(OpenGLLayerMixTest, EdgesBetweenPixelsAreSmoothedOnAMultisampledDevice)
