@@ -1,5 +1,6 @@
 #include "Imaging/Painter/OpenGLLayerMix.h"
 
+#include "Imaging/Painter/OpenGLOpaqueCover.h"
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/Painter/OpenGLRenderer.h"
 #include "Imaging/Painter/OpenGLStencilNeed.h"
@@ -14,6 +15,7 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <initializer_list>
 #include <memory>
 
 namespace Orbel::Imaging {
@@ -43,23 +45,80 @@ void main()
 }
 )";
 
+// One layer, as it is or at an opacity. A single texture, times a constant at most, is what Mesa's llvmpipe
+// draws through its fast path for targets without depth or stencil; the sum of two textures above is not.
+const char* const kLayerCopyFragmentShader = R"(
+uniform sampler2D layer;
+varying highp vec2 texel;
+void main()
+{
+    gl_FragColor = texture2D(layer, texel);
+}
+)";
+
+const char* const kLayerCopyAtOpacityFragmentShader = R"(
+uniform sampler2D layer;
+uniform mediump float opacity;
+varying highp vec2 texel;
+void main()
+{
+    gl_FragColor = texture2D(layer, texel) * opacity;
+}
+)";
+
 constexpr GLuint kLayerMixCornerAttribute = 0;
 
-// A paint device over one framebuffer: the engine binds it whenever it takes the context over. Drawings that
-// need a stencil buffer are told to the caller's device, where it watches for them.
-class LayerMixPaintDevice : public QOpenGLPaintDevice, public OpenGLStencilWatch {
+// A program of the corner vertex shader and a fragment shader, linked once when first asked for.
+class LayerMixProgram {
 public:
-    LayerMixPaintDevice(GLuint framebuffer, const QSize& size, OpenGLStencilWatch* callerWatch)
+    explicit LayerMixProgram(const char* fragmentShader)
+        : m_fragment_shader(fragmentShader)
+    {
+    }
+
+    // The linked program, or null where it cannot be linked.
+    QOpenGLShaderProgram* linked()
+    {
+        if (!m_link_tried) {
+            m_link_tried = true;
+            m_program.addShaderFromSourceCode(QOpenGLShader::Vertex, kLayerMixVertexShader);
+            m_program.addShaderFromSourceCode(QOpenGLShader::Fragment, m_fragment_shader);
+            m_program.bindAttributeLocation("corner", int(kLayerMixCornerAttribute));
+            m_program.link();
+        }
+        return m_program.isLinked() ? &m_program : nullptr;
+    }
+
+private:
+    const char* m_fragment_shader;
+    QOpenGLShaderProgram m_program;
+    bool m_link_tried = false;
+};
+
+// A paint device over one framebuffer: the engine binds it whenever it takes the context over. Drawings that
+// need a stencil buffer are told to the caller's device, where it watches for them. A colour layer is
+// cleared when the engine first binds it (before its first drawing) or when the picture is done if nothing
+// was drawn, but not where an opaque image told of beforehand covers it.
+class LayerMixPaintDevice : public QOpenGLPaintDevice, public OpenGLStencilWatch, public OpenGLCoverWatch {
+public:
+    LayerMixPaintDevice(GLuint framebuffer, const QSize& size, OpenGLStencilWatch* callerWatch, bool clearWhenBound)
         : QOpenGLPaintDevice(size)
         , m_framebuffer(framebuffer)
         , m_caller_watch(callerWatch)
+        , m_clear_pending(clearWhenBound)
     {
     }
 
     void ensureActiveTarget() override
     {
         QOpenGLContext::currentContext()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        if (m_clear_armed)
+            clearIfPending();
     }
+
+    // The engine binds the device as it begins and after native painting, before its next drawing: from
+    // the next time on, that binding clears.
+    void clearWhenNextBound() { m_clear_armed = true; }
 
     void stencilNeeded() override
     {
@@ -67,9 +126,41 @@ public:
             m_caller_watch->stencilNeeded();
     }
 
+    void opaqueCoverAhead(const QRect& devicePixels) override
+    {
+        if (m_clear_pending)
+            m_cover = devicePixels & QRect(QPoint(0, 0), size());
+    }
+
+    // Clears the bound framebuffer outside the cover, where it was not yet.
+    void clearIfPending()
+    {
+        if (!m_clear_pending)
+            return;
+        m_clear_pending = false;
+        QOpenGLFunctions& gl = *QOpenGLContext::currentContext()->functions();
+        gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        gl.glClearColor(0, 0, 0, 0);
+        if (m_cover.isEmpty()) {
+            gl.glDisable(GL_SCISSOR_TEST);
+            gl.glClear(GL_COLOR_BUFFER_BIT);
+            return;
+        }
+        gl.glEnable(GL_SCISSOR_TEST);
+        for (const QRect& band : QRegion(QRect(QPoint(0, 0), size())) - QRegion(m_cover)) {
+            // OpenGL's rows run bottom up.
+            gl.glScissor(band.x(), size().height() - band.y() - band.height(), band.width(), band.height());
+            gl.glClear(GL_COLOR_BUFFER_BIT);
+        }
+        gl.glDisable(GL_SCISSOR_TEST);
+    }
+
 private:
     GLuint m_framebuffer;
     OpenGLStencilWatch* m_caller_watch;
+    bool m_clear_pending;
+    bool m_clear_armed = false;
+    QRect m_cover;
 };
 
 // A framebuffer over a texture of 8-bit blue, green, red and alpha, without depth or stencil: the pixel
@@ -137,13 +228,13 @@ public:
         return resources ? resources : new LayerMixResources(context);
     }
 
-    // Framebuffers of the size and a linked program; false where the context cannot give them.
+    // Framebuffers of the size and linked programs; false where the context cannot give them.
     bool prepare(const QSize& size, int samples, bool stencil)
     {
-        if (!linkProgram())
-            return false;
         m_colour_only = !stencil && samples == 0;
         if (m_colour_only) {
+            if (!copy.linked() || !copyAtOpacity.linked())
+                return false;
             for (auto& layer : m_colour) {
                 if (!layer || layer->size() != size)
                     layer = std::make_unique<ColourLayerFramebuffer>(*QOpenGLContext::currentContext(), size);
@@ -154,6 +245,8 @@ public:
             }
             return true;
         }
+        if (!mix.linked())
+            return false;
         if (samples > 0 && !QOpenGLFramebufferObject::hasOpenGLFramebufferBlit())
             samples = 0;
         if (samples != m_samples) {
@@ -197,20 +290,14 @@ public:
         return m_resolved[index]->texture();
     }
 
-    QOpenGLShaderProgram program;
+    // Whether the pictures are drawn into colour layers without depth or stencil.
+    bool colourOnly() const { return m_colour_only; }
+
+    LayerMixProgram mix{kLayerMixFragmentShader};
+    LayerMixProgram copy{kLayerCopyFragmentShader};
+    LayerMixProgram copyAtOpacity{kLayerCopyAtOpacityFragmentShader};
 
 private:
-    bool linkProgram()
-    {
-        if (m_linkTried)
-            return program.isLinked();
-        m_linkTried = true;
-        program.addShaderFromSourceCode(QOpenGLShader::Vertex, kLayerMixVertexShader);
-        program.addShaderFromSourceCode(QOpenGLShader::Fragment, kLayerMixFragmentShader);
-        program.bindAttributeLocation("corner", int(kLayerMixCornerAttribute));
-        return program.link();
-    }
-
     static bool ensureFramebuffer(std::unique_ptr<QOpenGLFramebufferObject>& framebuffer, const QSize& size,
                                   const QOpenGLFramebufferObjectFormat& format)
     {
@@ -228,7 +315,6 @@ private:
     std::unique_ptr<ColourLayerFramebuffer> m_colour[2];
     bool m_colour_only = false;
     int m_samples = 0;
-    bool m_linkTried = false;
 };
 
 // Native painting on the caller's painter, its framebuffer bound again at the end.
@@ -256,58 +342,117 @@ private:
     GLint m_target = 0;
 };
 
-void drawLayerMixPicture(GLuint framebuffer, const QSize& size, OpenGLStencilWatch* callerWatch, QOpenGLFunctions& gl,
-                         const QTransform& transform, QPainter::RenderHints hints, const OpenGLLayerDrawing& drawing)
+// A colour layer is cleared by its device as it is first drawn on; any other framebuffer before.
+void drawLayerMixPicture(GLuint framebuffer, const QSize& size, bool colourOnly, OpenGLStencilWatch* callerWatch,
+                         QOpenGLFunctions& gl, const QTransform& transform, QPainter::RenderHints hints,
+                         const OpenGLLayerDrawing& drawing)
 {
     gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    gl.glDisable(GL_SCISSOR_TEST);
-    gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    gl.glClearColor(0, 0, 0, 0);
-    gl.glClearStencil(0);
-    gl.glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!colourOnly) {
+        gl.glDisable(GL_SCISSOR_TEST);
+        gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        gl.glClearColor(0, 0, 0, 0);
+        gl.glClearStencil(0);
+        gl.glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
-    LayerMixPaintDevice device(framebuffer, size, callerWatch);
-    QPainter painter(&device);
-    painter.setRenderHints(hints, true);
-    painter.setTransform(transform);
-    drawing(painter);
+    LayerMixPaintDevice device(framebuffer, size, callerWatch, colourOnly);
+    {
+        QPainter painter(&device);
+        painter.setRenderHints(hints, true);
+        painter.setTransform(transform);
+        // The engine binds its target again before the first drawing.
+        painter.beginNativePainting();
+        painter.endNativePainting();
+        device.clearWhenNextBound();
+        drawing(painter);
+    }
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    device.clearIfPending();
 }
 
-void mixLayerMixPictures(QOpenGLShaderProgram& program, const GLuint (&textures)[2], QOpenGLFunctions& gl,
-                         const QRect& area, int deviceHeight, float weight, float opacity)
+// The state of every pass over layers: the viewport and blending are set by each pass.
+void prepareLayerMixPass(QOpenGLFunctions& gl)
 {
-    gl.glViewport(area.x(), deviceHeight - area.y() - area.height(), area.width(), area.height());
     gl.glDisable(GL_SCISSOR_TEST);
     gl.glDisable(GL_DEPTH_TEST);
     gl.glDisable(GL_STENCIL_TEST);
     gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     gl.glEnable(GL_BLEND);
-    gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
 
-    for (int unit = 0; unit < 2; ++unit) {
-        gl.glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-        gl.glBindTexture(GL_TEXTURE_2D, textures[unit]);
+// Draws the viewport's rectangle with the bound program, the textures on units 0 and up, sampled nearest.
+void drawLayerMixRectangle(QOpenGLShaderProgram& program, const std::initializer_list<GLuint>& textures,
+                           QOpenGLFunctions& gl)
+{
+    GLenum unit = GL_TEXTURE0;
+    for (const GLuint texture : textures) {
+        gl.glActiveTexture(unit++);
+        gl.glBindTexture(GL_TEXTURE_2D, texture);
         gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
+    // Two triangles of a list, which llvmpipe takes for a rectangle; it draws a strip's triangles one by one.
+    static const GLfloat corners[] = {-1, -1, 1, -1, -1, 1, -1, 1, 1, -1, 1, 1};
+    gl.glBindBuffer(GL_ARRAY_BUFFER, 0);
+    program.enableAttributeArray(int(kLayerMixCornerAttribute));
+    program.setAttributeArray(int(kLayerMixCornerAttribute), GL_FLOAT, corners, 2);
+    gl.glDrawArrays(GL_TRIANGLES, 0, 6);
+    program.disableAttributeArray(int(kLayerMixCornerAttribute));
+    program.release();
+    while (unit-- > GL_TEXTURE0) {
+        gl.glActiveTexture(unit);
+        gl.glBindTexture(GL_TEXTURE_2D, 0);
+    }
+}
 
+void setLayerMixViewport(QOpenGLFunctions& gl, const QRect& area, int deviceHeight)
+{
+    gl.glViewport(area.x(), deviceHeight - area.y() - area.height(), area.width(), area.height());
+}
+
+// Both pictures mixed in one pass and placed over the device.
+void mixLayerMixPictures(QOpenGLShaderProgram& program, const GLuint (&textures)[2], QOpenGLFunctions& gl,
+                         const QRect& area, int deviceHeight, float weight, float opacity)
+{
+    prepareLayerMixPass(gl);
+    setLayerMixViewport(gl, area, deviceHeight);
+    gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program.bind();
     program.setUniformValue("fromLayer", 0);
     program.setUniformValue("toLayer", 1);
     program.setUniformValue("weight", weight);
     program.setUniformValue("opacity", opacity);
-    static const GLfloat corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
-    gl.glBindBuffer(GL_ARRAY_BUFFER, 0);
-    program.enableAttributeArray(int(kLayerMixCornerAttribute));
-    program.setAttributeArray(int(kLayerMixCornerAttribute), GL_FLOAT, corners, 2);
-    gl.glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    program.disableAttributeArray(int(kLayerMixCornerAttribute));
-    program.release();
+    drawLayerMixRectangle(program, {textures[0], textures[1]}, gl);
+}
 
-    for (int unit = 1; unit >= 0; --unit) {
-        gl.glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-        gl.glBindTexture(GL_TEXTURE_2D, 0);
-    }
+// The mix of two colour layers in two passes of one texture each, both on llvmpipe's fast path: `from`'s
+// layer blended into `to`'s at the constant weights (blend colour), then that layer placed over the device.
+void mixColourLayers(LayerMixResources& resources, const GLuint (&textures)[2], GLuint toFramebuffer,
+                     LayerMixNativeScope& scope, QOpenGLFunctions& gl, const QRect& area, int deviceHeight,
+                     float weight, float opacity)
+{
+    prepareLayerMixPass(gl);
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, toFramebuffer);
+    gl.glViewport(0, 0, area.width(), area.height());
+    const float fromWeight = 1 - weight;
+    gl.glBlendColor(fromWeight, fromWeight, fromWeight, fromWeight);
+    gl.glBlendFunc(GL_CONSTANT_COLOR, GL_ONE_MINUS_CONSTANT_COLOR);
+    QOpenGLShaderProgram& copy = *resources.copy.linked();
+    copy.bind();
+    copy.setUniformValue("layer", 0);
+    drawLayerMixRectangle(copy, {textures[0]}, gl);
+
+    scope.bindTarget();
+    setLayerMixViewport(gl, area, deviceHeight);
+    gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // An opacity of 1 keeps the plain copy, which llvmpipe draws as a blit.
+    QOpenGLShaderProgram& place = opacity < 1 ? *resources.copyAtOpacity.linked() : copy;
+    place.bind();
+    place.setUniformValue("layer", 0);
+    if (opacity < 1)
+        place.setUniformValue("opacity", opacity);
+    drawLayerMixRectangle(place, {textures[1]}, gl);
 }
 
 } // namespace
@@ -384,11 +529,16 @@ bool mixLayersInFramebuffers(QPainter& painter, const QRectF& deviceArea, const 
     GLuint textures[2] = {0, 0};
     const OpenGLLayerDrawing* drawings[2] = {&from, &to};
     for (int i = 0; i < 2; ++i) {
-        drawLayerMixPicture(resources->drawn(i), resources->drawnSize(), callerWatch, *gl, toArea, hints, *drawings[i]);
+        drawLayerMixPicture(resources->drawn(i), resources->drawnSize(), resources->colourOnly(), callerWatch, *gl,
+                            toArea, hints, *drawings[i]);
         textures[i] = resources->layerTexture(i);
     }
+    if (resources->colourOnly()) {
+        mixColourLayers(*resources, textures, resources->drawn(1), scope, *gl, area, deviceHeight, weight, opacity);
+        return true;
+    }
     scope.bindTarget();
-    mixLayerMixPictures(resources->program, textures, *gl, area, deviceHeight, weight, opacity);
+    mixLayerMixPictures(*resources->mix.linked(), textures, *gl, area, deviceHeight, weight, opacity);
     return true;
 }
 

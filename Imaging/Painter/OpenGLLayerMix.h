@@ -1,8 +1,12 @@
 #pragma once
 // A dissolve drawn on the GPU for painters on Qt's OpenGL 2 engine: each of the two pictures is drawn into
 // a framebuffer object that stands for the painter's device, and the two are mixed onto the device in one
-// shaded pass. On a software rasterizer this saves rendering both pictures into images on the processor
-// and uploading them. Main thread, inside a paint.
+// shaded pass. Colour layers without depth or stencil (a device without a stencil, as the preview's surface
+// under a software rasterizer) are mixed in two passes of one texture each instead: the first layer blended
+// into the second at constant weights, then that one placed, both on Mesa's llvmpipe fast path where the
+// two-texture pass is not; such a layer is not cleared where an opaque image drawn first covers it
+// (OpenGLOpaqueCover.h). On a software rasterizer this saves rendering both pictures into images on the
+// processor and uploading them. Main thread, inside a paint.
 #include <QPainter>
 #include <QRectF>
 

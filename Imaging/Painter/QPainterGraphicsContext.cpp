@@ -1,6 +1,7 @@
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 
 #include "Imaging/Models/ImageModel.h"
+#include "Imaging/Painter/OpenGLOpaqueCover.h"
 #include "Imaging/Painter/OpenGLRenderer.h"
 #include "Imaging/Painter/OpenGLStencilNeed.h"
 #include "Imaging/Painter/PainterLayer.h"
@@ -78,20 +79,23 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
     QRectF deviceClip;
     const bool rectangularClip = rectangularDeviceClip(placement, &deviceClip);
 
+    QTransform flipped;
+    if (flip) {
+        flipped.translate(0, image.height());
+        flipped.scale(1, -1);
+    }
+    const QRectF target = flipped.mapRect(rect);
+    // Told before the clips, which the engine may already draw.
+    if (rectangularClip && !blurKernel)
+        noteOpaqueCover(*m_painter, image, target, flipped * transform * m_painter->combinedTransform(), deviceClip);
+
     PainterStateSaver saved(*m_painter);
     // Clips are in the painter's space as it was on entry.
     for (const Graphics::BezierPath& clipPath : placement.clips)
         intersectClipWithPath(*m_painter, getQPainterPath(clipPath));
     m_painter->setTransform(transform, true);
-
-    QRectF target = rect;
-    if (flip) {
-        QTransform flipped;
-        flipped.translate(0, image.height());
-        flipped.scale(1, -1);
+    if (flip)
         m_painter->setTransform(flipped, true);
-        target = flipped.mapRect(rect);
-    }
     // Raster smoothing of a mirrored image into a premultiplied target samples a hair off the pixel centres
     // and mixes in a little of each neighbour; a mapping of pixels onto pixels needs no smoothing at all.
     if (isPixelAlignedTransform(m_painter->combinedTransform()))

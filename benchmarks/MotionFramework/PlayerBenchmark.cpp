@@ -105,7 +105,7 @@ void PlayerDrawImagePlaying(benchmark::State& state)
     char label[40];
     std::snprintf(label, sizeof label, "checksum 0x%016llx", static_cast<unsigned long long>(actual));
     state.SetLabel(label);
-    constexpr std::uint64_t expected = 0xd6e4aca0451ea98full;
+    constexpr std::uint64_t expected = 0xdbf8d11446c3b051ull;
     if (actual != expected) {
         char message[96];
         std::snprintf(message, sizeof message, "frames checksum 0x%016llx differs from the recorded one",

@@ -61,12 +61,16 @@ TEST(BitmapTextureTilesTest, TilesRunFromTheTopRowWithBottomOffsetsInYUp)
     EXPECT_TRUE(Orbel::Imaging::bitmapTextureTiles(4, 4, 0).empty());
 }
 
-// A framebuffer object of `side` pixels a side with depth and stencil (and the samples asked for), bound
-// and cleared to transparent; null where it cannot be bound.
-std::unique_ptr<QOpenGLFramebufferObject> boundClearFramebuffer(QOpenGLContext& context, int side, int samples = 0)
+using FramebufferAttachment = QOpenGLFramebufferObject::Attachment;
+
+// A framebuffer object of `side` pixels a side with depth and stencil, or the attachment given (and the
+// samples asked for), bound and cleared to transparent; null where it cannot be bound.
+std::unique_ptr<QOpenGLFramebufferObject>
+boundClearFramebuffer(QOpenGLContext& context, int side, int samples = 0,
+                      FramebufferAttachment attachment = QOpenGLFramebufferObject::CombinedDepthStencil)
 {
     QOpenGLFramebufferObjectFormat format;
-    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    format.setAttachment(attachment);
     format.setSamples(samples);
     auto framebuffer = std::make_unique<QOpenGLFramebufferObject>(side, side, format);
     if (!framebuffer->bind())
@@ -79,9 +83,11 @@ std::unique_ptr<QOpenGLFramebufferObject> boundClearFramebuffer(QOpenGLContext& 
 // The pixels of a fresh framebuffer object of `side` pixels a side after `draw` on a painter over it;
 // null where none can be bound.
 template <typename Draw>
-QImage paintedOnFramebuffer(QOpenGLContext& context, int side, const Draw& draw, int samples = 0)
+QImage paintedOnFramebuffer(QOpenGLContext& context, int side, const Draw& draw, int samples = 0,
+                            FramebufferAttachment attachment = QOpenGLFramebufferObject::CombinedDepthStencil)
 {
-    const std::unique_ptr<QOpenGLFramebufferObject> framebuffer = boundClearFramebuffer(context, side, samples);
+    const std::unique_ptr<QOpenGLFramebufferObject> framebuffer =
+        boundClearFramebuffer(context, side, samples, attachment);
     if (!framebuffer)
         return QImage();
     QOpenGLPaintDevice device(side, side);
@@ -291,12 +297,16 @@ protected:
         painter.fillRect(QRect(kSide - 6, kSide - 6, 6, 6), QColor(250, 200, 0));
     }
 
-    QImage paintedOnOpenGL(const Drawing& draw, int samples = 0)
+    QImage paintedOnOpenGL(const Drawing& draw, int samples = 0,
+                           FramebufferAttachment attachment = QOpenGLFramebufferObject::CombinedDepthStencil)
     {
         return paintedOnFramebuffer(
-                   m_context, kSide, [&draw](QPainter& painter) { paintAround(painter, draw); }, samples)
+                   m_context, kSide, [&draw](QPainter& painter) { paintAround(painter, draw); }, samples, attachment)
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
+
+    // The dissolves of the table below on a device with the attachment against the raster's.
+    void expectDissolvesNearTheRasterOnes(FramebufferAttachment attachment);
 
     static QImage paintedOnRaster(const Drawing& draw)
     {
@@ -325,7 +335,7 @@ ModelPtr gradientPictureModel(int hue)
 
 // Compared away from the pictures' edges, which each engine smooths its own way: where both pictures
 // show, where one does, where neither does, and the fill drawn after the dissolve.
-TEST_F(OpenGLLayerMixTest, DissolveOnOpenGLIsTheRasterDissolveWithinTwoLevels)
+void OpenGLLayerMixTest::expectDissolvesNearTheRasterOnes(FramebufferAttachment attachment)
 {
     using Orbel::geometry::Rectangle;
     using Orbel::Graphics::TransformAndClip;
@@ -378,7 +388,7 @@ TEST_F(OpenGLLayerMixTest, DissolveOnOpenGLIsTheRasterDissolveWithinTwoLevels)
             Orbel::Imaging::makeGraphicsContextForQPainter(&painter)->drawDissolveTransition(c.from, c.to, c.list,
                                                                                              c.weight);
         };
-        const QImage onOpenGL = paintedOnOpenGL(dissolve);
+        const QImage onOpenGL = paintedOnOpenGL(dissolve, 0, attachment);
         ASSERT_FALSE(onOpenGL.isNull());
         const QImage onRaster = paintedOnRaster(dissolve);
         std::vector<QRect> compared = c.compared;
@@ -386,6 +396,77 @@ TEST_F(OpenGLLayerMixTest, DissolveOnOpenGLIsTheRasterDissolveWithinTwoLevels)
         for (const QRect& area : compared)
             EXPECT_TRUE(imagesNear(onOpenGL.copy(area), onRaster.copy(area), 2))
                 << "in " << area.x() << ", " << area.y() << ", " << area.width() << " x " << area.height();
+    }
+}
+
+TEST_F(OpenGLLayerMixTest, DissolveOnOpenGLIsTheRasterDissolveWithinTwoLevels)
+{
+    expectDissolvesNearTheRasterOnes(QOpenGLFramebufferObject::CombinedDepthStencil);
+}
+
+// A device without depth or stencil, as the preview's surface under a software rasterizer: the pictures are
+// drawn into colour layers and mixed in two passes of one texture each.
+TEST_F(OpenGLLayerMixTest, DissolveOnADeviceWithoutStencilIsTheRasterDissolveWithinTwoLevels)
+{
+    expectDissolvesNearTheRasterOnes(QOpenGLFramebufferObject::NoAttachment);
+}
+
+// A colour layer is not cleared where an opaque image drawn first covers it: each dissolve here follows one
+// that filled both layers red, and what the images leave uncovered shows the device as it was.
+TEST_F(OpenGLLayerMixTest, ColourLayersAreClearedWhereOpaqueImagesLeaveThem)
+{
+    using Orbel::geometry::Rectangle;
+    const QRectF area(8, 8, 48, 48);
+    const auto red = [](QPainter& painter) { painter.fillRect(QRect(0, 0, kSide, kSide), Qt::red); };
+    const auto imageDrawing = [](QImage::Format format, const QColor& colour, const QRectF& part,
+                                 const TransformAndClipList& list) {
+        QImage image(kSide, kSide, format);
+        image.fill(colour);
+        return [image, part, list](QPainter& painter) {
+            Orbel::Imaging::QPainterGraphicsContext graphics(&painter);
+            graphics.drawImage(image, part, list, false);
+        };
+    };
+    const QRectF whole(0, 0, kSide, kSide);
+    const QRectF leftPart(8, 8, 20, 48);
+    const TransformAndClipList leftClip{Orbel::Graphics::TransformAndClip(
+        Orbel::geometry::AffineTransform(), Orbel::Graphics::BezierPath::fromRectangle(Rectangle(8, 8, 20, 48)))};
+    const struct {
+        const char* name;
+        QImage::Format format;
+        QRectF part;
+        TransformAndClipList list;
+        bool leftOnly;
+    } cases[] = {
+        {"covering", QImage::Format_RGB32, whole, {}, false},
+        {"covering the left", QImage::Format_RGB32, leftPart, {}, true},
+        {"clipped to the left", QImage::Format_RGB32, whole, leftClip, true},
+        {"with alpha, on the left", QImage::Format_ARGB32, leftPart, {}, true},
+    };
+    const QImage untouched = paintedOnOpenGL([](QPainter&) {}, 0, QOpenGLFramebufferObject::NoAttachment);
+    ASSERT_FALSE(untouched.isNull());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage filled = paintedOnOpenGL(
+            [&](QPainter& painter) { Orbel::Imaging::mixLayersInFramebuffers(painter, area, red, red, 0.5f); }, 0,
+            QOpenGLFramebufferObject::NoAttachment);
+        ASSERT_TRUE(pixelNear(filled, 40, 20, Qt::red, 1));
+        bool mixed = false;
+        const QImage image = paintedOnOpenGL(
+            [&](QPainter& painter) {
+                mixed = Orbel::Imaging::mixLayersInFramebuffers(
+                    painter, area, imageDrawing(c.format, QColor(200, 40, 40), c.part, c.list),
+                    imageDrawing(c.format, QColor(40, 40, 200), c.part, c.list), 0.25f);
+            },
+            0, QOpenGLFramebufferObject::NoAttachment);
+        ASSERT_TRUE(mixed);
+        for (const QPoint& inside : {QPoint(8, 8), QPoint(27, 55), QPoint(12, 40)})
+            EXPECT_TRUE(pixelNear(image, inside.x(), inside.y(), QColor(160, 40, 80), 1))
+                << inside.x() << "," << inside.y();
+        for (const QPoint& right : {QPoint(28, 8), QPoint(40, 20), QPoint(55, 40), QPoint(55, 55)}) {
+            const QColor expected = c.leftOnly ? untouched.pixelColor(right) : QColor(160, 40, 80);
+            EXPECT_TRUE(pixelNear(image, right.x(), right.y(), expected, 1)) << right.x() << "," << right.y();
+        }
     }
 }
 
@@ -439,8 +520,11 @@ TEST_F(OpenGLLayerMixTest, FramebufferMixDrawsOnlyWhereThePainterAllows)
         bool clipped;
         QPainter::CompositionMode mode;
         bool mixed;
+        FramebufferAttachment attachment = QOpenGLFramebufferObject::CombinedDepthStencil;
     } cases[] = {
         {"mixed", 0.25f, false, QPainter::CompositionMode_SourceOver, true},
+        {"mixed without stencil", 0.25f, false, QPainter::CompositionMode_SourceOver, true,
+         QOpenGLFramebufferObject::NoAttachment},
         {"weight past one", 1.5f, false, QPainter::CompositionMode_SourceOver, false},
         {"weight not a number", std::nanf(""), false, QPainter::CompositionMode_SourceOver, false},
         {"clipped painter", 0.25f, true, QPainter::CompositionMode_SourceOver, false},
@@ -451,12 +535,14 @@ TEST_F(OpenGLLayerMixTest, FramebufferMixDrawsOnlyWhereThePainterAllows)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         bool mixed = false;
-        const QImage image = paintedOnOpenGL([&](QPainter& painter) {
-            if (c.clipped)
-                painter.setClipRect(QRect(0, 0, 20, 20));
-            painter.setCompositionMode(c.mode);
-            mixed = Orbel::Imaging::mixLayersInFramebuffers(painter, area, red, blue, c.weight);
-        });
+        const QImage image = paintedOnOpenGL(
+            [&](QPainter& painter) {
+                if (c.clipped)
+                    painter.setClipRect(QRect(0, 0, 20, 20));
+                painter.setCompositionMode(c.mode);
+                mixed = Orbel::Imaging::mixLayersInFramebuffers(painter, area, red, blue, c.weight);
+            },
+            0, c.attachment);
         ASSERT_EQ(mixed, c.mixed);
         if (!c.mixed) {
             EXPECT_TRUE(image == untouched);

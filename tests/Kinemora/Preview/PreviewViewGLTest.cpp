@@ -136,6 +136,45 @@ TEST_F(PreviewViewGL, TheFrameBufferShowsThePlayersPictureWithBarsBesideANarrowe
     EXPECT_EQ(pixelsNear(shown, right, background), right.width() * right.height());
 }
 
+// A quarter into the dissolve, so that weights given the wrong way round show; the surface without a stencil
+// mixes the photos' layers in two passes of one texture each.
+TEST_F(PreviewViewGL, ADissolveShowsThePlayersMixOfBothPhotos)
+{
+    if (!runsOnXWithSoftwareGL())
+        return;
+    const auto document = documentWithPhotos(folder, 2);
+    const auto transitions = document->allPhotoTracks().front()->transitions();
+    ASSERT_FALSE(transitions.empty());
+    ASSERT_EQ(transitions.front()->transitionEffect()->identifier(),
+              Orbel::Foundation::String(Orbel::MotionFramework::Transition::DissolveIdentifier));
+    const QSize size(640, 360);
+    ASSERT_NO_FATAL_FAILURE(showPreview(document, size));
+    EXPECT_TRUE(view->glWidget()->drawsWithoutStencil());
+    const Rectangle movie = view->movieRectangle();
+    const QRect inside = pixelsOf(movie, size.height());
+
+    const auto pictureAt = [&](float seconds) {
+        player->setPlayTime(MediaTime(seconds));
+        QImage expected;
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage previous = expected;
+            expected = playerPicture(*player, size, movie);
+            return previous == expected
+                && pixelsNear(expected, inside, background) < inside.width() * inside.height() / 2;
+        }));
+        return expected;
+    };
+    // The first photo's six seconds end in the transition's second.
+    const QImage first = pictureAt(5.9f);
+    const QImage expected = pictureAt(6.25f);
+    const QImage shown = frameBuffer();
+    keptAs(shown, QStringLiteral("dissolve.png"));
+    keptAs(expected, QStringLiteral("dissolve-player.png"));
+    EXPECT_LE(meanDifference(shown, expected, inside), 2.0);
+    EXPECT_GT(meanDifference(expected, first, inside), 5.0);
+    EXPECT_FALSE(view->glWidget()->paintsThroughStencilFramebuffer());
+}
+
 TEST_F(PreviewViewGL, AFrameClippedToAShapeIsDrawnWithAStencilAndTheNextPlainOneWithout)
 {
     if (!runsOnXWithSoftwareGL())
