@@ -44,7 +44,8 @@ unsigned int Renderer::defaultRenderThreads()
     // (the frame, a dissolve's two layers, the blurred photos: about 70 MB at 1080p over 6-megapixel
     // photos), and the encoder does most of the work, so beyond MostRenderThreads more threads only cost
     // memory: on 8 processors, with x264 on 12 threads, a third took 64 MB more at the same frames per
-    // second (40-42 against 40, the encoder waited for none).
+    // second (40-42 against 40, the encoder waited for none). At nice 10 under x264 they measured the same
+    // (40.6-43.0 against 37.3-42.0 frames per second): x264's threads waited on the run queue as long as before.
     return unsigned(std::clamp(Kinemora::Platform::usableProcessorCount(), 1, int(MostRenderThreads)));
 }
 

@@ -59,7 +59,8 @@ public:
     Times times() const;
 
     // Conversion threads by default: one for up to four processors the process may run on, then one more
-    // per four.
+    // per four. A conversion takes about 2 ms at 1080p, yet one thread on 8 processors gave 39-40 frames
+    // per second against 42 with two.
     static int defaultConversionThreads();
 
 private:

@@ -26,6 +26,8 @@ public:
     // (usableProcessorCount), as x264 chooses for itself. Frame threads wait for the rows of the frames
     // they refer to, so fewer leave processors idle: on 8 processors (6-photo job) 12 threads against 8
     // gave 50-53 frames per second against 37-40, at 950-965 MB against 835 (about 30 MB a thread at 1080p).
+    // x264's two look-ahead threads (its own choice at 12 threads) are its busiest, each about 1.7 times a
+    // frame thread, but any other count of them changes the encoded stream, so x264 keeps choosing it.
     static int encoderThreads();
 
 private:
