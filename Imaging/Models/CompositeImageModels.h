@@ -17,6 +17,9 @@ public:
     void preloadToGraphicsContext(boost::shared_ptr<GraphicsContext> context, float value) override;
     void drawToGraphicsContext(boost::shared_ptr<GraphicsContext> context, const TransformAndClipList& list) override;
 
+    const boost::shared_ptr<ImageModel>& background() const { return m_background_image_model; }
+    CompositionMode compositionMode() const { return m_composition_mode; }
+
 private:
     const boost::shared_ptr<ImageModel> m_image_model;
     const boost::shared_ptr<ImageModel> m_background_image_model;

@@ -18,6 +18,8 @@ public:
     void preloadToGraphicsContext(boost::shared_ptr<GraphicsContext> context, float value) override;
     void drawToGraphicsContext(boost::shared_ptr<GraphicsContext> context, const TransformAndClipList& list) override;
 
+    const boost::shared_ptr<ImageModel>& input() const { return m_image_model; }
+
 private:
     const boost::shared_ptr<ImageModel> m_image_model;
     const geometry::AffineTransform m_transform;
@@ -33,6 +35,8 @@ public:
     void preloadToGraphicsContext(boost::shared_ptr<GraphicsContext> context, float value) override;
     void drawToGraphicsContext(boost::shared_ptr<GraphicsContext> context, const TransformAndClipList& list) override;
 
+    const boost::shared_ptr<ImageModel>& input() const { return m_image_model; }
+
 private:
     const boost::shared_ptr<ImageModel> m_image_model;
     const geometry::Rectangle m_rectangle;
@@ -47,6 +51,8 @@ public:
     geometry::Rectangle extent() const override;
     void preloadToGraphicsContext(boost::shared_ptr<GraphicsContext> context, float value) override;
     void drawToGraphicsContext(boost::shared_ptr<GraphicsContext> context, const TransformAndClipList& list) override;
+
+    const boost::shared_ptr<ImageModel>& input() const { return m_image_model; }
 
 private:
     const boost::shared_ptr<ImageModel> m_image_model;

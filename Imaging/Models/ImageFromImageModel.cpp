@@ -3,6 +3,7 @@
 
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/ImageModelFactory.h"
+#include "Imaging/Models/OpeningFill.h"
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 #include "OrbelFoundation/AffineTransform.h"
 
@@ -38,8 +39,11 @@ boost::shared_ptr<Image> Image::imageFromImageModel(const boost::shared_ptr<Imag
     QImage canvas(width, height, QImage::Format_ARGB32);
     if (canvas.isNull())
         return makeImage(canvas);
-    // Cleared as a Source fill of transparent black would clear it, without a pass of the raster engine.
-    canvas.fill(0);
+    // A model that opens with a colour fill leaves the clear to it: a background over the whole frame
+    // writes every pixel once. Else cleared as a Source fill of transparent black would clear it.
+    const bool clearedByFill = opensWithColourFill(*model);
+    if (!clearedByFill)
+        canvas.fill(0);
     {
         QPainter painter(&canvas);
         // High-quality antialiasing is kept for painters that still honour it (Qt 5.15 treats it as plain).
@@ -52,7 +56,11 @@ boost::shared_ptr<Image> Image::imageFromImageModel(const boost::shared_ptr<Imag
         toCorner.translate(-x0, -y0, 0);
         const boost::shared_ptr<ImageModel> placed =
             ImageModelFactory::instance()->imageModelTransformedBy(model, toCorner);
-        drawImageModel(painter, placed, geometry::Rectangle(0, 0, float(width), float(height)));
+        const geometry::Rectangle drawing(0, 0, float(width), float(height));
+        if (clearedByFill)
+            drawImageModelUncleared(painter, placed, drawing);
+        else
+            drawImageModel(painter, placed, drawing);
     }
     // The models' y axis points up; the image's rows run down. Turned over in place: no second frame.
     return makeImage(std::move(canvas).mirrored(false, true));

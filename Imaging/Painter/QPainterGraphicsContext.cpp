@@ -10,6 +10,13 @@
 #include "Imaging/Painter/TransformAndClipPlacement.h"
 #include "OrbelFoundation/TransformAndClip.h"
 
+#include <QImage>
+
+#include <boost/make_shared.hpp>
+
+#include <cstring>
+#include <utility>
+
 namespace Orbel::Imaging {
 
 QPainterGraphicsContext::QPainterGraphicsContext(QPainter* painter)
@@ -47,6 +54,18 @@ void QPainterGraphicsContext::transform(ImageModelPtr model, const geometry::Aff
     TransformAndClipList inner(list);
     inner.emplace_back(transform);
     model->drawToGraphicsContext(shared_from_this(), inner);
+}
+
+void QPainterGraphicsContext::clearIfPending()
+{
+    if (!std::exchange(m_clear_pending, false))
+        return;
+    QPaintDevice* device = m_painter->device();
+    if (device && device->devType() == QInternal::Image) {
+        // The image is the painter's device: written in place, never detached from it.
+        const auto& image = *static_cast<const QImage*>(device);
+        std::memset(const_cast<uchar*>(image.constBits()), 0, std::size_t(image.sizeInBytes()));
+    }
 }
 
 // What the factory's drawImageModel does: the model draws itself into this context with an empty list.
@@ -188,6 +207,15 @@ QPainter* getQPainter(const boost::shared_ptr<GraphicsContext>& context)
 void drawImageModel(QPainter& painter, boost::shared_ptr<ImageModel> model, const geometry::Rectangle& rect)
 {
     const boost::shared_ptr<GraphicsContext> context = makeGraphicsContextForQPainter(&painter);
+    context->beginDrawing(rect);
+    context->drawImageModel(model);
+    context->endDrawing();
+}
+
+void drawImageModelUncleared(QPainter& painter, boost::shared_ptr<ImageModel> model, const geometry::Rectangle& rect)
+{
+    const auto context = boost::make_shared<QPainterGraphicsContext>(&painter);
+    context->leaveClearToFirstFill();
     context->beginDrawing(rect);
     context->drawImageModel(model);
     context->endDrawing();

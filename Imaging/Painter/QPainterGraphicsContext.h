@@ -99,7 +99,14 @@ public:
 
     QPainter* painter() const { return m_painter; }
 
+    // The painter's image holds no pixels yet and the model to be drawn opens with a colour fill
+    // (opensWithColourFill): that fill clears the image first, or stands for the clear where it replaces
+    // every pixel.
+    void leaveClearToFirstFill() { m_clear_pending = true; }
+
 private:
+    // The pending clear done, if any: the painter's image set to transparent black.
+    void clearIfPending();
     // drawImage, with a blur kernel drawn only through drawImageThroughScale: false where that refuses.
     bool drawImageOf(const QImage& image, const QRectF& rect, const TransformAndClipList& list, bool flip,
                      const std::vector<int>* blurKernel);
@@ -139,6 +146,7 @@ private:
                                     const TransformAndClipList& list, float weight);
 
     QPainter* m_painter;
+    bool m_clear_pending = false;
 };
 
 boost::shared_ptr<GraphicsContext> makeGraphicsContextForQPainter(QPainter* painter);
@@ -147,5 +155,7 @@ QPainter* getQPainter(const boost::shared_ptr<GraphicsContext>& context);
 // Draws the model through a new context on the active painter, `rect` being the drawing rectangle. Nothing
 // clips to `rect`: the painter's own clip and device bound the drawing.
 void drawImageModel(QPainter& painter, boost::shared_ptr<ImageModel> model, const geometry::Rectangle& rect);
+// drawImageModel onto a painter's image not yet cleared, for a model that opens with a colour fill.
+void drawImageModelUncleared(QPainter& painter, boost::shared_ptr<ImageModel> model, const geometry::Rectangle& rect);
 
 } // namespace Orbel::Imaging

@@ -20,6 +20,7 @@
 #include <QPaintEngine>
 
 #include <cmath>
+#include <utility>
 
 namespace Orbel::Imaging {
 
@@ -54,9 +55,14 @@ void QPainterGraphicsContext::fillBezierPath(const Graphics::BezierPath& path, c
                                              CompositionMode mode, const TransformAndClipList& list,
                                              const geometry::Size& /*size*/)
 {
+    const bool clearPending = std::exchange(m_clear_pending, false);
     // A transparent colour over or under what is there leaves every pixel as it is.
-    if ((mode == CompositionModeSourceOver || mode == CompositionModeDestinationOver) && getQColor(color).alpha() == 0)
+    if ((mode == CompositionModeSourceOver || mode == CompositionModeDestinationOver)
+        && getQColor(color).alpha() == 0) {
+        m_clear_pending = clearPending;
+        clearIfPending();
         return;
+    }
     const TransformAndClipPlacement placement = placementOfList(list);
     Graphics::BezierPath region = clippedRegion(placement);
     if (!path.isEmpty())
@@ -64,7 +70,19 @@ void QPainterGraphicsContext::fillBezierPath(const Graphics::BezierPath& path, c
 
     const QPainterPath filled = getQPainterPath(region);
     QRectF rectangle;
-    if (isRectangularDeviceClip(filled, &rectangle)
+    const bool rectangular = isRectangularDeviceClip(filled, &rectangle);
+    if (clearPending) {
+        // A fill that replaces every pixel of the image stands for its clear.
+        const QPaintDevice* device = m_painter->device();
+        if (rectangular && device
+            && m_painter->combinedTransform().mapRect(rectangle).contains(
+                QRectF(0, 0, device->width(), device->height()))
+            && fillRasterRectangle(*m_painter, rectangle, getQColor(color), QPainter::CompositionMode(mode)))
+            return;
+        m_clear_pending = true;
+        clearIfPending();
+    }
+    if (rectangular
         && (fillRasterRectangle(*m_painter, rectangle, getQColor(color), QPainter::CompositionMode(mode))
             || fillRectangleByClearing(*m_painter, rectangle, getQColor(color), QPainter::CompositionMode(mode))))
         return;
