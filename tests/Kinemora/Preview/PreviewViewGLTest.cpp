@@ -98,6 +98,21 @@ protected:
         return view->glWidget()->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
     }
 
+    // The player's picture at the time, once the photos have loaded in the background and it stands still.
+    QImage settledPlayerPicture(float seconds, QSize size, const Rectangle& movie)
+    {
+        player->setPlayTime(MediaTime(seconds));
+        const QRect inside = pixelsOf(movie, size.height());
+        QImage expected;
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage previous = expected;
+            expected = playerPicture(*player, size, movie);
+            return previous == expected
+                && pixelsNear(expected, inside, background) < inside.width() * inside.height() / 2;
+        }));
+        return expected;
+    }
+
     const QColor background = getQColor(previewBackground());
     TemporaryFolder folder;
     std::shared_ptr<Orbel::MotionFramework::Player> player;
@@ -112,18 +127,12 @@ TEST_F(PreviewViewGL, TheFrameBufferShowsThePlayersPictureWithBarsBesideANarrowe
     // Twice as wide as the movie's 16:9.
     const QSize size(640, 180);
     ASSERT_NO_FATAL_FAILURE(showPreview(document, size));
-    player->setPlayTime(MediaTime(2.0f));
     const Rectangle movie = view->movieRectangle();
     ASSERT_LT(movie.size.width, size.width() - 100.0f);
     const QRect inside = pixelsOf(movie, size.height());
 
-    // The photos load in the background: wait until the player's picture stands still.
-    QImage expected;
-    ASSERT_TRUE(waitUntil([&] {
-        const QImage previous = expected;
-        expected = playerPicture(*player, size, movie);
-        return previous == expected && pixelsNear(expected, inside, background) < inside.width() * inside.height() / 2;
-    }));
+    const QImage expected = settledPlayerPicture(2.0f, size, movie);
+    ASSERT_FALSE(HasFailure());
     const QImage shown = frameBuffer();
     keptAs(shown, QStringLiteral("frame-at-2s.png"));
     keptAs(expected, QStringLiteral("player-at-2s.png"));
@@ -153,20 +162,9 @@ TEST_F(PreviewViewGL, ADissolveShowsThePlayersMixOfBothPhotos)
     const Rectangle movie = view->movieRectangle();
     const QRect inside = pixelsOf(movie, size.height());
 
-    const auto pictureAt = [&](float seconds) {
-        player->setPlayTime(MediaTime(seconds));
-        QImage expected;
-        EXPECT_TRUE(waitUntil([&] {
-            const QImage previous = expected;
-            expected = playerPicture(*player, size, movie);
-            return previous == expected
-                && pixelsNear(expected, inside, background) < inside.width() * inside.height() / 2;
-        }));
-        return expected;
-    };
     // The first photo's six seconds end in the transition's second.
-    const QImage first = pictureAt(5.9f);
-    const QImage expected = pictureAt(6.25f);
+    const QImage first = settledPlayerPicture(5.9f, size, movie);
+    const QImage expected = settledPlayerPicture(6.25f, size, movie);
     const QImage shown = frameBuffer();
     keptAs(shown, QStringLiteral("dissolve.png"));
     keptAs(expected, QStringLiteral("dissolve-player.png"));
@@ -197,14 +195,7 @@ TEST_F(PreviewViewGL, AFrameClippedToAShapeIsDrawnWithAStencilAndTheNextPlainOne
     const QRect inside = pixelsOf(movie, size.height());
 
     const auto shownAt = [&](float seconds, const QString& name) {
-        player->setPlayTime(MediaTime(seconds));
-        QImage expected;
-        EXPECT_TRUE(waitUntil([&] {
-            const QImage previous = expected;
-            expected = playerPicture(*player, size, movie);
-            return previous == expected
-                && pixelsNear(expected, inside, background) < inside.width() * inside.height() / 2;
-        }));
+        const QImage expected = settledPlayerPicture(seconds, size, movie);
         const QImage shown = frameBuffer();
         keptAs(shown, name + QStringLiteral(".png"));
         keptAs(expected, name + QStringLiteral("-player.png"));
