@@ -53,14 +53,18 @@ log=$folder/pressrun.log
 usage_file=$folder/pressrun-usage.txt
 pid_file=$folder/pressrun.pid
 rm -f "$pid_file"
-# The most threads at once, read from /proc while the tool runs.
-sample_threads() {
-    local pid=
+# The running tool's process id, once it has started (up to 10 s); fails if it never did.
+tool_pid() {
     for _ in $(seq 200); do
         [ -s "$pid_file" ] && break
         sleep 0.05
     done
-    pid=$(cat "$pid_file" 2>/dev/null) || return 0
+    cat "$pid_file" 2>/dev/null
+}
+# The most threads at once, read from /proc while the tool runs.
+sample_threads() {
+    local pid=
+    pid=$(tool_pid) || return 0
     local most=0 key value
     while [ -r "/proc/$pid/status" ]; do
         while read -r key value; do
@@ -80,12 +84,8 @@ sampler=$!
 profile=$folder/pressrun-perf.data
 rm -f "$profile"
 record_profile() {
-    for _ in $(seq 200); do
-        [ -s "$pid_file" ] && break
-        sleep 0.05
-    done
     local pid
-    pid=$(cat "$pid_file" 2>/dev/null) || return 0
+    pid=$(tool_pid) || return 0
     perf record -q -F 499 -p "$pid" -o "$profile" >/dev/null 2>&1 || rm -f "$profile"
 }
 profiler=

@@ -15,7 +15,6 @@
 #include <boost/make_shared.hpp>
 
 #include <cstring>
-#include <utility>
 
 namespace Orbel::Imaging {
 
@@ -56,10 +55,8 @@ void QPainterGraphicsContext::transform(ImageModelPtr model, const geometry::Aff
     model->drawToGraphicsContext(shared_from_this(), inner);
 }
 
-void QPainterGraphicsContext::clearIfPending()
+void QPainterGraphicsContext::clearImage()
 {
-    if (!std::exchange(m_clear_pending, false))
-        return;
     QPaintDevice* device = m_painter->device();
     if (device && device->devType() == QInternal::Image) {
         // The image is the painter's device: written in place, never detached from it.

@@ -105,8 +105,8 @@ public:
     void leaveClearToFirstFill() { m_clear_pending = true; }
 
 private:
-    // The pending clear done, if any: the painter's image set to transparent black.
-    void clearIfPending();
+    // The painter's image set to transparent black (the clear a pending one stood for).
+    void clearImage();
     // drawImage, with a blur kernel drawn only through drawImageThroughScale: false where that refuses.
     bool drawImageOf(const QImage& image, const QRectF& rect, const TransformAndClipList& list, bool flip,
                      const std::vector<int>* blurKernel);

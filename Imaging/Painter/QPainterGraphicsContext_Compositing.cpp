@@ -59,8 +59,8 @@ void QPainterGraphicsContext::fillBezierPath(const Graphics::BezierPath& path, c
     // A transparent colour over or under what is there leaves every pixel as it is.
     if ((mode == CompositionModeSourceOver || mode == CompositionModeDestinationOver)
         && getQColor(color).alpha() == 0) {
-        m_clear_pending = clearPending;
-        clearIfPending();
+        if (clearPending)
+            clearImage();
         return;
     }
     const TransformAndClipPlacement placement = placementOfList(list);
@@ -79,8 +79,7 @@ void QPainterGraphicsContext::fillBezierPath(const Graphics::BezierPath& path, c
                 QRectF(0, 0, device->width(), device->height()))
             && fillRasterRectangle(*m_painter, rectangle, getQColor(color), QPainter::CompositionMode(mode)))
             return;
-        m_clear_pending = true;
-        clearIfPending();
+        clearImage();
     }
     if (rectangular
         && (fillRasterRectangle(*m_painter, rectangle, getQColor(color), QPainter::CompositionMode(mode))
