@@ -88,7 +88,8 @@ public:
     // drawn; a placement that collapses the bitmap (scale 0) or is not finite draws nothing.
     void drawBitmapSource(boost::shared_ptr<BitmapSource> source, const TransformAndClipList& list) override;
     // Only where the raster painter's drawing of the blurred copy would go through drawImageThroughScale
-    // and the blur folds into that resampling (drawBlurredScaledOpaqueImage).
+    // and the blur folds into that resampling (drawBlurredScaledOpaqueImage; a large photo from a kept level,
+    // drawBlurredScaledOpaqueImageFromLevel).
     bool drawBlurredBitmapSource(boost::shared_ptr<BitmapSource> source, const std::vector<int>& kernel,
                                  const TransformAndClipList& list) override;
 
