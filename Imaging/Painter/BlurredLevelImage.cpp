@@ -18,15 +18,23 @@ double blurredLevelScale(int step)
     return std::exp2(-double(step) / kBlurredLevelStepsPerOctave);
 }
 
-// The kernel in kBlurredLevelKernelParts parts of its sum, rounded.
+// The kernel in kBlurredLevelKernelParts parts of its sum: each weight but the middle one rounded, the middle
+// one what they leave (so that a blur that changes a little from frame to frame keeps one level).
 std::vector<int> blurredLevelKernel(const std::vector<int>& kernel)
 {
     double sum = 0;
     for (const int weight : kernel)
         sum += weight;
+    const std::size_t middle = kernel.size() / 2;
     std::vector<int> parts(kernel.size());
-    for (std::size_t i = 0; i < kernel.size(); ++i)
+    int others = 0;
+    for (std::size_t i = 0; i < kernel.size(); ++i) {
+        if (i == middle)
+            continue;
         parts[i] = int(std::lround(kernel[i] * kBlurredLevelKernelParts / sum));
+        others += parts[i];
+    }
+    parts[middle] = std::max(0, kBlurredLevelKernelParts - others);
     return parts;
 }
 
@@ -64,10 +72,12 @@ bool drawBlurredScaledOpaqueImageFromLevel(QImage& destination, const QRect& are
         return drawBlurredScaledOpaqueImage(destination, area, source, sourceBounds, toDevice, kernel);
 
     BlurredLevelKey key;
-    key.image = source.cacheKey();
-    key.kernel = blurredLevelKernel(kernel);
     key.columnStep = blurredLevelStep(std::abs(toDevice.m11()));
     key.rowStep = blurredLevelStep(std::abs(toDevice.m22()));
+    if (std::min(key.columnStep, key.rowStep) < kBlurredLevelFirstStep)
+        return drawBlurredScaledOpaqueImage(destination, area, source, sourceBounds, toDevice, kernel);
+    key.image = source.cacheKey();
+    key.kernel = blurredLevelKernel(kernel);
     const int width = blurredLevelLength(source.width(), key.columnStep);
     const int height = blurredLevelLength(source.height(), key.rowStep);
     const double columnScale = double(width) / source.width();

@@ -188,30 +188,32 @@ TEST(BlurredLevelImage, RefusesWhatTheExactDrawingRefusesAndMakesNoLevel)
     }
 }
 
-TEST(BlurredLevelImage, DrawsSmallPhotosAndPhotosWithoutALevelExactly)
+TEST(BlurredLevelImage, DrawsSmallPhotosLightShrinksAndPhotosWithoutALevelExactly)
 {
     const QTransform shrink(0.64, 0, 0, 0.64, 3.3, 2.7);
     const std::vector<int> kernel = levelGaussianWeights(0.8);
-    // A photo under a megapixel; a translucent pixel outside what is drawn, so that no level of the whole
-    // photo can be made.
+    // A photo under a megapixel; a shrink lighter than the first level's; a translucent pixel outside what
+    // is drawn, so that no level of the whole photo can be made.
     QImage translucent = levelCameraPhoto(QImage::Format_ARGB32);
     translucent.setPixel(1390, 890, qRgba(10, 20, 30, 254));
     const struct {
         std::string name;
         QImage photo;
+        QTransform transform;
         std::size_t builds;
     } cases[] = {
-        {"small", levelCameraPhoto().copy(0, 0, 1000, 900), 0},
-        {"no level", translucent, 1},
+        {"small", levelCameraPhoto().copy(0, 0, 1000, 900), shrink, 0},
+        {"a light shrink", levelCameraPhoto(), QTransform(0.78, 0, 0, 0.6, 3.3, 2.7), 0},
+        {"no level", translucent, shrink, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QImage exact = levelCanvasOf(400, 300);
         QImage ours = exact.copy();
         BlurredLevelCache levels(kLevelTestBytes);
-        ASSERT_TRUE(drawBlurredScaledOpaqueImage(exact, exact.rect(), c.photo, c.photo.rect(), shrink, kernel));
+        ASSERT_TRUE(drawBlurredScaledOpaqueImage(exact, exact.rect(), c.photo, c.photo.rect(), c.transform, kernel));
         for (int i = 0; i < 2; ++i)
-            ASSERT_TRUE(drawBlurredScaledOpaqueImageFromLevel(ours, ours.rect(), c.photo, c.photo.rect(), shrink,
+            ASSERT_TRUE(drawBlurredScaledOpaqueImageFromLevel(ours, ours.rect(), c.photo, c.photo.rect(), c.transform,
                                                               kernel, levels));
         EXPECT_EQ(ours, exact);
         // A level that cannot be made is not tried again.
