@@ -3,8 +3,7 @@
 // back where the input lies. The blur does not grow the extent. Immutable; drawn by one thread at a time
 // (each drawing starts and joins its own blur threads). A blur that only keeps a shrunk picture's fine
 // detail from flickering may be folded into the drawing's resampling where the context can
-// (GraphicsContext::drawBlurredBitmapSource): within a level of the blurred copy, with no copy made; a
-// large photo from a blurred, shrunk level of it kept between frames, within the movie's bound of that.
+// (GraphicsContext::drawBlurredBitmapSource): within a level of the blurred copy, with no copy made.
 #include "Imaging/Models/SingleInputImageModel.h"
 
 namespace Orbel::Imaging {

@@ -210,8 +210,7 @@ __attribute__((target("avx2"))) KINEMORA_FOLDED_INLINE __m256i foldedPairSum(con
     return _mm256_srai_epi32(sum, kOutputShift);
 }
 
-// Two destination pixels at a time, each in one half: pairs of neighbouring taps with their channels
-// interleaved, multiplied by the pair's weights (laid out for both pixels, WeightPairs) and added in one step.
+// Four destination pixels at a time (two pairs, each pixel of a pair in one half, foldedPairSum), then two.
 // Half is the number of pairs when known at compile time, else 0.
 template <int Half>
 __attribute__((target("avx2"))) void sampleColumnsAVX2(const std::int16_t* middle, const FoldedTaps& columns,
@@ -268,8 +267,6 @@ WeighRows weighRowsFor()
 WeighRows weighRowsOf(int count)
 {
     switch (count) {
-    case 2:
-        return weighRowsFor<2>();
     case 4:
         return weighRowsFor<4>();
     case 6:
@@ -307,8 +304,6 @@ void sampleColumns(const std::int16_t* middle, const FoldedTaps& columns, const 
 {
 #if KINEMORA_FOLDED_AVX2
     if (foldedHasAVX2()) {
-        if (columns.count == 2)
-            return sampleColumnsAVX2<1>(middle, columns, pairs.data(), count, out);
         if (columns.count == 4)
             return sampleColumnsAVX2<2>(middle, columns, pairs.data(), count, out);
         if (columns.count == 6)
@@ -322,78 +317,44 @@ void sampleColumns(const std::int16_t* middle, const FoldedTaps& columns, const 
 #undef KINEMORA_FOLDED_AVX2
 #undef KINEMORA_FOLDED_INLINE
 
-// What a folded drawing reads: the taps of each axis and the source columns and rows they span.
-struct FoldedDrawing {
-    FoldedTaps columns;
-    FoldedTaps rows;
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
-enum class FoldedPlan { Refused, Empty, Draw };
-
-FoldedPlan foldedDrawingOf(const QImage& destination, const QRect& area, const QImage& source,
-                           const QRect& sourceBounds, const QTransform& toDevice, const std::vector<int>& kernel,
-                           FoldedDrawing* drawing)
-{
-    if (kernel.empty() || kernel.size() % 2 == 0
-        || std::any_of(kernel.begin(), kernel.end(), [](int w) { return w < 0; })
-        || std::none_of(kernel.begin(), kernel.end(), [](int w) { return w > 0; }))
-        return FoldedPlan::Refused;
-    if (std::abs(toDevice.m11()) > 1 || std::abs(toDevice.m22()) > 1)
-        return FoldedPlan::Refused;
-    ScaledSampling sampling;
-    if (!scaledSamplingOf(destination, area, source, sourceBounds, toDevice, &sampling))
-        return FoldedPlan::Refused;
-    if (area.isEmpty())
-        return FoldedPlan::Empty;
-    // Zero weights at both ends add nothing: left out, as the blur leaves them out.
-    std::vector<int> weights = kernel;
-    while (weights.size() > 1 && weights.front() == 0 && weights.back() == 0)
-        weights = std::vector<int>(weights.begin() + 1, weights.end() - 1);
-    FoldedTaps& columns = drawing->columns;
-    FoldedTaps& rows = drawing->rows;
-    if (!foldTaps(sampling.columns, weights, source.width(), &columns)
-        || !foldTaps(sampling.rows, weights, source.height(), &rows))
-        return FoldedPlan::Refused;
-    drawing->left = *std::min_element(columns.starts.begin(), columns.starts.end());
-    drawing->right = *std::max_element(columns.starts.begin(), columns.starts.end()) + columns.count - 1;
-    drawing->top = *std::min_element(rows.starts.begin(), rows.starts.end());
-    drawing->bottom = *std::max_element(rows.starts.begin(), rows.starts.end()) + rows.count - 1;
-    if (!isOpaqueArea(source, drawing->left, drawing->top, drawing->right, drawing->bottom))
-        return FoldedPlan::Refused;
-    return FoldedPlan::Draw;
-}
-
 } // namespace
-
-bool canDrawBlurredScaledOpaqueImage(const QImage& destination, const QRect& area, const QImage& source,
-                                     const QRect& sourceBounds, const QTransform& toDevice,
-                                     const std::vector<int>& kernel)
-{
-    FoldedDrawing drawing;
-    return foldedDrawingOf(destination, area, source, sourceBounds, toDevice, kernel, &drawing) != FoldedPlan::Refused;
-}
 
 bool drawBlurredScaledOpaqueImage(QImage& destination, const QRect& area, const QImage& source,
                                   const QRect& sourceBounds, const QTransform& toDevice, const std::vector<int>& kernel)
 {
-    FoldedDrawing drawing;
-    const FoldedPlan plan = foldedDrawingOf(destination, area, source, sourceBounds, toDevice, kernel, &drawing);
-    if (plan != FoldedPlan::Draw)
-        return plan == FoldedPlan::Empty;
-    FoldedTaps& columns = drawing.columns;
-    const FoldedTaps& rows = drawing.rows;
-    const int left = drawing.left;
+    if (kernel.empty() || kernel.size() % 2 == 0
+        || std::any_of(kernel.begin(), kernel.end(), [](int w) { return w < 0; })
+        || std::none_of(kernel.begin(), kernel.end(), [](int w) { return w > 0; }))
+        return false;
+    if (std::abs(toDevice.m11()) > 1 || std::abs(toDevice.m22()) > 1)
+        return false;
+    ScaledSampling sampling;
+    if (!scaledSamplingOf(destination, area, source, sourceBounds, toDevice, &sampling))
+        return false;
+    if (area.isEmpty())
+        return true;
+    // Zero weights at both ends add nothing: left out, as the blur leaves them out.
+    std::vector<int> weights = kernel;
+    while (weights.size() > 1 && weights.front() == 0 && weights.back() == 0)
+        weights = std::vector<int>(weights.begin() + 1, weights.end() - 1);
+    FoldedTaps columns;
+    FoldedTaps rows;
+    if (!foldTaps(sampling.columns, weights, source.width(), &columns)
+        || !foldTaps(sampling.rows, weights, source.height(), &rows))
+        return false;
+    const int left = *std::min_element(columns.starts.begin(), columns.starts.end());
+    const int right = *std::max_element(columns.starts.begin(), columns.starts.end()) + columns.count - 1;
+    const int top = *std::min_element(rows.starts.begin(), rows.starts.end());
+    const int bottom = *std::max_element(rows.starts.begin(), rows.starts.end()) + rows.count - 1;
+    if (!isOpaqueArea(source, left, top, right, bottom))
+        return false;
 
     // Each destination row: its source rows weighed into one over the columns read, then sampled across.
     // Columns are counted from the first one read.
     for (int& start : columns.starts)
         start -= left;
     const std::vector<std::int32_t> pairs = weightPairs(columns);
-    const int span = drawing.right - left + 1;
+    const int span = right - left + 1;
     std::vector<std::int16_t> middle(4 * std::size_t(span));
     std::vector<const std::uint8_t*> sourceRows(std::size_t(rows.count));
     const WeighRows weighRows = weighRowsOf(rows.count);

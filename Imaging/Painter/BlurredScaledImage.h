@@ -22,9 +22,4 @@ bool drawBlurredScaledOpaqueImage(QImage& destination, const QRect& area, const 
                                   const QRect& sourceBounds, const QTransform& toDevice,
                                   const std::vector<int>& kernel);
 
-// Whether drawBlurredScaledOpaqueImage would draw with these arguments; nothing is drawn.
-bool canDrawBlurredScaledOpaqueImage(const QImage& destination, const QRect& area, const QImage& source,
-                                     const QRect& sourceBounds, const QTransform& toDevice,
-                                     const std::vector<int>& kernel);
-
 } // namespace Orbel::Imaging

@@ -88,8 +88,7 @@ public:
     // drawn; a placement that collapses the bitmap (scale 0) or is not finite draws nothing.
     void drawBitmapSource(boost::shared_ptr<BitmapSource> source, const TransformAndClipList& list) override;
     // Only where the raster painter's drawing of the blurred copy would go through drawImageThroughScale
-    // and the blur folds into that resampling (drawBlurredScaledOpaqueImage; a large photo from a kept level,
-    // drawBlurredScaledOpaqueImageFromLevel).
+    // and the blur folds into that resampling (drawBlurredScaledOpaqueImage).
     bool drawBlurredBitmapSource(boost::shared_ptr<BitmapSource> source, const std::vector<int>& kernel,
                                  const TransformAndClipList& list) override;
 

@@ -1,7 +1,6 @@
 #include "Imaging/Painter/ScaledOpaqueImage.h"
 
-#include "Imaging/Painter/BlurredLevelCache.h"
-#include "Imaging/Painter/BlurredLevelImage.h"
+#include "Imaging/Painter/BlurredScaledImage.h"
 #include "Imaging/Painter/ScaledSampling.h"
 
 #include <QPaintEngine>
@@ -225,8 +224,7 @@ bool drawImageThroughScale(QPainter& painter, const QImage& image, const QRectF&
     const int sourceTop = int(sourceRect.top());
     const QRect sourceBounds(sourceLeft, sourceTop, int(std::ceil(sourceRect.right())) - sourceLeft,
                              int(std::ceil(sourceRect.bottom())) - sourceTop);
-    return blurKernel ? drawBlurredScaledOpaqueImageFromLevel(destination, area, image, sourceBounds, toDevice,
-                                                              *blurKernel, BlurredLevelCache::shared())
+    return blurKernel ? drawBlurredScaledOpaqueImage(destination, area, image, sourceBounds, toDevice, *blurKernel)
                       : drawScaledOpaqueImage(destination, area, image, sourceBounds, toDevice);
 }
 

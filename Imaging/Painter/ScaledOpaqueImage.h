@@ -28,8 +28,7 @@ bool drawScaledOpaqueImage(QImage& destination, const QRect& area, const QImage&
 // painter whose clip is the device rectangle `clip` (its own clip unset): drawn with
 // drawScaledOpaqueImage where the painter smooths, draws over or in place at full opacity and the image
 // covers the whole clipped area. False where it drew nothing and the painter should. With a blur kernel,
-// the image blurred by it as drawBlurredScaledOpaqueImageFromLevel draws it, from the levels the render
-// threads share (false where that refuses).
+// the image blurred by it as drawBlurredScaledOpaqueImage draws it (false where that refuses).
 bool drawImageThroughScale(QPainter& painter, const QImage& image, const QRectF& sourceRect, const QRectF& clip,
                            const std::vector<int>* blurKernel = nullptr);
 

@@ -1,14 +1,10 @@
 // The blurred drawing of a 3000 x 2000 photo shrunk into a 1920 x 1080 frame, as an export draws every photo
 // of a pan and zoom: the photo's shown part blurred into a copy and that copy drawn smoothly
-// ("copy"), against the blur folded into the drawing's resampling ("folded"), and the frame drawn from a
-// level of the photo blurred and shrunk once and kept, as the export draws the frames after the first of a
-// level (the level's making, once per level, costs about one folded drawing of the whole photo). Time is the
-// process's processor time per frame (the copy's blur runs on two threads).
+// ("copy"), against the blur folded into the drawing's resampling ("folded"). Time is the process's
+// processor time per frame (the copy's blur runs on two threads).
 #include "Imaging/BenchmarkFrames.h"
 
 #include "Imaging/Models/ImageModel_Convolution.h"
-#include "Imaging/Painter/BlurredLevelCache.h"
-#include "Imaging/Painter/BlurredLevelImage.h"
 #include "Imaging/Painter/BlurredScaledImage.h"
 #include "Imaging/Painter/ScaledOpaqueImage.h"
 
@@ -34,10 +30,10 @@ QImage benchmarkPhoto()
     return photo;
 }
 
-// range(0): 0 the copy, 1 folded, 2 from a kept level; range(1): the shrink in hundredths (frame pixels per photo pixel).
+// range(0): 0 the copy, 1 folded; range(1): the shrink in hundredths (frame pixels per photo pixel).
 void ShrinkingBlur(benchmark::State& state)
 {
-    const int drawing = int(state.range(0));
+    const bool folded = state.range(0) == 1;
     const double scale = double(state.range(1)) / 100.0;
     // The export's adaptive blur at its middle level: half a photo pixel per pixel of shrink.
     const double sigma = 0.5 / scale;
@@ -50,13 +46,8 @@ void ShrinkingBlur(benchmark::State& state)
     Orbel::Imaging::ConvolutionKernel kernel;
     kernel.kernelSeparableGaussianWithSigma(sigma);
     const std::vector<int> weights(kernel.weights(), kernel.weights() + kernel.width());
-    Orbel::Imaging::BlurredLevelCache levels(std::size_t(64) << 20);
-    if (drawing == 2)
-        Orbel::Imaging::drawBlurredScaledOpaqueImageFromLevel(frame, area, photo, shown, toFrame, weights, levels);
     for (auto _ : state) {
-        if (drawing == 2) {
-            Orbel::Imaging::drawBlurredScaledOpaqueImageFromLevel(frame, area, photo, shown, toFrame, weights, levels);
-        } else if (drawing == 1) {
+        if (folded) {
             Orbel::Imaging::drawBlurredScaledOpaqueImage(frame, area, photo, shown, toFrame, weights);
         } else {
             QImage copy(photo.size(), QImage::Format_ARGB32);
@@ -75,10 +66,8 @@ BENCHMARK(ShrinkingBlur)
     ->ArgNames({"folded", "scale%"})
     ->Args({0, 64})
     ->Args({1, 64})
-    ->Args({2, 64})
     ->Args({0, 40})
     ->Args({1, 40})
-    ->Args({2, 40})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
