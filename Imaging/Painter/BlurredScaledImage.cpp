@@ -187,33 +187,48 @@ __attribute__((target("avx2"))) void weighRowsAVX2(const std::uint8_t* const* ro
     }
 }
 
-// Two destination pixels at a time, each in one half: pairs of neighbouring taps with their channels
-// interleaved, multiplied by the pair's weights (laid out for both pixels, WeightPairs) and added in one step.
+// The sums of destination pixels i and i + 1, each in one half, shifted to 8 bits: pairs of neighbouring
+// taps with their channels interleaved, multiplied by the pair's weights (WeightPairs) and added in one step.
+__attribute__((target("avx2"))) KINEMORA_FOLDED_INLINE __m256i foldedPairSum(const std::int16_t* middle,
+                                                                             const FoldedTaps& columns,
+                                                                             const std::int32_t* pairs, int half, int i)
+{
+    const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3,
+                                                10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    const std::int16_t* a = middle + 4 * columns.starts[std::size_t(i)];
+    const std::int16_t* b = middle + 4 * columns.starts[std::size_t(i) + 1];
+    const auto* weights = reinterpret_cast<const __m256i*>(pairs + 8 * std::size_t(i / 2) * std::size_t(half));
+    __m256i sum = _mm256_set1_epi32(1 << (kOutputShift - 1));
+    for (int j = 0; j < half; ++j) {
+        const __m256i taps = _mm256_shuffle_epi8(
+            _mm256_inserti128_si256(
+                _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 8 * j))),
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 8 * j)), 1),
+            interleave);
+        sum = _mm256_add_epi32(sum, _mm256_madd_epi16(taps, _mm256_loadu_si256(weights + j)));
+    }
+    return _mm256_srai_epi32(sum, kOutputShift);
+}
+
+// Four destination pixels at a time (two pairs, each pixel of a pair in one half, foldedPairSum), then two.
 // Half is the number of pairs when known at compile time, else 0.
 template <int Half>
 __attribute__((target("avx2"))) void sampleColumnsAVX2(const std::int16_t* middle, const FoldedTaps& columns,
                                                        const std::int32_t* pairs, int count, std::uint8_t* out)
 {
     const int half = Half > 0 ? Half : columns.count / 2;
-    const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3,
-                                                10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
-    const __m256i rounding = _mm256_set1_epi32(1 << (kOutputShift - 1));
     const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
+    // Four pixels packed at once: pixels 0 and 2 land in the first half, 1 and 3 in the second, put in order.
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 0, 4, 1, 5);
     int i = 0;
+    for (; i + 3 < count; i += 4) {
+        const __m256i words = _mm256_packus_epi32(foldedPairSum(middle, columns, pairs, half, i),
+                                                  foldedPairSum(middle, columns, pairs, half, i + 2));
+        const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(words, words), order);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), _mm_or_si128(_mm256_castsi256_si128(bytes), opaque));
+    }
     for (; i + 1 < count; i += 2) {
-        const std::int16_t* a = middle + 4 * columns.starts[std::size_t(i)];
-        const std::int16_t* b = middle + 4 * columns.starts[std::size_t(i) + 1];
-        const auto* weights = reinterpret_cast<const __m256i*>(pairs + 8 * std::size_t(i / 2) * std::size_t(half));
-        __m256i sum = rounding;
-        for (int j = 0; j < half; ++j) {
-            const __m256i taps = _mm256_shuffle_epi8(
-                _mm256_inserti128_si256(
-                    _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 8 * j))),
-                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 8 * j)), 1),
-                interleave);
-            sum = _mm256_add_epi32(sum, _mm256_madd_epi16(taps, _mm256_loadu_si256(weights + j)));
-        }
-        sum = _mm256_srai_epi32(sum, kOutputShift);
+        __m256i sum = foldedPairSum(middle, columns, pairs, half, i);
         // Each half packs to its pixel's four bytes at the start of that half.
         sum = _mm256_packus_epi16(_mm256_packus_epi32(sum, sum), sum);
         const __m128i pixels =
