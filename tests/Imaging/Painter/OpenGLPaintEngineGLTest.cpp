@@ -323,9 +323,9 @@ protected:
 };
 
 // A smooth picture of 48 x 40 as a bitmap model, so the OpenGL engine draws it as a texture.
-ModelPtr gradientPictureModel(int hue)
+ModelPtr gradientPictureModel(int hue, QImage::Format format = QImage::Format_ARGB32)
 {
-    QImage image(48, 40, QImage::Format_ARGB32);
+    QImage image(48, 40, format);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
             image.setPixelColor(x, y, QColor::fromHsv((hue + x * 2 + y) % 360, 180, 90 + 3 * y));
@@ -555,6 +555,76 @@ TEST_F(OpenGLLayerMixTest, PicturesOfOneOpaquePhotoAreMixedAsTheirLayersWould)
         ASSERT_TRUE(mixed);
         for (const auto& [at, colour] : c.expected)
             EXPECT_TRUE(pixelNear(image, at.x(), at.y(), colour, 2)) << at.x() << "," << at.y();
+    }
+}
+
+// Photos (RGB32 pictures) drawn by our own rectangle and mixed straight onto a device without stencil, against
+// the raster dissolve, away from the pictures' edges: moved and enlarged, partly overlapping.
+TEST_F(OpenGLLayerMixTest, OpaquePhotosMixedStraightOntoTheDeviceAreTheRasterDissolveWithinTwoLevels)
+{
+    using Orbel::geometry::Rectangle;
+    const ModelPtr moved =
+        transformedModel(gradientPictureModel(0, QImage::Format_RGB32), translation(1, 2), Rectangle(1, 2, 48, 40));
+    const ModelPtr enlarged = transformedModel(gradientPictureModel(120, QImage::Format_RGB32), scaling(1.25f, 1.25f),
+                                               Rectangle(0, 0, 60, 50));
+    const ModelPtr aside = transformedModel(gradientPictureModel(240, QImage::Format_RGB32), translation(14, 20),
+                                            Rectangle(14, 20, 48, 40));
+    const struct {
+        const char* name;
+        ModelPtr from;
+        ModelPtr to;
+        float weight;
+        std::vector<QRect> compared;
+    } cases[] = {
+        {"moved and enlarged", moved, enlarged, 0.3f, {{4, 6, 42, 34}, {52, 8, 6, 38}}},
+        {"partly overlapping", moved, aside, 0.6f, {{4, 6, 8, 34}, {18, 24, 28, 16}, {52, 44, 8, 14}, {4, 46, 8, 10}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Drawing dissolve = [&c](QPainter& painter) {
+            Orbel::Imaging::makeGraphicsContextForQPainter(&painter)->drawDissolveTransition(c.from, c.to, {},
+                                                                                             c.weight);
+        };
+        const QImage onOpenGL = paintedOnOpenGL(dissolve, 0, QOpenGLFramebufferObject::NoAttachment);
+        ASSERT_FALSE(onOpenGL.isNull());
+        const QImage onRaster = paintedOnRaster(dissolve);
+        for (const QRect& area : c.compared)
+            EXPECT_TRUE(imagesNear(onOpenGL.copy(area), onRaster.copy(area), 2))
+                << "in " << area.x() << ", " << area.y() << ", " << area.width() << " x " << area.height();
+    }
+}
+
+// A photo drawn by our own rectangle (here as the whole of a dissolve at weight 1) gives the pixels Qt's
+// OpenGL engine draws of it: moved, enlarged, shrunk and mirrored.
+TEST_F(OpenGLLayerMixTest, APhotoDrawnByOurRectangleHasTheEnginesPixels)
+{
+    using Orbel::geometry::Rectangle;
+    const ModelPtr photo = gradientPictureModel(0, QImage::Format_RGB32);
+    Orbel::geometry::AffineTransform mirrored = translation(50, 3);
+    mirrored.scale(-1.1f, 1.1f, 1);
+    const struct {
+        const char* name;
+        Orbel::geometry::AffineTransform placement;
+    } cases[] = {
+        {"moved", translation(1, 2)},
+        {"enlarged", scaling(1.2f, 1.3f)},
+        {"shrunk", scaling(0.8f, 0.7f)},
+        {"mirrored", mirrored},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ModelPtr placed = transformedModel(photo, c.placement, Rectangle(0, 0, kSide, kSide));
+        const Drawing byEngine = [&placed](QPainter& painter) {
+            Orbel::Imaging::makeGraphicsContextForQPainter(&painter)->drawImageModel(placed);
+        };
+        const Drawing byOurs = [&byEngine](QPainter& painter) {
+            Orbel::Imaging::mixLayersInFramebuffers(
+                painter, QRectF(0, 0, kSide, kSide), [](QPainter&) {}, byEngine, 1);
+        };
+        const QImage ours = paintedOnOpenGL(byOurs, 0, QOpenGLFramebufferObject::NoAttachment);
+        const QImage engines = paintedOnOpenGL(byEngine, 0, QOpenGLFramebufferObject::NoAttachment);
+        ASSERT_FALSE(ours.isNull());
+        EXPECT_TRUE(imagesNear(ours, engines, 1));
     }
 }
 
