@@ -1,5 +1,7 @@
 #include "Imaging/Painter/OpenGLLayerMix.h"
 
+#include "Imaging/Painter/OpenGLContextResource.h"
+#include "Imaging/Painter/OpenGLImageRectangle.h"
 #include "Imaging/Painter/OpenGLOpaqueCover.h"
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/Painter/OpenGLRenderer.h"
@@ -17,6 +19,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace Orbel::Imaging {
 
@@ -98,22 +101,29 @@ private:
 // A paint device over one framebuffer: the engine binds it whenever it takes the context over. Drawings that
 // need a stencil buffer are told to the caller's device, where it watches for them. A colour layer is
 // cleared when the engine first binds it (before its first drawing) or when the picture is done if nothing
-// was drawn, but not where an opaque image told of beforehand covers it.
-class LayerMixPaintDevice : public QOpenGLPaintDevice, public OpenGLStencilWatch, public OpenGLCoverWatch {
+// was drawn, but not where an opaque image told of beforehand covers it. A colour layer's first drawing, where
+// it is an opaque image offered to it, is kept aside: drawn when the engine binds the layer for a drawing after
+// it, or by the mix, which may draw it straight onto the caller's device. Later offered images are drawn
+// through our own rectangle.
+class LayerMixPaintDevice : public QOpenGLPaintDevice,
+                            public OpenGLStencilWatch,
+                            public OpenGLCoverWatch,
+                            public OpenGLOpaqueImageWatch {
 public:
-    LayerMixPaintDevice(GLuint framebuffer, const QSize& size, OpenGLStencilWatch* callerWatch, bool clearWhenBound)
+    LayerMixPaintDevice(GLuint framebuffer, const QSize& size, OpenGLStencilWatch* callerWatch, bool colourLayer)
         : QOpenGLPaintDevice(size)
         , m_framebuffer(framebuffer)
         , m_caller_watch(callerWatch)
-        , m_clear_pending(clearWhenBound)
+        , m_colour_layer(colourLayer)
+        , m_clear_pending(colourLayer)
     {
     }
 
     void ensureActiveTarget() override
     {
         QOpenGLContext::currentContext()->functions()->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-        if (m_clear_armed)
-            clearIfPending();
+        if (m_clear_armed && !m_keeping)
+            drawPending();
     }
 
     // The engine binds the device as it begins and after native painting, before its next drawing: from
@@ -128,11 +138,44 @@ public:
 
     void opaqueCoverAhead(const QRect& devicePixels) override
     {
-        if (m_clear_pending)
+        if (m_clear_pending && !m_kept)
             m_cover = devicePixels & QRect(QPoint(0, 0), size());
     }
 
-    // Clears the bound framebuffer outside the cover, where it was not yet.
+    bool takeOpaqueImage(QPainter& painter, const OpenGLOpaqueImage& image) override
+    {
+        if (!m_colour_layer || !m_clear_armed || !canDrawOpenGLImageRectangle(image))
+            return false;
+        if (m_clear_pending && !m_kept) {
+            m_kept = image;
+            m_cover = image.pixels & QRect(QPoint(0, 0), size());
+            // A native-painting pair makes the engine bind the layer again before its next drawing.
+            m_keeping = true;
+            painter.beginNativePainting();
+            painter.endNativePainting();
+            m_keeping = false;
+            return true;
+        }
+        opaqueCoverAhead(image.pixels);
+        return drawOpenGLImageNatively(painter, image);
+    }
+
+    // Whether nothing but a kept image (or nothing at all) was drawn, and the layer not yet cleared.
+    bool holdsOnlyKeptImage() const { return m_clear_pending; }
+    const std::optional<OpenGLOpaqueImage>& keptImage() const { return m_kept; }
+
+    // Clears the bound framebuffer outside the cover, where it was not yet, and draws the kept image.
+    void drawPending()
+    {
+        clearIfPending();
+        if (!m_kept)
+            return;
+        const OpenGLOpaqueImage kept = *m_kept;
+        m_kept.reset();
+        drawOpenGLImageRectangle(kept, kept.pixels, size().height());
+    }
+
+private:
     void clearIfPending()
     {
         if (!m_clear_pending)
@@ -155,12 +198,14 @@ public:
         gl.glDisable(GL_SCISSOR_TEST);
     }
 
-private:
     GLuint m_framebuffer;
     OpenGLStencilWatch* m_caller_watch;
+    bool m_colour_layer;
     bool m_clear_pending;
     bool m_clear_armed = false;
+    bool m_keeping = false;
     QRect m_cover;
+    std::optional<OpenGLOpaqueImage> m_kept;
 };
 
 // A framebuffer over a texture of 8-bit blue, green, red and alpha, without depth or stencil: the pixel
@@ -220,12 +265,6 @@ public:
     explicit LayerMixResources(QOpenGLContext* context)
         : QObject(context)
     {
-    }
-
-    static LayerMixResources* of(QOpenGLContext* context)
-    {
-        auto* resources = context->findChild<LayerMixResources*>(QString(), Qt::FindDirectChildrenOnly);
-        return resources ? resources : new LayerMixResources(context);
     }
 
     // Framebuffers of the size and linked programs; false where the context cannot give them.
@@ -342,10 +381,12 @@ private:
     GLint m_target = 0;
 };
 
-// A colour layer is cleared by its device as it is first drawn on; any other framebuffer before.
-void drawLayerMixPicture(GLuint framebuffer, const QSize& size, bool colourOnly, OpenGLStencilWatch* callerWatch,
-                         QOpenGLFunctions& gl, const QTransform& transform, QPainter::RenderHints hints,
-                         const OpenGLLayerDrawing& drawing)
+// A colour layer is cleared by its device as it is first drawn on; any other framebuffer before. The device is
+// handed back with the picture done, a colour layer's clear and kept image perhaps still pending.
+std::unique_ptr<LayerMixPaintDevice> drawLayerMixPicture(GLuint framebuffer, const QSize& size, bool colourOnly,
+                                                         OpenGLStencilWatch* callerWatch, QOpenGLFunctions& gl,
+                                                         const QTransform& transform, QPainter::RenderHints hints,
+                                                         const OpenGLLayerDrawing& drawing)
 {
     gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (!colourOnly) {
@@ -356,19 +397,43 @@ void drawLayerMixPicture(GLuint framebuffer, const QSize& size, bool colourOnly,
         gl.glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
-    LayerMixPaintDevice device(framebuffer, size, callerWatch, colourOnly);
-    {
-        QPainter painter(&device);
-        painter.setRenderHints(hints, true);
-        painter.setTransform(transform);
-        // The engine binds its target again before the first drawing.
-        painter.beginNativePainting();
-        painter.endNativePainting();
-        device.clearWhenNextBound();
-        drawing(painter);
+    auto device = std::make_unique<LayerMixPaintDevice>(framebuffer, size, callerWatch, colourOnly);
+    QPainter painter(device.get());
+    painter.setRenderHints(hints, true);
+    painter.setTransform(transform);
+    // The engine binds its target again before the first drawing.
+    painter.beginNativePainting();
+    painter.endNativePainting();
+    device->clearWhenNextBound();
+    drawing(painter);
+    return device;
+}
+
+// The mix of two pictures that are each one opaque image at most, drawn straight onto the bound framebuffer:
+// where both show, `from` replaces the device's pixels and `to` is blended in at the weight; where one shows,
+// it is blended in at its own weight.
+void mixKeptImages(const OpenGLOpaqueImage* from, const OpenGLOpaqueImage* to, int deviceHeight, float weight)
+{
+    const QRect fromPixels = from ? from->pixels : QRect();
+    const QRect toPixels = to ? to->pixels : QRect();
+    if (from) {
+        drawOpenGLImageRectangle(*from, fromPixels & toPixels, deviceHeight);
+        for (const QRect& band : QRegion(fromPixels) - QRegion(toPixels))
+            drawOpenGLImageRectangle(*from, band, deviceHeight, 1 - weight);
     }
-    gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    device.clearIfPending();
+    if (to)
+        drawOpenGLImageRectangle(*to, toPixels, deviceHeight, weight);
+}
+
+// A colour layer's kept image in the caller's device pixels, inside the area the layer stands for.
+std::optional<OpenGLOpaqueImage> keptImageOnDevice(const LayerMixPaintDevice& device, const QRect& area)
+{
+    std::optional<OpenGLOpaqueImage> kept = device.keptImage();
+    if (kept) {
+        kept->toDevice *= QTransform::fromTranslate(area.x(), area.y());
+        kept->pixels = kept->pixels.translated(area.topLeft()) & area;
+    }
+    return kept;
 }
 
 // The state of every pass over layers: the viewport and blending are set by each pass.
@@ -523,17 +588,32 @@ bool mixLayersInFramebuffers(QPainter& painter, const QRectF& deviceArea, const 
     gl->glGetIntegerv(GL_SAMPLES, &samples);
     GLint stencilBits = 0;
     gl->glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
-    LayerMixResources* resources = LayerMixResources::of(context);
+    LayerMixResources* resources = resourceOfContext<LayerMixResources>(*context);
     if (!resources->prepare(area.size(), samples, stencilBits > 0))
         return false;
     GLuint textures[2] = {0, 0};
+    std::unique_ptr<LayerMixPaintDevice> devices[2];
     const OpenGLLayerDrawing* drawings[2] = {&from, &to};
     for (int i = 0; i < 2; ++i) {
-        drawLayerMixPicture(resources->drawn(i), resources->drawnSize(), resources->colourOnly(), callerWatch, *gl,
-                            toArea, hints, *drawings[i]);
-        textures[i] = resources->layerTexture(i);
+        devices[i] = drawLayerMixPicture(resources->drawn(i), resources->drawnSize(), resources->colourOnly(),
+                                         callerWatch, *gl, toArea, hints, *drawings[i]);
+        if (!resources->colourOnly())
+            textures[i] = resources->layerTexture(i);
     }
     if (resources->colourOnly()) {
+        // Pictures of one opaque image each need no layers: they are mixed straight onto the device.
+        if (opacity == 1 && devices[0]->holdsOnlyKeptImage() && devices[1]->holdsOnlyKeptImage()) {
+            const std::optional<OpenGLOpaqueImage> kept[2] = {keptImageOnDevice(*devices[0], area),
+                                                              keptImageOnDevice(*devices[1], area)};
+            scope.bindTarget();
+            mixKeptImages(kept[0] ? &*kept[0] : nullptr, kept[1] ? &*kept[1] : nullptr, deviceHeight, weight);
+            return true;
+        }
+        for (int i = 0; i < 2; ++i) {
+            gl->glBindFramebuffer(GL_FRAMEBUFFER, resources->drawn(i));
+            devices[i]->drawPending();
+            textures[i] = resources->layerTexture(i);
+        }
         mixColourLayers(*resources, textures, resources->drawn(1), scope, *gl, area, deviceHeight, weight, opacity);
         return true;
     }

@@ -5,7 +5,8 @@
 // under a software rasterizer) are mixed in two passes of one texture each instead: the first layer blended
 // into the second at constant weights, then that one placed, both on Mesa's llvmpipe fast path where the
 // two-texture pass is not; such a layer is not cleared where an opaque image drawn first covers it
-// (OpenGLOpaqueCover.h). On a software rasterizer this saves rendering both pictures into images on the
+// (OpenGLOpaqueCover.h), and where each picture is one opaque image offered to its layer (OpenGLOpaqueImage.h)
+// no layer is drawn at all: the images are mixed straight onto the device. On a software rasterizer this saves rendering both pictures into images on the
 // processor and uploading them. Main thread, inside a paint.
 #include <QPainter>
 #include <QRectF>

@@ -1,5 +1,6 @@
 #include "Imaging/Painter/OpenGLStencilNeed.h"
 
+#include "Imaging/Painter/PainterSupport.h"
 #include "Imaging/Painter/ScaledOpaqueImage.h"
 
 #include <QPaintEngine>
@@ -9,23 +10,7 @@
 #include <QRect>
 #include <QTransform>
 
-#include <algorithm>
-#include <cmath>
-
 namespace Orbel::Imaging {
-
-namespace {
-
-// Device coordinates beyond this are as far as any device reaches.
-constexpr double kFarthestDeviceCoordinate = 1 << 24;
-
-// The first pixel whose centre lies at or after the edge.
-int firstPixelCentredFrom(double edge)
-{
-    return int(std::ceil(std::clamp(edge, -kFarthestDeviceCoordinate, kFarthestDeviceCoordinate) - 0.5));
-}
-
-} // namespace
 
 void noteStencilNeed(QPainter& painter)
 {
@@ -48,12 +33,8 @@ void intersectClipWithPath(QPainter& painter, const QPainterPath& path)
         noteStencilNeed(painter);
         return;
     }
-    const int left = firstPixelCentredFrom(onDevice.left());
-    const int top = firstPixelCentredFrom(onDevice.top());
-    const int right = std::max(left, firstPixelCentredFrom(onDevice.right()));
-    const int bottom = std::max(top, firstPixelCentredFrom(onDevice.bottom()));
     // The engine maps the rectangle to the device and rounds it: whole pixels stay as they are.
-    painter.setClipRect(toDevice.inverted().mapRect(QRectF(left, top, right - left, bottom - top)), Qt::IntersectClip);
+    painter.setClipRect(toDevice.inverted().mapRect(QRectF(pixelsCentredIn(onDevice))), Qt::IntersectClip);
 }
 
 void strokePathNotingStencil(QPainter& painter, const QPainterPath& path, const QPen& pen)

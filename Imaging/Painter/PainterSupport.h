@@ -3,9 +3,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPoint>
+#include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orbel::Imaging {
@@ -61,6 +64,24 @@ inline bool isWholePixelMove(const QTransform& t, const QSize& size, QPoint* off
         return false;
     *offset = QPoint(int(dx), int(dy));
     return true;
+}
+
+// The first device pixel whose centre lies at or after the edge; coordinates beyond 2^24 are as far as any
+// device reaches.
+inline int firstPixelCentredFrom(double edge)
+{
+    const double farthest = 1 << 24;
+    return int(std::ceil(std::clamp(edge, -farthest, farthest) - 0.5));
+}
+
+// The device pixels whose centres lie inside the rectangle, its left and top edges in, its right and bottom
+// edges out: those Qt's OpenGL engine fills of a rectangle, and keeps of a rectangular clip by scissor.
+inline QRect pixelsCentredIn(const QRectF& rectangle)
+{
+    const int left = firstPixelCentredFrom(rectangle.left());
+    const int top = firstPixelCentredFrom(rectangle.top());
+    return QRect(left, top, std::max(0, firstPixelCentredFrom(rectangle.right()) - left),
+                 std::max(0, firstPixelCentredFrom(rectangle.bottom()) - top));
 }
 
 } // namespace Orbel::Imaging

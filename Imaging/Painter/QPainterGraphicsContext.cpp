@@ -2,6 +2,7 @@
 
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Painter/OpenGLOpaqueCover.h"
+#include "Imaging/Painter/OpenGLOpaqueImage.h"
 #include "Imaging/Painter/OpenGLRenderer.h"
 #include "Imaging/Painter/OpenGLStencilNeed.h"
 #include "Imaging/Painter/PainterLayer.h"
@@ -101,9 +102,13 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
         flipped.scale(1, -1);
     }
     const QRectF target = flipped.mapRect(rect);
-    // Told before the clips, which the engine may already draw.
-    if (rectangularClip && !blurKernel)
-        noteOpaqueCover(*m_painter, image, target, flipped * transform * m_painter->combinedTransform(), deviceClip);
+    // Offered and told before the clips, which the engine may already draw.
+    if (rectangularClip && !blurKernel) {
+        const QTransform toDevice = flipped * transform * m_painter->combinedTransform();
+        if (offerOpaqueImage(*m_painter, image, target, toDevice, deviceClip))
+            return true;
+        noteOpaqueCover(*m_painter, image, target, toDevice, deviceClip);
+    }
 
     PainterStateSaver saved(*m_painter);
     // Clips are in the painter's space as it was on entry.

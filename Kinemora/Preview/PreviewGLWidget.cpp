@@ -1,6 +1,7 @@
 // The preview's OpenGL surface.
 #include "Kinemora/Preview/PreviewGLWidget.h"
 
+#include "Imaging/Painter/OpenGLImageRectangle.h"
 #include "Imaging/Painter/OpenGLRenderer.h"
 #include "Imaging/Painter/OpenGLStencilNeed.h"
 #include "Kinemora/Preview/PreviewView.h"
@@ -23,8 +24,11 @@ QGLFormat previewSurfaceFormat()
 }
 
 // The surface's own framebuffer or the framebuffer object with a stencil buffer, painted on Qt's OpenGL
-// engine of the widget's context; drawings that need the stencil are told to the widget.
-class PreviewSurfaceDevice : public QOpenGLPaintDevice, public Orbel::Imaging::OpenGLStencilWatch {
+// engine of the widget's context; drawings that need the stencil are told to the widget, and opaque photos
+// are drawn by our own textured rectangle.
+class PreviewSurfaceDevice : public QOpenGLPaintDevice,
+                             public Orbel::Imaging::OpenGLStencilWatch,
+                             public Orbel::Imaging::OpenGLOpaqueImageWatch {
 public:
     PreviewSurfaceDevice(PreviewGLWidget& widget, QOpenGLFramebufferObject* framebuffer)
         : QOpenGLPaintDevice(widget.size() * widget.devicePixelRatioF())
@@ -35,6 +39,11 @@ public:
     }
 
     void stencilNeeded() override { m_widget.stencilNeeded(); }
+
+    bool takeOpaqueImage(QPainter& painter, const Orbel::Imaging::OpenGLOpaqueImage& image) override
+    {
+        return Orbel::Imaging::drawOpenGLImageNatively(painter, image);
+    }
 
     void ensureActiveTarget() override
     {

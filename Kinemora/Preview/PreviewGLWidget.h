@@ -2,7 +2,8 @@
 // The OpenGL surface of a preview view: it covers the view and paints by calling back into it, with
 // alpha and, where the display has them, sample buffers. Under a software rasterizer the surface has no
 // depth or stencil buffer: Mesa's llvmpipe then fills it through its fast path for plain textured and
-// filled rectangles, a photo at 1920 x 1080 for about a third of the processor time. A paint whose drawing
+// filled rectangles, a photo at 1920 x 1080 for about a third of the processor time; opaque photos are
+// drawn there by our own textured rectangle (OpenGLImageRectangle.h). A paint whose drawing
 // needs the stencil (a clip to a shape, a translucent stroke) is drawn again into a framebuffer object that
 // has one and copied onto the surface, and so are the paints after it until one needs no stencil.
 // Thread contract: main thread only.

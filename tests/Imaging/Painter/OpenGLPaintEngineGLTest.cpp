@@ -24,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Kinemora::Testing {
@@ -322,9 +323,9 @@ protected:
 };
 
 // A smooth picture of 48 x 40 as a bitmap model, so the OpenGL engine draws it as a texture.
-ModelPtr gradientPictureModel(int hue)
+ModelPtr gradientPictureModel(int hue, QImage::Format format = QImage::Format_ARGB32)
 {
-    QImage image(48, 40, QImage::Format_ARGB32);
+    QImage image(48, 40, format);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
             image.setPixelColor(x, y, QColor::fromHsv((hue + x * 2 + y) % 360, 180, 90 + 3 * y));
@@ -468,6 +469,194 @@ TEST_F(OpenGLLayerMixTest, ColourLayersAreClearedWhereOpaqueImagesLeaveThem)
             EXPECT_TRUE(pixelNear(image, right.x(), right.y(), expected, 1)) << right.x() << "," << right.y();
         }
     }
+}
+
+// A photo of one colour (an RGB32 image, as photos are) drawn through the painter context over `part` of the
+// device.
+std::function<void(QPainter&)> opaquePhotoDrawing(const QColor& colour, const QRectF& part)
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(colour);
+    return [image, part](QPainter& painter) {
+        Orbel::Imaging::QPainterGraphicsContext graphics(&painter);
+        graphics.drawImage(image, part, {}, false);
+    };
+}
+
+// The colour a × wa + b × wb, channel by channel.
+QColor weightedSum(const QColor& a, double wa, const QColor& b, double wb)
+{
+    const auto channel = [&](int ca, int cb) { return int(std::lround(ca * wa + cb * wb)); };
+    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
+}
+
+// Pictures that are one opaque photo each (or nothing) are mixed straight onto the device, with no layers;
+// a picture with more in it, or a painter below full opacity, keeps the layers. Either way the device shows
+// the mix placed over what it held: where both photos show, where one does, where neither does.
+TEST_F(OpenGLLayerMixTest, PicturesOfOneOpaquePhotoAreMixedAsTheirLayersWould)
+{
+    const QRectF area(8, 8, 48, 48);
+    const QColor red(200, 40, 40);
+    const QColor blue(40, 40, 200);
+    const QColor green(30, 220, 30);
+    const QRectF left(8, 8, 28, 48);
+    const QRectF right(24, 8, 32, 48);
+    const auto photoThenFill = [&](QPainter& painter) {
+        opaquePhotoDrawing(red, area)(painter);
+        painter.fillRect(QRect(8, 8, 10, 10), green);
+    };
+    const QImage untouched = paintedOnOpenGL([](QPainter&) {}, 0, QOpenGLFramebufferObject::NoAttachment);
+    ASSERT_FALSE(untouched.isNull());
+    const auto device = [&](const QPoint& at) { return untouched.pixelColor(at); };
+    const QPoint fromOnly(12, 30);
+    const QPoint both(30, 40);
+    const QPoint toOnly(50, 20);
+    const QPoint outside(4, 30);
+    const struct {
+        const char* name;
+        Drawing from;
+        Drawing to;
+        qreal opacity;
+        std::vector<std::pair<QPoint, QColor>> expected;
+    } cases[] = {
+        {"overlapping parts",
+         opaquePhotoDrawing(red, left),
+         opaquePhotoDrawing(blue, right),
+         1,
+         {{fromOnly, weightedSum(red, 0.75, device(fromOnly), 0.25)},
+          {both, weightedSum(red, 0.75, blue, 0.25)},
+          {toOnly, weightedSum(blue, 0.25, device(toOnly), 0.75)},
+          {outside, device(outside)}}},
+        {"nothing in the second",
+         opaquePhotoDrawing(red, left),
+         [](QPainter&) {},
+         1,
+         {{fromOnly, weightedSum(red, 0.75, device(fromOnly), 0.25)}, {toOnly, device(toOnly)}}},
+        {"a fill after the photo",
+         photoThenFill,
+         opaquePhotoDrawing(blue, area),
+         1,
+         {{QPoint(10, 10), weightedSum(green, 0.75, blue, 0.25)}, {both, weightedSum(red, 0.75, blue, 0.25)}}},
+        {"at half opacity",
+         opaquePhotoDrawing(red, area),
+         opaquePhotoDrawing(blue, area),
+         0.5,
+         {{both, weightedSum(weightedSum(red, 0.75, blue, 0.25), 0.5, device(both), 0.5)}, {outside, device(outside)}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool mixed = false;
+        const QImage image = paintedOnOpenGL(
+            [&](QPainter& painter) {
+                painter.setOpacity(c.opacity);
+                mixed = Orbel::Imaging::mixLayersInFramebuffers(painter, area, c.from, c.to, 0.25f);
+            },
+            0, QOpenGLFramebufferObject::NoAttachment);
+        ASSERT_TRUE(mixed);
+        for (const auto& [at, colour] : c.expected)
+            EXPECT_TRUE(pixelNear(image, at.x(), at.y(), colour, 2)) << at.x() << "," << at.y();
+    }
+}
+
+// Photos (RGB32 pictures) drawn by our own rectangle and mixed straight onto a device without stencil, against
+// the raster dissolve, away from the pictures' edges: moved and enlarged, partly overlapping.
+TEST_F(OpenGLLayerMixTest, OpaquePhotosMixedStraightOntoTheDeviceAreTheRasterDissolveWithinTwoLevels)
+{
+    using Orbel::geometry::Rectangle;
+    const ModelPtr moved =
+        transformedModel(gradientPictureModel(0, QImage::Format_RGB32), translation(1, 2), Rectangle(1, 2, 48, 40));
+    const ModelPtr enlarged = transformedModel(gradientPictureModel(120, QImage::Format_RGB32), scaling(1.25f, 1.25f),
+                                               Rectangle(0, 0, 60, 50));
+    const ModelPtr aside = transformedModel(gradientPictureModel(240, QImage::Format_RGB32), translation(14, 20),
+                                            Rectangle(14, 20, 48, 40));
+    const struct {
+        const char* name;
+        ModelPtr from;
+        ModelPtr to;
+        float weight;
+        std::vector<QRect> compared;
+    } cases[] = {
+        {"moved and enlarged", moved, enlarged, 0.3f, {{4, 6, 42, 34}, {52, 8, 6, 38}}},
+        {"partly overlapping", moved, aside, 0.6f, {{4, 6, 8, 34}, {18, 24, 28, 16}, {52, 44, 8, 14}, {4, 46, 8, 10}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Drawing dissolve = [&c](QPainter& painter) {
+            Orbel::Imaging::makeGraphicsContextForQPainter(&painter)->drawDissolveTransition(c.from, c.to, {},
+                                                                                             c.weight);
+        };
+        const QImage onOpenGL = paintedOnOpenGL(dissolve, 0, QOpenGLFramebufferObject::NoAttachment);
+        ASSERT_FALSE(onOpenGL.isNull());
+        const QImage onRaster = paintedOnRaster(dissolve);
+        for (const QRect& area : c.compared)
+            EXPECT_TRUE(imagesNear(onOpenGL.copy(area), onRaster.copy(area), 2))
+                << "in " << area.x() << ", " << area.y() << ", " << area.width() << " x " << area.height();
+    }
+}
+
+// A photo drawn by our own rectangle (here as the whole of a dissolve at weight 1) gives the pixels Qt's
+// OpenGL engine draws of it: moved, enlarged, shrunk and mirrored.
+TEST_F(OpenGLLayerMixTest, APhotoDrawnByOurRectangleHasTheEnginesPixels)
+{
+    using Orbel::geometry::Rectangle;
+    const ModelPtr photo = gradientPictureModel(0, QImage::Format_RGB32);
+    Orbel::geometry::AffineTransform mirrored = translation(50, 3);
+    mirrored.scale(-1.1f, 1.1f, 1);
+    const struct {
+        const char* name;
+        Orbel::geometry::AffineTransform placement;
+    } cases[] = {
+        {"moved", translation(1, 2)},
+        {"enlarged", scaling(1.2f, 1.3f)},
+        {"shrunk", scaling(0.8f, 0.7f)},
+        {"mirrored", mirrored},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ModelPtr placed = transformedModel(photo, c.placement, Rectangle(0, 0, kSide, kSide));
+        const Drawing byEngine = [&placed](QPainter& painter) {
+            Orbel::Imaging::makeGraphicsContextForQPainter(&painter)->drawImageModel(placed);
+        };
+        const Drawing byOurs = [&byEngine](QPainter& painter) {
+            Orbel::Imaging::mixLayersInFramebuffers(
+                painter, QRectF(0, 0, kSide, kSide), [](QPainter&) {}, byEngine, 1);
+        };
+        const QImage ours = paintedOnOpenGL(byOurs, 0, QOpenGLFramebufferObject::NoAttachment);
+        const QImage engines = paintedOnOpenGL(byEngine, 0, QOpenGLFramebufferObject::NoAttachment);
+        ASSERT_FALSE(ours.isNull());
+        EXPECT_TRUE(imagesNear(ours, engines, 1));
+    }
+}
+
+// The textures of photos are kept between paints: a photo whose pixels changed since, and photos enough to
+// push the first ones out (their textures taken over by the next of the same size), each show as they are.
+TEST_F(OpenGLLayerMixTest, PhotosKeptAsTexturesShowTheirPixelsAsTheyAreNow)
+{
+    const QRectF area(8, 8, 48, 48);
+    QImage photo(64, 64, QImage::Format_RGB32);
+    const auto shown = [&](const QImage& image) {
+        const Drawing drawing = [&image, &area](QPainter& painter) {
+            Orbel::Imaging::QPainterGraphicsContext graphics(&painter);
+            graphics.drawImage(image, area, {}, false);
+        };
+        return paintedOnOpenGL(
+            [&](QPainter& painter) {
+                Orbel::Imaging::mixLayersInFramebuffers(
+                    painter, area, [](QPainter&) {}, drawing, 1);
+            },
+            0, QOpenGLFramebufferObject::NoAttachment);
+    };
+    photo.fill(QColor(200, 40, 40));
+    ASSERT_TRUE(pixelNear(shown(photo), 30, 30, QColor(200, 40, 40), 1));
+    photo.fill(QColor(40, 40, 200));
+    EXPECT_TRUE(pixelNear(shown(photo), 30, 30, QColor(40, 40, 200), 1));
+    for (int n = 0; n < 6; ++n) {
+        SCOPED_TRACE(n);
+        QImage other(64, 64, QImage::Format_RGB32);
+        other.fill(QColor(30 * n, 250 - 30 * n, 90));
+        EXPECT_TRUE(pixelNear(shown(other), 30, 30, QColor(30 * n, 250 - 30 * n, 90), 1));
+    }
+    EXPECT_TRUE(pixelNear(shown(photo), 30, 30, QColor(40, 40, 200), 1));
 }
 
 // On a multisampled device the pictures are drawn with its samples, so an edge between pixels is
