@@ -26,7 +26,7 @@ double wholePixels(double value)
 
 } // namespace
 
-boost::shared_ptr<Image> Image::imageFromImageModel(const boost::shared_ptr<ImageModel>& model)
+boost::shared_ptr<Image> Image::imageFromImageModel(const boost::shared_ptr<ImageModel>& model, RowOrder rows)
 {
     const geometry::Rectangle extent = model->extent();
     const double x0 = wholePixels(std::floor(double(extent.origin.x())));
@@ -62,7 +62,10 @@ boost::shared_ptr<Image> Image::imageFromImageModel(const boost::shared_ptr<Imag
         else
             drawImageModel(painter, placed, drawing);
     }
-    // The models' y axis points up; the image's rows run down. Turned over in place: no second frame.
+    // The models' y axis points up, so the canvas holds the bottom row first. Turned over in place where
+    // the rows are to run down: no second frame.
+    if (rows == RowOrder::BottomRowFirst)
+        return makeImage(canvas);
     return makeImage(std::move(canvas).mirrored(false, true));
 }
 
