@@ -3,6 +3,8 @@
 // Thread contract: no locks; an image is written by one thread, then only read.
 #include <boost/shared_ptr.hpp>
 
+#include "Imaging/Images/RowOrder.h"
+
 class QImage;
 
 namespace Orbel::Foundation {
@@ -40,8 +42,10 @@ public:
     // The image encoded by Qt's writer in the named format ("jpeg", "png", ...); the options are not used.
     Foundation::Data convertToFormat(const Foundation::String& format, const Foundation::Properties& options) const;
 
-    // The model rendered over its extent, rounded outward to whole pixels (drawn by the painter context).
-    static boost::shared_ptr<Image> imageFromImageModel(const boost::shared_ptr<ImageModel>& model);
+    // The model rendered over its extent, rounded outward to whole pixels (drawn by the painter context),
+    // its rows in that order.
+    static boost::shared_ptr<Image> imageFromImageModel(const boost::shared_ptr<ImageModel>& model,
+                                                        RowOrder rows = RowOrder::TopRowFirst);
 
     // Decoded in the format the file holds (no conversion to 32 bits, no orientation applied);
     // null when the bytes or the file cannot be decoded, when the path is no regular file (a FIFO, a device),

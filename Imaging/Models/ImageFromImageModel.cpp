@@ -26,7 +26,7 @@ double wholePixels(double value)
 
 } // namespace
 
-boost::shared_ptr<Image> Image::imageFromImageModel(const boost::shared_ptr<ImageModel>& model)
+boost::shared_ptr<Image> Image::imageFromImageModel(const boost::shared_ptr<ImageModel>& model, RowOrder rows)
 {
     const geometry::Rectangle extent = model->extent();
     const double x0 = wholePixels(std::floor(double(extent.origin.x())));
@@ -39,10 +39,10 @@ boost::shared_ptr<Image> Image::imageFromImageModel(const boost::shared_ptr<Imag
     QImage canvas(width, height, QImage::Format_ARGB32);
     if (canvas.isNull())
         return makeImage(canvas);
-    // A model that opens with a colour fill leaves the clear to it: a background over the whole frame
-    // writes every pixel once. Else cleared as a Source fill of transparent black would clear it.
-    const bool clearedByFill = opensWithColourFill(*model);
-    if (!clearedByFill)
+    // A model that opens with a colour fill or a picture leaves the clear to it: a background over the whole
+    // frame writes every pixel once. Else cleared as a Source fill of transparent black would clear it.
+    const bool clearedByDrawing = opensWithFillOrPicture(*model);
+    if (!clearedByDrawing)
         canvas.fill(0);
     {
         QPainter painter(&canvas);
@@ -57,12 +57,15 @@ boost::shared_ptr<Image> Image::imageFromImageModel(const boost::shared_ptr<Imag
         const boost::shared_ptr<ImageModel> placed =
             ImageModelFactory::instance()->imageModelTransformedBy(model, toCorner);
         const geometry::Rectangle drawing(0, 0, float(width), float(height));
-        if (clearedByFill)
+        if (clearedByDrawing)
             drawImageModelUncleared(painter, placed, drawing);
         else
             drawImageModel(painter, placed, drawing);
     }
-    // The models' y axis points up; the image's rows run down. Turned over in place: no second frame.
+    // The models' y axis points up, so the canvas holds the bottom row first. Turned over in place where
+    // the rows are to run down: no second frame.
+    if (rows == RowOrder::BottomRowFirst)
+        return makeImage(canvas);
     return makeImage(std::move(canvas).mirrored(false, true));
 }
 

@@ -1,18 +1,22 @@
 #include "Imaging/Models/OpeningFill.h"
 
+#include "Imaging/Loading/ImageProxyImageModel.h"
+#include "Imaging/Models/BitmapSourceImageModel.h"
 #include "Imaging/Models/CompositeImageModels.h"
 #include "Imaging/Models/ConstantShapeImageModel.h"
+#include "Imaging/Models/Gaussian2ImageModel.h"
 #include "Imaging/Models/GeometricImageModels.h"
 
 namespace Orbel::Imaging {
 
-bool opensWithColourFill(const ImageModel& model)
+namespace {
+
+// The model whose drawing writes the first pixels.
+const ImageModel* openingModel(const ImageModel& model)
 {
     const ImageModel* opening = &model;
     // Each step is one the painter's context takes before it writes a pixel; the chain is short.
     for (;;) {
-        if (dynamic_cast<const ConstantShapeImageModel*>(opening))
-            return true;
         if (const auto* transformed = dynamic_cast<const TransformImageModel*>(opening))
             opening = transformed->input().get();
         else if (const auto* cropped = dynamic_cast<const CropImageModel*>(opening))
@@ -23,8 +27,19 @@ bool opensWithColourFill(const ImageModel& model)
                  composite && composite->compositionMode() == CompositionModeSourceOver)
             opening = composite->background().get();
         else
-            return false;
+            return opening;
     }
+}
+
+} // namespace
+
+bool opensWithFillOrPicture(const ImageModel& model)
+{
+    const ImageModel* opening = openingModel(model);
+    // Each draws one bitmap through the context's picture drawing, or nothing; a blur of any input blurs
+    // that input's pixels apart from the context.
+    return dynamic_cast<const ConstantShapeImageModel*>(opening) || dynamic_cast<const BitmapSourceImageModel*>(opening)
+        || dynamic_cast<const ImageProxyImageModel*>(opening) || dynamic_cast<const Gaussian2ImageModel*>(opening);
 }
 
 } // namespace Orbel::Imaging

@@ -1,12 +1,14 @@
 #pragma once
-// Whether the first pixels a model writes into a painter's context come from a colour fill: the model, or
-// through transforms, crops and clips, the background of a source-over composite (which the painter's
-// context draws first) is a shape of one colour. A frame whose model opens so can leave its clear to that
-// fill. Any thread.
+// What writes the first pixels a model writes into a painter's context: the model itself or, through
+// transforms, crops and clips, the background of a source-over composite (which the painter's context draws
+// first). A drawing that opens with a shape of one colour or with a picture (a bitmap, blurred or not) can
+// take over the clear of the image it draws into: the fill, or the picture where it covers pixels opaquely,
+// replaces them, and the context clears the rest (leaveClearToFirstDrawing). Any thread.
 #include "Imaging/Models/ImageModel.h"
 
 namespace Orbel::Imaging {
 
-bool opensWithColourFill(const ImageModel& model);
+// A colour fill, or a picture drawn as one bitmap.
+bool opensWithFillOrPicture(const ImageModel& model);
 
 } // namespace Orbel::Imaging

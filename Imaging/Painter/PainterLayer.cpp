@@ -72,7 +72,8 @@ LayerBounds visiblePartOfBounds(const LayerBounds& bounds, const geometry::Recta
     return cut;
 }
 
-PainterLayer::PainterLayer(const LayerBounds& bounds, QImage::Format format, QPainter::RenderHints hints)
+PainterLayer::PainterLayer(const LayerBounds& bounds, QImage::Format format, QPainter::RenderHints hints,
+                           bool clearByFirstDrawing)
     : m_bounds(bounds)
 {
     if (bounds.width <= 0 || bounds.height <= 0)
@@ -81,10 +82,13 @@ PainterLayer::PainterLayer(const LayerBounds& bounds, QImage::Format format, QPa
     if (m_image.isNull())
         return;
     // The same zeros a Clear-mode fill writes, without a pass of the raster engine.
-    m_image.fill(0);
+    if (!clearByFirstDrawing)
+        m_image.fill(0);
     m_painter = std::make_unique<QPainter>(&m_image);
     m_painter->setRenderHints(hints, true);
     m_context = boost::shared_ptr<QPainterGraphicsContext>(new QPainterGraphicsContext(m_painter.get()));
+    if (clearByFirstDrawing)
+        m_context->leaveClearToFirstDrawing();
 }
 
 PainterLayer::~PainterLayer()

@@ -1,7 +1,7 @@
 #pragma once
 // A temporary image that the painter context renders a model into before compositing it: cleared to
-// transparent, with the outer painter's render hints and a nested context of its own. A layer of no area is
-// a null image: nothing is drawn into it and placing it draws nothing.
+// transparent (by its first drawing where told), with the outer painter's render hints and a nested context
+// of its own. A layer of no area is a null image: nothing is drawn into it and placing it draws nothing.
 // Thread contract: lives within one operation of one context.
 #include "Imaging/Painter/GraphicsTypes.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
@@ -40,7 +40,10 @@ LayerBounds visiblePartOfBounds(const LayerBounds& bounds, const geometry::Recta
 
 class PainterLayer {
 public:
-    PainterLayer(const LayerBounds& bounds, QImage::Format format, QPainter::RenderHints hints);
+    // With clearByFirstDrawing the clear is left to the context's first drawing (leaveClearToFirstDrawing):
+    // a model that opensWithFillOrPicture is drawn into the layer next.
+    PainterLayer(const LayerBounds& bounds, QImage::Format format, QPainter::RenderHints hints,
+                 bool clearByFirstDrawing = false);
     ~PainterLayer();
 
     bool isNull() const { return m_image.isNull(); }

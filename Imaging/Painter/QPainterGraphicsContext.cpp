@@ -1,12 +1,14 @@
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 
 #include "Imaging/Models/ImageModel.h"
+#include "Imaging/Models/OpeningFill.h"
 #include "Imaging/Painter/OpenGLOpaqueCover.h"
 #include "Imaging/Painter/OpenGLOpaqueImage.h"
 #include "Imaging/Painter/OpenGLRenderer.h"
 #include "Imaging/Painter/OpenGLStencilNeed.h"
 #include "Imaging/Painter/PainterLayer.h"
 #include "Imaging/Painter/PainterSupport.h"
+#include "Imaging/Painter/RectangleFill.h"
 #include "Imaging/Painter/ScaledOpaqueImage.h"
 #include "Imaging/Painter/TransformAndClipPlacement.h"
 #include "OrbelFoundation/TransformAndClip.h"
@@ -16,6 +18,7 @@
 #include <boost/make_shared.hpp>
 
 #include <cstring>
+#include <utility>
 
 namespace Orbel::Imaging {
 
@@ -56,20 +59,44 @@ void QPainterGraphicsContext::transform(ImageModelPtr model, const geometry::Aff
     model->drawToGraphicsContext(shared_from_this(), inner);
 }
 
-void QPainterGraphicsContext::clearImage()
+void QPainterGraphicsContext::clearImage(const QRect& kept)
 {
     QPaintDevice* device = m_painter->device();
-    if (device && device->devType() == QInternal::Image) {
-        // The image is the painter's device: written in place, never detached from it.
-        const auto& image = *static_cast<const QImage*>(device);
-        std::memset(const_cast<uchar*>(image.constBits()), 0, std::size_t(image.sizeInBytes()));
+    if (!device || device->devType() != QInternal::Image)
+        return;
+    // The image is the painter's device: written in place, never detached from it.
+    const auto& image = *static_cast<const QImage*>(device);
+    auto* const bits = const_cast<uchar*>(image.constBits());
+    const auto bytesPerLine = std::size_t(image.bytesPerLine());
+    const QRect inside = kept & image.rect();
+    if (inside.isEmpty() || image.depth() != 32) {
+        std::memset(bits, 0, std::size_t(image.sizeInBytes()));
+        return;
     }
+    // The rows above and below whole, the columns beside it in between.
+    std::memset(bits, 0, std::size_t(inside.top()) * bytesPerLine);
+    const std::size_t below = std::size_t(inside.bottom() + 1) * bytesPerLine;
+    std::memset(bits + below, 0, std::size_t(image.sizeInBytes()) - below);
+    const auto left = std::size_t(inside.left()) * 4;
+    const auto right = std::size_t(image.width() - inside.right() - 1) * 4;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        uchar* row = bits + std::size_t(y) * bytesPerLine;
+        std::memset(row, 0, left);
+        std::memset(row + std::size_t(inside.right() + 1) * 4, 0, right);
+    }
+}
+
+void QPainterGraphicsContext::clearImage()
+{
+    clearImage(QRect());
 }
 
 // What the factory's drawImageModel does: the model draws itself into this context with an empty list.
 void QPainterGraphicsContext::drawImageModel(ImageModelPtr model)
 {
     model->drawToGraphicsContext(shared_from_this(), TransformAndClipList());
+    if (std::exchange(m_clear_pending, false))
+        clearImage();
 }
 
 GraphicsContext::ImageModelPtr QPainterGraphicsContext::flattenImageModel(ImageModelPtr model)
@@ -86,12 +113,20 @@ void QPainterGraphicsContext::drawImage(const QImage& image, const QRectF& rect,
 bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rect, const TransformAndClipList& list,
                                           bool flip, const std::vector<int>* blurKernel)
 {
-    if (image.isNull() || rect.isEmpty())
+    // Taken here: nothing below draws before the clear, but for the pixels the opaque drawing replaces.
+    const bool clearPending = std::exchange(m_clear_pending, false);
+    if (image.isNull() || rect.isEmpty()) {
+        if (clearPending)
+            clearImage();
         return true;
+    }
     const TransformAndClipPlacement placement = placementOfList(list);
     const QTransform transform = getQTransform(placement.transform);
-    if (!isDrawableTransform(transform))
+    if (!isDrawableTransform(transform)) {
+        if (clearPending)
+            clearImage();
         return true;
+    }
 
     QRectF deviceClip;
     const bool rectangularClip = rectangularDeviceClip(placement, &deviceClip);
@@ -121,8 +156,20 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
     // and mixes in a little of each neighbour; a mapping of pixels onto pixels needs no smoothing at all.
     if (isPixelAlignedTransform(m_painter->combinedTransform()))
         m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (rectangularClip && drawImageThroughScale(*m_painter, image, target, deviceClip, blurKernel))
-        return true;
+    if (rectangularClip) {
+        // Drawn through the scale, the image replaces every pixel of the clip (an int rectangle) or none.
+        QRect replaced;
+        const bool wholeClip = clearPending && wholePixelArea(deviceClip, &replaced);
+        if (clearPending)
+            clearImage(wholeClip ? replaced : QRect());
+        if (drawImageThroughScale(*m_painter, image, target, deviceClip, blurKernel))
+            return true;
+        // It wrote nothing: the rest of the clear too.
+        if (wholeClip)
+            clearImage();
+    } else if (clearPending) {
+        clearImage();
+    }
     if (blurKernel)
         return false;
     m_painter->drawImage(target, imageForPainter(*m_painter, image), target);
@@ -150,7 +197,8 @@ bool QPainterGraphicsContext::rectangularDeviceClip(const TransformAndClipPlacem
 std::unique_ptr<PainterLayer> QPainterGraphicsContext::renderLayer(const LayerBounds& bounds, int qtImageFormat,
                                                                    const ImageModelPtr& model) const
 {
-    auto layer = std::make_unique<PainterLayer>(bounds, QImage::Format(qtImageFormat), m_painter->renderHints());
+    auto layer = std::make_unique<PainterLayer>(bounds, QImage::Format(qtImageFormat), m_painter->renderHints(),
+                                                model && opensWithFillOrPicture(*model));
     if (model)
         layer->drawModel(model);
     return layer;
@@ -217,7 +265,7 @@ void drawImageModel(QPainter& painter, boost::shared_ptr<ImageModel> model, cons
 void drawImageModelUncleared(QPainter& painter, boost::shared_ptr<ImageModel> model, const geometry::Rectangle& rect)
 {
     const auto context = boost::make_shared<QPainterGraphicsContext>(&painter);
-    context->leaveClearToFirstFill();
+    context->leaveClearToFirstDrawing();
     context->beginDrawing(rect);
     context->drawImageModel(model);
     context->endDrawing();

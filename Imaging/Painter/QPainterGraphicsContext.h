@@ -11,6 +11,7 @@
 class QPainter;
 
 class QImage;
+class QRect;
 class QRectF;
 class QTransform;
 
@@ -66,6 +67,7 @@ public:
     void pixelOperation(ImageModelPtr model, PixelOperationFunction operation,
                         const TransformAndClipList& list) override;
 
+    // A clear left to the first drawing and not taken by it (the model drew nothing) is done after it.
     void drawImageModel(ImageModelPtr model) override;
     // The model itself.
     ImageModelPtr flattenImageModel(ImageModelPtr model) override;
@@ -99,13 +101,14 @@ public:
 
     QPainter* painter() const { return m_painter; }
 
-    // The painter's image holds no pixels yet and the model to be drawn opens with a colour fill
-    // (opensWithColourFill): that fill clears the image first, or stands for the clear where it replaces
-    // every pixel.
-    void leaveClearToFirstFill() { m_clear_pending = true; }
+    // The painter's image holds no pixels yet and the model to be drawn opens with a colour fill or a picture
+    // (opensWithFillOrPicture): a fill clears the image first, or stands for the clear where it replaces
+    // every pixel; a picture that covers a rectangle of pixels opaquely clears only the rest, else all first.
+    void leaveClearToFirstDrawing() { m_clear_pending = true; }
 
 private:
-    // The painter's image set to transparent black (the clear a pending one stood for).
+    // The painter's image set to transparent black (the clear a pending one stood for), but for `kept`.
+    void clearImage(const QRect& kept);
     void clearImage();
     // drawImage, with a blur kernel drawn only through drawImageThroughScale: false where that refuses.
     bool drawImageOf(const QImage& image, const QRectF& rect, const TransformAndClipList& list, bool flip,
@@ -155,7 +158,8 @@ QPainter* getQPainter(const boost::shared_ptr<GraphicsContext>& context);
 // Draws the model through a new context on the active painter, `rect` being the drawing rectangle. Nothing
 // clips to `rect`: the painter's own clip and device bound the drawing.
 void drawImageModel(QPainter& painter, boost::shared_ptr<ImageModel> model, const geometry::Rectangle& rect);
-// drawImageModel onto a painter's image not yet cleared, for a model that opens with a colour fill.
+// drawImageModel onto a painter's image not yet cleared, for a model that opens with a colour fill or a
+// picture (opensWithFillOrPicture).
 void drawImageModelUncleared(QPainter& painter, boost::shared_ptr<ImageModel> model, const geometry::Rectangle& rect);
 
 } // namespace Orbel::Imaging

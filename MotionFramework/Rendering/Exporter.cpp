@@ -97,7 +97,8 @@ ImageModelPtr Exporter::preparedImageModel(ImageModelPtr imageModel, MediaTime /
 }
 
 boost::shared_ptr<Imaging::Image> Exporter::imageForTimeInterval(const TimeInterval& interval, geometry::Size size,
-                                                                 const MotionSessionPtr& session)
+                                                                 const MotionSessionPtr& session,
+                                                                 Imaging::RowOrder rows)
 {
     session->imageModelCache->unmark();
     const unsigned int superSamples = session->unsignedIntValueForKey(Keys::SuperSampleCount, 1);
@@ -108,12 +109,12 @@ boost::shared_ptr<Imaging::Image> Exporter::imageForTimeInterval(const TimeInter
 
     boost::shared_ptr<Imaging::Image> result;
     if (samples > 1) {
-        result = averagedSamples(interval, samples, renderRectangle, outputRectangle, session);
+        result = averagedSamples(interval, samples, renderRectangle, outputRectangle, session, rows);
     } else {
         const ImageModelPtr frame = generateImageModelForTime(interval.lower(), renderRectangle, session);
         if (frame) {
             const ImageModelPtr prepared = preparedImageModel(frame, interval.lower(), outputRectangle, session);
-            result = prepared->image();
+            result = Imaging::Image::imageFromImageModel(prepared, rows);
             session->lastImageModel = prepared;
         }
     }
@@ -124,7 +125,7 @@ boost::shared_ptr<Imaging::Image> Exporter::imageForTimeInterval(const TimeInter
 boost::shared_ptr<Imaging::Image> Exporter::averagedSamples(const TimeInterval& interval, unsigned int samples,
                                                             const geometry::Rectangle& renderRectangle,
                                                             const geometry::Rectangle& outputRectangle,
-                                                            const MotionSessionPtr& session)
+                                                            const MotionSessionPtr& session, Imaging::RowOrder rows)
 {
     const MediaTime start = interval.lower();
     const float duration = (interval.upper() - start).seconds();
@@ -146,11 +147,20 @@ boost::shared_ptr<Imaging::Image> Exporter::averagedSamples(const TimeInterval& 
     for (ImageModelPtr& model : models) {
         if (!model)
             model = factory->nullImageModelWithSize(renderRectangle.size);
-        averager.add(preparedImageModel(model, start, outputRectangle, session)->image());
+        // The average of samples in one row order is in that order.
+        averager.add(
+            Imaging::Image::imageFromImageModel(preparedImageModel(model, start, outputRectangle, session), rows));
         model.reset();
     }
     boost::shared_ptr<Imaging::Image> average = averager.average();
     session->lastImageModel = factory->imageModelFromImage(average);
+    if (rows == Imaging::RowOrder::BottomRowFirst) {
+        // A bitmap's first row lies at the top of its model: turned over, the picture stands upright.
+        geometry::AffineTransform upright;
+        upright.translate(0, outputRectangle.size.height, 0);
+        upright.scale(1, -1, 1);
+        session->lastImageModel = factory->imageModelTransformedBy(session->lastImageModel, upright);
+    }
     return average;
 }
 

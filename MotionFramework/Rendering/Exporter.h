@@ -6,6 +6,7 @@
 // the session: its settings, model cache and last prepared model.
 // Thread contract: an exporter and its session on one thread at a time. Exporters over separate copies
 // of a movie (NewMotionModel::copy), each with its own session, may run on threads side by side.
+#include "Imaging/Images/RowOrder.h"
 #include "MotionFramework/Core/MediaTime.h"
 #include "MotionFramework/Core/RenderingTypes.h"
 #include "MotionFramework/Core/TimeInterval.h"
@@ -39,15 +40,17 @@ public:
     // The finished frame of the interval at the size: "motionBlurSampleCount" samples at
     // lower + i * (upper - lower) / n, averaged with more than 8 bits per channel (a still picture comes
     // out as with one sample). A sample without a picture counts as transparent; null when no sample has
-    // one. While the samples after the first are built the session answers 1 for the count.
+    // one. While the samples after the first are built the session answers 1 for the count. Its rows run
+    // in the order asked (the movie writer takes them bottom row first, which saves turning the frame over).
     boost::shared_ptr<Imaging::Image> imageForTimeInterval(const TimeInterval& interval, geometry::Size size,
-                                                           const MotionSessionPtr& session);
+                                                           const MotionSessionPtr& session,
+                                                           Imaging::RowOrder rows = Imaging::RowOrder::TopRowFirst);
 
 private:
     boost::shared_ptr<Imaging::Image> averagedSamples(const TimeInterval& interval, unsigned int samples,
                                                       const geometry::Rectangle& renderRectangle,
                                                       const geometry::Rectangle& outputRectangle,
-                                                      const MotionSessionPtr& session);
+                                                      const MotionSessionPtr& session, Imaging::RowOrder rows);
 
     const std::shared_ptr<NewMotionModel> m_model;
 };

@@ -31,7 +31,8 @@ public:
     // Processor-specific code off gives the plain code's result (bit for bit the same).
     explicit Rgb32ToYuv420(bool useProcessorExtensions = true);
 
-    // The picture's size must be one that converts takes.
+    // The picture's size must be one that converts takes; its rows lie bytesPerLine apart from the top one,
+    // upwards in memory where that is negative.
     void convert(const std::uint8_t* pixels, int bytesPerLine, int width, int height, const Yuv420Planes& planes);
 
 private:

@@ -123,7 +123,7 @@ unsigned int AVMovieFormatExporter::writeMovie(MovieFrameSource& renderer,
         if (renderer.isCancelled())
             return MovieExportCancelled;
         Kinemora::Platform::MovieFrame frame =
-            movieFrameFromImage(renderer.imageForTimeInterval(intervals[index], size));
+            movieFrameFromImage(renderer.imageForTimeInterval(intervals[index], size), renderer.imageRowOrder());
         const std::uint8_t* buffer = frame.pixels;
         DoThrowAt(ORBEL_SOURCE_NAME, 234, buffer != NULL);
         const std::int64_t frameEnd = std::int64_t(index + 1) * video.frameDuration;

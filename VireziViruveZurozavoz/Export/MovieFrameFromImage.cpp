@@ -6,7 +6,8 @@
 
 namespace Orbel::Rendering {
 
-Kinemora::Platform::MovieFrame movieFrameFromImage(const boost::shared_ptr<Imaging::Image>& image)
+Kinemora::Platform::MovieFrame movieFrameFromImage(const boost::shared_ptr<Imaging::Image>& image,
+                                                   Imaging::RowOrder rows)
 {
     if (!image)
         return {};
@@ -17,9 +18,12 @@ Kinemora::Platform::MovieFrame movieFrameFromImage(const boost::shared_ptr<Imagi
         && format != QImage::Format_ARGB32_Premultiplied)
         held = Imaging::makeImage(Imaging::getQImage(image).convertToFormat(QImage::Format_ARGB32));
     const QImage& pixels = Imaging::getQImage(held);
-    return Kinemora::Platform::MovieFrame{pixels.constBits(), pixels.width(), pixels.height(),
+    return Kinemora::Platform::MovieFrame{pixels.constBits(),
+                                          pixels.width(),
+                                          pixels.height(),
                                           int(pixels.bytesPerLine()),
-                                          std::shared_ptr<const void>(held.get(), [held](const void*) {})};
+                                          std::shared_ptr<const void>(held.get(), [held](const void*) {}),
+                                          rows == Imaging::RowOrder::BottomRowFirst};
 }
 
 } // namespace Orbel::Rendering

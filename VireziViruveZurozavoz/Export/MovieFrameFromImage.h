@@ -4,6 +4,7 @@
 // Thread contract: the image must not change while the frame exists.
 #include <boost/shared_ptr.hpp>
 
+#include "Imaging/Images/RowOrder.h"
 #include "Platform/Media/MovieFrame.h"
 
 namespace Orbel::Imaging {
@@ -12,7 +13,8 @@ class Image;
 
 namespace Orbel::Rendering {
 
-// An empty frame (no pixels) for a null image.
-Kinemora::Platform::MovieFrame movieFrameFromImage(const boost::shared_ptr<Imaging::Image>& image);
+// An empty frame (no pixels) for a null image. The frame's rows run as the image's do.
+Kinemora::Platform::MovieFrame movieFrameFromImage(const boost::shared_ptr<Imaging::Image>& image,
+                                                   Imaging::RowOrder rows = Imaging::RowOrder::TopRowFirst);
 
 } // namespace Orbel::Rendering

@@ -2,6 +2,11 @@
 
 namespace Orbel::Rendering {
 
+Imaging::RowOrder MovieFrameSource::imageRowOrder() const
+{
+    return Imaging::RowOrder::TopRowFirst;
+}
+
 void MovieFrameSource::willRequestFrames(const std::vector<MotionFramework::TimeInterval>&, const geometry::Size&) {}
 
 } // namespace Orbel::Rendering

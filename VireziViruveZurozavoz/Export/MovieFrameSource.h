@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "Imaging/Images/RowOrder.h"
 #include "MotionFramework/Core/MediaTime.h"
 #include "MotionFramework/Core/TimeInterval.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
@@ -24,6 +25,8 @@ public:
     // Null at or after the end of the movie or when the frame could not be rendered.
     virtual boost::shared_ptr<Imaging::Image> imageForTimeInterval(const MotionFramework::TimeInterval& interval,
                                                                    const geometry::Size& size) = 0;
+    // The order the rows of every image it gives run in; top row first by default.
+    virtual Imaging::RowOrder imageRowOrder() const;
     // Told before the first frame which intervals will be asked for, in order, so frames can be
     // rendered ahead; nothing by default.
     virtual void willRequestFrames(const std::vector<MotionFramework::TimeInterval>& intervals,

@@ -15,9 +15,10 @@ namespace Orbel::Rendering {
 FrameRenderAhead::FrameRenderAhead(std::vector<std::shared_ptr<MotionFramework::NewMotionModel>> copies,
                                    const Foundation::Properties& settings,
                                    std::vector<MotionFramework::TimeInterval> intervals, const geometry::Size& size,
-                                   std::size_t window, std::size_t waitingBytes)
+                                   std::size_t window, std::size_t waitingBytes, Imaging::RowOrder rows)
     : m_intervals(std::move(intervals))
     , m_size(size)
+    , m_rows(rows)
     , m_window(window > 0 ? window : 1)
     , m_waitingBytesAllowed(waitingBytes)
 {
@@ -81,7 +82,7 @@ void FrameRenderAhead::work(MotionFramework::Exporter& exporter, const MotionFra
         }
         Frame frame;
         try {
-            frame.image = exporter.imageForTimeInterval(m_intervals[index], m_size, session);
+            frame.image = exporter.imageForTimeInterval(m_intervals[index], m_size, session, m_rows);
         } catch (...) {
             frame.failure = std::current_exception();
         }

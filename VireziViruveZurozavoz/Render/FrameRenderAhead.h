@@ -17,6 +17,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "Imaging/Images/RowOrder.h"
 #include "MotionFramework/Core/RenderingTypes.h"
 #include "MotionFramework/Core/TimeInterval.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
@@ -35,10 +36,11 @@ namespace Orbel::Rendering {
 
 class FrameRenderAhead {
 public:
-    // One thread per copy; every thread's session starts with the settings.
+    // One thread per copy; every thread's session starts with the settings. The frames' rows run in that order.
     FrameRenderAhead(std::vector<std::shared_ptr<MotionFramework::NewMotionModel>> copies,
                      const Foundation::Properties& settings, std::vector<MotionFramework::TimeInterval> intervals,
-                     const geometry::Size& size, std::size_t window, std::size_t waitingBytes);
+                     const geometry::Size& size, std::size_t window, std::size_t waitingBytes,
+                     Imaging::RowOrder rows = Imaging::RowOrder::TopRowFirst);
     // Stops the threads; frames not taken are dropped.
     ~FrameRenderAhead();
 
@@ -63,6 +65,7 @@ private:
 
     const std::vector<MotionFramework::TimeInterval> m_intervals;
     const geometry::Size m_size;
+    const Imaging::RowOrder m_rows;
     const std::size_t m_window;
     const std::size_t m_waitingBytesAllowed;
     std::mutex m_mutex;

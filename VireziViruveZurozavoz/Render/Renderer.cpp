@@ -70,9 +70,9 @@ void Renderer::willRequestFrames(const std::vector<MotionFramework::TimeInterval
     for (unsigned int i = 0; i < m_renderThreads; ++i)
         copies.push_back(m_model->copy(false));
     m_renderAheadSize = size;
-    m_renderAhead =
-        std::make_unique<FrameRenderAhead>(std::move(copies), m_renderingSettings->settings, intervals, size,
-                                           renderAheadFrames(m_renderThreads, size), WaitingFrameBytes);
+    m_renderAhead = std::make_unique<FrameRenderAhead>(std::move(copies), m_renderingSettings->settings, intervals,
+                                                       size, renderAheadFrames(m_renderThreads, size),
+                                                       WaitingFrameBytes, imageRowOrder());
 }
 
 void Renderer::render()
@@ -127,7 +127,7 @@ boost::shared_ptr<Imaging::Image> Renderer::imageForTimeInterval(const MotionFra
             if (next.lower() == interval.lower() && next.upper() == interval.upper())
                 return m_renderAhead->take(m_nextRenderedAhead++);
         }
-        return m_frameRenderer->imageForTimeInterval(interval, size, m_renderingSettings);
+        return m_frameRenderer->imageForTimeInterval(interval, size, m_renderingSettings, imageRowOrder());
     } catch (...) {
         Foundation::ExceptionManager::instance().logStandardException("Renderer::imageForTimeInterval");
         return nullptr;

@@ -53,6 +53,8 @@ public:
     // Reports progress, then renders; null at or after the end and when rendering throws.
     boost::shared_ptr<Imaging::Image> imageForTimeInterval(const MotionFramework::TimeInterval& interval,
                                                            const geometry::Size& size) override;
+    // Bottom row first: the frames are left as drawn, and the writer reads them from the far end.
+    Imaging::RowOrder imageRowOrder() const override { return Imaging::RowOrder::BottomRowFirst; }
     // Starts rendering ahead when the job has more than one render thread.
     void willRequestFrames(const std::vector<MotionFramework::TimeInterval>& intervals,
                            const geometry::Size& size) override;

@@ -101,7 +101,7 @@ void VideoFrameConverter::convert(const MovieFrame& picture, AVFrame* frame)
         allocateBuffers(frame);
     }
     if (direct) {
-        m_direct_conversion.convert(picture.pixels, picture.bytesPerLine, picture.width, picture.height,
+        m_direct_conversion.convert(picture.topRow(), picture.rowStep(), picture.width, picture.height,
                                     {frame->data[0], frame->data[1], frame->data[2], frame->linesize[0],
                                      frame->linesize[1], frame->linesize[2]});
         return;
@@ -121,8 +121,8 @@ void VideoFrameConverter::convert(const MovieFrame& picture, AVFrame* frame)
                 + (m_target_x >> shiftX) * description->comp[plane].step;
         }
     }
-    const std::uint8_t* source[4] = {picture.pixels, nullptr, nullptr, nullptr};
-    const int sourceStrides[4] = {picture.bytesPerLine, 0, 0, 0};
+    const std::uint8_t* source[4] = {picture.topRow(), nullptr, nullptr, nullptr};
+    const int sourceStrides[4] = {picture.rowStep(), 0, 0, 0};
     sws_scale(m_scaler.get(), source, sourceStrides, 0, picture.height, planes, frame->linesize);
 }
 

@@ -1,10 +1,12 @@
-// Frames whose model opens with a colour fill leave their clear to it: the same pixels as a frame cleared
-// first, whether the fill covers the frame opaquely or not.
+// Frames whose model opens with a colour fill or a picture leave their clear to it: the same pixels as a
+// frame cleared first, whether the fill or picture covers the frame opaquely or not.
 #include "PainterTestSupport.h"
 
 #include "Imaging/Images/Image.h"
+#include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Models/OpeningFill.h"
 #include "Imaging/Painter/QPainterGraphicsContext.h"
+#include "OrbelFoundation/GeometryUtilities.h"
 #include "Support/PixelAssertions.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,19 @@ ModelPtr over(const ModelPtr& foreground, const ModelPtr& behind)
     return factory().imageModelCompositedOver(foreground, behind, CompositionModeSourceOver);
 }
 
+// A bitmap of a colour gradient, opaque or with the alpha given, placed at the rectangle.
+ModelPtr picture(const Rectangle& rectangle, int alpha = 255)
+{
+    QImage image(20, 15, alpha == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba(x * 12, y * 16, 200 - x * 5, alpha));
+    }
+    const ModelPtr bitmap = factory().imageModelFromImage(makeImage(image));
+    return factory().imageModelTransformedBy(
+        bitmap, geometry::TransformFromRectToRect(Rectangle(0, 0, 20, 15), rectangle, false));
+}
+
 TEST(OpeningFillTest, FrameDrawsWhatItDrewClearedFirst)
 {
     const Rectangle frame(0, 0, 64, 48);
@@ -88,6 +103,9 @@ TEST(OpeningFillTest, FrameDrawsWhatItDrewClearedFirst)
               factory().imageModelTransformedBy(background(frame, Qt::cyan),
                                                 Kinemora::Testing::translation(0.5f, 0.25f)))},
         {"background alone", background(frame, Qt::magenta)},
+        {"picture over the frame", over(photo, picture(Rectangle(-3, -2, 70, 52)))},
+        {"picture short of the frame", over(photo, picture(Rectangle(5.5f, 3.25f, 40, 30)))},
+        {"translucent picture", picture(Rectangle(0, 0, 64, 48), 100)},
     };
     for (const auto& c : cases) {
         const QImage expected = clearedFirst(c.model);
@@ -99,14 +117,19 @@ TEST(OpeningFillTest, OpensThroughPlacementsAndSourceOverBackgroundsOnly)
 {
     const Rectangle frame(0, 0, 16, 8);
     const ModelPtr fill = background(frame, Qt::red);
-    const ModelPtr photo = solidModel(frame, Qt::green);
-    EXPECT_TRUE(opensWithColourFill(*fill));
-    EXPECT_TRUE(opensWithColourFill(*factory().imageModelCroppedBy(
-        factory().imageModelTransformedBy(over(photo, fill), Kinemora::Testing::translation(1, 2)), frame)));
-    EXPECT_TRUE(opensWithColourFill(*factory().imageModelClippedBy(fill, Graphics::BezierPath::fromRectangle(frame))));
-    EXPECT_FALSE(opensWithColourFill(*photo));
-    EXPECT_FALSE(opensWithColourFill(*over(fill, photo)));
-    EXPECT_FALSE(opensWithColourFill(*factory().imageModelCompositedOver(photo, fill, CompositionModeMultiply)));
+    const ModelPtr drawn = solidModel(frame, Qt::green);
+    const ModelPtr bitmap = picture(frame);
+    EXPECT_TRUE(opensWithFillOrPicture(*fill));
+    EXPECT_TRUE(opensWithFillOrPicture(*factory().imageModelCroppedBy(
+        factory().imageModelTransformedBy(over(drawn, fill), Kinemora::Testing::translation(1, 2)), frame)));
+    EXPECT_TRUE(
+        opensWithFillOrPicture(*factory().imageModelClippedBy(fill, Graphics::BezierPath::fromRectangle(frame))));
+    EXPECT_TRUE(opensWithFillOrPicture(*over(fill, bitmap)));
+    EXPECT_TRUE(opensWithFillOrPicture(*factory().imageModelGaussian2BlurredForShrinking(bitmap, 1.5f)));
+    EXPECT_FALSE(opensWithFillOrPicture(*drawn));
+    EXPECT_FALSE(opensWithFillOrPicture(*over(fill, drawn)));
+    EXPECT_FALSE(opensWithFillOrPicture(*factory().imageModelCompositedOver(drawn, fill, CompositionModeMultiply)));
+    EXPECT_FALSE(opensWithFillOrPicture(*factory().imageModelGaussianBlurredByRadius(bitmap, 1.5f)));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The frame renderer: what the clip tree is asked for, the time samples of motion blur and the session's
 // sample count around them (also when a sample throws), super-sampling, stretching onto outputs of
-// another shape, the background, and the pixels of averaged samples.
+// another shape, the background, the pixels of averaged samples, and frames asked bottom row first.
 #include "MotionFramework/Rendering/Exporter.h"
 
 #include "CompositedClipSupport.h"
@@ -32,7 +32,8 @@ namespace Keys = Orbel::Imaging::RenderSessionKeys;
 
 namespace {
 
-// Draws one colour over the left `coverage` of its frame and records every request.
+// Draws one colour over the left `coverage` of its frame (and the lower `heightCoverage`) and records every
+// request.
 class RecordingClip : public TimedClip {
 public:
     struct Request {
@@ -56,12 +57,13 @@ public:
         if (int(requests.size()) == throwAtRequest)
             throw std::runtime_error("sample failed");
         return Orbel::Imaging::ImageModelFactory::instance()->imageModelWithColor(
-            Rectangle(0, 0, size.width * m_coverage, size.height), size, m_color,
+            Rectangle(0, 0, size.width * m_coverage, size.height * heightCoverage), size, m_color,
             Orbel::Imaging::CompositionModeSourceOver);
     }
 
     std::vector<Request> requests;
     int throwAtRequest = 0;
+    float heightCoverage = 1.0f;
 
 private:
     Color m_color;
@@ -215,5 +217,25 @@ TEST(ExporterTest, AveragedSamplesKeepAStillFrameAndCountMissingPicturesAsTransp
         for (const QPoint& p : {QPoint(0, 0), QPoint(16, 12), QPoint(31, 23)})
             EXPECT_TRUE(pixelNear(image, p.x(), p.y(), c.expected, 0)) << c.name;
         EXPECT_TRUE(m.session->lastImageModel) << c.name;
+    }
+}
+
+TEST(ExporterTest, AFrameAskedBottomRowFirstIsTheFrameTurnedOverAndItsLastModelStandsUpright)
+{
+    for (const unsigned int samples : {1u, 4u}) {
+        SCOPED_TRACE(samples);
+        // Blue over the lower left quarter, on red; the clip ends before the last sample, so they differ.
+        Movie m = movie(4.0f / 3.0f, Color::red(), Color::blue(), 0.5f, 1.0f);
+        m.clip->heightCoverage = 0.25f;
+        m.session->setUnsignedIntValue(samples, Keys::MotionBlurSampleCount);
+        const QImage upright = frame(m, 0.9f, 1.1f, Size(32, 24)).copy();
+        ASSERT_TRUE(pixelNear(upright, 4, 22, samples == 1 ? QColor(Qt::blue) : QColor(64, 0, 191), 1));
+        const auto turned =
+            m.exporter.imageForTimeInterval(TimeInterval(MediaTime(0.9f), MediaTime(1.1f)), Size(32, 24), m.session,
+                                            Orbel::Imaging::RowOrder::BottomRowFirst);
+        ASSERT_TRUE(turned);
+        EXPECT_EQ(Orbel::Imaging::getQImage(turned), upright.mirrored(false, true));
+        ASSERT_TRUE(m.session->lastImageModel);
+        EXPECT_EQ(Orbel::Imaging::getQImage(m.session->lastImageModel->image()), upright);
     }
 }

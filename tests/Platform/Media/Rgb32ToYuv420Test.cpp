@@ -2,6 +2,8 @@
 
 extern "C" {
 #include <libavutil/frame.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
@@ -218,6 +220,70 @@ TEST(Rgb32ToYuv420, TheWritersH264FramesMatchTheScaler)
             }
             EXPECT_LE(most, 1) << "plane " << plane;
         }
+    }
+}
+
+// The picture with its rows in memory from the bottom up, padded as pictureOf pads them.
+Picture turnedOver(const Picture& picture)
+{
+    Picture turned = picture;
+    const std::size_t stride = std::size_t(picture.bytesPerLine / 4);
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(picture.pixels.begin() + std::ptrdiff_t(y * stride), stride,
+                    turned.pixels.begin() + std::ptrdiff_t((picture.height - 1 - y) * stride));
+    return turned;
+}
+
+// The bytes of each plane the frame's format keeps, row by row.
+bool samePlanes(const AVFrame& a, const AVFrame& b)
+{
+    const auto format = AVPixelFormat(a.format);
+    const AVPixFmtDescriptor* description = av_pix_fmt_desc_get(format);
+    for (int plane = 0; plane < 3; ++plane) {
+        const int rows = plane ? AV_CEIL_RSHIFT(a.height, description->log2_chroma_h) : a.height;
+        const int bytes = av_image_get_linesize(format, a.width, plane);
+        for (int y = 0; y < rows; ++y) {
+            if (!std::equal(a.data[plane] + y * a.linesize[plane], a.data[plane] + y * a.linesize[plane] + bytes,
+                            b.data[plane] + y * b.linesize[plane]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A frame handed over bottom row first (as the render job hands its frames) is the frame of the same
+// picture top row first, bit for bit: through our own conversion (H.264 at even sizes) and through the
+// scaler (odd and short sizes, another format, a letterboxed picture of another size).
+TEST(Rgb32ToYuv420, AFrameWhoseRowsRunUpConvertsAsThePictureTopRowFirst)
+{
+    struct Case {
+        MovieVideoCodec codec;
+        int width;
+        int height;
+        int pictureWidth;
+        int pictureHeight;
+    };
+    for (const Case& c :
+         {Case{MovieVideoCodec::H264, 1920, 1080, 1920, 1080}, Case{MovieVideoCodec::H264, 46, 18, 46, 18},
+          Case{MovieVideoCodec::H264, 45, 17, 45, 17}, Case{MovieVideoCodec::H264, 62, 8, 62, 8},
+          Case{MovieVideoCodec::ProRes422, 46, 18, 46, 18}, Case{MovieVideoCodec::H264, 64, 48, 37, 41}}) {
+        SCOPED_TRACE(std::to_string(int(c.codec)) + " " + std::to_string(c.pictureWidth) + "x"
+                     + std::to_string(c.pictureHeight) + " in " + std::to_string(c.width) + "x"
+                     + std::to_string(c.height));
+        MovieVideoSettings settings;
+        settings.codec = c.codec;
+        settings.width = c.width;
+        settings.height = c.height;
+        FFmpeg::VideoFrameConverter converter(settings);
+        const Picture picture = pictureOf(c.pictureWidth, c.pictureHeight, noise);
+        const Picture upwards = turnedOver(picture);
+        FFmpeg::FramePtr expected = converter.newFrame();
+        converter.convert({picture.bytes(), picture.width, picture.height, picture.bytesPerLine, nullptr},
+                          expected.get());
+        FFmpeg::FramePtr frame = converter.newFrame();
+        converter.convert({upwards.bytes(), upwards.width, upwards.height, upwards.bytesPerLine, nullptr, true},
+                          frame.get());
+        EXPECT_TRUE(samePlanes(*frame, *expected));
     }
 }
 
