@@ -9,7 +9,8 @@
 # the limit's ("ratio to encoder alone"). x264 costs more on the tool's sharp frames than on the decoded
 # movie the limit encodes (about 9% more, measured on frames kept through ProRes), so "ours beside it"
 # counts that too; where perf is present, "ours, measured" is our own work taken directly: the tool's
-# CPU time outside libx264, from perf samples (499 per second, attached to the running tool) by library.
+# CPU time outside libx264 and what it calls, from perf samples with call chains (199 per second, attached
+# to the running tool): a sample in the C library or the kernel counts for the library that called it.
 # Run it under taskset to measure on fewer processors.
 #   scripts/bench-render.sh [--photos N]    (20 by default: 81 s, 2430 frames; the raw frames take 7.6 GB)
 set -euo pipefail
@@ -86,7 +87,8 @@ rm -f "$profile"
 record_profile() {
     local pid
     pid=$(tool_pid) || return 0
-    perf record -q -F 499 -p "$pid" -o "$profile" >/dev/null 2>&1 || rm -f "$profile"
+    # Call chains (the stack's top 1 KB), so that the C library and the kernel count for their caller.
+    perf record -q -F 199 --call-graph dwarf,1024 -p "$pid" -o "$profile" >/dev/null 2>&1 || rm -f "$profile"
 }
 profiler=
 if command -v perf >/dev/null; then
@@ -109,11 +111,39 @@ end=$EPOCHREALTIME
 wait "$sampler" || true
 [ -z "$profiler" ] || wait "$profiler" || true
 threads=$(cat "$folder/pressrun-threads.txt")
-# The share of the tool's samples in libx264, in percent; empty without a profile.
+# The shares of the tool's samples (by period), in percent, in libx264 itself and in libx264 or what it calls (a
+# sample belongs to the first library of its chain that is not the C library, the kernel or the loader:
+# x264's locks and waits are x264's work); empty without a profile.
 x264_share=
+x264_owned_share=
 if [ -s "$profile" ]; then
-    x264_share=$(perf report -i "$profile" --sort dso --stdio 2>/dev/null |
-        awk '$1 ~ /%$/ && $2 ~ /libx264/ { sub("%", "", $1); share += $1 } END { printf "%.2f", share }')
+    read -r x264_share x264_owned_share < <(perf script -i "$profile" -F period,ip,sym,dso 2>/dev/null | awk '
+        BEGIN { RS = "" }
+        {
+            lines = split($0, line, "\n")
+            period = line[1] + 0
+            own = ""
+            for (i = 2; i <= lines; i++) {
+                if (!match(line[i], /\(([^()]*)\)$/))
+                    continue
+                library = substr(line[i], RSTART + 1, RLENGTH - 2)
+                if (library == "inlined")
+                    continue
+                if (first == "")
+                    first = library
+                if (library ~ /libc\.so|libm\.so|libstdc\+\+|ld-linux|kernel|vdso/)
+                    continue
+                own = library
+                break
+            }
+            total += period
+            if (first ~ /libx264/)
+                inside += period
+            if (own ~ /libx264/)
+                owned += period
+            first = ""
+        }
+        END { if (total) printf "%.2f %.2f\n", 100 * inside / total, 100 * owned / total }')
 fi
 read -r user_seconds system_seconds peak_kb <"$usage_file"
 
@@ -155,7 +185,8 @@ read -r limit_user limit_system limit_kb <"$limit_usage"
 awk -v frames="$frames" -v start="$start" -v first="$first" -v last="$last" -v end="$end" -v photos="$photos" \
     -v user="$user_seconds" -v sys="$system_seconds" -v peak="$peak_kb" -v threads="$threads" \
     -v limit_start="$limit_start" -v limit_end="$limit_end" -v limit_user="$limit_user" \
-    -v limit_sys="$limit_system" -v limit_peak="$limit_kb" -v x264_share="$x264_share" 'BEGIN {
+    -v limit_sys="$limit_system" -v limit_peak="$limit_kb" -v x264_share="$x264_share" \
+    -v x264_owned_share="$x264_owned_share" 'BEGIN {
     printf "reference job: %d photos, %d frames of 1920x1080 at 30 fps\n", photos, frames
     printf "whole run:      %.1f s, %.1f frames per second\n", end - start, frames / (end - start)
     printf "frames only:    %.1f s, %.1f frames per second (first frame to result)\n", last - first, frames / (last - first)
@@ -166,9 +197,9 @@ awk -v frames="$frames" -v start="$start" -v first="$first" -v last="$last" -v e
         limit_end - limit_start, limit, 1000 * (limit_user + limit_sys) / frames
     printf "                %.0f MB resident at most (x264 alone)\n", limit_peak / 1024
     printf "ours beside it: %.1f ms CPU per frame\n", 1000 * (user + sys - limit_user - limit_sys) / frames
-    if (x264_share != "")
-        printf "ours, measured: %.1f ms CPU per frame outside libx264 (perf: %.1f%% of the tool in libx264)\n", \
-            1000 * (user + sys) * (1 - x264_share / 100) / frames, x264_share
+    if (x264_owned_share != "")
+        printf "ours, measured: %.1f ms CPU per frame outside libx264 and what it calls (perf: %.1f%% of the tool in libx264 or called from it, %.1f%% in libx264 itself)\n", \
+            1000 * (user + sys) * (1 - x264_owned_share / 100) / frames, x264_owned_share, x264_share
     else
         printf "ours, measured: no perf profile\n"
     printf "ratio to encoder alone: %.2f (whole run), %.2f (frames only)\n", \
