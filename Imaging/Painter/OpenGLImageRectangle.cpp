@@ -2,6 +2,7 @@
 
 #include "Imaging/Painter/OpenGLContextResource.h"
 #include "Imaging/Painter/OpenGLImageTextures.h"
+#include "Imaging/Painter/OpenGLTextureCopyShader.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -24,15 +25,6 @@ void main()
 }
 )";
 
-const char* const kImageRectangleFragmentShader = R"(
-uniform sampler2D image;
-varying highp vec2 texel;
-void main()
-{
-    gl_FragColor = texture2D(image, texel);
-}
-)";
-
 constexpr GLuint kImageRectangleCornerAttribute = 0;
 constexpr GLuint kImageRectangleSourceAttribute = 1;
 
@@ -44,7 +36,7 @@ public:
     {
         context->functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_largest_side);
         m_program.addShaderFromSourceCode(QOpenGLShader::Vertex, kImageRectangleVertexShader);
-        m_program.addShaderFromSourceCode(QOpenGLShader::Fragment, kImageRectangleFragmentShader);
+        m_program.addShaderFromSourceCode(QOpenGLShader::Fragment, kTextureCopyFragmentShader);
         m_program.bindAttributeLocation("corner", int(kImageRectangleCornerAttribute));
         m_program.bindAttributeLocation("sourceCorner", int(kImageRectangleSourceAttribute));
         m_program.link();
@@ -128,7 +120,7 @@ bool drawOpenGLImageRectangle(const OpenGLOpaqueImage& image, const QRect& sciss
     const GLfloat sources[] = {left, bottom, right, bottom, left, top, left, top, right, bottom, right, top};
 
     program.bind();
-    program.setUniformValue("image", 0);
+    program.setUniformValue("picture", 0);
     gl.glBindBuffer(GL_ARRAY_BUFFER, 0);
     program.enableAttributeArray(int(kImageRectangleCornerAttribute));
     program.enableAttributeArray(int(kImageRectangleSourceAttribute));

@@ -6,6 +6,7 @@
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/Painter/OpenGLRenderer.h"
 #include "Imaging/Painter/OpenGLStencilNeed.h"
+#include "Imaging/Painter/OpenGLTextureCopyShader.h"
 
 #include <QByteArray>
 #include <QOpenGLContext>
@@ -48,24 +49,16 @@ void main()
 }
 )";
 
-// One layer, as it is or at an opacity. A single texture, times a constant at most, is what Mesa's llvmpipe
-// draws through its fast path for targets without depth or stencil; the sum of two textures above is not.
-const char* const kLayerCopyFragmentShader = R"(
-uniform sampler2D layer;
-varying highp vec2 texel;
-void main()
-{
-    gl_FragColor = texture2D(layer, texel);
-}
-)";
-
+// One layer at an opacity (as it is: kTextureCopyFragmentShader). A single texture, times a constant at most,
+// is what Mesa's llvmpipe draws through its fast path for targets without depth or stencil; the sum of two
+// textures above is not.
 const char* const kLayerCopyAtOpacityFragmentShader = R"(
-uniform sampler2D layer;
+uniform sampler2D picture;
 uniform mediump float opacity;
 varying highp vec2 texel;
 void main()
 {
-    gl_FragColor = texture2D(layer, texel) * opacity;
+    gl_FragColor = texture2D(picture, texel) * opacity;
 }
 )";
 
@@ -333,7 +326,7 @@ public:
     bool colourOnly() const { return m_colour_only; }
 
     LayerMixProgram mix{kLayerMixFragmentShader};
-    LayerMixProgram copy{kLayerCopyFragmentShader};
+    LayerMixProgram copy{kTextureCopyFragmentShader};
     LayerMixProgram copyAtOpacity{kLayerCopyAtOpacityFragmentShader};
 
 private:
@@ -505,7 +498,7 @@ void mixColourLayers(LayerMixResources& resources, const GLuint (&textures)[2], 
     gl.glBlendFunc(GL_CONSTANT_COLOR, GL_ONE_MINUS_CONSTANT_COLOR);
     QOpenGLShaderProgram& copy = *resources.copy.linked();
     copy.bind();
-    copy.setUniformValue("layer", 0);
+    copy.setUniformValue("picture", 0);
     drawLayerMixRectangle(copy, {textures[0]}, gl);
 
     scope.bindTarget();
@@ -514,7 +507,7 @@ void mixColourLayers(LayerMixResources& resources, const GLuint (&textures)[2], 
     // An opacity of 1 keeps the plain copy, which llvmpipe draws as a blit.
     QOpenGLShaderProgram& place = opacity < 1 ? *resources.copyAtOpacity.linked() : copy;
     place.bind();
-    place.setUniformValue("layer", 0);
+    place.setUniformValue("picture", 0);
     if (opacity < 1)
         place.setUniformValue("opacity", opacity);
     drawLayerMixRectangle(place, {textures[1]}, gl);
