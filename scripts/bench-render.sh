@@ -7,10 +7,11 @@
 # it times the limit, x264 alone: the movie decoded to raw frames first, those frames encoded again with
 # the tool's settings (preset medium, CRF 23), and prints the ratio of the tool's frames per second to
 # the limit's ("ratio to encoder alone"). x264 costs more on the tool's sharp frames than on the decoded
-# movie the limit encodes (about 9% more, measured on frames kept through ProRes), so "ours beside it"
-# counts that too; where perf is present, "ours, measured" is our own work taken directly: the tool's
-# CPU time outside libx264 and what it calls, from perf samples with call chains (199 per second, attached
-# to the running tool): a sample in the C library or the kernel counts for the library that called it.
+# movie the limit encodes (10-20% more, measured on the tool's own frames before encoding), so "ours
+# beside it" counts that too; where perf is present, "ours, measured" is our own work taken directly: the
+# tool's CPU time outside libx264 and what it calls, from perf samples with call chains (199 per second,
+# attached to the running tool): a sample in the C library or the kernel counts for the library that
+# called it.
 # Run it under taskset to measure on fewer processors.
 #   scripts/bench-render.sh [--photos N]    (20 by default: 81 s, 2430 frames; the raw frames take 7.6 GB)
 set -euo pipefail
