@@ -148,8 +148,8 @@ KINEMORA_FOLDED_INLINE void sampleColumnsBody(const std::int16_t* middle, const 
 }
 
 #if KINEMORA_FOLDED_AVX2
-// Sixteen bytes at a time: pairs of rows with their bytes interleaved, multiplied by the pair's weights and
-// added in one step, as the baseline loop sums.
+// Pairs of rows with their bytes interleaved, multiplied by the pair's weights and added in one step, as the
+// baseline loop sums: 32 bytes a step with unpacks inside each half, then 16, then the rest.
 template <int Count>
 __attribute__((target("avx2"))) void weighRowsAVX2(const std::uint8_t* const* rows, const std::int16_t* weights,
                                                    int count, int bytes, std::int16_t* out)
@@ -159,22 +159,47 @@ __attribute__((target("avx2"))) void weighRowsAVX2(const std::uint8_t* const* ro
     } else {
         constexpr int Pairs = Count / 2;
         __m256i pairs[Pairs];
+        const std::uint8_t* source[Count];
+        for (int t = 0; t < Count; ++t)
+            source[t] = rows[t];
         for (int p = 0; p < Pairs; ++p)
             pairs[p] = _mm256_set1_epi32(int(std::uint32_t(std::uint16_t(weights[2 * p]))
                                              | (std::uint32_t(std::uint16_t(weights[2 * p + 1])) << 16)));
         const __m256i rounding = _mm256_set1_epi32(1 << (kFoldedWeightBits - kMiddleFractionBits - 1));
+        const __m256i zero = _mm256_setzero_si256();
+        const int shift = kFoldedWeightBits - kMiddleFractionBits;
         int i = 0;
+        for (; i + 32 <= bytes; i += 32) {
+            // Pixels 0 and 4 of the step in the halves of the first sum, 1 and 5 in the second, and so on.
+            __m256i sums[4] = {rounding, rounding, rounding, rounding};
+            for (int p = 0; p < Pairs; ++p) {
+                const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source[2 * p] + i));
+                const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source[2 * p + 1] + i));
+                const __m256i low = _mm256_unpacklo_epi8(a, b);
+                const __m256i high = _mm256_unpackhi_epi8(a, b);
+                sums[0] = _mm256_add_epi32(sums[0], _mm256_madd_epi16(_mm256_unpacklo_epi8(low, zero), pairs[p]));
+                sums[1] = _mm256_add_epi32(sums[1], _mm256_madd_epi16(_mm256_unpackhi_epi8(low, zero), pairs[p]));
+                sums[2] = _mm256_add_epi32(sums[2], _mm256_madd_epi16(_mm256_unpacklo_epi8(high, zero), pairs[p]));
+                sums[3] = _mm256_add_epi32(sums[3], _mm256_madd_epi16(_mm256_unpackhi_epi8(high, zero), pairs[p]));
+            }
+            const __m256i first =
+                _mm256_packs_epi32(_mm256_srai_epi32(sums[0], shift), _mm256_srai_epi32(sums[1], shift));
+            const __m256i second =
+                _mm256_packs_epi32(_mm256_srai_epi32(sums[2], shift), _mm256_srai_epi32(sums[3], shift));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_permute2x128_si256(first, second, 0x20));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 16),
+                                _mm256_permute2x128_si256(first, second, 0x31));
+        }
         for (; i + 16 <= bytes; i += 16) {
             __m256i low = rounding;
             __m256i high = rounding;
             for (int p = 0; p < Pairs; ++p) {
-                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[2 * p] + i));
-                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[2 * p + 1] + i));
+                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source[2 * p] + i));
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source[2 * p + 1] + i));
                 low = _mm256_add_epi32(low, _mm256_madd_epi16(_mm256_cvtepu8_epi16(_mm_unpacklo_epi8(a, b)), pairs[p]));
                 high =
                     _mm256_add_epi32(high, _mm256_madd_epi16(_mm256_cvtepu8_epi16(_mm_unpackhi_epi8(a, b)), pairs[p]));
             }
-            const int shift = kFoldedWeightBits - kMiddleFractionBits;
             // The pack works within halves: bytes 0-3, 8-11, 4-7, 12-15, put back in order.
             const __m256i packed = _mm256_packs_epi32(_mm256_srai_epi32(low, shift), _mm256_srai_epi32(high, shift));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
@@ -182,24 +207,66 @@ __attribute__((target("avx2"))) void weighRowsAVX2(const std::uint8_t* const* ro
         }
         const std::uint8_t* rest[Count];
         for (int t = 0; t < Count; ++t)
-            rest[t] = rows[t] + i;
+            rest[t] = source[t] + i;
         weighRowsBody<0>(rest, weights, count, bytes - i, out + i);
     }
 }
 
-// The sums of destination pixels i and i + 1, each in one half, shifted to 8 bits: pairs of neighbouring
-// taps with their channels interleaved, multiplied by the pair's weights (WeightPairs) and added in one step.
-__attribute__((target("avx2"))) KINEMORA_FOLDED_INLINE __m256i foldedPairSum(const std::int16_t* middle,
-                                                                             const FoldedTaps& columns,
-                                                                             const std::int32_t* pairs, int half, int i)
+#endif
+
+// The pass across: per block of eight destination pixels, the offsets of their first taps in the weighed row
+// (in its 16-bit values), and the pairs of neighbouring weights, each pair as one 32-bit word (the first in
+// its low half) four times over, for pixels q and q + 4 of the block side by side: pixel q's pairs in the
+// first half and q + 4's in the second, eight words a pair. The last block is filled up with the last
+// pixel's offset and weights of zero.
+struct AcrossTaps {
+    int pairsPerPixel = 0;
+    std::vector<int> offsets;
+    std::vector<std::int32_t> pairs;
+};
+
+constexpr int kAcrossBlock = 8;
+
+AcrossTaps acrossTapsOf(const FoldedTaps& columns)
+{
+    AcrossTaps across;
+    const std::size_t half = std::size_t(columns.count) / 2;
+    const std::size_t pixels = columns.starts.size();
+    const std::size_t blocks = (pixels + kAcrossBlock - 1) / kAcrossBlock;
+    across.pairsPerPixel = int(half);
+    across.offsets.resize(blocks * kAcrossBlock, pixels > 0 ? 4 * columns.starts.back() : 0);
+    across.pairs.assign(blocks * kAcrossBlock * half * 4, 0);
+    for (std::size_t i = 0; i < pixels; ++i) {
+        across.offsets[i] = 4 * columns.starts[i];
+        const std::size_t q = i % kAcrossBlock;
+        for (std::size_t j = 0; j < half; ++j) {
+            const std::int16_t* weights = columns.weights.data() + i * std::size_t(columns.count) + 2 * j;
+            const auto word = std::int32_t(std::uint32_t(std::uint16_t(weights[0]))
+                                           | (std::uint32_t(std::uint16_t(weights[1])) << 16));
+            std::int32_t* lane = across.pairs.data() + 8 * (((i - q) / 2 + q % 4) * half + j) + 4 * (q / 4);
+            std::fill(lane, lane + 4, word);
+        }
+    }
+    return across;
+}
+
+#if KINEMORA_FOLDED_AVX2
+// The sums of destination pixels q and q + 4 of the block at `first`, each in one half, shifted to 8 bits:
+// pairs of neighbouring taps with their channels interleaved, multiplied by the pair's weights and added in
+// one step.
+template <int Half>
+__attribute__((target("avx2"))) KINEMORA_FOLDED_INLINE __m256i acrossSum(const std::int16_t* middle,
+                                                                         const AcrossTaps& across, int half,
+                                                                         std::size_t first, std::size_t q)
 {
     const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3,
                                                 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
-    const std::int16_t* a = middle + 4 * columns.starts[std::size_t(i)];
-    const std::int16_t* b = middle + 4 * columns.starts[std::size_t(i) + 1];
-    const auto* weights = reinterpret_cast<const __m256i*>(pairs + 8 * std::size_t(i / 2) * std::size_t(half));
+    const std::int16_t* a = middle + across.offsets[first + q];
+    const std::int16_t* b = middle + across.offsets[first + q + 4];
+    const auto* weights =
+        reinterpret_cast<const __m256i*>(across.pairs.data() + 8 * (first / 2 + q) * std::size_t(half));
     __m256i sum = _mm256_set1_epi32(1 << (kOutputShift - 1));
-    for (int j = 0; j < half; ++j) {
+    for (int j = 0; j < (Half > 0 ? Half : half); ++j) {
         const __m256i taps = _mm256_shuffle_epi8(
             _mm256_inserti128_si256(
                 _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 8 * j))),
@@ -210,32 +277,29 @@ __attribute__((target("avx2"))) KINEMORA_FOLDED_INLINE __m256i foldedPairSum(con
     return _mm256_srai_epi32(sum, kOutputShift);
 }
 
-// Four destination pixels at a time (two pairs, each pixel of a pair in one half, foldedPairSum), then two.
-// Half is the number of pairs when known at compile time, else 0.
+// Eight destination pixels a step: the packs, which work within halves, leave pixels 0-3 in the first half
+// and 4-7 in the second, in order. The last block, filled up, is written through a copy.
 template <int Half>
-__attribute__((target("avx2"))) void sampleColumnsAVX2(const std::int16_t* middle, const FoldedTaps& columns,
-                                                       const std::int32_t* pairs, int count, std::uint8_t* out)
+__attribute__((target("avx2"))) void sampleColumnsAVX2(const std::int16_t* middle, const AcrossTaps& across, int count,
+                                                       std::uint8_t* out)
 {
-    const int half = Half > 0 ? Half : columns.count / 2;
-    const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
-    // Four pixels packed at once: pixels 0 and 2 land in the first half, 1 and 3 in the second, put in order.
-    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 0, 4, 1, 5);
-    int i = 0;
-    for (; i + 3 < count; i += 4) {
-        const __m256i words = _mm256_packus_epi32(foldedPairSum(middle, columns, pairs, half, i),
-                                                  foldedPairSum(middle, columns, pairs, half, i + 2));
-        const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(words, words), order);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * i), _mm_or_si128(_mm256_castsi256_si128(bytes), opaque));
+    const int half = across.pairsPerPixel;
+    const __m256i opaque = _mm256_set1_epi32(int(0xff000000u));
+    for (int i = 0; i < count; i += kAcrossBlock) {
+        const auto first = std::size_t(i);
+        const __m256i low = _mm256_packus_epi32(acrossSum<Half>(middle, across, half, first, 0),
+                                                acrossSum<Half>(middle, across, half, first, 1));
+        const __m256i high = _mm256_packus_epi32(acrossSum<Half>(middle, across, half, first, 2),
+                                                 acrossSum<Half>(middle, across, half, first, 3));
+        const __m256i pixels = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
+        if (i + kAcrossBlock <= count) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * i), pixels);
+        } else {
+            std::uint8_t rest[4 * kAcrossBlock];
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(rest), pixels);
+            std::memcpy(out + 4 * i, rest, 4 * std::size_t(count - i));
+        }
     }
-    for (; i + 1 < count; i += 2) {
-        __m256i sum = foldedPairSum(middle, columns, pairs, half, i);
-        // Each half packs to its pixel's four bytes at the start of that half.
-        sum = _mm256_packus_epi16(_mm256_packus_epi32(sum, sum), sum);
-        const __m128i pixels =
-            _mm_or_si128(_mm_unpacklo_epi32(_mm256_castsi256_si128(sum), _mm256_extracti128_si256(sum, 1)), opaque);
-        std::memcpy(out + 4 * i, &pixels, 8);
-    }
-    sampleColumnsBody(middle, columns, i, count, out);
 }
 
 bool foldedHasAVX2()
@@ -280,35 +344,16 @@ WeighRows weighRowsOf(int count)
     }
 }
 
-// The pairs of neighbouring weights of the destination pixels, each pair as one 32-bit word (the first in
-// its low half) four times over, for two pixels side by side: pixels 2k and 2k + 1 give eight words a pair.
-std::vector<std::int32_t> weightPairs(const FoldedTaps& columns)
-{
-    const std::size_t half = std::size_t(columns.count) / 2;
-    const std::size_t pixels = columns.starts.size();
-    std::vector<std::int32_t> pairs(8 * half * ((pixels + 1) / 2));
-    for (std::size_t i = 0; i < pixels; ++i) {
-        for (std::size_t j = 0; j < half; ++j) {
-            const std::int16_t* weights = columns.weights.data() + i * std::size_t(columns.count) + 2 * j;
-            const auto word = std::int32_t(std::uint32_t(std::uint16_t(weights[0]))
-                                           | (std::uint32_t(std::uint16_t(weights[1])) << 16));
-            std::int32_t* lane = pairs.data() + 8 * ((i / 2) * half + j) + 4 * (i % 2);
-            std::fill(lane, lane + 4, word);
-        }
-    }
-    return pairs;
-}
-
-void sampleColumns(const std::int16_t* middle, const FoldedTaps& columns, const std::vector<std::int32_t>& pairs,
-                   int count, std::uint8_t* out)
+void sampleColumns(const std::int16_t* middle, const FoldedTaps& columns, const AcrossTaps& across, int count,
+                   std::uint8_t* out)
 {
 #if KINEMORA_FOLDED_AVX2
     if (foldedHasAVX2()) {
         if (columns.count == 4)
-            return sampleColumnsAVX2<2>(middle, columns, pairs.data(), count, out);
+            return sampleColumnsAVX2<2>(middle, across, count, out);
         if (columns.count == 6)
-            return sampleColumnsAVX2<3>(middle, columns, pairs.data(), count, out);
-        return sampleColumnsAVX2<0>(middle, columns, pairs.data(), count, out);
+            return sampleColumnsAVX2<3>(middle, across, count, out);
+        return sampleColumnsAVX2<0>(middle, across, count, out);
     }
 #endif
     sampleColumnsBody(middle, columns, 0, count, out);
@@ -353,7 +398,7 @@ bool drawBlurredScaledOpaqueImage(QImage& destination, const QRect& area, const 
     // Columns are counted from the first one read.
     for (int& start : columns.starts)
         start -= left;
-    const std::vector<std::int32_t> pairs = weightPairs(columns);
+    const AcrossTaps across = acrossTapsOf(columns);
     const int span = right - left + 1;
     std::vector<std::int16_t> middle(4 * std::size_t(span));
     std::vector<const std::uint8_t*> sourceRows(std::size_t(rows.count));
@@ -368,7 +413,7 @@ bool drawBlurredScaledOpaqueImage(QImage& destination, const QRect& area, const 
         weighRows(sourceRows.data(), rows.weights.data() + std::size_t(y) * std::size_t(rows.count), rows.count,
                   4 * span, middle.data());
         uchar* out = bits + std::size_t(area.top() + y) * bytesPerLine + 4 * std::size_t(area.left());
-        sampleColumns(middle.data(), columns, pairs, area.width(), out);
+        sampleColumns(middle.data(), columns, across, area.width(), out);
     }
     return true;
 }
