@@ -20,6 +20,11 @@ constexpr int kFoldedWeightBits = 14;
 constexpr int kFoldedWeightOne = 1 << kFoldedWeightBits;
 constexpr int kMiddleFractionBits = 7;
 constexpr int kFoldedMaximumTaps = 16;
+constexpr int kMiddleShift = kFoldedWeightBits - kMiddleFractionBits;
+constexpr int kOutputShift = kFoldedWeightBits + kMiddleFractionBits;
+// Every value weighed down carries half a level of the output: the weights across sum to kFoldedWeightOne,
+// so the sum across holds its own rounding. The weighing down rounds as well.
+constexpr int kMiddleRounding = (1 << (kMiddleShift - 1)) + ((1 << (kMiddleFractionBits - 1)) << kMiddleShift);
 
 // The source pixels (columns or rows) each destination pixel of one axis reads with the kernel folded in:
 // `count` of them (even) from its start, with weights summing to kFoldedWeightOne.
@@ -97,7 +102,8 @@ bool foldTaps(const std::vector<ScaledTap>& bilinear, const std::vector<int>& ke
 #define KINEMORA_FOLDED_INLINE inline
 #endif
 
-// Count source rows weighed into one, byte by byte over `bytes` bytes, with 7 bits of fraction. Count > 0
+// Count source rows weighed into one, byte by byte over `bytes` bytes, with 7 bits of fraction and the
+// output's rounding added. Count > 0
 // is known at compile time (a loop the compiler turns into vector instructions); 0 takes `count`.
 template <int Count>
 KINEMORA_FOLDED_INLINE void weighRowsBody(const std::uint8_t* const* rows, const std::int16_t* weights, int count,
@@ -111,22 +117,20 @@ KINEMORA_FOLDED_INLINE void weighRowsBody(const std::uint8_t* const* rows, const
             r[t] = rows[t];
         }
         for (int i = 0; i < bytes; ++i) {
-            std::int32_t sum = 1 << (kFoldedWeightBits - kMiddleFractionBits - 1);
+            std::int32_t sum = kMiddleRounding;
             for (int t = 0; t < Count; ++t)
                 sum += std::int32_t(w[t]) * std::int32_t(std::int16_t(r[t][i]));
-            out[i] = std::int16_t(sum >> (kFoldedWeightBits - kMiddleFractionBits));
+            out[i] = std::int16_t(sum >> kMiddleShift);
         }
     } else {
         for (int i = 0; i < bytes; ++i) {
-            std::int32_t sum = 1 << (kFoldedWeightBits - kMiddleFractionBits - 1);
+            std::int32_t sum = kMiddleRounding;
             for (int t = 0; t < count; ++t)
                 sum += std::int32_t(weights[t]) * std::int32_t(rows[t][i]);
-            out[i] = std::int16_t(sum >> (kFoldedWeightBits - kMiddleFractionBits));
+            out[i] = std::int16_t(sum >> kMiddleShift);
         }
     }
 }
-
-constexpr int kOutputShift = kFoldedWeightBits + kMiddleFractionBits;
 
 // The weighed row sampled at each destination pixel: `count` taps of four channels from its start (pixels
 // counted from the row's first), opaque pixels rounded to 8 bits.
@@ -137,7 +141,7 @@ KINEMORA_FOLDED_INLINE void sampleColumnsBody(const std::int16_t* middle, const 
     for (int i = begin; i < end; ++i) {
         const std::int16_t* taps = middle + 4 * columns.starts[std::size_t(i)];
         const std::int16_t* weights = columns.weights.data() + std::size_t(i) * std::size_t(count);
-        std::int32_t sums[3] = {1 << (kOutputShift - 1), 1 << (kOutputShift - 1), 1 << (kOutputShift - 1)};
+        std::int32_t sums[3] = {0, 0, 0};
         for (int t = 0; t < count; ++t)
             for (int c = 0; c < 3; ++c)
                 sums[c] += std::int32_t(weights[t]) * taps[4 * t + c];
@@ -147,12 +151,47 @@ KINEMORA_FOLDED_INLINE void sampleColumnsBody(const std::int16_t* middle, const 
     }
 }
 
+// The source rows the next destination row reads and this one does not, `count` of them `stride` bytes apart
+// from `first` (at the first column read): fetched into the cache while this row is weighed.
+struct RowsAhead {
+    const std::uint8_t* first = nullptr;
+    std::ptrdiff_t stride = 0;
+    int count = 0;
+};
+
 #if KINEMORA_FOLDED_AVX2
-// Pairs of rows with their bytes interleaved, multiplied by the pair's weights and added in one step, as the
-// baseline loop sums: 32 bytes a step with unpacks inside each half, then 16, then the rest.
+// 32 bytes of `Count` rows from `i`: pairs of rows with their bytes interleaved and widened by unpacks inside
+// each half, multiplied by the pair's weights and added in one step, as the baseline loop sums.
+template <int Count>
+__attribute__((target("avx2"))) KINEMORA_FOLDED_INLINE void
+weighRowsStep(const std::uint8_t* const* source, const __m256i* pairs, int i, std::int16_t* out)
+{
+    const __m256i rounding = _mm256_set1_epi32(kMiddleRounding);
+    const __m256i zero = _mm256_setzero_si256();
+    // Pixels 0 and 4 of the step in the halves of the first sum, 1 and 5 in the second, and so on.
+    __m256i sums[4] = {rounding, rounding, rounding, rounding};
+    for (int p = 0; p < Count / 2; ++p) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source[2 * p] + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source[2 * p + 1] + i));
+        const __m256i low = _mm256_unpacklo_epi8(a, b);
+        const __m256i high = _mm256_unpackhi_epi8(a, b);
+        sums[0] = _mm256_add_epi32(sums[0], _mm256_madd_epi16(_mm256_unpacklo_epi8(low, zero), pairs[p]));
+        sums[1] = _mm256_add_epi32(sums[1], _mm256_madd_epi16(_mm256_unpackhi_epi8(low, zero), pairs[p]));
+        sums[2] = _mm256_add_epi32(sums[2], _mm256_madd_epi16(_mm256_unpacklo_epi8(high, zero), pairs[p]));
+        sums[3] = _mm256_add_epi32(sums[3], _mm256_madd_epi16(_mm256_unpackhi_epi8(high, zero), pairs[p]));
+    }
+    const __m256i first =
+        _mm256_packs_epi32(_mm256_srai_epi32(sums[0], kMiddleShift), _mm256_srai_epi32(sums[1], kMiddleShift));
+    const __m256i second =
+        _mm256_packs_epi32(_mm256_srai_epi32(sums[2], kMiddleShift), _mm256_srai_epi32(sums[3], kMiddleShift));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_permute2x128_si256(first, second, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 16), _mm256_permute2x128_si256(first, second, 0x31));
+}
+
+// The rows weighed 64 bytes a step (a cache line of each row ahead fetched), then 32, 16 and the rest.
 template <int Count>
 __attribute__((target("avx2"))) void weighRowsAVX2(const std::uint8_t* const* rows, const std::int16_t* weights,
-                                                   int count, int bytes, std::int16_t* out)
+                                                   int count, int bytes, const RowsAhead& ahead, std::int16_t* out)
 {
     if constexpr (Count == 0 || Count % 2 != 0) {
         weighRowsBody<Count>(rows, weights, count, bytes, out);
@@ -165,32 +204,19 @@ __attribute__((target("avx2"))) void weighRowsAVX2(const std::uint8_t* const* ro
         for (int p = 0; p < Pairs; ++p)
             pairs[p] = _mm256_set1_epi32(int(std::uint32_t(std::uint16_t(weights[2 * p]))
                                              | (std::uint32_t(std::uint16_t(weights[2 * p + 1])) << 16)));
-        const __m256i rounding = _mm256_set1_epi32(1 << (kFoldedWeightBits - kMiddleFractionBits - 1));
-        const __m256i zero = _mm256_setzero_si256();
-        const int shift = kFoldedWeightBits - kMiddleFractionBits;
+        const __m256i rounding = _mm256_set1_epi32(kMiddleRounding);
         int i = 0;
-        for (; i + 32 <= bytes; i += 32) {
-            // Pixels 0 and 4 of the step in the halves of the first sum, 1 and 5 in the second, and so on.
-            __m256i sums[4] = {rounding, rounding, rounding, rounding};
-            for (int p = 0; p < Pairs; ++p) {
-                const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source[2 * p] + i));
-                const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source[2 * p + 1] + i));
-                const __m256i low = _mm256_unpacklo_epi8(a, b);
-                const __m256i high = _mm256_unpackhi_epi8(a, b);
-                sums[0] = _mm256_add_epi32(sums[0], _mm256_madd_epi16(_mm256_unpacklo_epi8(low, zero), pairs[p]));
-                sums[1] = _mm256_add_epi32(sums[1], _mm256_madd_epi16(_mm256_unpackhi_epi8(low, zero), pairs[p]));
-                sums[2] = _mm256_add_epi32(sums[2], _mm256_madd_epi16(_mm256_unpacklo_epi8(high, zero), pairs[p]));
-                sums[3] = _mm256_add_epi32(sums[3], _mm256_madd_epi16(_mm256_unpackhi_epi8(high, zero), pairs[p]));
-            }
-            const __m256i first =
-                _mm256_packs_epi32(_mm256_srai_epi32(sums[0], shift), _mm256_srai_epi32(sums[1], shift));
-            const __m256i second =
-                _mm256_packs_epi32(_mm256_srai_epi32(sums[2], shift), _mm256_srai_epi32(sums[3], shift));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_permute2x128_si256(first, second, 0x20));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 16),
-                                _mm256_permute2x128_si256(first, second, 0x31));
+        for (; i + 64 <= bytes; i += 64) {
+            for (int r = 0; r < ahead.count; ++r)
+                _mm_prefetch(reinterpret_cast<const char*>(ahead.first + r * ahead.stride + i), _MM_HINT_T0);
+            weighRowsStep<Count>(source, pairs, i, out);
+            weighRowsStep<Count>(source, pairs, i + 32, out);
         }
-        for (; i + 16 <= bytes; i += 16) {
+        if (i + 32 <= bytes) {
+            weighRowsStep<Count>(source, pairs, i, out);
+            i += 32;
+        }
+        if (i + 16 <= bytes) {
             __m256i low = rounding;
             __m256i high = rounding;
             for (int p = 0; p < Pairs; ++p) {
@@ -201,9 +227,11 @@ __attribute__((target("avx2"))) void weighRowsAVX2(const std::uint8_t* const* ro
                     _mm256_add_epi32(high, _mm256_madd_epi16(_mm256_cvtepu8_epi16(_mm_unpackhi_epi8(a, b)), pairs[p]));
             }
             // The pack works within halves: bytes 0-3, 8-11, 4-7, 12-15, put back in order.
-            const __m256i packed = _mm256_packs_epi32(_mm256_srai_epi32(low, shift), _mm256_srai_epi32(high, shift));
+            const __m256i packed =
+                _mm256_packs_epi32(_mm256_srai_epi32(low, kMiddleShift), _mm256_srai_epi32(high, kMiddleShift));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
                                 _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0)));
+            i += 16;
         }
         const std::uint8_t* rest[Count];
         for (int t = 0; t < Count; ++t)
@@ -265,7 +293,7 @@ __attribute__((target("avx2"))) KINEMORA_FOLDED_INLINE __m256i acrossSum(const s
     const std::int16_t* b = middle + across.offsets[first + q + 4];
     const auto* weights =
         reinterpret_cast<const __m256i*>(across.pairs.data() + 8 * (first / 2 + q) * std::size_t(half));
-    __m256i sum = _mm256_set1_epi32(1 << (kOutputShift - 1));
+    __m256i sum = _mm256_setzero_si256();
     for (int j = 0; j < (Half > 0 ? Half : half); ++j) {
         const __m256i taps = _mm256_shuffle_epi8(
             _mm256_inserti128_si256(
@@ -311,12 +339,12 @@ bool foldedHasAVX2()
 
 template <int Count>
 void weighRowsBaseline(const std::uint8_t* const* rows, const std::int16_t* weights, int count, int bytes,
-                       std::int16_t* out)
+                       const RowsAhead&, std::int16_t* out)
 {
     weighRowsBody<Count>(rows, weights, count, bytes, out);
 }
 
-using WeighRows = void (*)(const std::uint8_t* const*, const std::int16_t*, int, int, std::int16_t*);
+using WeighRows = void (*)(const std::uint8_t* const*, const std::int16_t*, int, int, const RowsAhead&, std::int16_t*);
 
 template <int Count>
 WeighRows weighRowsFor()
@@ -406,12 +434,25 @@ bool drawBlurredScaledOpaqueImage(QImage& destination, const QRect& area, const 
     // The destination may be a painter's device: written in place, never detached from it.
     uchar* const bits = const_cast<uchar*>(destination.constBits());
     const auto bytesPerLine = std::size_t(destination.bytesPerLine());
+    RowsAhead ahead;
+    ahead.stride = source.bytesPerLine();
     for (int y = 0; y < area.height(); ++y) {
         const int start = rows.starts[std::size_t(y)];
         for (int t = 0; t < rows.count; ++t)
             sourceRows[std::size_t(t)] = source.constScanLine(start + t) + 4 * left;
+        ahead.count = 0;
+        if (y + 1 < area.height()) {
+            // Rows read going down the source, or up it where the drawing mirrors.
+            const int next = rows.starts[std::size_t(y) + 1];
+            const int low = next >= start ? std::max(next, start + rows.count) : next;
+            const int high = next >= start ? next + rows.count : std::min(next + rows.count, start);
+            if (low < high) {
+                ahead.first = source.constScanLine(low) + 4 * left;
+                ahead.count = high - low;
+            }
+        }
         weighRows(sourceRows.data(), rows.weights.data() + std::size_t(y) * std::size_t(rows.count), rows.count,
-                  4 * span, middle.data());
+                  4 * span, ahead, middle.data());
         uchar* out = bits + std::size_t(area.top() + y) * bytesPerLine + 4 * std::size_t(area.left());
         sampleColumns(middle.data(), columns, across, area.width(), out);
     }
