@@ -294,7 +294,19 @@ __attribute__((target("avx2"))) KINEMORA_FOLDED_INLINE __m256i acrossSum(const s
     const auto* weights =
         reinterpret_cast<const __m256i*>(across.pairs.data() + 8 * (first / 2 + q) * std::size_t(half));
     __m256i sum = _mm256_setzero_si256();
-    for (int j = 0; j < (Half > 0 ? Half : half); ++j) {
+    const int pairs = Half > 0 ? Half : half;
+    int j = 0;
+    // Two pairs of taps of each pixel loaded at once, their halves regrouped by pair.
+    for (; j + 1 < pairs; j += 2) {
+        const __m256i ofA = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 8 * j));
+        const __m256i ofB = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 8 * j));
+        const __m256i low = _mm256_shuffle_epi8(_mm256_permute2x128_si256(ofA, ofB, 0x20), interleave);
+        const __m256i high = _mm256_shuffle_epi8(_mm256_permute2x128_si256(ofA, ofB, 0x31), interleave);
+        sum = _mm256_add_epi32(sum,
+                               _mm256_add_epi32(_mm256_madd_epi16(low, _mm256_loadu_si256(weights + j)),
+                                                _mm256_madd_epi16(high, _mm256_loadu_si256(weights + j + 1))));
+    }
+    if (j < pairs) {
         const __m256i taps = _mm256_shuffle_epi8(
             _mm256_inserti128_si256(
                 _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 8 * j))),
