@@ -188,6 +188,52 @@ weighRowsStep(const std::uint8_t* const* source, const __m256i* pairs, int i, st
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 16), _mm256_permute2x128_si256(first, second, 0x31));
 }
 
+// Four rows in 16-bit sums, each weight split into its high bits (w >> 6, at most 255 where no weight is one)
+// and its low six bits, each multiplied with the pixels' bytes less 128 (signed) two rows at once: the sums
+// stay within 16 bits with four rows, and (64 high + low + rounding) >> 7 is ((high + ((low + 64) >> 6)) >> 1),
+// so the step gives what weighRowsStep gives, with a quarter of its shuffles.
+constexpr int kLowWeightBits = 6;
+// What the bytes less 128 take from each weighed value, and the output's half level it carries.
+constexpr int kFlippedOffset =
+    ((128 << kFoldedWeightBits) + kMiddleRounding - (1 << (kMiddleShift - 1))) >> kMiddleShift;
+
+struct FourRowWeights {
+    __m256i highs[2];
+    __m256i lows[2];
+};
+
+__attribute__((target("avx2"))) KINEMORA_FOLDED_INLINE void
+weighFourRowsStep(const std::uint8_t* const* source, const FourRowWeights& weights, int i, std::int16_t* out)
+{
+    const __m256i flip = _mm256_set1_epi8(char(0x80));
+    // Bytes 0-7 and 16-23 of the step in the first sums, 8-15 and 24-31 in the second.
+    __m256i highs[2];
+    __m256i lows[2];
+    for (int p = 0; p < 2; ++p) {
+        const __m256i a =
+            _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(source[2 * p] + i)), flip);
+        const __m256i b =
+            _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(source[2 * p + 1] + i)), flip);
+        const __m256i pixels[2] = {_mm256_unpacklo_epi8(a, b), _mm256_unpackhi_epi8(a, b)};
+        for (int h = 0; h < 2; ++h) {
+            const __m256i high = _mm256_maddubs_epi16(weights.highs[p], pixels[h]);
+            const __m256i low = _mm256_maddubs_epi16(weights.lows[p], pixels[h]);
+            highs[h] = p == 0 ? high : _mm256_add_epi16(highs[h], high);
+            lows[h] = p == 0 ? low : _mm256_add_epi16(lows[h], low);
+        }
+    }
+    const __m256i rounding = _mm256_set1_epi16(1 << (kMiddleShift - 1));
+    const __m256i offset = _mm256_set1_epi16(kFlippedOffset);
+    __m256i values[2];
+    for (int h = 0; h < 2; ++h) {
+        const __m256i low = _mm256_srai_epi16(_mm256_add_epi16(lows[h], rounding), kLowWeightBits);
+        values[h] = _mm256_add_epi16(_mm256_srai_epi16(_mm256_add_epi16(highs[h], low), 1), offset);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_permute2x128_si256(values[0], values[1], 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 16),
+                        _mm256_permute2x128_si256(values[0], values[1], 0x31));
+}
+
 // The rows weighed 64 bytes a step (a cache line of each row ahead fetched), then 32, 16 and the rest.
 template <int Count>
 __attribute__((target("avx2"))) void weighRowsAVX2(const std::uint8_t* const* rows, const std::int16_t* weights,
@@ -206,11 +252,28 @@ __attribute__((target("avx2"))) void weighRowsAVX2(const std::uint8_t* const* ro
                                              | (std::uint32_t(std::uint16_t(weights[2 * p + 1])) << 16)));
         const __m256i rounding = _mm256_set1_epi32(kMiddleRounding);
         int i = 0;
-        for (; i + 64 <= bytes; i += 64) {
-            for (int r = 0; r < ahead.count; ++r)
-                _mm_prefetch(reinterpret_cast<const char*>(ahead.first + r * ahead.stride + i), _MM_HINT_T0);
-            weighRowsStep<Count>(source, pairs, i, out);
-            weighRowsStep<Count>(source, pairs, i + 32, out);
+        if (Count == 4 && std::all_of(weights, weights + 4, [](std::int16_t w) { return w < kFoldedWeightOne; })) {
+            FourRowWeights split;
+            for (int p = 0; p < 2; ++p) {
+                const auto byteOf = [&](int t, int shift, int mask) { return (weights[t] >> shift) & mask; };
+                split.highs[p] = _mm256_set1_epi16(
+                    short(byteOf(2 * p, kLowWeightBits, 0xff) | (byteOf(2 * p + 1, kLowWeightBits, 0xff) << 8)));
+                split.lows[p] = _mm256_set1_epi16(short(byteOf(2 * p, 0, (1 << kLowWeightBits) - 1)
+                                                        | (byteOf(2 * p + 1, 0, (1 << kLowWeightBits) - 1) << 8)));
+            }
+            for (; i + 64 <= bytes; i += 64) {
+                for (int r = 0; r < ahead.count; ++r)
+                    _mm_prefetch(reinterpret_cast<const char*>(ahead.first + r * ahead.stride + i), _MM_HINT_T0);
+                weighFourRowsStep(source, split, i, out);
+                weighFourRowsStep(source, split, i + 32, out);
+            }
+        } else {
+            for (; i + 64 <= bytes; i += 64) {
+                for (int r = 0; r < ahead.count; ++r)
+                    _mm_prefetch(reinterpret_cast<const char*>(ahead.first + r * ahead.stride + i), _MM_HINT_T0);
+                weighRowsStep<Count>(source, pairs, i, out);
+                weighRowsStep<Count>(source, pairs, i + 32, out);
+            }
         }
         if (i + 32 <= bytes) {
             weighRowsStep<Count>(source, pairs, i, out);
