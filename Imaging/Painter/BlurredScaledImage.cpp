@@ -103,8 +103,8 @@ bool foldTaps(const std::vector<ScaledTap>& bilinear, const std::vector<int>& ke
 #endif
 
 // Count source rows weighed into one, byte by byte over `bytes` bytes, with 7 bits of fraction and the
-// output's rounding added. Count > 0
-// is known at compile time (a loop the compiler turns into vector instructions); 0 takes `count`.
+// output's rounding added. Count > 0 is known at compile time (a loop the compiler turns into vector
+// instructions); 0 takes `count`.
 template <int Count>
 KINEMORA_FOLDED_INLINE void weighRowsBody(const std::uint8_t* const* rows, const std::int16_t* weights, int count,
                                           int bytes, std::int16_t* __restrict out)
@@ -253,13 +253,14 @@ __attribute__((target("avx2"))) void weighRowsAVX2(const std::uint8_t* const* ro
         const __m256i rounding = _mm256_set1_epi32(kMiddleRounding);
         int i = 0;
         if (Count == 4 && std::all_of(weights, weights + 4, [](std::int16_t w) { return w < kFoldedWeightOne; })) {
+            // The two rows' parts of a pair in the bytes of a 16-bit value.
+            const auto bytePair = [&](int p, int shift, int mask) {
+                return short(((weights[2 * p] >> shift) & mask) | (((weights[2 * p + 1] >> shift) & mask) << 8));
+            };
             FourRowWeights split;
             for (int p = 0; p < 2; ++p) {
-                const auto byteOf = [&](int t, int shift, int mask) { return (weights[t] >> shift) & mask; };
-                split.highs[p] = _mm256_set1_epi16(
-                    short(byteOf(2 * p, kLowWeightBits, 0xff) | (byteOf(2 * p + 1, kLowWeightBits, 0xff) << 8)));
-                split.lows[p] = _mm256_set1_epi16(short(byteOf(2 * p, 0, (1 << kLowWeightBits) - 1)
-                                                        | (byteOf(2 * p + 1, 0, (1 << kLowWeightBits) - 1) << 8)));
+                split.highs[p] = _mm256_set1_epi16(bytePair(p, kLowWeightBits, 0xff));
+                split.lows[p] = _mm256_set1_epi16(bytePair(p, 0, (1 << kLowWeightBits) - 1));
             }
             for (; i + 64 <= bytes; i += 64) {
                 for (int r = 0; r < ahead.count; ++r)
