@@ -153,6 +153,21 @@ TEST(BlurredScaledImage, FlatAreasStayFlat)
             ASSERT_EQ(canvas.pixel(x, y), qRgb(201, 7, 128)) << x << ", " << y;
 }
 
+TEST(BlurredScaledImage, DrawsRowsWhereOneSourcePixelHoldsTheWholeWeight)
+{
+    // At half size moved by a quarter pixel every destination pixel's centre falls on a source pixel's, and a
+    // kernel whose ends weigh next to nothing leaves that pixel the whole weight of its row and column:
+    // drawn as the photo drawn smoothly.
+    const QImage photo = noisePhoto(300, 200, QImage::Format_RGB32);
+    const QTransform half(0.5, 0, 0, 0.5, 0.25, 0.25);
+    const QRect area(1, 1, 147, 97);
+    QImage theirs = canvasOf(240, 180);
+    QImage ours = theirs.copy();
+    ASSERT_TRUE(drawScaledOpaqueImage(theirs, area, photo, photo.rect(), half));
+    ASSERT_TRUE(drawBlurredScaledOpaqueImage(ours, area, photo, photo.rect(), half, {1, 1 << 24, 1}));
+    EXPECT_EQ(differencesOf(ours.copy(area), theirs.copy(area)).largest, 0);
+}
+
 TEST(BlurredScaledImage, LeavesWhatItCannotFoldToTheBlurredCopy)
 {
     const QTransform shrink(0.64, 0, 0, 0.64, 3.3, 2.7);
