@@ -17,6 +17,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -69,21 +71,26 @@ void QPainterGraphicsContext::clearImage(const QRect& kept)
     auto* const bits = const_cast<uchar*>(image.constBits());
     const auto bytesPerLine = std::size_t(image.bytesPerLine());
     const QRect inside = kept & image.rect();
-    if (inside.isEmpty() || image.depth() != 32) {
+    const std::uint32_t word = m_clear_word;
+    if (image.depth() != 32) {
         std::memset(bits, 0, std::size_t(image.sizeInBytes()));
         return;
     }
-    // The rows above and below whole, the columns beside it in between.
-    std::memset(bits, 0, std::size_t(inside.top()) * bytesPerLine);
-    const std::size_t below = std::size_t(inside.bottom() + 1) * bytesPerLine;
-    std::memset(bits + below, 0, std::size_t(image.sizeInBytes()) - below);
-    const auto left = std::size_t(inside.left()) * 4;
-    const auto right = std::size_t(image.width() - inside.right() - 1) * 4;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        uchar* row = bits + std::size_t(y) * bytesPerLine;
-        std::memset(row, 0, left);
-        std::memset(row + std::size_t(inside.right() + 1) * 4, 0, right);
+    const auto fillRows = [&](int top, int bottom, int left, int right) {
+        for (int y = top; y <= bottom; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(bits + std::size_t(y) * bytesPerLine);
+            std::fill(row + left, row + right + 1, word);
+        }
+    };
+    if (inside.isEmpty()) {
+        fillRows(0, image.height() - 1, 0, image.width() - 1);
+        return;
     }
+    // The rows above and below whole, the columns beside it in between.
+    fillRows(0, inside.top() - 1, 0, image.width() - 1);
+    fillRows(inside.bottom() + 1, image.height() - 1, 0, image.width() - 1);
+    fillRows(inside.top(), inside.bottom(), 0, inside.left() - 1);
+    fillRows(inside.top(), inside.bottom(), inside.right() + 1, image.width() - 1);
 }
 
 void QPainterGraphicsContext::clearImage()
@@ -91,12 +98,17 @@ void QPainterGraphicsContext::clearImage()
     clearImage(QRect());
 }
 
+void QPainterGraphicsContext::settlePendingClear()
+{
+    if (std::exchange(m_clear_pending, false))
+        clearImage();
+}
+
 // What the factory's drawImageModel does: the model draws itself into this context with an empty list.
 void QPainterGraphicsContext::drawImageModel(ImageModelPtr model)
 {
     model->drawToGraphicsContext(shared_from_this(), TransformAndClipList());
-    if (std::exchange(m_clear_pending, false))
-        clearImage();
+    settlePendingClear();
 }
 
 GraphicsContext::ImageModelPtr QPainterGraphicsContext::flattenImageModel(ImageModelPtr model)

@@ -6,6 +6,7 @@
 // Thread contract: one thread at a time per context and painter.
 #include "Imaging/Painter/GraphicsContext.h"
 
+#include <cstdint>
 #include <memory>
 
 class QPainter;
@@ -103,13 +104,21 @@ public:
 
     // The painter's image holds no pixels yet and the model to be drawn opens with a colour fill or a picture
     // (opensWithFillOrPicture): a fill clears the image first, or stands for the clear where it replaces
-    // every pixel; a picture that covers a rectangle of pixels opaquely clears only the rest, else all first.
-    void leaveClearToFirstDrawing() { m_clear_pending = true; }
+    // every pixel, and is itself left to the next drawing then; a picture that covers a rectangle of pixels
+    // opaquely clears (or fills) only the rest, else all first. Any other drawing clears or fills all first.
+    void leaveClearToFirstDrawing()
+    {
+        m_clear_pending = true;
+        m_clear_word = 0;
+    }
 
 private:
-    // The painter's image set to transparent black (the clear a pending one stood for), but for `kept`.
+    // The painter's image set to the pending word (transparent black, or the colour of an opening fill of
+    // every pixel), but for `kept`.
     void clearImage(const QRect& kept);
     void clearImage();
+    // A pending clear or fill done before a drawing that does not take it.
+    void settlePendingClear();
     // drawImage, with a blur kernel drawn only through drawImageThroughScale: false where that refuses.
     bool drawImageOf(const QImage& image, const QRectF& rect, const TransformAndClipList& list, bool flip,
                      const std::vector<int>* blurKernel);
@@ -150,6 +159,8 @@ private:
 
     QPainter* m_painter;
     bool m_clear_pending = false;
+    // What the pending clear writes: 0, or the word of an opening fill that replaced every pixel.
+    std::uint32_t m_clear_word = 0;
 };
 
 boost::shared_ptr<GraphicsContext> makeGraphicsContextForQPainter(QPainter* painter);

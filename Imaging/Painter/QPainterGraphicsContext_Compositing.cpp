@@ -72,13 +72,19 @@ void QPainterGraphicsContext::fillBezierPath(const Graphics::BezierPath& path, c
     QRectF rectangle;
     const bool rectangular = isRectangularDeviceClip(filled, &rectangle);
     if (clearPending) {
-        // A fill that replaces every pixel of the image stands for its clear.
+        // A fill that replaces every pixel of the image stands for its clear, and is left in turn to the
+        // next drawing: a picture over it fills only what it leaves.
         const QPaintDevice* device = m_painter->device();
+        QRect area;
+        std::uint32_t word = 0;
         if (rectangular && device
-            && m_painter->combinedTransform().mapRect(rectangle).contains(
-                QRectF(0, 0, device->width(), device->height()))
-            && fillRasterRectangle(*m_painter, rectangle, getQColor(color), QPainter::CompositionMode(mode)))
+            && rasterRectangleFill(*m_painter, rectangle, getQColor(color), QPainter::CompositionMode(mode), &area,
+                                   &word)
+            && area == QRect(0, 0, device->width(), device->height())) {
+            m_clear_pending = true;
+            m_clear_word = word;
             return;
+        }
         clearImage();
     }
     if (rectangular
@@ -95,6 +101,7 @@ void QPainterGraphicsContext::linearGradientFillBezierPath(geometry::Point start
                                                            const TransformAndClipList& list,
                                                            const geometry::Size& /*size*/)
 {
+    settlePendingClear();
     const TransformAndClipPlacement placement = placementOfList(list);
     const Graphics::BezierPath region = clippedRegion(placement);
     const geometry::Point from = start.transform(placement.transform);
@@ -190,6 +197,7 @@ void QPainterGraphicsContext::alpha(ImageModelPtr model, float alpha, const Tran
 void QPainterGraphicsContext::drawDissolveTransition(ImageModelPtr from, ImageModelPtr to,
                                                      const TransformAndClipList& list, float weight)
 {
+    settlePendingClear();
     const LayerBounds bounds = visibleLayerBounds(grownUnionBounds(from->extent(), to->extent()), list);
     if (drawDissolveInFramebuffers(from, to, bounds, list, weight))
         return;

@@ -106,6 +106,23 @@ TEST(OpeningFillTest, FrameDrawsWhatItDrewClearedFirst)
         {"picture over the frame", over(photo, picture(Rectangle(-3, -2, 70, 52)))},
         {"picture short of the frame", over(photo, picture(Rectangle(5.5f, 3.25f, 40, 30)))},
         {"translucent picture", picture(Rectangle(0, 0, 64, 48), 100)},
+        // The background's fill is left to the picture over it, which fills only the rest.
+        {"picture covering the background", over(picture(Rectangle(-3, -2, 70, 52)), background(frame, Qt::blue))},
+        {"picture on part of the background",
+         over(factory().imageModelCroppedBy(picture(Rectangle(-3, -2, 70, 52)), Rectangle(6, 5, 40, 30)),
+              background(frame, QColor(90, 10, 120)))},
+        {"picture beside the background",
+         over(factory().imageModelCroppedBy(picture(Rectangle(0, 0, 64, 48)), Rectangle(80, 60, 10, 10)),
+              background(frame, Qt::darkGreen))},
+        {"picture off whole pixels over the background",
+         over(picture(Rectangle(5.5f, 3.25f, 40, 30)), background(frame, Qt::gray))},
+        {"translucent picture over the background",
+         over(picture(Rectangle(0, 0, 64, 48), 100), background(frame, Qt::darkRed))},
+        {"fill over the background", over(solidModel(Rectangle(4, 4, 20, 20), Qt::red), background(frame, Qt::blue))},
+        {"background over the background", over(background(frame, Qt::white), background(frame, Qt::blue))},
+        {"blended over the background",
+         over(factory().imageModelCompositedOver(photo, picture(Rectangle(0, 0, 64, 48)), CompositionModeMultiply),
+              background(frame, Qt::yellow))},
     };
     for (const auto& c : cases) {
         const QImage expected = clearedFirst(c.model);
