@@ -11,5 +11,7 @@ namespace Orbel::Imaging {
 
 // A colour fill, or a picture drawn as one bitmap.
 bool opensWithFillOrPicture(const ImageModel& model);
+// A picture drawn as one bitmap through transforms, crops and clips only: its drawing is that picture alone.
+bool isOnePicture(const ImageModel& model);
 
 } // namespace Orbel::Imaging

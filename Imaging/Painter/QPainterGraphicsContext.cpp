@@ -64,7 +64,7 @@ void QPainterGraphicsContext::transform(ImageModelPtr model, const geometry::Aff
 void QPainterGraphicsContext::clearImage(const QRect& kept)
 {
     QPaintDevice* device = m_painter->device();
-    if (!device || device->devType() != QInternal::Image)
+    if (m_opening_picture_probe || !device || device->devType() != QInternal::Image)
         return;
     // The image is the painter's device: written in place, never detached from it.
     const auto& image = *static_cast<const QImage*>(device);
@@ -98,17 +98,28 @@ void QPainterGraphicsContext::clearImage()
     clearImage(QRect());
 }
 
-void QPainterGraphicsContext::settlePendingClear()
+bool QPainterGraphicsContext::settlePendingClear()
 {
+    m_opening_cover = QRect();
     if (std::exchange(m_clear_pending, false))
         clearImage();
+    return !m_opening_picture_probe;
+}
+
+bool QPainterGraphicsContext::openingPictureCover(QRect* cover) const
+{
+    if (m_opening_cover.isEmpty())
+        return false;
+    *cover = m_opening_cover;
+    return true;
 }
 
 // What the factory's drawImageModel does: the model draws itself into this context with an empty list.
 void QPainterGraphicsContext::drawImageModel(ImageModelPtr model)
 {
     model->drawToGraphicsContext(shared_from_this(), TransformAndClipList());
-    settlePendingClear();
+    if (std::exchange(m_clear_pending, false))
+        clearImage();
 }
 
 GraphicsContext::ImageModelPtr QPainterGraphicsContext::flattenImageModel(ImageModelPtr model)
@@ -127,6 +138,9 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
 {
     // Taken here: nothing below draws before the clear, but for the pixels the opaque drawing replaces.
     const bool clearPending = std::exchange(m_clear_pending, false);
+    m_opening_cover = QRect();
+    if (m_opening_picture_probe && !clearPending)
+        return true;
     if (image.isNull() || rect.isEmpty()) {
         if (clearPending)
             clearImage();
@@ -174,14 +188,21 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
         const bool wholeClip = clearPending && wholePixelArea(deviceClip, &replaced);
         if (clearPending)
             clearImage(wholeClip ? replaced : QRect());
-        if (drawImageThroughScale(*m_painter, image, target, deviceClip, blurKernel))
+        if ((wholeClip || !m_opening_picture_probe)
+            && drawImageThroughScale(*m_painter, image, target, deviceClip, blurKernel)) {
+            if (wholeClip && (m_clear_word == 0 || m_opening_picture_probe))
+                m_opening_cover = replaced & QRect(0, 0, m_painter->device()->width(), m_painter->device()->height());
             return true;
+        }
         // It wrote nothing: the rest of the clear too.
         if (wholeClip)
             clearImage();
     } else if (clearPending) {
         clearImage();
     }
+    // A probe draws nothing else; a blur it refused is not drawn apart either.
+    if (m_opening_picture_probe)
+        return true;
     if (blurKernel)
         return false;
     m_painter->drawImage(target, imageForPainter(*m_painter, image), target);

@@ -113,8 +113,7 @@ void QPainterGraphicsContext::drawBitmapSource(boost::shared_ptr<BitmapSource> b
         engine && (engine->type() == QPaintEngine::OpenGL || engine->type() == QPaintEngine::OpenGL2);
     const auto* imageSource = dynamic_cast<const ImageBitmapSource*>(source);
     if (openGLEngine && imageSource) {
-        settlePendingClear();
-        if (drawBitmapSourceAsTextures(*imageSource, list, pixelScale))
+        if (!settlePendingClear() || drawBitmapSourceAsTextures(*imageSource, list, pixelScale))
             return;
     }
     if (sourceArea.isEmpty())
@@ -145,7 +144,8 @@ void QPainterGraphicsContext::drawText(const Graphics::AttributedString& text, c
                                        const geometry::Point& origin, boost::shared_ptr<Shadow> shadow,
                                        const TransformAndClipList& list, const geometry::Size& /*size*/)
 {
-    settlePendingClear();
+    if (!settlePendingClear())
+        return;
     PainterStateSaver saved(*m_painter);
     for (const Graphics::TransformAndClip& entry : list) {
         m_painter->setTransform(getQTransform(entry.transform), true);
@@ -232,7 +232,8 @@ void QPainterGraphicsContext::drawSVG(const Foundation::Data& document, const Fo
                                       const geometry::AffineTransform& transform, const TransformAndClipList& list,
                                       const geometry::Size& size)
 {
-    settlePendingClear();
+    if (!settlePendingClear())
+        return;
     PainterStateSaver saved(*m_painter);
     const double width = std::floor(double(size.width) + 0.5);
     const double height = std::floor(double(size.height) + 0.5);
