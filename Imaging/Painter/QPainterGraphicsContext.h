@@ -152,7 +152,8 @@ private:
     // The dissolve onto an image that holds nothing yet (its clear pending) where `to` is one opaque picture
     // in its layer (drawn into `toLayer` here) and `from` one opaque picture over the same pixels: `from` drawn
     // straight into the image, `to`'s layer mixed into it at the weight, the pending clear or fill around
-    // them; the pixels of the layers' mix. False, the image still pending, anywhere else.
+    // them; the pixels of the layers' mix. False anywhere else, the image's clear still pending: it writes
+    // over whatever the probe of `from` wrote.
     bool dissolveOntoPendingImage(const ImageModelPtr& from, const ImageModelPtr& to, const LayerBounds& bounds,
                                   const TransformAndClipList& list, float weight,
                                   std::unique_ptr<PainterLayer>& toLayer);
