@@ -112,4 +112,22 @@ bool mixOpaqueOrEmptyLayersOnto(const QImage& from, const QImage& to, float weig
     return true;
 }
 
+bool mixLayerInto(const QImage& to, float weight, QImage& destination, const QRect& area, const QPoint& offset)
+{
+    if (!(weight >= 0.0f && weight <= 1.0f) || !isMixedLayerFormat(to.format())
+        || !isMixedLayerFormat(destination.format()) || !destination.rect().contains(area)
+        || !to.rect().translated(offset).contains(area))
+        return false;
+    const std::uint32_t toWeight = toWeightOf(weight);
+    // The destination may be a painter's device: written in place, never detached from it.
+    uchar* const bits = const_cast<uchar*>(destination.constBits());
+    const auto bytesPerLine = std::size_t(destination.bytesPerLine());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* toRow = to.constScanLine(y - offset.y()) + 4 * std::size_t(area.left() - offset.x());
+        uchar* out = bits + std::size_t(y) * bytesPerLine + 4 * std::size_t(area.left());
+        mixBytes(out, toRow, toWeight, 4 * area.width(), out);
+    }
+    return true;
+}
+
 } // namespace Orbel::Imaging

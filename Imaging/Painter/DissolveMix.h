@@ -22,4 +22,11 @@ bool mixOpaqueOrEmptyLayers(const QImage& from, const QImage& to, float weight, 
 bool mixOpaqueOrEmptyLayersOnto(const QImage& from, const QImage& to, float weight, QImage& destination,
                                 const QRect& area, const QPoint& offset);
 
+// The same mix with the destination's own pixels of `area` as `from`: destination × (1 - weight) + to ×
+// weight, byte for byte what mixOpaqueOrEmptyLayersOnto writes where `from` holds those pixels. For
+// pixels opaque in both (an opaque mix is the same straight or premultiplied); none is checked. False,
+// writing nothing, unless the formats are those, the weight lies in [0, 1] and the area lies in the
+// destination and in the moved layer.
+bool mixLayerInto(const QImage& to, float weight, QImage& destination, const QRect& area, const QPoint& offset);
+
 } // namespace Orbel::Imaging

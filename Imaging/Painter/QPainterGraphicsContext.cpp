@@ -17,6 +17,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -62,33 +64,54 @@ void QPainterGraphicsContext::transform(ImageModelPtr model, const geometry::Aff
 void QPainterGraphicsContext::clearImage(const QRect& kept)
 {
     QPaintDevice* device = m_painter->device();
-    if (!device || device->devType() != QInternal::Image)
+    if (m_opening_picture_probe || !device || device->devType() != QInternal::Image)
         return;
     // The image is the painter's device: written in place, never detached from it.
     const auto& image = *static_cast<const QImage*>(device);
     auto* const bits = const_cast<uchar*>(image.constBits());
     const auto bytesPerLine = std::size_t(image.bytesPerLine());
     const QRect inside = kept & image.rect();
-    if (inside.isEmpty() || image.depth() != 32) {
+    const std::uint32_t word = m_clear_word;
+    if (image.depth() != 32) {
         std::memset(bits, 0, std::size_t(image.sizeInBytes()));
         return;
     }
-    // The rows above and below whole, the columns beside it in between.
-    std::memset(bits, 0, std::size_t(inside.top()) * bytesPerLine);
-    const std::size_t below = std::size_t(inside.bottom() + 1) * bytesPerLine;
-    std::memset(bits + below, 0, std::size_t(image.sizeInBytes()) - below);
-    const auto left = std::size_t(inside.left()) * 4;
-    const auto right = std::size_t(image.width() - inside.right() - 1) * 4;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        uchar* row = bits + std::size_t(y) * bytesPerLine;
-        std::memset(row, 0, left);
-        std::memset(row + std::size_t(inside.right() + 1) * 4, 0, right);
+    const auto fillRows = [&](int top, int bottom, int left, int right) {
+        for (int y = top; y <= bottom; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(bits + std::size_t(y) * bytesPerLine);
+            std::fill(row + left, row + right + 1, word);
+        }
+    };
+    if (inside.isEmpty()) {
+        fillRows(0, image.height() - 1, 0, image.width() - 1);
+        return;
     }
+    // The rows above and below whole, the columns beside it in between.
+    fillRows(0, inside.top() - 1, 0, image.width() - 1);
+    fillRows(inside.bottom() + 1, image.height() - 1, 0, image.width() - 1);
+    fillRows(inside.top(), inside.bottom(), 0, inside.left() - 1);
+    fillRows(inside.top(), inside.bottom(), inside.right() + 1, image.width() - 1);
 }
 
 void QPainterGraphicsContext::clearImage()
 {
     clearImage(QRect());
+}
+
+bool QPainterGraphicsContext::settlePendingClear()
+{
+    m_opening_cover = QRect();
+    if (std::exchange(m_clear_pending, false))
+        clearImage();
+    return !m_opening_picture_probe;
+}
+
+bool QPainterGraphicsContext::openingPictureCover(QRect* cover) const
+{
+    if (m_opening_cover.isEmpty())
+        return false;
+    *cover = m_opening_cover;
+    return true;
 }
 
 // What the factory's drawImageModel does: the model draws itself into this context with an empty list.
@@ -115,6 +138,9 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
 {
     // Taken here: nothing below draws before the clear, but for the pixels the opaque drawing replaces.
     const bool clearPending = std::exchange(m_clear_pending, false);
+    m_opening_cover = QRect();
+    if (m_opening_picture_probe && !clearPending)
+        return true;
     if (image.isNull() || rect.isEmpty()) {
         if (clearPending)
             clearImage();
@@ -162,14 +188,21 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
         const bool wholeClip = clearPending && wholePixelArea(deviceClip, &replaced);
         if (clearPending)
             clearImage(wholeClip ? replaced : QRect());
-        if (drawImageThroughScale(*m_painter, image, target, deviceClip, blurKernel))
+        if ((wholeClip || !m_opening_picture_probe)
+            && drawImageThroughScale(*m_painter, image, target, deviceClip, blurKernel)) {
+            if (wholeClip && (m_clear_word == 0 || m_opening_picture_probe))
+                m_opening_cover = replaced & QRect(0, 0, m_painter->device()->width(), m_painter->device()->height());
             return true;
+        }
         // It wrote nothing: the rest of the clear too.
         if (wholeClip)
             clearImage();
     } else if (clearPending) {
         clearImage();
     }
+    // A probe draws nothing else; a blur it refused is not drawn apart either.
+    if (m_opening_picture_probe)
+        return true;
     if (blurKernel)
         return false;
     m_painter->drawImage(target, imageForPainter(*m_painter, image), target);

@@ -6,12 +6,15 @@
 // Thread contract: one thread at a time per context and painter.
 #include "Imaging/Painter/GraphicsContext.h"
 
+#include <QRect>
+
+#include <cstdint>
 #include <memory>
 
 class QPainter;
 
 class QImage;
-class QRect;
+class QPoint;
 class QRectF;
 class QTransform;
 
@@ -42,7 +45,8 @@ public:
                                       CompositionMode mode, const TransformAndClipList& list,
                                       const geometry::Size& size) override;
 
-    // Composites and colour operations (QPainterGraphicsContext_Compositing.cpp).
+    // Composites and colour operations (QPainterGraphicsContext_Compositing.cpp; the dissolve in
+    // QPainterGraphicsContext_Dissolve.cpp).
     void invert(ImageModelPtr model, const TransformAndClipList& list) override;
     void multiply(ImageModelPtr foreground, ImageModelPtr background, const TransformAndClipList& list) override;
     void add(ImageModelPtr foreground, ImageModelPtr background, const TransformAndClipList& list) override;
@@ -103,13 +107,25 @@ public:
 
     // The painter's image holds no pixels yet and the model to be drawn opens with a colour fill or a picture
     // (opensWithFillOrPicture): a fill clears the image first, or stands for the clear where it replaces
-    // every pixel; a picture that covers a rectangle of pixels opaquely clears only the rest, else all first.
-    void leaveClearToFirstDrawing() { m_clear_pending = true; }
+    // every pixel, and is itself left to the next drawing then; a picture that covers a rectangle of pixels
+    // opaquely clears (or fills) only the rest, else all first. Any other drawing clears or fills all first.
+    void leaveClearToFirstDrawing()
+    {
+        m_clear_pending = true;
+        m_clear_word = 0;
+    }
+    // Where the image holds only the picture that took the pending clear, stored opaque over `cover` (device
+    // pixels, not empty), and transparent black elsewhere.
+    bool openingPictureCover(QRect* cover) const;
 
 private:
-    // The painter's image set to transparent black (the clear a pending one stood for), but for `kept`.
+    // The painter's image set to the pending word (transparent black, or the colour of an opening fill of
+    // every pixel), but for `kept`.
     void clearImage(const QRect& kept);
     void clearImage();
+    // A pending clear or fill done before a drawing that does not take it; false in a probe (which then
+    // draws nothing).
+    bool settlePendingClear();
     // drawImage, with a blur kernel drawn only through drawImageThroughScale: false where that refuses.
     bool drawImageOf(const QImage& image, const QRectF& rect, const TransformAndClipList& list, bool flip,
                      const std::vector<int>* blurKernel);
@@ -129,6 +145,18 @@ private:
     // on it by whole pixels, in place of a mixed layer drawn over it; false, drawing nothing, elsewhere.
     bool mixLayersOntoDevice(const PainterLayer& from, const PainterLayer& to, const TransformAndClipList& list,
                              float weight);
+    // The device pixels a layer placed through the list lands on, by a whole-pixel move of `offset`, on the
+    // raster painter's image at full opacity in source-over; false elsewhere.
+    bool layerAreaOnDevice(const LayerBounds& bounds, const TransformAndClipList& list, QRect* area,
+                           QPoint* offset) const;
+    // The dissolve onto an image that holds nothing yet (its clear pending) where `to` is one opaque picture
+    // in its layer (drawn into `toLayer` here) and `from` one opaque picture over the same pixels: `from` drawn
+    // straight into the image, `to`'s layer mixed into it at the weight, the pending clear or fill around
+    // them; the pixels of the layers' mix. False anywhere else, the image's clear still pending: it writes
+    // over whatever the probe of `from` wrote.
+    bool dissolveOntoPendingImage(const ImageModelPtr& from, const ImageModelPtr& to, const LayerBounds& bounds,
+                                  const TransformAndClipList& list, float weight,
+                                  std::unique_ptr<PainterLayer>& toLayer);
     LayerBounds drawingRectangleBounds() const;
     // The bounds of a layer to be placed through the list, cut to what the painter's device can show of
     // it: a picture placed far away or scaled up enormously never asks for more than the destination holds.
@@ -150,6 +178,13 @@ private:
 
     QPainter* m_painter;
     bool m_clear_pending = false;
+    // What the pending clear writes: 0, or the word of an opening fill that replaced every pixel.
+    std::uint32_t m_clear_word = 0;
+    // The pixels the opening picture replaced where nothing else was drawn since (empty: none).
+    QRect m_opening_cover;
+    // A probe draws its opening picture where it is stored opaque through the scale over a whole-pixel clip
+    // (drawImageThroughScale), and nothing else: no clear, no other drawing.
+    bool m_opening_picture_probe = false;
 };
 
 boost::shared_ptr<GraphicsContext> makeGraphicsContextForQPainter(QPainter* painter);

@@ -5,7 +5,6 @@
 #include "Imaging/Images/PixelOperation.h"
 #include "Imaging/Images/PixelOperations.h"
 #include "Imaging/Models/ImageModel.h"
-#include "Imaging/Painter/DissolveMix.h"
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/Painter/PainterLayer.h"
 #include "Imaging/Painter/PainterSupport.h"
@@ -56,6 +55,9 @@ void QPainterGraphicsContext::fillBezierPath(const Graphics::BezierPath& path, c
                                              const geometry::Size& /*size*/)
 {
     const bool clearPending = std::exchange(m_clear_pending, false);
+    m_opening_cover = QRect();
+    if (m_opening_picture_probe)
+        return;
     // A transparent colour over or under what is there leaves every pixel as it is.
     if ((mode == CompositionModeSourceOver || mode == CompositionModeDestinationOver)
         && getQColor(color).alpha() == 0) {
@@ -72,13 +74,19 @@ void QPainterGraphicsContext::fillBezierPath(const Graphics::BezierPath& path, c
     QRectF rectangle;
     const bool rectangular = isRectangularDeviceClip(filled, &rectangle);
     if (clearPending) {
-        // A fill that replaces every pixel of the image stands for its clear.
+        // A fill that replaces every pixel of the image stands for its clear, and is left in turn to the
+        // next drawing: a picture over it fills only what it leaves.
         const QPaintDevice* device = m_painter->device();
+        QRect area;
+        std::uint32_t word = 0;
         if (rectangular && device
-            && m_painter->combinedTransform().mapRect(rectangle).contains(
-                QRectF(0, 0, device->width(), device->height()))
-            && fillRasterRectangle(*m_painter, rectangle, getQColor(color), QPainter::CompositionMode(mode)))
+            && rasterRectangleFill(*m_painter, rectangle, getQColor(color), QPainter::CompositionMode(mode), &area,
+                                   &word)
+            && area == QRect(0, 0, device->width(), device->height())) {
+            m_clear_pending = true;
+            m_clear_word = word;
             return;
+        }
         clearImage();
     }
     if (rectangular
@@ -95,6 +103,8 @@ void QPainterGraphicsContext::linearGradientFillBezierPath(geometry::Point start
                                                            const TransformAndClipList& list,
                                                            const geometry::Size& /*size*/)
 {
+    if (!settlePendingClear())
+        return;
     const TransformAndClipPlacement placement = placementOfList(list);
     const Graphics::BezierPath region = clippedRegion(placement);
     const geometry::Point from = start.transform(placement.transform);
@@ -185,81 +195,6 @@ void QPainterGraphicsContext::alpha(ImageModelPtr model, float alpha, const Tran
         throw;
     }
     m_painter->setOpacity(opacity);
-}
-
-void QPainterGraphicsContext::drawDissolveTransition(ImageModelPtr from, ImageModelPtr to,
-                                                     const TransformAndClipList& list, float weight)
-{
-    const LayerBounds bounds = visibleLayerBounds(grownUnionBounds(from->extent(), to->extent()), list);
-    if (drawDissolveInFramebuffers(from, to, bounds, list, weight))
-        return;
-    const std::unique_ptr<PainterLayer> fromLayer = renderLayer(bounds, kStraight, from);
-    const std::unique_ptr<PainterLayer> toLayer = renderLayer(bounds, kStraight, to);
-    // Where every pixel is opaque in both layers or empty in both (photos letterboxed alike), the mix is
-    // done in one pass and an opaque mix stays opaque; the painter's two weighted passes below leave its
-    // alpha a level or two short, which darkens the dissolve over a black background.
-    if (!fromLayer->isNull() && !toLayer->isNull()) {
-        fromLayer->finish();
-        toLayer->finish();
-        if (mixLayersOntoDevice(*fromLayer, *toLayer, list, weight))
-            return;
-        const std::unique_ptr<PainterLayer> mixed = renderLayer(bounds, kPremultiplied, nullptr);
-        mixed->finish();
-        if (!mixed->isNull() && mixOpaqueOrEmptyLayers(fromLayer->image(), toLayer->image(), weight, mixed->image())) {
-            placeLayer(*mixed, list);
-            return;
-        }
-    }
-
-    const std::unique_ptr<PainterLayer> toWeighted = renderLayer(bounds, kStraight, nullptr);
-    if (QPainter* painter = toWeighted->painter()) {
-        painter->save();
-        painter->setOpacity(weight);
-        painter->drawImage(0, 0, toLayer->image());
-        painter->restore();
-    }
-
-    const std::unique_ptr<PainterLayer> result = renderLayer(bounds, kPremultiplied, nullptr);
-    if (QPainter* painter = result->painter()) {
-        painter->setOpacity(1.0 - weight);
-        painter->drawImage(0, 0, fromLayer->image());
-        painter->setCompositionMode(QPainter::CompositionMode_Plus);
-        painter->setOpacity(1.0);
-        painter->drawImage(0, 0, toWeighted->image());
-    }
-    placeLayer(*result, list);
-}
-
-bool QPainterGraphicsContext::mixLayersOntoDevice(const PainterLayer& from, const PainterLayer& to,
-                                                  const TransformAndClipList& list, float weight)
-{
-    const QPaintEngine* engine = m_painter->paintEngine();
-    QPaintDevice* device = m_painter->device();
-    if (!engine || engine->type() != QPaintEngine::Raster || !device || device->devType() != QInternal::Image
-        || m_painter->opacity() != 1.0 || m_painter->compositionMode() != QPainter::CompositionMode_SourceOver
-        || !from.bounds().hasOrigin || from.bounds().x != to.bounds().x || from.bounds().y != to.bounds().y)
-        return false;
-    auto& destination = *static_cast<QImage*>(device);
-    if (destination.devicePixelRatio() != 1.0)
-        return false;
-    TransformAndClipList placed(list);
-    geometry::AffineTransform toOrigin;
-    toOrigin.translate(from.bounds().x, from.bounds().y, 0);
-    placed.emplace_back(toOrigin);
-    const TransformAndClipPlacement placement = placementOfList(placed);
-    QRectF clip;
-    QPoint offset;
-    const QTransform toDevice = getQTransform(placement.transform) * m_painter->combinedTransform();
-    if (!rectangularDeviceClip(placement, &clip) || !isWholePixelMove(toDevice, from.image().size(), &offset))
-        return false;
-    // Whole clip edges only: a clip through a pixel smooths that pixel's coverage.
-    const auto whole = [](double edge) { return std::abs(edge - std::round(edge)) <= 1.0 / 256.0; };
-    if (clip.isEmpty() || !whole(clip.left()) || !whole(clip.top()) || !whole(clip.right()) || !whole(clip.bottom()))
-        return false;
-    const QRect wholeClip(QPoint(int(std::lround(clip.left())), int(std::lround(clip.top()))),
-                          QPoint(int(std::lround(clip.right())) - 1, int(std::lround(clip.bottom())) - 1));
-    const QRect area = wholeClip & destination.rect() & from.image().rect().translated(offset);
-    return mixOpaqueOrEmptyLayersOnto(from.image(), to.image(), weight, destination, area, offset);
 }
 
 void QPainterGraphicsContext::pixelate(ImageModelPtr model, float scale, const TransformAndClipList& list)

@@ -112,8 +112,10 @@ void QPainterGraphicsContext::drawBitmapSource(boost::shared_ptr<BitmapSource> b
     const bool openGLEngine =
         engine && (engine->type() == QPaintEngine::OpenGL || engine->type() == QPaintEngine::OpenGL2);
     const auto* imageSource = dynamic_cast<const ImageBitmapSource*>(source);
-    if (openGLEngine && imageSource && drawBitmapSourceAsTextures(*imageSource, list, pixelScale))
-        return;
+    if (openGLEngine && imageSource) {
+        if (!settlePendingClear() || drawBitmapSourceAsTextures(*imageSource, list, pixelScale))
+            return;
+    }
     if (sourceArea.isEmpty())
         return;
     const boost::shared_ptr<Image> image = source->image();
@@ -142,6 +144,8 @@ void QPainterGraphicsContext::drawText(const Graphics::AttributedString& text, c
                                        const geometry::Point& origin, boost::shared_ptr<Shadow> shadow,
                                        const TransformAndClipList& list, const geometry::Size& /*size*/)
 {
+    if (!settlePendingClear())
+        return;
     PainterStateSaver saved(*m_painter);
     for (const Graphics::TransformAndClip& entry : list) {
         m_painter->setTransform(getQTransform(entry.transform), true);
@@ -228,6 +232,8 @@ void QPainterGraphicsContext::drawSVG(const Foundation::Data& document, const Fo
                                       const geometry::AffineTransform& transform, const TransformAndClipList& list,
                                       const geometry::Size& size)
 {
+    if (!settlePendingClear())
+        return;
     PainterStateSaver saved(*m_painter);
     const double width = std::floor(double(size.width) + 0.5);
     const double height = std::floor(double(size.height) + 0.5);

@@ -50,15 +50,15 @@ bool wholePixelArea(const QRectF& rectangle, QRect* area)
     return true;
 }
 
-bool fillRasterRectangle(QPainter& painter, const QRectF& rectangle, const QColor& color,
-                         QPainter::CompositionMode mode)
+bool rasterRectangleFill(QPainter& painter, const QRectF& rectangle, const QColor& color,
+                         QPainter::CompositionMode mode, QRect* area, std::uint32_t* word)
 {
     const QPaintEngine* engine = painter.paintEngine();
     QPaintDevice* device = painter.device();
     if (!engine || engine->type() != QPaintEngine::Raster || !device || device->devType() != QInternal::Image
         || painter.hasClipping() || painter.opacity() != 1.0)
         return false;
-    auto& image = *static_cast<QImage*>(device);
+    const auto& image = *static_cast<const QImage*>(device);
     const QImage::Format format = image.format();
     if (image.devicePixelRatio() != 1.0
         || (format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied
@@ -68,18 +68,30 @@ bool fillRasterRectangle(QPainter& painter, const QRectF& rectangle, const QColo
     if (!replacingFillColour(color, mode, &replaced) || (format == QImage::Format_RGB32 && replaced.alpha() != 255))
         return false;
     const QTransform toDevice = painter.combinedTransform();
-    QRect area;
-    if (toDevice.type() > QTransform::TxScale || !wholePixelArea(toDevice.mapRect(rectangle), &area))
+    QRect filled;
+    if (toDevice.type() > QTransform::TxScale || !wholePixelArea(toDevice.mapRect(rectangle), &filled))
         return false;
-    area &= image.rect();
-    if (area.isEmpty())
-        return true;
+    filled &= image.rect();
     // A paint of part of the device clips to that part.
     const QRegion systemClip = engine->systemClip();
-    if (!systemClip.isEmpty() && !(QRegion(area) - systemClip).isEmpty())
+    if (!filled.isEmpty() && !systemClip.isEmpty() && !(QRegion(filled) - systemClip).isEmpty())
         return false;
+    *area = filled;
     // Opaque or zero: the same word in every 32-bit format.
-    const std::uint32_t word = replaced.alpha() == 0 ? 0u : replaced.rgba();
+    *word = replaced.alpha() == 0 ? 0u : replaced.rgba();
+    return true;
+}
+
+bool fillRasterRectangle(QPainter& painter, const QRectF& rectangle, const QColor& color,
+                         QPainter::CompositionMode mode)
+{
+    QRect area;
+    std::uint32_t word = 0;
+    if (!rasterRectangleFill(painter, rectangle, color, mode, &area, &word))
+        return false;
+    if (area.isEmpty())
+        return true;
+    auto& image = *static_cast<QImage*>(painter.device());
     // The image is the painter's device: written in place, never detached from it.
     uchar* const bits = const_cast<uchar*>(image.constBits());
     const auto bytesPerLine = std::size_t(image.bytesPerLine());

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QRectF>
 
+#include <cstdint>
+
 namespace Orbel::Imaging {
 
 // The colour a fill of `color` in `mode` leaves, premultiplied as the engines keep their pixels; false
@@ -25,5 +27,10 @@ bool wholePixelArea(const QRectF& rectangle, QRect* area);
 // False, drawing nothing, anywhere else: the caller fills as usual.
 bool fillRasterRectangle(QPainter& painter, const QRectF& rectangle, const QColor& color,
                          QPainter::CompositionMode mode);
+
+// The device pixels (inside the image) and the 32-bit word fillRasterRectangle would store, without
+// storing it; false where it would refuse.
+bool rasterRectangleFill(QPainter& painter, const QRectF& rectangle, const QColor& color,
+                         QPainter::CompositionMode mode, QRect* area, std::uint32_t* word);
 
 } // namespace Orbel::Imaging

@@ -106,6 +106,23 @@ TEST(OpeningFillTest, FrameDrawsWhatItDrewClearedFirst)
         {"picture over the frame", over(photo, picture(Rectangle(-3, -2, 70, 52)))},
         {"picture short of the frame", over(photo, picture(Rectangle(5.5f, 3.25f, 40, 30)))},
         {"translucent picture", picture(Rectangle(0, 0, 64, 48), 100)},
+        // The background's fill is left to the picture over it, which fills only the rest.
+        {"picture covering the background", over(picture(Rectangle(-3, -2, 70, 52)), background(frame, Qt::blue))},
+        {"picture on part of the background",
+         over(factory().imageModelCroppedBy(picture(Rectangle(-3, -2, 70, 52)), Rectangle(6, 5, 40, 30)),
+              background(frame, QColor(90, 10, 120)))},
+        {"picture beside the background",
+         over(factory().imageModelCroppedBy(picture(Rectangle(0, 0, 64, 48)), Rectangle(80, 60, 10, 10)),
+              background(frame, Qt::darkGreen))},
+        {"picture off whole pixels over the background",
+         over(picture(Rectangle(5.5f, 3.25f, 40, 30)), background(frame, Qt::gray))},
+        {"translucent picture over the background",
+         over(picture(Rectangle(0, 0, 64, 48), 100), background(frame, Qt::darkRed))},
+        {"fill over the background", over(solidModel(Rectangle(4, 4, 20, 20), Qt::red), background(frame, Qt::blue))},
+        {"background over the background", over(background(frame, Qt::white), background(frame, Qt::blue))},
+        {"blended over the background",
+         over(factory().imageModelCompositedOver(photo, picture(Rectangle(0, 0, 64, 48)), CompositionModeMultiply),
+              background(frame, Qt::yellow))},
     };
     for (const auto& c : cases) {
         const QImage expected = clearedFirst(c.model);
@@ -130,6 +147,65 @@ TEST(OpeningFillTest, OpensThroughPlacementsAndSourceOverBackgroundsOnly)
     EXPECT_FALSE(opensWithFillOrPicture(*over(fill, drawn)));
     EXPECT_FALSE(opensWithFillOrPicture(*factory().imageModelCompositedOver(drawn, fill, CompositionModeMultiply)));
     EXPECT_FALSE(opensWithFillOrPicture(*factory().imageModelGaussianBlurredByRadius(bitmap, 1.5f)));
+}
+
+// A dissolve over the opening background of a frame that holds nothing yet draws its first photo straight
+// into the frame and mixes the second in where both are one opaque picture over the same pixels: the same
+// pixels as its layers mixed onto the frame. Anything else takes the layers, with the same pixels too.
+TEST(OpeningFillTest, DissolveOverTheBackgroundDrawsWhatItsLayersDraw)
+{
+    const Rectangle frame(0, 0, 64, 48);
+    const ModelPtr fill = background(frame, QColor(20, 40, 60));
+    const ModelPtr first = picture(Rectangle(-3, -2, 70, 52));
+    const ModelPtr second = picture(Rectangle(-9.5f, -7.25f, 90, 66));
+    const auto cropped = [](const ModelPtr& model, const Rectangle& rectangle) {
+        return factory().imageModelCroppedBy(model, rectangle);
+    };
+    const auto blurred = [](const Rectangle& rectangle) {
+        QImage image(160, 120, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 3 % 256, y * 5 % 256, (x * y) % 256));
+        }
+        const ModelPtr bitmap =
+            factory().imageModelGaussian2BlurredForShrinking(factory().imageModelFromImage(makeImage(image)), 1.5f);
+        return factory().imageModelTransformedBy(
+            bitmap, geometry::TransformFromRectToRect(Rectangle(0, 0, 160, 120), rectangle, false));
+    };
+    const Rectangle letterbox(0, 6, 64, 36);
+    const struct {
+        const char* name;
+        ModelPtr from;
+        ModelPtr to;
+    } pairs[] = {
+        {"photos scaled and offset", cropped(first, frame), cropped(second, frame)},
+        {"photos letterboxed alike", cropped(first, letterbox), cropped(second, letterbox)},
+        {"blurred photos", cropped(blurred(Rectangle(-2, -1, 70, 51)), frame),
+         cropped(blurred(Rectangle(-6, -3, 75, 56)), frame)},
+        // Refused: the layers mix them.
+        {"photos letterboxed apart", cropped(first, letterbox), cropped(second, Rectangle(8, 0, 48, 48))},
+        {"a translucent first photo", cropped(picture(Rectangle(-3, -2, 70, 52), 120), frame), cropped(second, frame)},
+        {"a translucent second photo", cropped(first, frame), cropped(picture(Rectangle(-3, -2, 70, 52), 120), frame)},
+        {"a fill over the first photo", over(solidModel(Rectangle(4, 4, 20, 20), Qt::red), cropped(first, frame)),
+         cropped(second, frame)},
+        {"a fill over the second photo", cropped(first, frame),
+         over(solidModel(Rectangle(4, 4, 20, 20), Qt::red), cropped(second, frame))},
+        {"a first photo short of the frame", picture(Rectangle(3.5f, 2, 50, 40)), cropped(second, frame)},
+    };
+    for (const auto& pair : pairs) {
+        for (const float weight : {0.0f, 0.3f, 0.5f, 1.0f}) {
+            const ModelPtr model = over(factory().dissolveTransition(pair.from, pair.to, weight), fill);
+            const QImage expected = clearedFirst(model);
+            EXPECT_TRUE(imagesNear(frameOnUsedMemory(model, expected.size()), expected, 0))
+                << pair.name << " at weight " << weight;
+        }
+    }
+    // Placed off whole pixels, the layers are drawn by the painter.
+    const ModelPtr moved = factory().imageModelTransformedBy(
+        over(factory().dissolveTransition(cropped(first, frame), cropped(second, frame), 0.4f), fill),
+        Kinemora::Testing::translation(0.5f, 0.25f));
+    const QImage expected = clearedFirst(moved);
+    EXPECT_TRUE(imagesNear(frameOnUsedMemory(moved, expected.size()), expected, 0));
 }
 
 } // namespace

@@ -12,6 +12,7 @@ namespace {
 
 using Kinemora::Testing::imagesNear;
 using Kinemora::Testing::pixelNear;
+using Orbel::Imaging::mixLayerInto;
 using Orbel::Imaging::mixOpaqueOrEmptyLayers;
 using Orbel::Imaging::mixOpaqueOrEmptyLayersOnto;
 
@@ -189,6 +190,64 @@ TEST(DissolveMix, RefusesToMixOntoWhatItCannotMixAlikeAndLeavesItAlone)
         QImage destination = backdrop(c.format);
         const QImage before = destination;
         EXPECT_FALSE(mixOpaqueOrEmptyLayersOnto(from, c.to, c.weight, destination, c.area, c.offset));
+        EXPECT_TRUE(destination == before);
+    }
+}
+
+// An opaque layer of 40 x 30 in colours of its own.
+QImage opaqueLayer(int hueShift)
+{
+    QImage image(40, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x)
+            image.setPixelColor(x, y, QColor::fromHsv((x * 7 + y * 11 + hueShift) % 360, 180, 30 + 7 * y));
+    }
+    return image;
+}
+
+TEST(DissolveMix, MixedIntoTheDestinationAsTheLayersMixWithItsPixelsAsTheFirst)
+{
+    const QImage to = opaqueLayer(170);
+    const QPoint offset(7, 9);
+    const QRect area(9, 12, 30, 20);
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+        for (const float weight : {0.0f, 0.3f, 0.5f, 0.77f, 1.0f}) {
+            SCOPED_TRACE(::testing::Message() << "format " << format << ", weight " << weight);
+            // The destination holds the first layer's pixels, moved by the offset, over the area.
+            const QImage from = opaqueLayer(40);
+            QImage expected = backdrop(format);
+            QPainter(&expected).drawImage(offset, from);
+            QImage destination = expected;
+            ASSERT_TRUE(mixOpaqueOrEmptyLayersOnto(from, to, weight, expected, area, offset));
+            ASSERT_TRUE(mixLayerInto(to, weight, destination, area, offset));
+            EXPECT_TRUE(destination == expected);
+        }
+    }
+}
+
+TEST(DissolveMix, RefusesToMixIntoWhatItCannotAndLeavesItAlone)
+{
+    const QImage to = opaqueLayer(170);
+    const QPoint offset(7, 9);
+    const QRect whole = to.rect().translated(offset);
+    const struct {
+        const char* name;
+        const QImage& to;
+        float weight;
+        QImage::Format format;
+        QRect area;
+    } cases[] = {
+        {"a weight above one", to, 1.5f, QImage::Format_ARGB32, whole},
+        {"a weight that is not a number", to, std::nanf(""), QImage::Format_ARGB32, whole},
+        {"a destination of 24 bits", to, 0.5f, QImage::Format_RGB888, whole},
+        {"an area beyond the moved layer", to, 0.5f, QImage::Format_ARGB32, whole.adjusted(-1, 0, 0, 0)},
+        {"an area beyond the destination", to, 0.5f, QImage::Format_ARGB32, QRect(30, 25, 40, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage destination = backdrop(c.format);
+        const QImage before = destination;
+        EXPECT_FALSE(mixLayerInto(c.to, c.weight, destination, c.area, offset));
         EXPECT_TRUE(destination == before);
     }
 }

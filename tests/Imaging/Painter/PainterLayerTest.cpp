@@ -7,6 +7,7 @@
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Models/OpeningFill.h"
 #include "Imaging/Painter/PainterLayer.h"
+#include "Imaging/Painter/QPainterGraphicsContext.h"
 #include "OrbelFoundation/BezierPath.h"
 #include "Support/PixelAssertions.h"
 
@@ -21,6 +22,7 @@ using Kinemora::Testing::colorOf;
 using Kinemora::Testing::imagesNear;
 using Kinemora::Testing::ModelPtr;
 using Kinemora::Testing::scaling;
+using Kinemora::Testing::solidModel;
 using Kinemora::Testing::translation;
 
 namespace {
@@ -95,6 +97,65 @@ TEST(PainterLayerTest, AClearLeftToTheFirstDrawingLeavesWhatAClearedLayerHolds)
             const QImage expected = layerPixels(bounds, format, c.model, false);
             EXPECT_TRUE(imagesNear(layerPixels(bounds, format, c.model, true), expected, 0))
                 << c.name << " in format " << format;
+        }
+    }
+}
+
+// The dissolve mixes a layer straight into the image it draws on only where the layer holds its opening
+// picture alone, opaque over a rectangle of whole pixels and transparent elsewhere.
+TEST(PainterLayerTest, TellsTheCoverOfAnOpeningPictureDrawnAlone)
+{
+    const LayerBounds bounds{-2, -2, 68, 52, true};
+    const ModelPtr photo = stripes(40, 30);
+    const ModelPtr wholeLayer = placed(photo, scaledThenMoved(2.0f, -4, -6));
+    const ModelPtr fill = layerFactory().imageModelWithColor(Rectangle(-2, -2, 68, 52), geometry::Size(68, 52),
+                                                             colorOf(Qt::red), CompositionModeSourceOver);
+    const auto over = [](const ModelPtr& foreground, const ModelPtr& background) {
+        return layerFactory().imageModelCompositedOver(foreground, background, CompositionModeSourceOver);
+    };
+    const struct {
+        const char* name;
+        ModelPtr model;
+        QRect cover;
+    } cases[] = {
+        {"picture over the whole layer", wholeLayer, QRect(0, 0, 68, 52)},
+        {"picture cropped", layerFactory().imageModelCroppedBy(wholeLayer, Rectangle(5, 4, 30, 20)),
+         QRect(7, 6, 30, 20)},
+        {"blurred picture cropped",
+         layerFactory().imageModelCroppedBy(
+             placed(layerFactory().imageModelGaussian2BlurredForShrinking(stripes(160, 120), 1.5f),
+                    scaledThenMoved(0.5f, -4, -6)),
+             Rectangle(5, 4, 30, 20)),
+         QRect(7, 6, 30, 20)},
+        {"picture short of its crop",
+         layerFactory().imageModelCroppedBy(placed(photo, translation(10, 10)), Rectangle(5, 4, 30, 20)), QRect()},
+        {"picture off whole pixels", placed(photo, scaledThenMoved(1.1f, 2.4f, 3.7f)), QRect()},
+        {"translucent picture", placed(stripes(40, 30, 128), scaledThenMoved(2.0f, -4, -6)), QRect()},
+        {"picture with a fill over it", over(solidModel(Rectangle(4, 4, 8, 8), Qt::green), wholeLayer), QRect()},
+        {"picture over a fill", over(wholeLayer, fill), QRect()},
+        {"fill alone", fill, QRect()},
+    };
+    for (const auto& c : cases) {
+        PainterLayer layer(bounds, QImage::Format_ARGB32, QPainter::Antialiasing | QPainter::SmoothPixmapTransform,
+                           true);
+        layer.drawModel(c.model);
+        QRect cover;
+        if (c.cover.isEmpty()) {
+            EXPECT_FALSE(layer.context()->openingPictureCover(&cover))
+                << c.name << ": " << cover.x() << "," << cover.y() << " " << cover.width() << "x" << cover.height();
+            continue;
+        }
+        ASSERT_TRUE(layer.context()->openingPictureCover(&cover)) << c.name;
+        EXPECT_EQ(cover, c.cover) << c.name;
+        layer.finish();
+        // Opaque over the cover, transparent black elsewhere.
+        for (int y = 0; y < layer.image().height(); ++y) {
+            for (int x = 0; x < layer.image().width(); ++x) {
+                const QRgb pixel = layer.image().pixel(x, y);
+                ASSERT_EQ(cover.contains(x, y) ? 255 : 0, qAlpha(pixel)) << c.name << " at " << x << ", " << y;
+                if (!cover.contains(x, y))
+                    ASSERT_EQ(pixel, 0u) << c.name << " at " << x << ", " << y;
+            }
         }
     }
 }
