@@ -94,14 +94,15 @@ __attribute__((target("avx2"))) inline __m256i doubledLumaAvx2(__m256i pixels)
                             _mm256_set1_epi32(2 * LumaBias));
 }
 
-// One chroma component of pairs of pixels from their words (b, g) and (r, 0).
+// One chroma component of pairs of pixels from their words (b, g) and (r, 1), the bias the second word's
+// coefficient.
 __attribute__((target("avx2"))) inline __m256i chromaAvx2(__m256i blueGreenSums, __m256i redSums, int blue, int green,
                                                           int red)
 {
     const __m256i sum = _mm256_add_epi32(
         _mm256_madd_epi16(blueGreenSums, _mm256_set1_epi32(int(unsigned(green) << 16 | (unsigned(blue) & 0xFFFFu)))),
-        _mm256_madd_epi16(redSums, _mm256_set1_epi32(int(unsigned(red) & 0xFFFFu))));
-    return _mm256_srai_epi32(_mm256_add_epi32(sum, _mm256_set1_epi32(ChromaBias)), ChromaShift);
+        _mm256_madd_epi16(redSums, _mm256_set1_epi32(int(unsigned(ChromaBias) << 16 | (unsigned(red) & 0xFFFFu)))));
+    return _mm256_srai_epi32(sum, ChromaShift);
 }
 
 __attribute__((target("avx2"))) void convertRowAvx2(const std::uint8_t* source, const std::uint8_t* next, int width,
@@ -129,9 +130,10 @@ __attribute__((target("avx2"))) void convertRowAvx2(const std::uint8_t* source, 
 
         const __m256i firstSums = _mm256_maddubs_epi16(_mm256_shuffle_epi8(first, pairOrder), ones);
         const __m256i secondSums = _mm256_maddubs_epi16(_mm256_shuffle_epi8(second, pairOrder), ones);
-        // Pairs 0, 1, 4, 5 | 2, 3, 6, 7.
+        // Pairs 0, 1, 4, 5 | 2, 3, 6, 7; a 1 beside each red sum.
         const __m256i blueGreenSums = _mm256_unpacklo_epi64(firstSums, secondSums);
-        const __m256i redSums = _mm256_unpackhi_epi64(firstSums, secondSums);
+        const __m256i redSums =
+            _mm256_add_epi16(_mm256_unpackhi_epi64(firstSums, secondSums), _mm256_set1_epi32(1 << 16));
         const __m256i chromaWords =
             _mm256_permutevar8x32_epi32(_mm256_packs_epi32(chromaAvx2(blueGreenSums, redSums, UB, UG, UR),
                                                            chromaAvx2(blueGreenSums, redSums, VB, VG, VR)),
