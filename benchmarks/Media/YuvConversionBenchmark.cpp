@@ -1,6 +1,8 @@
 // The H.264 writer's conversion of one 1080p RGB32 picture to BT.709 limited-range 4:2:0 planes:
 // milliseconds per picture of our one-pass conversion with AVX2 (where the processor has it) and
-// without, and of the scaler's bicubic conversion it replaced, on one thread.
+// without, and of the scaler's bicubic conversion it replaced, on one thread. "Cold" reads a picture
+// that is no longer cached, as the writer's conversion threads do: twice the last-level cache (32 MB
+// here) is read between conversions, outside the timing.
 #include <benchmark/benchmark.h>
 
 extern "C" {
@@ -35,13 +37,34 @@ struct Conversion {
     }
 };
 
-void ownConversion(benchmark::State& state, bool useProcessorExtensions)
+// Reads more memory than the caches hold, so that the picture and its planes come from memory again.
+class CacheFlush {
+public:
+    void operator()()
+    {
+        std::uint64_t sum = 0;
+        for (std::size_t at = 0; at < m_bytes.size(); at += 64)
+            sum += m_bytes[at];
+        benchmark::DoNotOptimize(sum);
+    }
+
+private:
+    std::vector<std::uint8_t> m_bytes = std::vector<std::uint8_t>(std::size_t(64) << 20, 1);
+};
+
+void ownConversion(benchmark::State& state, bool useProcessorExtensions, bool cold)
 {
     Conversion conversion;
+    CacheFlush flush;
     Platform::Rgb32ToYuv420 converter(useProcessorExtensions);
     const Platform::Yuv420Planes planes{conversion.y.data(),   conversion.u.data(),     conversion.v.data(),
                                         conversion.lumaStride, conversion.chromaStride, conversion.chromaStride};
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            flush();
+            state.ResumeTiming();
+        }
         converter.convert(conversion.pixels(), kFrameWidth * 4, kFrameWidth, kFrameHeight, planes);
         benchmark::ClobberMemory();
     }
@@ -71,8 +94,9 @@ void scalerConversion(benchmark::State& state)
     conversion.finish(state);
 }
 
-BENCHMARK_CAPTURE(ownConversion, Avx2, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ownConversion, Plain, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ownConversion, Avx2, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ownConversion, Avx2Cold, true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ownConversion, Plain, false, false)->Unit(benchmark::kMillisecond);
 BENCHMARK(scalerConversion)->Unit(benchmark::kMillisecond);
 
 } // namespace
