@@ -17,8 +17,6 @@
 
 #include <boost/make_shared.hpp>
 
-#include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -68,29 +66,22 @@ void QPainterGraphicsContext::clearImage(const QRect& kept)
         return;
     // The image is the painter's device: written in place, never detached from it.
     const auto& image = *static_cast<const QImage*>(device);
-    auto* const bits = const_cast<uchar*>(image.constBits());
-    const auto bytesPerLine = std::size_t(image.bytesPerLine());
-    const QRect inside = kept & image.rect();
-    const std::uint32_t word = m_clear_word;
     if (image.depth() != 32) {
-        std::memset(bits, 0, std::size_t(image.sizeInBytes()));
+        std::memset(const_cast<uchar*>(image.constBits()), 0, std::size_t(image.sizeInBytes()));
         return;
     }
-    const auto fillRows = [&](int top, int bottom, int left, int right) {
-        for (int y = top; y <= bottom; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(bits + std::size_t(y) * bytesPerLine);
-            std::fill(row + left, row + right + 1, word);
-        }
-    };
+    const QRect all = image.rect();
+    const QRect inside = kept & all;
     if (inside.isEmpty()) {
-        fillRows(0, image.height() - 1, 0, image.width() - 1);
+        storeWordInArea(image, all, m_clear_word);
         return;
     }
     // The rows above and below whole, the columns beside it in between.
-    fillRows(0, inside.top() - 1, 0, image.width() - 1);
-    fillRows(inside.bottom() + 1, image.height() - 1, 0, image.width() - 1);
-    fillRows(inside.top(), inside.bottom(), 0, inside.left() - 1);
-    fillRows(inside.top(), inside.bottom(), inside.right() + 1, image.width() - 1);
+    storeWordInArea(image, QRect(QPoint(0, 0), QPoint(all.right(), inside.top() - 1)), m_clear_word);
+    storeWordInArea(image, QRect(QPoint(0, inside.bottom() + 1), all.bottomRight()), m_clear_word);
+    storeWordInArea(image, QRect(QPoint(0, inside.top()), QPoint(inside.left() - 1, inside.bottom())), m_clear_word);
+    storeWordInArea(image, QRect(QPoint(inside.right() + 1, inside.top()), QPoint(all.right(), inside.bottom())),
+                    m_clear_word);
 }
 
 void QPainterGraphicsContext::clearImage()

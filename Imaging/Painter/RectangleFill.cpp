@@ -91,15 +91,18 @@ bool fillRasterRectangle(QPainter& painter, const QRectF& rectangle, const QColo
         return false;
     if (area.isEmpty())
         return true;
-    auto& image = *static_cast<QImage*>(painter.device());
-    // The image is the painter's device: written in place, never detached from it.
+    storeWordInArea(*static_cast<const QImage*>(painter.device()), area, word);
+    return true;
+}
+
+void storeWordInArea(const QImage& image, const QRect& area, std::uint32_t word)
+{
     uchar* const bits = const_cast<uchar*>(image.constBits());
     const auto bytesPerLine = std::size_t(image.bytesPerLine());
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(bits + std::size_t(y) * bytesPerLine) + area.left();
         std::fill(row, row + area.width(), word);
     }
-    return true;
 }
 
 } // namespace Orbel::Imaging

@@ -28,6 +28,10 @@ bool wholePixelArea(const QRectF& rectangle, QRect* area);
 bool fillRasterRectangle(QPainter& painter, const QRectF& rectangle, const QColor& color,
                          QPainter::CompositionMode mode);
 
+// Stores `word` in every pixel of `area` (inside the 32-bit image) in place: a painter's device is never
+// detached from its painter.
+void storeWordInArea(const QImage& image, const QRect& area, std::uint32_t word);
+
 // The device pixels (inside the image) and the 32-bit word fillRasterRectangle would store, without
 // storing it; false where it would refuse.
 bool rasterRectangleFill(QPainter& painter, const QRectF& rectangle, const QColor& color,
