@@ -343,22 +343,19 @@ AcrossTaps acrossTapsOf(const FoldedTaps& columns)
 }
 
 #if KINEMORA_FOLDED_AVX2
-// The sums of destination pixels q and q + 4 of the block at `first`, each in one half, shifted to 8 bits:
-// pairs of neighbouring taps with their channels interleaved, multiplied by the pair's weights and added in
-// one step.
+// The sums of destination pixels q and q + 4 of a block (its offsets and its pairs of weights given), each
+// in one half, shifted to 8 bits: pairs of neighbouring taps with their channels interleaved, multiplied by
+// the pair's weights and added in one step.
 template <int Half>
-__attribute__((target("avx2"))) KINEMORA_FOLDED_INLINE __m256i acrossSum(const std::int16_t* middle,
-                                                                         const AcrossTaps& across, int half,
-                                                                         std::size_t first, std::size_t q)
+__attribute__((target("avx2"))) KINEMORA_FOLDED_INLINE __m256i acrossSum(const std::int16_t* middle, const int* offsets,
+                                                                         const __m256i* blockWeights, int pairs, int q)
 {
     const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3,
                                                 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
-    const std::int16_t* a = middle + across.offsets[first + q];
-    const std::int16_t* b = middle + across.offsets[first + q + 4];
-    const auto* weights =
-        reinterpret_cast<const __m256i*>(across.pairs.data() + 8 * (first / 2 + q) * std::size_t(half));
+    const std::int16_t* a = middle + offsets[q];
+    const std::int16_t* b = middle + offsets[q + 4];
+    const __m256i* weights = blockWeights + q * pairs;
     __m256i sum = _mm256_setzero_si256();
-    const int pairs = Half > 0 ? Half : half;
     int j = 0;
     // Two pairs of taps of each pixel loaded at once, their halves regrouped by pair.
     for (; j + 1 < pairs; j += 2) {
@@ -387,14 +384,16 @@ template <int Half>
 __attribute__((target("avx2"))) void sampleColumnsAVX2(const std::int16_t* middle, const AcrossTaps& across, int count,
                                                        std::uint8_t* out)
 {
-    const int half = across.pairsPerPixel;
+    const int pairs = Half > 0 ? Half : across.pairsPerPixel;
     const __m256i opaque = _mm256_set1_epi32(int(0xff000000u));
-    for (int i = 0; i < count; i += kAcrossBlock) {
-        const auto first = std::size_t(i);
-        const __m256i low = _mm256_packus_epi32(acrossSum<Half>(middle, across, half, first, 0),
-                                                acrossSum<Half>(middle, across, half, first, 1));
-        const __m256i high = _mm256_packus_epi32(acrossSum<Half>(middle, across, half, first, 2),
-                                                 acrossSum<Half>(middle, across, half, first, 3));
+    // Read through pointers of their own: the stores into the bytes of `out` may alias the tables.
+    const int* __restrict offsets = across.offsets.data();
+    const auto* __restrict weights = reinterpret_cast<const __m256i*>(across.pairs.data());
+    for (int i = 0; i < count; i += kAcrossBlock, offsets += kAcrossBlock, weights += 4 * pairs) {
+        const __m256i low = _mm256_packus_epi32(acrossSum<Half>(middle, offsets, weights, pairs, 0),
+                                                acrossSum<Half>(middle, offsets, weights, pairs, 1));
+        const __m256i high = _mm256_packus_epi32(acrossSum<Half>(middle, offsets, weights, pairs, 2),
+                                                 acrossSum<Half>(middle, offsets, weights, pairs, 3));
         const __m256i pixels = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
         if (i + kAcrossBlock <= count) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * i), pixels);
