@@ -343,65 +343,83 @@ AcrossTaps acrossTapsOf(const FoldedTaps& columns)
 }
 
 #if KINEMORA_FOLDED_AVX2
-// The sums of destination pixels q and q + 4 of the block at `first`, each in one half, shifted to 8 bits:
-// pairs of neighbouring taps with their channels interleaved, multiplied by the pair's weights and added in
-// one step.
-template <int Half>
-__attribute__((target("avx2"))) KINEMORA_FOLDED_INLINE __m256i acrossSum(const std::int16_t* middle,
-                                                                         const AcrossTaps& across, int half,
-                                                                         std::size_t first, std::size_t q)
+// The sums of destination pixels q and q + 4 of a block (its offsets and its pairs of weights given) in each
+// of Rows weighed rows, each pixel in one half, shifted to 8 bits: pairs of neighbouring taps with their
+// channels interleaved, multiplied by the pair's weights and added in one step. The rows share the loads
+// of the offsets and weights.
+template <int Half, int Rows>
+__attribute__((target("avx2"))) KINEMORA_FOLDED_INLINE void acrossSums(const std::int16_t* const* middles,
+                                                                       const int* offsets, const __m256i* blockWeights,
+                                                                       int pairs, int q, __m256i* sums)
 {
     const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3,
                                                 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
-    const std::int16_t* a = middle + across.offsets[first + q];
-    const std::int16_t* b = middle + across.offsets[first + q + 4];
-    const auto* weights =
-        reinterpret_cast<const __m256i*>(across.pairs.data() + 8 * (first / 2 + q) * std::size_t(half));
-    __m256i sum = _mm256_setzero_si256();
-    const int pairs = Half > 0 ? Half : half;
+    const int first = offsets[q];
+    const int second = offsets[q + 4];
+    const __m256i* weights = blockWeights + q * pairs;
+    for (int r = 0; r < Rows; ++r)
+        sums[r] = _mm256_setzero_si256();
     int j = 0;
     // Two pairs of taps of each pixel loaded at once, their halves regrouped by pair.
     for (; j + 1 < pairs; j += 2) {
-        const __m256i ofA = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 8 * j));
-        const __m256i ofB = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + 8 * j));
-        const __m256i low = _mm256_shuffle_epi8(_mm256_permute2x128_si256(ofA, ofB, 0x20), interleave);
-        const __m256i high = _mm256_shuffle_epi8(_mm256_permute2x128_si256(ofA, ofB, 0x31), interleave);
-        sum = _mm256_add_epi32(sum,
-                               _mm256_add_epi32(_mm256_madd_epi16(low, _mm256_loadu_si256(weights + j)),
-                                                _mm256_madd_epi16(high, _mm256_loadu_si256(weights + j + 1))));
+        const __m256i lowWeights = _mm256_loadu_si256(weights + j);
+        const __m256i highWeights = _mm256_loadu_si256(weights + j + 1);
+        for (int r = 0; r < Rows; ++r) {
+            const __m256i ofA = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(middles[r] + first + 8 * j));
+            const __m256i ofB = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(middles[r] + second + 8 * j));
+            const __m256i low = _mm256_shuffle_epi8(_mm256_permute2x128_si256(ofA, ofB, 0x20), interleave);
+            const __m256i high = _mm256_shuffle_epi8(_mm256_permute2x128_si256(ofA, ofB, 0x31), interleave);
+            sums[r] = _mm256_add_epi32(
+                sums[r], _mm256_add_epi32(_mm256_madd_epi16(low, lowWeights), _mm256_madd_epi16(high, highWeights)));
+        }
     }
     if (j < pairs) {
-        const __m256i taps = _mm256_shuffle_epi8(
-            _mm256_inserti128_si256(
-                _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 8 * j))),
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 8 * j)), 1),
-            interleave);
-        sum = _mm256_add_epi32(sum, _mm256_madd_epi16(taps, _mm256_loadu_si256(weights + j)));
+        const __m256i lastWeights = _mm256_loadu_si256(weights + j);
+        for (int r = 0; r < Rows; ++r) {
+            const auto half = [&](int offset) {
+                return _mm_loadu_si128(reinterpret_cast<const __m128i*>(middles[r] + offset + 8 * j));
+            };
+            const __m256i taps = _mm256_shuffle_epi8(
+                _mm256_inserti128_si256(_mm256_castsi128_si256(half(first)), half(second), 1), interleave);
+            sums[r] = _mm256_add_epi32(sums[r], _mm256_madd_epi16(taps, lastWeights));
+        }
     }
-    return _mm256_srai_epi32(sum, kOutputShift);
+    for (int r = 0; r < Rows; ++r)
+        sums[r] = _mm256_srai_epi32(sums[r], kOutputShift);
 }
 
-// Eight destination pixels a step: the packs, which work within halves, leave pixels 0-3 in the first half
-// and 4-7 in the second, in order. The last block, filled up, is written through a copy.
-template <int Half>
-__attribute__((target("avx2"))) void sampleColumnsAVX2(const std::int16_t* middle, const AcrossTaps& across, int count,
-                                                       std::uint8_t* out)
+// Eight destination pixels a step in each of Rows rows: the packs, which work within halves, leave pixels
+// 0-3 in the first half and 4-7 in the second, in order. The last block, filled up, is written through a copy.
+template <int Half, int Rows>
+__attribute__((target("avx2"))) void sampleColumnsAVX2(const std::int16_t* const* middles, const AcrossTaps& across,
+                                                       int count, std::uint8_t* const* outs)
 {
-    const int half = across.pairsPerPixel;
+    const int pairs = Half > 0 ? Half : across.pairsPerPixel;
     const __m256i opaque = _mm256_set1_epi32(int(0xff000000u));
-    for (int i = 0; i < count; i += kAcrossBlock) {
-        const auto first = std::size_t(i);
-        const __m256i low = _mm256_packus_epi32(acrossSum<Half>(middle, across, half, first, 0),
-                                                acrossSum<Half>(middle, across, half, first, 1));
-        const __m256i high = _mm256_packus_epi32(acrossSum<Half>(middle, across, half, first, 2),
-                                                 acrossSum<Half>(middle, across, half, first, 3));
-        const __m256i pixels = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
-        if (i + kAcrossBlock <= count) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 4 * i), pixels);
-        } else {
-            std::uint8_t rest[4 * kAcrossBlock];
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(rest), pixels);
-            std::memcpy(out + 4 * i, rest, 4 * std::size_t(count - i));
+    // Read through pointers of their own: the stores into the bytes of the rows may alias the tables.
+    const int* __restrict offsets = across.offsets.data();
+    const auto* __restrict weights = reinterpret_cast<const __m256i*>(across.pairs.data());
+    const std::int16_t* middle[Rows];
+    std::uint8_t* out[Rows];
+    for (int r = 0; r < Rows; ++r) {
+        middle[r] = middles[r];
+        out[r] = outs[r];
+    }
+    for (int i = 0; i < count; i += kAcrossBlock, offsets += kAcrossBlock, weights += 4 * pairs) {
+        __m256i sums[4][Rows];
+        for (int q = 0; q < 4; ++q)
+            acrossSums<Half, Rows>(middle, offsets, weights, pairs, q, sums[q]);
+        for (int r = 0; r < Rows; ++r) {
+            const __m256i low = _mm256_packus_epi32(sums[0][r], sums[1][r]);
+            const __m256i high = _mm256_packus_epi32(sums[2][r], sums[3][r]);
+            const __m256i pixels = _mm256_or_si256(_mm256_packus_epi16(low, high), opaque);
+            if (i + kAcrossBlock <= count) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out[r] + 4 * i), pixels);
+            } else {
+                std::uint8_t rest[4 * kAcrossBlock];
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(rest), pixels);
+                std::memcpy(out[r] + 4 * i, rest, 4 * std::size_t(count - i));
+            }
         }
     }
 }
@@ -448,19 +466,28 @@ WeighRows weighRowsOf(int count)
     }
 }
 
-void sampleColumns(const std::int16_t* middle, const FoldedTaps& columns, const AcrossTaps& across, int count,
-                   std::uint8_t* out)
+// `rows` (one or two) weighed rows sampled into as many destination rows.
+void sampleColumns(const std::int16_t* const* middles, int rows, const FoldedTaps& columns, const AcrossTaps& across,
+                   int count, std::uint8_t* const* outs)
 {
 #if KINEMORA_FOLDED_AVX2
     if (foldedHasAVX2()) {
+        if (rows == 2) {
+            if (columns.count == 4)
+                return sampleColumnsAVX2<2, 2>(middles, across, count, outs);
+            if (columns.count == 6)
+                return sampleColumnsAVX2<3, 2>(middles, across, count, outs);
+            return sampleColumnsAVX2<0, 2>(middles, across, count, outs);
+        }
         if (columns.count == 4)
-            return sampleColumnsAVX2<2>(middle, across, count, out);
+            return sampleColumnsAVX2<2, 1>(middles, across, count, outs);
         if (columns.count == 6)
-            return sampleColumnsAVX2<3>(middle, across, count, out);
-        return sampleColumnsAVX2<0>(middle, across, count, out);
+            return sampleColumnsAVX2<3, 1>(middles, across, count, outs);
+        return sampleColumnsAVX2<0, 1>(middles, across, count, outs);
     }
 #endif
-    sampleColumnsBody(middle, columns, 0, count, out);
+    for (int r = 0; r < rows; ++r)
+        sampleColumnsBody(middles[r], columns, 0, count, outs[r]);
 }
 
 #undef KINEMORA_FOLDED_AVX2
@@ -504,7 +531,8 @@ bool drawBlurredScaledOpaqueImage(QImage& destination, const QRect& area, const 
         start -= left;
     const AcrossTaps across = acrossTapsOf(columns);
     const int span = right - left + 1;
-    std::vector<std::int16_t> middle(4 * std::size_t(span));
+    // Destination rows weighed two at a time and sampled across together, the tables read once for both.
+    std::vector<std::int16_t> middles(2 * 4 * std::size_t(span));
     std::vector<const std::uint8_t*> sourceRows(std::size_t(rows.count));
     const WeighRows weighRows = weighRowsOf(rows.count);
     // The destination may be a painter's device: written in place, never detached from it.
@@ -512,7 +540,10 @@ bool drawBlurredScaledOpaqueImage(QImage& destination, const QRect& area, const 
     const auto bytesPerLine = std::size_t(destination.bytesPerLine());
     RowsAhead ahead;
     ahead.stride = source.bytesPerLine();
+    const std::int16_t* const weighed[2] = {middles.data(), middles.data() + 4 * std::size_t(span)};
+    std::uint8_t* outs[2] = {nullptr, nullptr};
     for (int y = 0; y < area.height(); ++y) {
+        const int slot = y % 2;
         const int start = rows.starts[std::size_t(y)];
         for (int t = 0; t < rows.count; ++t)
             sourceRows[std::size_t(t)] = source.constScanLine(start + t) + 4 * left;
@@ -528,9 +559,11 @@ bool drawBlurredScaledOpaqueImage(QImage& destination, const QRect& area, const 
             }
         }
         weighRows(sourceRows.data(), rows.weights.data() + std::size_t(y) * std::size_t(rows.count), rows.count,
-                  4 * span, ahead, middle.data());
-        uchar* out = bits + std::size_t(area.top() + y) * bytesPerLine + 4 * std::size_t(area.left());
-        sampleColumns(middle.data(), columns, across, area.width(), out);
+                  4 * span, ahead, middles.data() + std::size_t(slot) * 4 * std::size_t(span));
+        outs[slot] = bits + std::size_t(area.top() + y) * bytesPerLine + 4 * std::size_t(area.left());
+        // The second row of a pair, or the last row alone.
+        if (slot == 1 || y + 1 == area.height())
+            sampleColumns(weighed, slot + 1, columns, across, area.width(), outs);
     }
     return true;
 }

@@ -90,7 +90,8 @@ TEST(BlurredScaledImage, DrawsAsTheBlurredCopyWithinOneLevel)
 {
     // Moves by fractions, the context's vertical mirror, both mirrors, the photo's edges (where the blur
     // mirrors), a source rectangle whose edges the area reaches (reads kept inside it, the blur reading
-    // beyond), a shrink by a whole factor, and kernels of 3 to 15 taps.
+    // beyond), a shrink by a whole factor, kernels of 3 to 15 taps, and an odd number of rows (rows are
+    // sampled across two at a time, the last one here alone).
     const struct {
         std::string name;
         QTransform transform;
@@ -99,6 +100,8 @@ TEST(BlurredScaledImage, DrawsAsTheBlurredCopyWithinOneLevel)
         double sigma;
     } cases[] = {
         {"shrunk", QTransform(0.64, 0, 0, 0.64, 3.3, 2.7), QRect(0, 0, 300, 200), QRect(4, 3, 179, 120), 0.8},
+        {"an odd number of rows", QTransform(0.64, 0, 0, 0.64, 3.3, 2.7), QRect(0, 0, 300, 200), QRect(4, 3, 179, 119),
+         0.8},
         {"shrunk and mirrored", QTransform(0.6257, 0, 0, -0.6257, 1.25, 127.4), QRect(0, 0, 300, 200),
          QRect(2, 3, 180, 120), 1.5},
         {"mirrored both ways", QTransform(-0.8, 0, 0, -0.9, 241.7, 180.2), QRect(0, 0, 300, 200), QRect(2, 1, 228, 168),
