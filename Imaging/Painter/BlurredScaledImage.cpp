@@ -347,7 +347,7 @@ AcrossTaps acrossTapsOf(const FoldedTaps& columns)
 // of Rows weighed rows, each pixel in one half, shifted to 8 bits: pairs of neighbouring taps with their
 // channels interleaved, multiplied by the pair's weights and added in one step. The rows share the loads
 // of the offsets and weights.
-template <int Half, int Rows>
+template <int Rows>
 __attribute__((target("avx2"))) KINEMORA_FOLDED_INLINE void acrossSums(const std::int16_t* const* middles,
                                                                        const int* offsets, const __m256i* blockWeights,
                                                                        int pairs, int q, __m256i* sums)
@@ -408,7 +408,7 @@ __attribute__((target("avx2"))) void sampleColumnsAVX2(const std::int16_t* const
     for (int i = 0; i < count; i += kAcrossBlock, offsets += kAcrossBlock, weights += 4 * pairs) {
         __m256i sums[4][Rows];
         for (int q = 0; q < 4; ++q)
-            acrossSums<Half, Rows>(middle, offsets, weights, pairs, q, sums[q]);
+            acrossSums<Rows>(middle, offsets, weights, pairs, q, sums[q]);
         for (int r = 0; r < Rows; ++r) {
             const __m256i low = _mm256_packus_epi32(sums[0][r], sums[1][r]);
             const __m256i high = _mm256_packus_epi32(sums[2][r], sums[3][r]);
