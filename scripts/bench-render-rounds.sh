@@ -2,6 +2,7 @@
 # Runs scripts/bench-render.sh several times in a row and prints each round's figures and their medians:
 # on a shared machine the speed of the processors changes from minute to minute, and with it the ratio of
 # a single run (0.78 and 0.95 in two runs minutes apart have been seen), so figures are compared as medians.
+# From the second round on, each round also times x264 alone before its render, on the round before's movie.
 # Each round's whole output (with the build's and the tool's messages) is kept in
 # build-bench/reference-job-<photos>/round-<k>.txt.
 #   scripts/bench-render-rounds.sh [--rounds N] [--photos N]    (3 rounds, 20 photos by default)

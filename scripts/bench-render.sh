@@ -6,7 +6,10 @@
 # peak resident memory and the most threads the tool ran at once, and checks the movie with ffprobe. Then
 # it times the limit, x264 alone: the movie decoded to raw frames first, those frames encoded again with
 # the tool's settings (preset medium, CRF 23), and prints the ratio of the tool's frames per second to
-# the limit's ("ratio to encoder alone"). x264 costs more on the tool's sharp frames than on the decoded
+# the limit's ("ratio to encoder alone"). The speed of a shared machine drifts within a run, so the limit is
+# timed on both sides of the tool where it can be: before it on the previous run's movie (kept as
+# previous-movie.mov, counted only when its video stream is this run's packet for packet, so its frames are
+# the same), and after it on this run's; the ratio is then taken to the mean of the two. x264 costs more on the tool's sharp frames than on the decoded
 # movie the limit encodes (10-20% more, measured on the tool's own frames before encoding), so "ours
 # beside it" counts that too; where perf is present, "ours, measured" is our own work taken directly: the
 # tool's CPU time outside libx264 and what it calls, from perf samples with call chains (199 per second,
@@ -47,7 +50,40 @@ mkdir -p "$folder"
 # Photos already written are kept, so a second run starts at once.
 build-bench/benchmarks/tools/WriteReferenceJob "$folder" --photos "$photos" >/dev/null
 movie=$folder/movie.mov
-rm -f "$movie"
+previous_movie=$folder/previous-movie.mov
+rm -f "$previous_movie"
+[ ! -f "$movie" ] || mv "$movie" "$previous_movie"
+
+# The limit: x264 alone on a movie's frames, decoded beforehand so that decoding costs it nothing.
+raw=$folder/frames.yuv
+trap 'rm -f "$raw"' EXIT
+# time_limit MOVIE NAME: encodes MOVIE's frames into NAME.mov; writes NAME-usage.txt (user and system
+# seconds, peak KB) and NAME-seconds.txt (wall). Fails if MOVIE cannot be decoded.
+time_limit() {
+    local source=$1 name=$2 begin finish
+    ffmpeg -nostdin -v error -y -i "$source" -map 0:v:0 -f rawvideo -pix_fmt yuv420p "$raw" || return 1
+    begin=$EPOCHREALTIME
+    /usr/bin/time -o "$folder/$name-usage.txt" -f "%U %S %M" ffmpeg -nostdin -v error -y -f rawvideo \
+        -pix_fmt yuv420p -s 1920x1080 -r 30 -i "$raw" -c:v libx264 -preset medium -crf 23 -pix_fmt yuv420p \
+        -color_range tv -colorspace bt709 -color_primaries bt709 -color_trc bt709 -an "$folder/$name.mov" ||
+        return 1
+    finish=$EPOCHREALTIME
+    rm -f "$raw"
+    awk -v begin="$begin" -v finish="$finish" 'BEGIN { printf "%.6f\n", finish - begin }' >"$folder/$name-seconds.txt"
+}
+# The MD5 of a movie's video packets: equal for the same frames encoded alike.
+video_packets_hash() {
+    ffmpeg -nostdin -v error -i "$1" -map 0:v:0 -c copy -f hash -hash md5 -
+}
+before=
+if [ -f "$previous_movie" ]; then
+    if time_limit "$previous_movie" encoder-before; then
+        before=timed
+    else
+        echo "the previous movie could not be encoded again; the limit is timed after the tool only" >&2
+        rm -f "$raw"
+    fi
+fi
 
 # Seconds from the start to the first "Progress" line and to the result line.
 times=$folder/times.txt
@@ -112,6 +148,44 @@ end=$EPOCHREALTIME
 wait "$sampler" || true
 [ -z "$profiler" ] || wait "$profiler" || true
 threads=$(cat "$folder/pressrun-threads.txt")
+read -r user_seconds system_seconds peak_kb <"$usage_file"
+
+result=$(sed -n 's/^result [0-9.]* //p' "$times")
+if [ "$result" != "Success" ]; then
+    echo "Pressrun did not succeed: ${result:-no result} (see $log and $folder/stdout.txt)" >&2
+    exit 1
+fi
+first=$(sed -n 's/^first //p' "$times")
+last=$(sed -n 's/^result \([0-9.]*\) .*/\1/p' "$times")
+
+probe=$(ffprobe -v error -select_streams v:0 -count_packets \
+    -show_entries stream=codec_name,width,height,r_frame_rate,nb_read_packets -of default=noprint_wrappers=1 "$movie")
+frames=$(sed -n 's/^nb_read_packets=//p' <<<"$probe")
+expected=$((30 * (photos * 5 - (photos - 1))))
+status=0
+for want in codec_name=h264 width=1920 height=1080 r_frame_rate=30/1 "nb_read_packets=$expected"; do
+    if ! grep -qx "$want" <<<"$probe"; then
+        echo "movie check failed: expected $want in:" >&2
+        echo "$probe" >&2
+        status=1
+    fi
+done
+
+time_limit "$movie" encoder-alone
+read -r limit_user limit_system limit_kb <"$folder/encoder-alone-usage.txt"
+limit_seconds=$(cat "$folder/encoder-alone-seconds.txt")
+before_seconds=
+before_user=
+before_system=
+if [ "$before" = timed ]; then
+    if [ "$(video_packets_hash "$previous_movie")" = "$(video_packets_hash "$movie")" ]; then
+        read -r before_user before_system _ <"$folder/encoder-before-usage.txt"
+        before_seconds=$(cat "$folder/encoder-before-seconds.txt")
+    else
+        before=different
+    fi
+fi
+
 # The shares of the tool's samples (by period), in percent, in libx264 itself and in libx264 or what it calls (a
 # sample belongs to the first library of its chain that is not the C library, the kernel or the loader:
 # x264's locks and waits are x264's work); empty without a profile.
@@ -146,58 +220,37 @@ if [ -s "$profile" ]; then
         }
         END { if (total) printf "%.2f %.2f\n", 100 * inside / total, 100 * owned / total }')
 fi
-read -r user_seconds system_seconds peak_kb <"$usage_file"
-
-result=$(sed -n 's/^result [0-9.]* //p' "$times")
-if [ "$result" != "Success" ]; then
-    echo "Pressrun did not succeed: ${result:-no result} (see $log and $folder/stdout.txt)" >&2
-    exit 1
-fi
-first=$(sed -n 's/^first //p' "$times")
-last=$(sed -n 's/^result \([0-9.]*\) .*/\1/p' "$times")
-
-probe=$(ffprobe -v error -select_streams v:0 -count_packets \
-    -show_entries stream=codec_name,width,height,r_frame_rate,nb_read_packets -of default=noprint_wrappers=1 "$movie")
-frames=$(sed -n 's/^nb_read_packets=//p' <<<"$probe")
-expected=$((30 * (photos * 5 - (photos - 1))))
-status=0
-for want in codec_name=h264 width=1920 height=1080 r_frame_rate=30/1 "nb_read_packets=$expected"; do
-    if ! grep -qx "$want" <<<"$probe"; then
-        echo "movie check failed: expected $want in:" >&2
-        echo "$probe" >&2
-        status=1
-    fi
-done
-
-# The limit: x264 alone on the same frames, decoded beforehand so that decoding costs it nothing.
-raw=$folder/frames.yuv
-limit_movie=$folder/encoder-alone.mov
-limit_usage=$folder/encoder-alone-usage.txt
-trap 'rm -f "$raw"' EXIT
-ffmpeg -nostdin -v error -y -i "$movie" -map 0:v:0 -f rawvideo -pix_fmt yuv420p "$raw"
-limit_start=$EPOCHREALTIME
-/usr/bin/time -o "$limit_usage" -f "%U %S %M" ffmpeg -nostdin -v error -y -f rawvideo -pix_fmt yuv420p \
-    -s 1920x1080 -r 30 -i "$raw" -c:v libx264 -preset medium -crf 23 -pix_fmt yuv420p -color_range tv \
-    -colorspace bt709 -color_primaries bt709 -color_trc bt709 -an "$limit_movie"
-limit_end=$EPOCHREALTIME
-rm -f "$raw"
-read -r limit_user limit_system limit_kb <"$limit_usage"
-
 awk -v frames="$frames" -v start="$start" -v first="$first" -v last="$last" -v end="$end" -v photos="$photos" \
     -v user="$user_seconds" -v sys="$system_seconds" -v peak="$peak_kb" -v threads="$threads" \
-    -v limit_start="$limit_start" -v limit_end="$limit_end" -v limit_user="$limit_user" \
-    -v limit_sys="$limit_system" -v limit_peak="$limit_kb" -v x264_share="$x264_share" \
+    -v limit_seconds="$limit_seconds" -v limit_user="$limit_user" -v limit_sys="$limit_system" \
+    -v limit_peak="$limit_kb" -v before="$before" -v before_seconds="$before_seconds" \
+    -v before_user="$before_user" -v before_sys="$before_system" -v x264_share="$x264_share" \
     -v x264_owned_share="$x264_owned_share" 'BEGIN {
     printf "reference job: %d photos, %d frames of 1920x1080 at 30 fps\n", photos, frames
     printf "whole run:      %.1f s, %.1f frames per second\n", end - start, frames / (end - start)
     printf "frames only:    %.1f s, %.1f frames per second (first frame to result)\n", last - first, frames / (last - first)
     printf "CPU per frame:  %.1f ms (user %.1f s, system %.1f s)\n", 1000 * (user + sys) / frames, user, sys
     printf "peak memory:    %.0f MB resident; at most %d threads at once\n", peak / 1024, threads
-    limit = frames / (limit_end - limit_start)
-    printf "encoder alone:  %.1f s, %.1f frames per second, %.1f ms CPU per frame (x264 on the raw frames)\n", \
-        limit_end - limit_start, limit, 1000 * (limit_user + limit_sys) / frames
+    after = frames / limit_seconds
+    after_cpu = 1000 * (limit_user + limit_sys) / frames
+    printf "encoder alone:  %.1f s, %.1f frames per second, %.1f ms CPU per frame (x264 on the raw frames, after the tool)\n", \
+        limit_seconds, after, after_cpu
     printf "                %.0f MB resident at most (x264 alone)\n", limit_peak / 1024
-    printf "ours beside it: %.1f ms CPU per frame\n", 1000 * (user + sys - limit_user - limit_sys) / frames
+    limit = after
+    limit_cpu = after_cpu
+    if (before_seconds != "") {
+        earlier = frames / before_seconds
+        earlier_cpu = 1000 * (before_user + before_sys) / frames
+        printf "encoder before: %.1f s, %.1f frames per second, %.1f ms CPU per frame (the same frames, from the previous run'"'"'s movie)\n", \
+            before_seconds, earlier, earlier_cpu
+        limit = (earlier + after) / 2
+        limit_cpu = (earlier_cpu + after_cpu) / 2
+        printf "limit:          %.1f frames per second, %.1f ms CPU per frame (the mean of before and after)\n", limit, limit_cpu
+    } else if (before == "different")
+        printf "encoder before: not counted (the previous run'"'"'s movie holds other frames); the limit is the encoder after\n"
+    else
+        printf "encoder before: none (no previous run'"'"'s movie); the limit is the encoder after\n"
+    printf "ours beside it: %.1f ms CPU per frame\n", 1000 * (user + sys) / frames - limit_cpu
     if (x264_owned_share != "")
         printf "ours, measured: %.1f ms CPU per frame outside libx264 and what it calls (perf: %.1f%% of the tool in libx264 or called from it, %.1f%% in libx264 itself)\n", \
             1000 * (user + sys) * (1 - x264_owned_share / 100) / frames, x264_owned_share, x264_share
@@ -205,6 +258,9 @@ awk -v frames="$frames" -v start="$start" -v first="$first" -v last="$last" -v e
         printf "ours, measured: no perf profile\n"
     printf "ratio to encoder alone: %.2f (whole run), %.2f (frames only)\n", \
         frames / (end - start) / limit, frames / (last - first) / limit
+    if (before_seconds != "")
+        printf "ratio to the encoder after alone: %.2f (whole run), %.2f (frames only)\n", \
+            frames / (end - start) / after, frames / (last - first) / after
 }'
 echo "movie: $movie"
 echo "load: $(uptime)"
