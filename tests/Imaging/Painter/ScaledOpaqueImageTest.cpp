@@ -193,3 +193,45 @@ TEST(ScaledOpaqueImage, RectangularClipsAreKnownByTheirCorners)
     round.addEllipse(0, 0, 10, 10);
     EXPECT_FALSE(isRectangularDeviceClip(round, &rectangle));
 }
+
+TEST(ScaledOpaqueImage, PathsThroughTheCornersOfTheirBoundsAreRectanglesOnlyRoundTheCornersInTurn)
+{
+    const auto pathOf = [](std::initializer_list<QPointF> points, bool closed) {
+        QPainterPath path;
+        for (const QPointF& point : points)
+            path.elementCount() == 0 ? path.moveTo(point) : path.lineTo(point);
+        if (closed)
+            path.closeSubpath();
+        return path;
+    };
+    const QPointF a(2, 3);
+    const QPointF b(42, 3);
+    const QPointF c(42, 53);
+    const QPointF d(2, 53);
+    const struct {
+        std::string name;
+        QPainterPath path;
+        bool rectangle;
+    } cases[] = {
+        {"a rectangle closed", pathOf({a, b, c, d}, true), true},
+        {"a rectangle the other way from another corner, left open", pathOf({c, b, a, d}, false), true},
+        {"a right triangle along the axes", pathOf({a, b, d}, true), false},
+        {"a right triangle with its start repeated", pathOf({a, b, c, a}, false), false},
+        {"a bow tie", pathOf({a, c, b, d}, true), false},
+        {"a line there and back", pathOf({a, b, a, b}, false), false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        QRectF rectangle;
+        EXPECT_EQ(isRectangularDeviceClip(each.path, &rectangle), each.rectangle);
+        if (each.rectangle)
+            EXPECT_EQ(rectangle, QRectF(2, 3, 40, 50));
+    }
+    QPainterPath twoLines;
+    twoLines.moveTo(a);
+    twoLines.lineTo(b);
+    twoLines.moveTo(c);
+    twoLines.lineTo(d);
+    QRectF rectangle;
+    EXPECT_FALSE(isRectangularDeviceClip(twoLines, &rectangle));
+}
