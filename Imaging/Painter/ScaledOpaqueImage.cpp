@@ -228,18 +228,22 @@ bool drawImageThroughScale(QPainter& painter, const QImage& image, const QRectF&
                           QPoint(int(std::lround(clip.right())) - 1, int(std::lround(clip.bottom())) - 1));
     const QRect area = wholeClip & destination.rect();
     const QTransform toDevice = painter.combinedTransform();
+    // The painter draws only the part of the source rectangle the image holds.
+    const QRectF drawn = sourceRect & QRectF(image.rect());
+    if (drawn.isEmpty())
+        return false;
     // Every pixel of the area wholly inside the drawn rectangle: no edge of it is smoothed.
-    const QRectF covered = toDevice.mapRect(sourceRect);
+    const QRectF covered = toDevice.mapRect(drawn);
     if (!area.isEmpty()
         && (covered.left() > area.left() + kScaledEdgeSlack || covered.top() > area.top() + kScaledEdgeSlack
             || covered.right() < area.right() + 1 - kScaledEdgeSlack
             || covered.bottom() < area.bottom() + 1 - kScaledEdgeSlack))
         return false;
     // The source rectangle rounded outward, as the raster engine keeps its reads.
-    const int sourceLeft = int(sourceRect.left());
-    const int sourceTop = int(sourceRect.top());
-    const QRect sourceBounds(sourceLeft, sourceTop, int(std::ceil(sourceRect.right())) - sourceLeft,
-                             int(std::ceil(sourceRect.bottom())) - sourceTop);
+    const int sourceLeft = int(drawn.left());
+    const int sourceTop = int(drawn.top());
+    const QRect sourceBounds(sourceLeft, sourceTop, int(std::ceil(drawn.right())) - sourceLeft,
+                             int(std::ceil(drawn.bottom())) - sourceTop);
     return blurKernel ? drawBlurredScaledOpaqueImage(destination, area, image, sourceBounds, toDevice, *blurKernel)
                       : drawScaledOpaqueImage(destination, area, image, sourceBounds, toDevice);
 }
