@@ -5,6 +5,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPointF>
 
 #include <algorithm>
 #include <cmath>
@@ -124,22 +125,37 @@ void sampleColumns(const std::uint32_t* weighed, const ScaledTap* columns, int c
 #undef KINEMORA_SCALED_AVX2
 #undef KINEMORA_SCALED_INLINE
 
-// A painter path that is one axis-aligned rectangle, as its bounds.
+// A painter path that is one axis-aligned rectangle: a move and three lines through the corners of its bounds
+// in turn, either way round, and perhaps a fourth line back to the start. Corners alone are not enough: a
+// right triangle along the axes, or a bow tie, has every point on a corner of its bounds.
 bool isRectanglePath(const QPainterPath& path)
 {
     const int count = path.elementCount();
     if (count < 4 || count > 5)
         return false;
-    const QRectF bounds = path.boundingRect();
+    QPointF points[5];
     for (int i = 0; i < count; ++i) {
         const QPainterPath::Element element = path.elementAt(i);
-        if (element.type != QPainterPath::MoveToElement && element.type != QPainterPath::LineToElement)
+        if (element.type != (i == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement))
             return false;
-        if ((element.x != bounds.left() && element.x != bounds.right())
-            || (element.y != bounds.top() && element.y != bounds.bottom()))
-            return false;
+        points[i] = QPointF(element.x, element.y);
     }
-    return true;
+    const auto same = [](const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); };
+    if (count == 5 && !same(points[4], points[0]))
+        return false;
+    const QRectF bounds = path.boundingRect();
+    const QPointF corners[4] = {QPointF(bounds.left(), bounds.top()), QPointF(bounds.right(), bounds.top()),
+                                QPointF(bounds.right(), bounds.bottom()), QPointF(bounds.left(), bounds.bottom())};
+    for (int start = 0; start < 4; ++start) {
+        for (const int step : {1, 3}) {
+            bool inTurn = true;
+            for (int i = 0; i < 4 && inTurn; ++i)
+                inTurn = same(points[i], corners[(start + step * i) % 4]);
+            if (inTurn)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool isWholePixel(double value)
@@ -212,18 +228,22 @@ bool drawImageThroughScale(QPainter& painter, const QImage& image, const QRectF&
                           QPoint(int(std::lround(clip.right())) - 1, int(std::lround(clip.bottom())) - 1));
     const QRect area = wholeClip & destination.rect();
     const QTransform toDevice = painter.combinedTransform();
+    // The painter draws only the part of the source rectangle the image holds.
+    const QRectF drawn = sourceRect & QRectF(image.rect());
+    if (drawn.isEmpty())
+        return false;
     // Every pixel of the area wholly inside the drawn rectangle: no edge of it is smoothed.
-    const QRectF covered = toDevice.mapRect(sourceRect);
+    const QRectF covered = toDevice.mapRect(drawn);
     if (!area.isEmpty()
         && (covered.left() > area.left() + kScaledEdgeSlack || covered.top() > area.top() + kScaledEdgeSlack
             || covered.right() < area.right() + 1 - kScaledEdgeSlack
             || covered.bottom() < area.bottom() + 1 - kScaledEdgeSlack))
         return false;
     // The source rectangle rounded outward, as the raster engine keeps its reads.
-    const int sourceLeft = int(sourceRect.left());
-    const int sourceTop = int(sourceRect.top());
-    const QRect sourceBounds(sourceLeft, sourceTop, int(std::ceil(sourceRect.right())) - sourceLeft,
-                             int(std::ceil(sourceRect.bottom())) - sourceTop);
+    const int sourceLeft = int(drawn.left());
+    const int sourceTop = int(drawn.top());
+    const QRect sourceBounds(sourceLeft, sourceTop, int(std::ceil(drawn.right())) - sourceLeft,
+                             int(std::ceil(drawn.bottom())) - sourceTop);
     return blurKernel ? drawBlurredScaledOpaqueImage(destination, area, image, sourceBounds, toDevice, *blurKernel)
                       : drawScaledOpaqueImage(destination, area, image, sourceBounds, toDevice);
 }

@@ -149,14 +149,21 @@ std::optional<double> controlGroupProcessorLimit(const std::string& procSelfCgro
     return least;
 }
 
+int processorsWithinLimit(int processors, std::optional<double> limit)
+{
+    processors = std::max(processors, 1);
+    if (!limit)
+        return processors;
+    // Rounded up and bounded as a double: a quota of many times the processors holds no int.
+    return int(std::clamp(std::ceil(*limit - 1e-9), 1.0, double(processors)));
+}
+
 int usableProcessorCount()
 {
-    int processors = std::max(affinityProcessorCount(), 1);
-    if (const auto cgroup = readProcessorsFile("/proc/self/cgroup")) {
-        if (const std::optional<double> limit = controlGroupProcessorLimit(*cgroup, "/sys/fs/cgroup"))
-            processors = std::clamp(int(std::ceil(*limit - 1e-9)), 1, processors);
-    }
-    return processors;
+    std::optional<double> limit;
+    if (const auto cgroup = readProcessorsFile("/proc/self/cgroup"))
+        limit = controlGroupProcessorLimit(*cgroup, "/sys/fs/cgroup");
+    return processorsWithinLimit(affinityProcessorCount(), limit);
 }
 
 } // namespace Kinemora::Platform

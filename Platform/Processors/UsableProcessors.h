@@ -18,4 +18,7 @@ int usableProcessorCount();
 // controller's group; nothing where no limit is set or nothing can be read.
 std::optional<double> controlGroupProcessorLimit(const std::string& procSelfCgroup, const std::string& root);
 
+// Of that many processors (at least 1), those a control group's limit leaves: the limit rounded up, at least 1.
+int processorsWithinLimit(int processors, std::optional<double> limit);
+
 } // namespace Kinemora::Platform

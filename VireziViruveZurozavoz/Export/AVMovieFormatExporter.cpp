@@ -18,6 +18,7 @@
 #include "Platform/Media/MovieFileWriter.h"
 #include "Platform/Media/MovieWriteError.h"
 #include "VireziViruveZurozavoz/Export/MovieFrameFromImage.h"
+#include "VireziViruveZurozavoz/Export/MovieFrameIntervals.h"
 #include "VireziViruveZurozavoz/Export/MovieFrameSource.h"
 #include "VireziViruveZurozavoz/Export/MovieWriterSettingsForFormat.h"
 #include "VireziViruveZurozavoz/Export/TemporaryFileRemover.h"
@@ -28,7 +29,6 @@ namespace Orbel::Rendering {
 using Kinemora::Platform::AudioComposition;
 using Kinemora::Platform::MovieFileWriter;
 using Kinemora::Platform::MovieWriteError;
-using MotionFramework::MediaTime;
 
 static_assert(MovieFileWriter::SourceSampleRate == AudioComposition::FrameRate
               && MovieFileWriter::SourceChannels == AudioComposition::Channels);
@@ -109,13 +109,9 @@ unsigned int AVMovieFormatExporter::writeMovie(MovieFrameSource& renderer,
                            m_writeFailure);
 
     const std::int64_t totalTicks = std::int64_t(float(video.timescale) * renderer.duration().seconds());
-    const float frameSeconds = float(video.frameDuration) / float(video.timescale);
     const geometry::Size size(float(video.width), float(video.height));
-    std::vector<MotionFramework::TimeInterval> intervals;
-    for (std::int64_t t = 0; t < totalTicks; t += video.frameDuration) {
-        const float start = float(double(t) / video.timescale);
-        intervals.emplace_back(MediaTime(start), MediaTime(start + frameSeconds));
-    }
+    const std::vector<MotionFramework::TimeInterval> intervals =
+        movieFrameIntervals(renderer.duration(), video.timescale, video.frameDuration);
     renderer.willRequestFrames(intervals, size);
 
     std::int64_t soundFramesWritten = 0;

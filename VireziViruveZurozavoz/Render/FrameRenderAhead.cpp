@@ -29,11 +29,22 @@ FrameRenderAhead::FrameRenderAhead(std::vector<std::shared_ptr<MotionFramework::
         m_sessions.back()->settings = settings;
         m_exporters.push_back(std::make_unique<MotionFramework::Exporter>(copy));
     }
-    for (std::size_t i = 0; i < m_exporters.size(); ++i)
-        m_threads.emplace_back([this, i] { work(*m_exporters[i], m_sessions[i]); });
+    try {
+        for (std::size_t i = 0; i < m_exporters.size(); ++i)
+            m_threads.emplace_back([this, i] { work(*m_exporters[i], m_sessions[i]); });
+    } catch (...) {
+        // A thread that could not start: the ones that did are stopped before the error leaves.
+        stop();
+        throw;
+    }
 }
 
 FrameRenderAhead::~FrameRenderAhead()
+{
+    stop();
+}
+
+void FrameRenderAhead::stop()
 {
     {
         const std::lock_guard<std::mutex> lock(m_mutex);

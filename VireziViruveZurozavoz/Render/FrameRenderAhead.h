@@ -37,6 +37,7 @@ namespace Orbel::Rendering {
 class FrameRenderAhead {
 public:
     // One thread per copy; every thread's session starts with the settings. The frames' rows run in that order.
+    // Where a thread cannot start, those that did are stopped and the error is thrown.
     FrameRenderAhead(std::vector<std::shared_ptr<MotionFramework::NewMotionModel>> copies,
                      const Foundation::Properties& settings, std::vector<MotionFramework::TimeInterval> intervals,
                      const geometry::Size& size, std::size_t window, std::size_t waitingBytes,
@@ -62,6 +63,8 @@ private:
     };
 
     void work(MotionFramework::Exporter& exporter, const MotionFramework::MotionSessionPtr& session);
+    // Ends every thread started, each after the frame it is rendering.
+    void stop();
 
     const std::vector<MotionFramework::TimeInterval> m_intervals;
     const geometry::Size m_size;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace Kinemora::Testing;
@@ -171,4 +172,47 @@ TEST(QPainterGraphicsContextPlacement, PlacementLeavesThePainterAsItFoundIt)
     EXPECT_EQ(canvas.painter->worldTransform(), before);
     EXPECT_FALSE(canvas.painter->hasClipping());
     EXPECT_EQ(canvas.painter->compositionMode(), QPainter::CompositionMode_SourceOver);
+}
+
+TEST(QPainterGraphicsContextPlacement, ATriangleThroughTheCornersOfItsBoundsIsNoRectangle)
+{
+    // A right triangle with its legs on whole pixels: every corner of it is a corner of its bounds, yet the
+    // far corner of the bounds lies outside it. Drawn smoothly into straight ARGB32 (where an opaque photo
+    // goes through the scale by our own sampling) and filled (where a rectangle is stored straight).
+    BezierPath triangle;
+    triangle.moveTo({0, 0});
+    triangle.lineTo({40, 0});
+    triangle.lineTo({0, 40});
+    triangle.closePath();
+    const ModelPtr photo = bitmapModel(quadrantImage(100, 80, QImage::Format_RGB32));
+    const struct {
+        const char* name;
+        // The photo's top row lands at the largest y: blue at the top left of the painter's space.
+        QColor inside;
+        std::function<void(const boost::shared_ptr<GraphicsContext>&)> draw;
+    } cases[] = {
+        {"a photo clipped", Qt::blue,
+         [&](const auto& context) { context->clip(photo, triangle, {TransformAndClip(scaling(0.5, 0.5))}); }},
+        {"a photo clipped by its placement", Qt::blue,
+         [&](const auto& context) { context->transform(photo, scaling(0.5, 0.5), {TransformAndClip({}, triangle)}); }},
+        {"a fill of the triangle", Qt::red,
+         [&](const auto& context) {
+             context->fillBezierPath(triangle, colorOf(Qt::red), Orbel::Imaging::CompositionModeSourceOver, {}, {});
+         }},
+        {"a fill clipped", Qt::red,
+         [&](const auto& context) { fillAll(context, {TransformAndClip({}, triangle)}, Qt::red); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image(60, 50, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            c.draw(Orbel::Imaging::makeGraphicsContextForQPainter(&painter));
+        }
+        EXPECT_TRUE(pixelNear(image, 5, 5, c.inside, 4));
+        EXPECT_TRUE(pixelNear(image, 35, 35, kPlacementTransparent));
+        EXPECT_TRUE(pixelNear(image, 39, 3, kPlacementTransparent));
+    }
 }

@@ -193,3 +193,95 @@ TEST(ScaledOpaqueImage, RectangularClipsAreKnownByTheirCorners)
     round.addEllipse(0, 0, 10, 10);
     EXPECT_FALSE(isRectangularDeviceClip(round, &rectangle));
 }
+
+TEST(ScaledOpaqueImage, PathsThroughTheCornersOfTheirBoundsAreRectanglesOnlyRoundTheCornersInTurn)
+{
+    const auto pathOf = [](std::initializer_list<QPointF> points, bool closed) {
+        QPainterPath path;
+        for (const QPointF& point : points)
+            path.elementCount() == 0 ? path.moveTo(point) : path.lineTo(point);
+        if (closed)
+            path.closeSubpath();
+        return path;
+    };
+    const QPointF a(2, 3);
+    const QPointF b(42, 3);
+    const QPointF c(42, 53);
+    const QPointF d(2, 53);
+    const struct {
+        std::string name;
+        QPainterPath path;
+        bool rectangle;
+    } cases[] = {
+        {"a rectangle closed", pathOf({a, b, c, d}, true), true},
+        {"a rectangle the other way from another corner, left open", pathOf({c, b, a, d}, false), true},
+        {"a right triangle along the axes", pathOf({a, b, d}, true), false},
+        {"a right triangle with its start repeated", pathOf({a, b, c, a}, false), false},
+        {"a bow tie", pathOf({a, c, b, d}, true), false},
+        {"a line there and back", pathOf({a, b, a, b}, false), false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        QRectF rectangle;
+        EXPECT_EQ(isRectangularDeviceClip(each.path, &rectangle), each.rectangle);
+        if (each.rectangle)
+            EXPECT_EQ(rectangle, QRectF(2, 3, 40, 50));
+    }
+    QPainterPath twoLines;
+    twoLines.moveTo(a);
+    twoLines.lineTo(b);
+    twoLines.moveTo(c);
+    twoLines.lineTo(d);
+    QRectF rectangle;
+    EXPECT_FALSE(isRectangularDeviceClip(twoLines, &rectangle));
+}
+
+TEST(ScaledOpaqueImage, ASourceRectangleBeyondThePhotoDrawsOnlyWhatThePhotoHolds)
+{
+    // The raster engine cuts the source rectangle to the photo, and the target with it: beyond the photo's
+    // edge it draws nothing. Where the rest of the clip is covered, drawn here; else left to the engine.
+    const struct {
+        std::string name;
+        QRectF sourceRect;
+        QRect clip;
+        bool drawn;
+    } cases[] = {
+        {"past the right edge, clipped to the photo", QRectF(0, 0, 320, 200), QRect(0, 0, 150, 100), true},
+        {"past the right edge, the clip beyond it", QRectF(0, 0, 320, 200), QRect(0, 0, 160, 100), false},
+        {"past the bottom edge, the clip beyond it", QRectF(20, 10, 280, 230), QRect(10, 5, 140, 110), false},
+    };
+    const QTransform half(0.5, 0, 0, 0.5, 0, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage photo = scaledTestPhoto(300, 200, QImage::Format_RGB32);
+        QImage theirs = scaledTestCanvas(240, 180, QImage::Format_ARGB32);
+        QImage ours = theirs.copy();
+        const auto drawByPainter = [&](QImage& image) {
+            QPainter painter(&image);
+            prepareScaledPainter(painter, QTransform());
+            painter.setClipRect(c.clip);
+            painter.setTransform(half);
+            painter.drawImage(c.sourceRect, photo, c.sourceRect);
+        };
+        drawByPainter(theirs);
+        bool drawn = false;
+        {
+            QPainter painter(&ours);
+            prepareScaledPainter(painter, half);
+            drawn = drawImageThroughScale(painter, photo, c.sourceRect, QRectF(c.clip));
+        }
+        EXPECT_EQ(drawn, c.drawn);
+        if (!drawn)
+            drawByPainter(ours);
+        // Every channel, alpha too: the canvas left as it was beyond the photo is translucent.
+        int largest = 0;
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x) {
+                const QRgb a = ours.pixel(x, y);
+                const QRgb b = theirs.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        EXPECT_LE(largest, 1);
+    }
+}

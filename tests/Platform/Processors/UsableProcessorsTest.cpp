@@ -104,5 +104,28 @@ TEST(UsableProcessors, ControlGroupLimitsAreReadFromEitherVersion)
     }
 }
 
+TEST(UsableProcessors, AControlGroupLimitLeavesItsProcessorsRoundedUp)
+{
+    const struct {
+        const char* name;
+        int processors;
+        std::optional<double> limit;
+        int usable;
+    } cases[] = {
+        {"no limit", 4, std::nullopt, 4},
+        {"a limit between two counts", 4, 1.5, 2},
+        {"a whole limit", 4, 2.0, 2},
+        {"less than one processor", 4, 0.25, 1},
+        {"more than the mask holds", 4, 100.0, 4},
+        // The largest quota the kernel takes (2^44 - 1 microseconds) over its shortest period (1 ms).
+        {"more processors than an int holds", 4, 17592186044415.0 / 1000.0, 4},
+        {"no processors read", 0, std::nullopt, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(processorsWithinLimit(each.processors, each.limit), each.usable);
+    }
+}
+
 } // namespace
 } // namespace Kinemora::Platform
