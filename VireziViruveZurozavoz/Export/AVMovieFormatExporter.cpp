@@ -108,7 +108,7 @@ unsigned int AVMovieFormatExporter::writeMovie(MovieFrameSource& renderer,
     MovieFileWriter writer(QFile::encodeName(Foundation::getQString(m_temporaryFilename)).toStdString(), video, audio,
                            m_writeFailure);
 
-    const std::int64_t totalTicks = std::int64_t(float(video.timescale) * renderer.duration().seconds());
+    const std::int64_t totalTicks = movieTicks(renderer.duration(), video.timescale);
     const geometry::Size size(float(video.width), float(video.height));
     const std::vector<MotionFramework::TimeInterval> intervals =
         movieFrameIntervals(renderer.duration(), video.timescale, video.frameDuration);

@@ -4,12 +4,17 @@ namespace Orbel::Rendering {
 
 using MotionFramework::MediaTime;
 
+std::int64_t movieTicks(MediaTime duration, int timescale)
+{
+    return std::int64_t(float(timescale) * duration.seconds());
+}
+
 std::vector<MotionFramework::TimeInterval> movieFrameIntervals(MediaTime duration, int timescale,
                                                                std::int64_t frameDuration)
 {
     if (timescale <= 0 || frameDuration <= 0)
         return {};
-    const std::int64_t totalTicks = std::int64_t(float(timescale) * duration.seconds());
+    const std::int64_t totalTicks = movieTicks(duration, timescale);
     const float frameSeconds = float(frameDuration) / float(timescale);
     std::vector<MotionFramework::TimeInterval> intervals;
     for (std::int64_t t = 0; t < totalTicks; t += frameDuration) {

@@ -8,6 +8,9 @@
 
 namespace Orbel::Rendering {
 
+// A movie's length in ticks of 1 / timescale seconds, as the writer counts it: the float product, truncated.
+std::int64_t movieTicks(MotionFramework::MediaTime duration, int timescale);
+
 // The frames of a movie of that duration at frameDuration / timescale seconds each, from 0: one per
 // frame duration that starts before the duration's ticks end, and only those whose start, in the movie's
 // own time, comes before its end (which a source answers with no picture). None where either count is not positive.
