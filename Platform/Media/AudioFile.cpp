@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-extern "C" {
-#include <libavutil/channel_layout.h>
-}
-
 #include "Platform/Media/FFmpeg/FFmpegError.h"
 #include "Platform/Media/FFmpeg/FFmpegHandles.h"
 #include "Platform/Media/FFmpeg/FFmpegLog.h"
@@ -112,19 +108,18 @@ bool decodeAudioStream(const std::string& path, int index, int sampleRate, std::
         throw FFmpeg::Error("reading the sound of " + path + " at " + std::to_string(decoder->sample_rate) + " Hz",
                             AVERROR_INVALIDDATA);
 
-    AVChannelLayout inLayout;
+    FFmpeg::ChannelLayout inLayout;
     if (decoder->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || decoder->ch_layout.nb_channels <= 0)
-        av_channel_layout_default(&inLayout, std::max(1, decoder->ch_layout.nb_channels));
+        av_channel_layout_default(inLayout.get(), std::max(1, decoder->ch_layout.nb_channels));
     else
-        FFmpeg::check(av_channel_layout_copy(&inLayout, &decoder->ch_layout), "copying a channel layout");
+        FFmpeg::check(av_channel_layout_copy(inLayout.get(), &decoder->ch_layout), "copying a channel layout");
     // Mono stays mono through the resampler and is doubled below, at unity gain.
-    const int outChannels = inLayout.nb_channels >= 2 ? 2 : 1;
-    AVChannelLayout outLayout;
-    av_channel_layout_default(&outLayout, outChannels);
+    const int outChannels = inLayout->nb_channels >= 2 ? 2 : 1;
+    FFmpeg::ChannelLayout outLayout;
+    av_channel_layout_default(outLayout.get(), outChannels);
     SwrContext* rawResampler = nullptr;
-    const int made = swr_alloc_set_opts2(&rawResampler, &outLayout, AV_SAMPLE_FMT_S16, sampleRate, &inLayout,
+    const int made = swr_alloc_set_opts2(&rawResampler, outLayout.get(), AV_SAMPLE_FMT_S16, sampleRate, inLayout.get(),
                                          decoder->sample_fmt, decoder->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&inLayout);
     const FFmpeg::ResamplerPtr resampler(rawResampler);
     const std::string resamplerWhat = "setting up the resampler for " + path;
     FFmpeg::check(made, resamplerWhat.c_str());

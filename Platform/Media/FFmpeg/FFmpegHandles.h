@@ -7,6 +7,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
+#include <libavutil/channel_layout.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -65,5 +66,22 @@ using PacketPtr = std::unique_ptr<AVPacket, PacketFree>;
 using ResamplerPtr = std::unique_ptr<SwrContext, ResamplerFree>;
 using ScalerPtr = std::unique_ptr<SwsContext, ScalerFree>;
 using AudioFifoPtr = std::unique_ptr<AVAudioFifo, AudioFifoFree>;
+
+// A channel layout that starts empty and frees its custom map when it goes. FFmpeg's copy and default
+// calls first free what their destination holds, so a layout on the stack must never start as garbage.
+class ChannelLayout {
+public:
+    ChannelLayout() = default;
+    ~ChannelLayout() { av_channel_layout_uninit(&m_layout); }
+    ChannelLayout(const ChannelLayout&) = delete;
+    ChannelLayout& operator=(const ChannelLayout&) = delete;
+
+    AVChannelLayout* get() { return &m_layout; }
+    const AVChannelLayout* get() const { return &m_layout; }
+    const AVChannelLayout* operator->() const { return &m_layout; }
+
+private:
+    AVChannelLayout m_layout{};
+};
 
 } // namespace Kinemora::Platform::FFmpeg

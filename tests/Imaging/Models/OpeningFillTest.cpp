@@ -1,5 +1,6 @@
 // Frames whose model opens with a colour fill or a picture leave their clear to it: the same pixels as a
 // frame cleared first, whether the fill or picture covers the frame opaquely or not.
+#include "ImageModelTestSupport.h"
 #include "PainterTestSupport.h"
 
 #include "Imaging/Images/Image.h"

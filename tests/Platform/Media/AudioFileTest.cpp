@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "FFmpegFileTest.h"
@@ -154,6 +155,41 @@ TEST_F(AudioFiles, EverySampleFormatArrivesAsStereoAt44100AtItsLevel)
         for (std::size_t frame : {std::size_t(1000), std::size_t(22050), std::size_t(43000)}) {
             EXPECT_NEAR(samples[2 * frame], c.expected, 2) << frame;
             EXPECT_NEAR(samples[2 * frame + 1], c.expected, 2) << frame;
+        }
+    }
+}
+
+// Leaves the stack below the caller filled with words of 2: read as a channel layout, that is a custom
+// order (AV_CHANNEL_ORDER_CUSTOM) of two channels whose map points nowhere.
+[[gnu::noinline]] void fillStackWithCustomOrderLayouts()
+{
+    volatile std::uint32_t words[64 * 1024];
+    for (volatile std::uint32_t& word : words)
+        word = 2;
+}
+
+TEST_F(AudioFiles, DecodingOverAStackOfCustomOrderGarbageFreesNothingItDidNotAllocate)
+{
+    // Layouts FFmpeg reports in a native order are copied, and a copy first frees its destination.
+    const struct {
+        const char* name;
+        QStringList codec;
+    } cases[] = {
+        {"stereo.m4a", {"-c:a", "aac"}},
+        {"stereo.mp3", {"-c:a", "libmp3lame"}},
+        {"five.wav", {"-c:a", "pcm_s16le", "-ac", "5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = AudioFile::open(
+            make(c.name,
+                 QStringList{"-f", "lavfi", "-i", "sine=frequency=440:duration=0.5:sample_rate=48000"} + c.codec)
+                .toStdString());
+        ASSERT_NE(file, nullptr);
+        for (int round = 0; round < 3; ++round) {
+            fillStackWithCustomOrderLayouts();
+            EXPECT_NEAR(double(framesOf(file->decode(0, -1))), 0.5 * AudioFile::SampleRate,
+                        0.05 * AudioFile::SampleRate);
         }
     }
 }
