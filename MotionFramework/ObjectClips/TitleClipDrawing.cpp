@@ -74,7 +74,7 @@ ImageModelPtr NewTitleClip::objectImageModelForTime(const MediaTime& t, const Ob
 
     // drawText lays the text out at the reference scale of the canvas; the clip's and the effect's
     // scales are applied about the frame's centre afterwards.
-    const Size text = m_title.size();
+    const Size& text = m_title_size;
     const Point origin(centreX - text.width * k / 2, centreY - text.height * k / 2);
     boost::shared_ptr<Imaging::Shadow> shadow;
     if (m_shadow_enabled) {
