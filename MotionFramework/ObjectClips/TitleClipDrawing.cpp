@@ -33,7 +33,8 @@ const float BoxMargin = 6.0f;
 // The share of the box's extent over which a gradient edge fades out.
 const float GradientEdgeShare = 0.25f;
 
-// The first characters of the text, formatting kept.
+// The first characters of the text, formatting kept: a document made (and laid out) on the calling
+// thread; the text's own document is only read.
 AttributedString leadingCharacters(const AttributedString& text, float fraction)
 {
     const unsigned int length = text.length();
