@@ -78,9 +78,20 @@ void NewTitleClip::changeAttribute(T& member, const T& value, const wchar_t* key
     endNotifyChangeAttribute(key, oldValue, boost::any(member));
 }
 
+void NewTitleClip::measureTitle()
+{
+    m_title_size = m_title.size();
+}
+
 void NewTitleClip::setTitle(const AttributedString& title)
 {
-    changeAttribute(m_title, title, TitleKey);
+    if (m_title == title)
+        return;
+    const boost::any oldValue = m_title;
+    beginNotifyChangeAttribute(TitleKey, oldValue);
+    m_title = title;
+    measureTitle();
+    endNotifyChangeAttribute(TitleKey, oldValue, boost::any(m_title));
 }
 
 void NewTitleClip::setTitle(const AttributedString& title, const AttributedStringRange& selection)
@@ -160,7 +171,7 @@ void NewTitleClip::setTextBackgroundEffect(const std::shared_ptr<ConfigurableEff
 
 Size NewTitleClip::objectSizeForDestinationRect(const Rectangle& destination) const
 {
-    const Size text = m_title.size();
+    const Size& text = m_title_size;
     const double k = double(destination.size.height) / ReferenceHeight * scale();
     return Size(float(text.width * k), float(text.height * k));
 }

@@ -3,7 +3,8 @@
 // it and an optional text-background plug-in. Its size follows the 240-unit reference height of text
 // drawing: a title is as tall in the movie, relative to the picture, at any output size.
 // Archive type "title-clip". Always owned by a std::shared_ptr.
-// Thread contract: main thread only.
+// Thread contract: main thread only; a copy may be drawn on one other thread at a time, which reads its
+// text but never lays it out (the text is measured where it is set).
 #include "MotionFramework/ObjectClips/ObjectClip.h"
 #include "OrbelFoundation/AttributedString.h"
 
@@ -76,8 +77,8 @@ public:
     // Not null and not owned by another clip; installs no behaviour.
     void setTextBackgroundEffect(const std::shared_ptr<ConfigurableEffect>& effect);
 
-    // The text's laid-out size scaled by the destination's height over the reference height, and by the
-    // clip's scale.
+    // The text's laid-out size (as measured when it was set) scaled by the destination's height over the
+    // reference height, and by the clip's scale.
     geometry::Size objectSizeForDestinationRect(const geometry::Rectangle& destination) const override;
 
     std::shared_ptr<NewClip> copy(bool keepIdentity) const override;
@@ -106,8 +107,13 @@ private:
     void replaceTextBackgroundEffect(const std::shared_ptr<ConfigurableEffect>& effect);
     template <typename T>
     void changeAttribute(T& member, const T& value, const wchar_t* key);
+    // Keeps the laid-out size of m_title; called where m_title is set.
+    void measureTitle();
 
     Graphics::AttributedString m_title;
+    // The laid-out size of m_title, measured on the thread the text is set on: laying the document out
+    // on a drawing thread would give it children in another thread than its own.
+    geometry::Size m_title_size = m_title.size();
     Graphics::AttributedStringRange m_selection;
     bool m_shadow_enabled = false;
     float m_shadow_angle_radians = 5.497787f;

@@ -55,6 +55,7 @@ void NewTitleClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
 {
     NewObjectClip::unarchive(node);
     node->readChildValue(ArchiveNames::TitleClipTitle, m_title);
+    measureTitle();
     node->readChildValue(ArchiveNames::TitleClipSelection, m_selection);
     node->readChildValue(ArchiveNames::TitleClipShadowEnabled, m_shadow_enabled);
     readFinite(node, ArchiveNames::TitleClipShadowAngleRadians, m_shadow_angle_radians);
@@ -79,6 +80,7 @@ void NewTitleClip::copyFrom(const std::shared_ptr<const NewClip>& other, bool ke
     const auto source = std::dynamic_pointer_cast<const NewTitleClip>(other);
     DoThrowCheck(source != NULL);
     m_title = source->m_title;
+    measureTitle();
     m_selection = source->m_selection;
     m_shadow_enabled = source->m_shadow_enabled;
     m_shadow_angle_radians = source->m_shadow_angle_radians;

@@ -33,7 +33,8 @@ const float BoxMargin = 6.0f;
 // The share of the box's extent over which a gradient edge fades out.
 const float GradientEdgeShare = 0.25f;
 
-// The first characters of the text, formatting kept.
+// The first characters of the text, formatting kept: a document made (and laid out) on the calling
+// thread; the text's own document is only read.
 AttributedString leadingCharacters(const AttributedString& text, float fraction)
 {
     const unsigned int length = text.length();
@@ -74,7 +75,7 @@ ImageModelPtr NewTitleClip::objectImageModelForTime(const MediaTime& t, const Ob
 
     // drawText lays the text out at the reference scale of the canvas; the clip's and the effect's
     // scales are applied about the frame's centre afterwards.
-    const Size text = m_title.size();
+    const Size& text = m_title_size;
     const Point origin(centreX - text.width * k / 2, centreY - text.height * k / 2);
     boost::shared_ptr<Imaging::Shadow> shadow;
     if (m_shadow_enabled) {

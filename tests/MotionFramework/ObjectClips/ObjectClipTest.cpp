@@ -7,6 +7,7 @@
 #include "MotionFramework/Core/TrackRole.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/PlugIns/TextEffectBehavior.h"
+#include "MotionTestSupport.h"
 #include "OrbelFoundation/NamedSpecifier.h"
 #include "Support/FailedCheck.h"
 
@@ -80,6 +81,45 @@ TEST(ObjectClipPlacement, BottomLeftAtOneTenthOfTheFrame)
     // An offset destination moves the frame with it.
     const Rectangle offset = title->calculateFrameForDestinationRect(Rectangle(100, 50, 2048, 1536));
     EXPECT_TRUE(offset.origin.equalAlmost(Point(scaled.origin.x() + 100, scaled.origin.y() + 50), SmallAmount));
+}
+
+TEST(ObjectClipPlacement, TheFrameFollowsTheTextWhereverItIsSet)
+{
+    using Setter = std::shared_ptr<NewTitleClip> (*)(const std::shared_ptr<NewTitleClip>&,
+                                                     const Orbel::Graphics::AttributedString&);
+    const struct {
+        const char* how;
+        Setter set;
+    } cases[] = {
+        {"setTitle",
+         [](const std::shared_ptr<NewTitleClip>& title, const Orbel::Graphics::AttributedString& text) {
+             title->setTitle(text);
+             return title;
+         }},
+        {"setValueForKey",
+         [](const std::shared_ptr<NewTitleClip>& title, const Orbel::Graphics::AttributedString& text) {
+             title->setValueForKey(text, NewTitleClip::TitleKey);
+             return title;
+         }},
+        {"copy",
+         [](const std::shared_ptr<NewTitleClip>& title, const Orbel::Graphics::AttributedString& text) {
+             title->setTitle(text);
+             return std::dynamic_pointer_cast<NewTitleClip>(title->copy(false));
+         }},
+        {"unarchive",
+         [](const std::shared_ptr<NewTitleClip>& title, const Orbel::Graphics::AttributedString& text) {
+             title->setTitle(text);
+             return std::dynamic_pointer_cast<NewTitleClip>(NewClip::unarchiveClip(MotionTest::archivedElement(title)));
+         }},
+    };
+    const auto wide = titleText(L"a much wider title", Orbel::Graphics::Color(1, 0, 0, 1), 30);
+    for (const auto& c : cases) {
+        const auto title = c.set(titleAt(Point(0.5f, 0.5f)), wide);
+        ASSERT_TRUE(title) << c.how;
+        const Rectangle frame = title->calculateFrameForDestinationRect(Photo);
+        EXPECT_NEAR(frame.size.width, wide.size().width * 6.4f, SmallAmount) << c.how;
+        EXPECT_NEAR(frame.size.height, wide.size().height * 6.4f, SmallAmount) << c.how;
+    }
 }
 
 TEST(ObjectClipPlacement, OldBottomLeftLocationsBecomeCentres)
