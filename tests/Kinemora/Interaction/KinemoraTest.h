@@ -461,6 +461,9 @@ private slots:
     // Ctrl+L, Ctrl+Z, Ctrl+Shift+B, Ctrl+Shift+P and Ctrl+Alt+T in the window on the display
     // (KinemoraTestArrangeWindow.cpp).
     void testArrangeByKeysInTheWindow();
+    // The hint of the photo editor over photos selected in the timeline and by Select All
+    // (KinemoraTestEditorHintWindow.cpp).
+    void testMultiplePhotosHintCountsPhotosInTheWindow();
 
 private:
     bool m_skip_cleanup = false;
