@@ -464,6 +464,9 @@ private slots:
     // The hint of the photo editor over photos selected in the timeline and by Select All
     // (KinemoraTestEditorHintWindow.cpp).
     void testMultiplePhotosHintCountsPhotosInTheWindow();
+    // Copy Style and Paste Style of a centred title, and Superscript from the Title menu
+    // (KinemoraTestTitleStylesWindow.cpp).
+    void testPasteStyleAndBaselineInTheWindow();
 
 private:
     bool m_skip_cleanup = false;
