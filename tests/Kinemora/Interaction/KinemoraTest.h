@@ -461,6 +461,9 @@ private slots:
     // Ctrl+L, Ctrl+Z, Ctrl+Shift+B, Ctrl+Shift+P and Ctrl+Alt+T in the window on the display
     // (KinemoraTestArrangeWindow.cpp).
     void testArrangeByKeysInTheWindow();
+    // Ctrl+/ in the window on the display, the marker on the strip, its undo and its selection by a click
+    // (KinemoraTestMarkersWindow.cpp).
+    void testAddMarkerByKeysInTheWindow();
     // The hint of the photo editor over photos selected in the timeline and by Select All
     // (KinemoraTestEditorHintWindow.cpp).
     void testMultiplePhotosHintCountsPhotosInTheWindow();
