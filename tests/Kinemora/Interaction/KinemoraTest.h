@@ -470,6 +470,8 @@ private slots:
     // Copy Style and Paste Style of a centred title, and Superscript from the Title menu
     // (KinemoraTestTitleStylesWindow.cpp).
     void testPasteStyleAndBaselineInTheWindow();
+    // Photo > Rotate Right on an imported photo, its key frames and the undo (KinemoraTestPhotoTurnsWindow.cpp).
+    void testRotateRightRefitsTheKeyFramesInTheWindow();
 
 private:
     bool m_skip_cleanup = false;
