@@ -8,7 +8,10 @@
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Window/DocumentWindowServices.h"
 #include "MotionFramework/PhotoClips/ImageSource.h"
+#include "MotionFramework/PhotoClips/KeyFrame.h"
+#include "MotionFramework/PhotoClips/KeyFrameContainer.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
+#include "MotionFramework/PhotoClips/Path.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/ExceptionManager.h"
@@ -16,7 +19,7 @@
 
 #include <QPainter>
 
-#include <algorithm>
+#include <unordered_set>
 
 using Orbel::geometry::Rectangle;
 
@@ -80,6 +83,23 @@ void ImageSourceWideView::handleImageSourceChanged(const std::shared_ptr<Orbel::
     imageSourceChanged();
 }
 
+namespace {
+
+// The photos the selected key frames and paths belong to, each once: the number the hint names.
+std::size_t selectedPhotoCount(const Selection& selection)
+{
+    std::unordered_set<const Orbel::MotionFramework::KeyFrameContainer*> photos;
+    for (const auto& keyFrame : selection.selectedKeyFrames())
+        if (const auto container = keyFrame->keyFrameContainer())
+            photos.insert(container.get());
+    for (const auto& path : SegmentSetToPathSet(selection.selectedSegments()))
+        if (path->motionPath)
+            photos.insert(path->motionPath.get());
+    return photos.size();
+}
+
+} // namespace
+
 void ImageSourceWideView::paintEvent(QPaintEvent*)
 {
     try {
@@ -100,9 +120,7 @@ void ImageSourceWideView::paintEvent(QPaintEvent*)
 void ImageSourceWideView::drawHint(QPainter& painter, const Rectangle& viewRectangle)
 {
     DoThrowCheck(m_selection);
-    const std::size_t keyFrames = m_selection->selectedKeyFrames().size();
-    const std::size_t paths = SegmentSetToPathSet(m_selection->selectedSegments()).size();
-    const std::size_t count = std::max(keyFrames, paths);
+    const std::size_t count = selectedPhotoCount(*m_selection);
     if (count >= 2) {
         const QString hint =
             QStringLiteral("%1 (%2).").arg(tr("Multiple photos selected")).arg(static_cast<qulonglong>(count));

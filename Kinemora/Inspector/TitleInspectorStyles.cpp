@@ -1,6 +1,7 @@
 // The title pane's style commands and the receivers of the shared panels: one title is styled through
 // the editor, several directly in their texts; shadow and background go to every selected title. A
-// style pasted from a clipboard that holds none, or none that reads, changes nothing.
+// style pasted from a clipboard that holds none, or none that reads, changes nothing; a pasted style
+// carries its paragraph alignment too.
 #include "Kinemora/Inspector/TitleInspector.h"
 
 #include "Kinemora/Document/DocumentModel.h"
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -332,12 +334,20 @@ void TitleInspector::pasteStyle()
     // A clipboard style that does not read would strip the text of its font, colour and effects.
     if (style.tags().empty())
         return;
+    // The paragraph alignment goes with the characters' style, as Copy Style took both.
+    const QTextBlockFormat paragraphs = style.textBlockFormat();
+    const bool aligns = paragraphs.hasProperty(QTextFormat::BlockAlignment);
     const TitleClipSet titles = selectedTitles();
     if (titles.size() == 1) {
         const TitleClipPtr title = editedTitle();
+        // The editor's changes reach the title inside this group: one undo step for the whole paste.
         applying([&] {
-            m_text_field->setCurrentCharFormat(style.textCharFormat());
-            documentModel()->inUndoGroup([&] { pasteTitleShadow(*title, style); });
+            documentModel()->inUndoGroup([&] {
+                m_text_field->setCurrentCharFormat(style.textCharFormat());
+                if (aligns)
+                    m_text_field->setAlignment(paragraphs.alignment());
+                pasteTitleShadow(*title, style);
+            });
         });
     } else if (titles.size() > 1) {
         editTitles(titles, [&](MF::NewTitleClip& title) {
@@ -345,6 +355,8 @@ void TitleInspector::pasteStyle()
             QTextCursor cursor(OG::getQTextDocument(text).get());
             cursor.select(QTextCursor::Document);
             cursor.mergeCharFormat(style.textCharFormat());
+            if (aligns)
+                cursor.mergeBlockFormat(paragraphs);
             title.setTitle(text);
             pasteTitleShadow(title, style);
         });

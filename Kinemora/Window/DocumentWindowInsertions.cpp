@@ -16,6 +16,7 @@
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Core/Marker.h"
+#include "MotionFramework/Core/Segment.h"
 #include "MotionFramework/ObjectClips/CharacterStyle.h"
 #include "MotionFramework/ObjectClips/GraphicClip.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
@@ -179,16 +180,20 @@ void DocumentWindow::addMarker()
 
     std::vector<std::shared_ptr<MF::NewMarker>> added;
     const auto model = documentModel();
-    for (const auto& slide : slides) {
+    const auto markSlideUnderPlayTime = [&](const std::shared_ptr<MF::NewClip>& slide) {
         const auto photo_track = model->photoTrackForSequenceClip(slide);
         if (!photo_track)
-            continue;
+            return false;
         const float start = photo_track->startTimeForSequenceClip(slide);
         if (start <= time && time < start + slide->duration().seconds()) {
             appendInsertedMarker(slide, time - start, added);
-            break;
+            return true;
         }
-    }
+        return false;
+    };
+    for (const auto& slide : slides)
+        if (markSlideUnderPlayTime(slide))
+            break;
     for (const auto& sound : sounds) {
         const auto audio_clip = std::dynamic_pointer_cast<MF::NewAudioClip>(sound);
         const auto audio_track = audio_clip ? audio_clip->audioClipContainer() : nullptr;
@@ -198,6 +203,14 @@ void DocumentWindow::addMarker()
             appendInsertedMarker(audio_clip, time - start, added);
             break;
         }
+    }
+    // Nothing selected lies under the play position: the marker goes on the slide there.
+    // (A document without a photo track gets none: the selection's target would add one.)
+    if (added.empty() && model->firstPhotoTrack()) {
+        const auto track = m_selection->targetPhotoTrack();
+        const auto segment = track ? track->lastSegmentAtTime(time) : nullptr;
+        if (segment && segment->clip())
+            markSlideUnderPlayTime(segment->clip());
     }
     m_selection->setSelectedMarkers(added);
     command.selectionAfterEdit();

@@ -257,6 +257,7 @@ TEST_F(TitlePane, CopyStyleWithNothingSelectedInTheEditorSelectsAllAndPasteGives
     selectAllInEditor();
     pane->boldPressed();
     pane->italicPressed();
+    pane->alignTextCenter();
     QTextCursor cursor = pane->textField()->textCursor();
     cursor.clearSelection();
     pane->textField()->setTextCursor(cursor);
@@ -276,6 +277,7 @@ TEST_F(TitlePane, CopyStyleWithNothingSelectedInTheEditorSelectsAllAndPasteGives
     for (const auto& title : {world, third}) {
         EXPECT_EQ(charFormatOf(*title, 2).fontWeight(), 75);
         EXPECT_TRUE(charFormatOf(*title, 2).fontItalic());
+        EXPECT_EQ(alignmentOf(*title) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << "the alignment goes too";
         EXPECT_TRUE(title->shadowEnabled());
         EXPECT_EQ(title->shadowColor(), Orbel::Graphics::Color(1, 0, 0, 1));
         EXPECT_FLOAT_EQ(title->shadowDistance(), 6);

@@ -461,6 +461,17 @@ private slots:
     // Ctrl+L, Ctrl+Z, Ctrl+Shift+B, Ctrl+Shift+P and Ctrl+Alt+T in the window on the display
     // (KinemoraTestArrangeWindow.cpp).
     void testArrangeByKeysInTheWindow();
+    // Ctrl+/ in the window on the display, the marker on the strip, its undo and its selection by a click
+    // (KinemoraTestMarkersWindow.cpp).
+    void testAddMarkerByKeysInTheWindow();
+    // The hint of the photo editor over photos selected in the timeline and by Select All
+    // (KinemoraTestEditorHintWindow.cpp).
+    void testMultiplePhotosHintCountsPhotosInTheWindow();
+    // Copy Style and Paste Style of a centred title, and Superscript from the Title menu
+    // (KinemoraTestTitleStylesWindow.cpp).
+    void testPasteStyleAndBaselineInTheWindow();
+    // Photo > Rotate Right on an imported photo, its key frames and the undo (KinemoraTestPhotoTurnsWindow.cpp).
+    void testRotateRightRefitsTheKeyFramesInTheWindow();
 
 private:
     bool m_skip_cleanup = false;

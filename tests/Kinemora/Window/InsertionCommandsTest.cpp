@@ -250,12 +250,14 @@ TEST_F(InsertionCommands, MarkersGoOnTheSlideAndTheSoundUnderThePlayTime)
         std::size_t onSlide;
         std::size_t onSound;
         float slideMarkerTime;
+        // On the slide under the play time when nothing selected lies there.
+        std::size_t onNext;
     };
     const Case cases[] = {
-        {"at the slide's start: at 0", startOf(first), false, 1, 0, 0},
-        {"at its end: none", firstEnd, false, 0, 0, 0},
-        {"within the slide", 1.5f, false, 1, 0, 1.5f},
-        {"within the selected sound", 1.5f, true, 0, 1, 0},
+        {"at the slide's start: at 0", startOf(first), false, 1, 0, 0, 0},
+        {"at its end: none on it, one on the slide there", firstEnd, false, 0, 0, 0, 1},
+        {"within the slide", 1.5f, false, 1, 0, 1.5f, 0},
+        {"within the selected sound", 1.5f, true, 0, 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -268,8 +270,10 @@ TEST_F(InsertionCommands, MarkersGoOnTheSlideAndTheSoundUnderThePlayTime)
         window->addMarker();
         ASSERT_EQ(first->markers().size(), c.onSlide);
         ASSERT_EQ(sound->markers().size(), c.onSound);
+        ASSERT_EQ(second->markers().size(), c.onNext);
         std::vector<std::shared_ptr<MF::NewMarker>> added(first->markers());
         added.insert(added.end(), sound->markers().begin(), sound->markers().end());
+        added.insert(added.end(), second->markers().begin(), second->markers().end());
         EXPECT_EQ(shown().selectedMarkers().size(), added.size());
         for (const auto& marker : added)
             EXPECT_TRUE(shown().selectionContainsMarker(marker));
@@ -279,12 +283,30 @@ TEST_F(InsertionCommands, MarkersGoOnTheSlideAndTheSoundUnderThePlayTime)
         if (c.onSound) {
             EXPECT_FLOAT_EQ(sound->markers()[0]->markerTime().seconds(), c.time - 1);
         }
+        if (c.onNext) {
+            EXPECT_FLOAT_EQ(second->markers()[0]->markerTime().seconds(), c.time - startOf(second));
+        }
         // One undo step takes the markers away and gives the selection back.
         window->undo();
         EXPECT_TRUE(first->markers().empty());
         EXPECT_TRUE(sound->markers().empty());
+        EXPECT_TRUE(second->markers().empty());
         EXPECT_TRUE(sameSelection(shown().selectionDescription(), before));
     }
+}
+
+TEST_F(InsertionCommands, WithNothingSelectedTheMarkerGoesOnTheSlideUnderThePlayTime)
+{
+    shown().removeAllSelections();
+    window->setPlayTime(startOf(second) + 1.5f);
+    window->addMarker();
+    ASSERT_EQ(second->markers().size(), 1u);
+    EXPECT_FLOAT_EQ(second->markers()[0]->markerTime().seconds(), 1.5f);
+    EXPECT_TRUE(first->markers().empty());
+    EXPECT_EQ(shown().singleSelectedMarker(), second->markers()[0]);
+    window->undo();
+    EXPECT_TRUE(second->markers().empty());
+    EXPECT_TRUE(shown().selectedMarkers().empty());
 }
 
 TEST_F(InsertionCommands, ASelectedMarkerLeadsTheNewOneToItsClip)
