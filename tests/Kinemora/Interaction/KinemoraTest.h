@@ -352,6 +352,8 @@ private slots:
     void testApplyAndEditEffectDialog();
     // The photo's effect groups on the Effects tab (KinemoraTestEffectGroups.cpp).
     void testEffectGroupsAddEditRemoveOnTheEffectsTab();
+    // A Cube transition played in the preview (KinemoraTestCubePreview.cpp).
+    void testCubeTransitionPreviewShowsEveryFrame();
     // Audio in the timeline (KinemoraTestAudio.cpp).
     void testAddAudioOnly();
     void testTimelineAudioSelection();
