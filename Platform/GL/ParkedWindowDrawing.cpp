@@ -42,14 +42,17 @@ void ParkedWindowDrawing::park()
 {
     m_context = nullptr;
     QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (!context || context->isOpenGLES())
+    if (!context || context->isOpenGLES() || !context->functions()->hasOpenGLFeature(QOpenGLFunctions::Framebuffers))
         return;
     QOpenGLFunctions* functions = context->functions();
-    GLint draw = 0, read = 0;
-    functions->glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
-    functions->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    GLint draw = 0;
+    functions->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &draw);
     if (GLuint(draw) != context->defaultFramebufferObject())
         return;
+    // Separate read and draw bindings came with OpenGL 3.0.
+    GLint read = draw;
+    if (context->format().version() >= qMakePair(3, 0))
+        functions->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
     const unsigned int parking = ParkingFramebuffer::of(*context);
     if (parking == 0)
         return;
@@ -66,8 +69,12 @@ void ParkedWindowDrawing::unpark()
     if (!context || context != QOpenGLContext::currentContext())
         return;
     QOpenGLFunctions* functions = context->functions();
-    functions->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(m_drawBinding));
-    functions->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(m_readBinding));
+    if (m_readBinding == m_drawBinding) {
+        functions->glBindFramebuffer(GL_FRAMEBUFFER, GLuint(m_drawBinding));
+    } else {
+        functions->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(m_drawBinding));
+        functions->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(m_readBinding));
+    }
 }
 
 } // namespace Kinemora::Platform

@@ -21,6 +21,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -28,6 +30,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -82,45 +85,56 @@ void cubeCheckKeep(const QImage& image, const QString& name)
     image.save(QDir(folder).filePath(group + "-" + name + ".png"), "PNG");
 }
 
-// The ffmpeg tool recording a part of the X screen, without the pointer, as small RGB frames on its output;
-// each frame is looked at as it arrives.
+// The ffmpeg tool recording a part of the X screen, without the pointer, as small RGB frames into a file
+// (a pipe would stall the tool whenever the program is busy painting, just when a half-painted frame
+// could show).
 class CubeCheckRecorder {
 public:
     bool start(const QString& tool, const QRect& area)
     {
+        if (!m_folder.isValid())
+            return false;
         const QString input = qEnvironmentVariable("DISPLAY") + QStringLiteral("+%1,%2").arg(area.x()).arg(area.y());
+        m_tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_tool.start(tool,
-                     {"-v", "error", "-f", "x11grab", "-draw_mouse", "0", "-framerate", "30", "-video_size",
-                      QStringLiteral("%1x%2").arg(area.width()).arg(area.height()), "-i", input, "-vf",
-                      QStringLiteral("scale=%1:%2").arg(cubeCheckFrameWidth).arg(cubeCheckFrameHeight), "-f",
-                      "rawvideo", "-pix_fmt", "rgb24", "-"});
+                     {"-v",          "error",
+                      "-f",          "x11grab",
+                      "-draw_mouse", "0",
+                      "-framerate",  "30",
+                      "-video_size", QStringLiteral("%1x%2").arg(area.width()).arg(area.height()),
+                      "-i",          input,
+                      "-vf",         QStringLiteral("scale=%1:%2").arg(cubeCheckFrameWidth).arg(cubeCheckFrameHeight),
+                      "-f",          "rawvideo",
+                      "-pix_fmt",    "rgb24",
+                      "-y",          path()});
         return m_tool.waitForStarted(30000);
     }
 
-    // Takes the frames the tool has written so far.
-    void read()
-    {
-        m_pending += m_tool.readAllStandardOutput();
-        const int size = cubeCheckFrameWidth * cubeCheckFrameHeight * 3;
-        while (m_pending.size() >= size) {
-            const QImage frame = QImage(reinterpret_cast<const uchar*>(m_pending.constData()), cubeCheckFrameWidth,
-                                        cubeCheckFrameHeight, cubeCheckFrameWidth * 3, QImage::Format_RGB888)
-                                     .convertToFormat(QImage::Format_RGB32);
-            ++m_frames;
-            if (cubeCheckIsUniform(frame) && m_firstBlank.isNull())
-                m_firstBlank = frame;
-            if (cubeCheckIsUniform(frame))
-                ++m_blanks;
-            m_pending.remove(0, size);
-        }
-    }
+    // Whether the tool has written a frame yet.
+    bool recording() const { return QFileInfo(path()).size() >= frameBytes(); }
 
+    // Ends the recording and looks at each frame.
     bool stop()
     {
         m_tool.terminate();
-        const bool ended = m_tool.waitForFinished(30000);
-        read();
-        return ended;
+        if (!m_tool.waitForFinished(30000))
+            return false;
+        QFile file(path());
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        for (QByteArray bytes = file.read(frameBytes()); bytes.size() == frameBytes();
+             bytes = file.read(frameBytes())) {
+            const QImage frame = QImage(reinterpret_cast<const uchar*>(bytes.constData()), cubeCheckFrameWidth,
+                                        cubeCheckFrameHeight, cubeCheckFrameWidth * 3, QImage::Format_RGB888)
+                                     .convertToFormat(QImage::Format_RGB32);
+            ++m_frames;
+            if (!cubeCheckIsUniform(frame))
+                continue;
+            if (m_firstBlank.isNull())
+                m_firstBlank = frame;
+            ++m_blanks;
+        }
+        return true;
     }
 
     int frames() const { return m_frames; }
@@ -128,8 +142,11 @@ public:
     const QImage& firstBlank() const { return m_firstBlank; }
 
 private:
+    static qint64 frameBytes() { return qint64(cubeCheckFrameWidth) * cubeCheckFrameHeight * 3; }
+    QString path() const { return m_folder.filePath(QStringLiteral("preview.rgb")); }
+
+    QTemporaryDir m_folder;
     QProcess m_tool;
-    QByteArray m_pending;
     int m_frames = 0;
     int m_blanks = 0;
     QImage m_firstBlank;
@@ -175,21 +192,11 @@ void KinemoraTest::testCubeTransitionPreviewShowsEveryFrame()
     // Recorded while it plays to the end of the cube.
     CubeCheckRecorder recorder;
     QVERIFY2(recorder.start(tool, cubeCheckScreenArea(*view)), "the ffmpeg tool records the screen");
-    QVERIFY(waitFor(
-        [&] {
-            recorder.read();
-            return recorder.frames() > 0;
-        },
-        30000));
+    QVERIFY(waitFor([&] { return recorder.recording(); }, 30000));
     const auto& player = window->player();
     window->playPreviewPressed();
     QVERIFY(waitFor([&] { return player->isPlaying(); }, 10000));
-    QVERIFY(waitFor(
-        [&] {
-            recorder.read();
-            return player->playTime().seconds() >= end || !player->isPlaying();
-        },
-        120000));
+    QVERIFY(waitFor([&] { return player->playTime().seconds() >= end || !player->isPlaying(); }, 120000));
     if (player->isPlaying())
         window->playPreviewPressed();
     QVERIFY(recorder.stop());
