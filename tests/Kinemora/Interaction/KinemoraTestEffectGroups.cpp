@@ -2,8 +2,9 @@
 // clicked in the timeline, the tab chosen, "Add Effect..." clicked, Monochrome chosen and OK: the tab lists
 // the group with its timing and components and the preview turns gray. "Edit" from the group menu opens the
 // group in the effects dialog, where a new name is typed; "Remove" takes the group away and the colours come
-// back. Each Ctrl+Z then takes back one of the three commands. A grab of the screen with the group shown on
-// the tab is kept as "<group>-effect-group-panel.png" beside the group's JUnit file.
+// back. Each Ctrl+Z then takes back one of the three commands. Grabs of the screen with the tab before and
+// after the group is added are kept as "<group>-effect-group-panel-empty.png" and
+// "<group>-effect-group-panel.png" beside the group's JUnit file.
 #include "KinemoraTest.h"
 
 #include "EffectProbes.h"
@@ -91,6 +92,7 @@ void KinemoraTest::testEffectGroupsAddEditRemoveOnTheEffectsTab()
     QVERIFY2(waitFor([&] { return pane->addEffectButton()->isVisible(); }, 10000),
              "the Effects tab shows the photo's effect groups");
     QVERIFY(pane->addEffectButton()->isEnabled());
+    keepStage(QStringLiteral("effect-group-panel-empty"));
 
     // Added: the group with its timing and components.
     QTest::mouseClick(pane->addEffectButton(), Qt::LeftButton);
