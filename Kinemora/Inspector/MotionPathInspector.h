@@ -1,12 +1,12 @@
 #pragma once
 // The inspector pane of selected paths of photos (a path runs from one key frame to the next motion
 // endpoint: a pause before, the travel, a pause after, with its eases). Tab "Motion" edits their timing in
-// seconds, tab "Photo" the title, aspect ratio and adaptive blur of their photos, tab "Effects" one section
-// per adjustment effect, editing that effect in the photos' primary effect group (made on first use); the
-// "Where" box shows the photo's file. A panel of the one photo's effect groups is kept current but placed
-// on no page. A field shows a value when every
-// selected path has it ("-" otherwise); each edit is one undo step over every selected path. The widgets
-// are connected only while the pane is filled, so filling or emptying it edits nothing.
+// seconds, tab "Photo" the title, aspect ratio and adaptive blur of their photos, tab "Effects" the one
+// photo's effect groups (added, edited and removed through the window's effect commands, their timing set
+// here) above one section per adjustment effect, editing that effect in the photos' primary effect group
+// (made on first use); the "Where" box shows the photo's file. A field shows a value when every selected
+// path has it ("-" otherwise); each edit is one undo step over every selected path. The widgets are
+// connected only while the pane is filled, so filling or emptying it edits nothing.
 // Thread contract: main thread only.
 #include "Kinemora/Inspector/Inspector.h"
 #include "OrbelFoundation/String.h"
@@ -78,8 +78,8 @@ public:
 
     // The Effects tab's sections, one per adjustment effect, in the order of their identifiers.
     const std::vector<EffectSectionWidget2*>& effectSections() const { return m_effect_sections_list; }
-    // The group panel (MotionPathInspectorEffects.cpp): page 0 without groups, 1 for several photos, 2
-    // with groups.
+    // The group panel on the Effects tab (MotionPathInspectorEffects.cpp): page 0 without groups, 1 for
+    // several photos, 2 with groups.
     QStackedWidget* effectGroupPages() const { return m_effect_group_pages; }
     QPushButton* addEffectButton() const { return m_add_effect_button; }
     QPushButton* editEffectsButton() const { return m_edit_effects_button; }
@@ -146,11 +146,12 @@ private:
     QWidget* buildWhereBox();
     void buildEffectGroupPanel();
     QWidget* buildEffectGroupPage();
+    void showEffectGroupPage(int index);
     void connectEffects();
     void disconnectEffects();
     void disableEffectFields();
     // The field's seconds as a fraction of the one selected photo, given to the picked group in one undo
-    // group; nothing without such a photo and group.
+    // group; nothing without such a photo and group, or when the field was left without typing.
     template <typename Set>
     void editPickedGroup(QLineEdit* field, Set set);
     void connectAll();

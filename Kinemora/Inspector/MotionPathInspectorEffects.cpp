@@ -1,6 +1,7 @@
-// The motion-path pane's clip effects: the Effects tab's sections, which edit each selected photo's
-// primary effect group (the one with the attribute "isPrimary", made on the first edit), and the panel
-// of the one selected photo's groups with their timing, which is kept current but placed on no page.
+// The motion-path pane's clip effects on the Effects tab: the panel of the one selected photo's groups
+// with their timing, which adds, edits and removes groups through the window's effect commands, and
+// below it the sections, which edit each selected photo's primary effect group (the one with the
+// attribute "isPrimary", made on the first edit).
 #include "Kinemora/Inspector/MotionPathInspector.h"
 
 #include "Kinemora/Document/DocumentModel.h"
@@ -177,8 +178,16 @@ void MotionPathInspector::buildEffectGroupPanel()
     m_effect_group_pages->addWidget(buildEffectGroupPage());
     column->addWidget(m_effect_group_pages);
     addEffectPanelSpacer(column);
-    // The panel belongs to the pane but to none of its pages.
-    m_effect_group_panel->hide();
+}
+
+void MotionPathInspector::showEffectGroupPage(int index)
+{
+    m_effect_group_pages->setCurrentIndex(index);
+    // The panel takes the height of the page it shows, not that of its tallest page.
+    for (int page = 0; page < m_effect_group_pages->count(); ++page)
+        m_effect_group_pages->widget(page)->setSizePolicy(QSizePolicy::Preferred,
+                                                          page == index ? QSizePolicy::Minimum : QSizePolicy::Ignored);
+    m_effect_group_pages->updateGeometry();
 }
 
 QWidget* MotionPathInspector::buildEffectGroupPage()
@@ -247,7 +256,9 @@ QWidget* MotionPathInspector::buildEffectsPage()
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroller->setWidget(m_effect_sections);
-    column->addWidget(scroller);
+    // The groups stay in view above the sections, which scroll.
+    column->addWidget(m_effect_group_panel, 0);
+    column->addWidget(scroller, 1);
     return effects;
 }
 
@@ -320,18 +331,18 @@ std::shared_ptr<MF::ClipEffectGroup> MotionPathInspector::selectedClipEffectGrou
 void MotionPathInspector::enableEffectFields(const std::shared_ptr<MF::NewClip>& clip)
 {
     if (!clip) {
-        m_effect_group_pages->setCurrentIndex(1);
+        showEffectGroupPage(1);
         return;
     }
     const double duration = clip->duration().seconds();
     const auto& groups = clip->clipEffectGroups();
     if (groups.empty()) {
-        m_effect_group_pages->setCurrentIndex(0);
+        showEffectGroupPage(0);
         m_add_effect_button->setEnabled(true);
         return;
     }
 
-    m_effect_group_pages->setCurrentIndex(2);
+    showEffectGroupPage(2);
     m_effect_group_menu->clear();
     for (const GroupPtr& group : groups)
         m_effect_group_menu->addItem(groupName(*group));
@@ -515,7 +526,9 @@ void MotionPathInspector::effectTimingChanged(int index)
 template <typename Set>
 void MotionPathInspector::editPickedGroup(QLineEdit* field, Set set)
 {
-    if (const auto clip = documentWindow()->selection()->commonSequenceClip()) {
+    // Leaving a field without typing is no edit: the tenths it shows would otherwise round the group.
+    const auto clip = field->isModified() ? documentWindow()->selection()->commonSequenceClip() : nullptr;
+    if (clip) {
         const double duration = clip->duration().seconds();
         const int index = pickedGroupIndex(*clip);
         const auto& groups = clip->clipEffectGroups();

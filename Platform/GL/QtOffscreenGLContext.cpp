@@ -37,7 +37,12 @@ QtOffscreenGLContext::QtOffscreenGLContext()
         return;
     auto context = std::make_unique<QOpenGLContext>();
     context->setFormat(compatibilityFormat());
-    if (!context->create() || context->isOpenGLES() || context->format().profile() == QSurfaceFormat::CoreProfile)
+    // Qt makes a new context current for a moment to learn its format.
+    ParkedWindowDrawing parked;
+    parked.park();
+    const bool created = context->create();
+    parked.unpark();
+    if (!created || context->isOpenGLES() || context->format().profile() == QSurfaceFormat::CoreProfile)
         return;
     auto surface = std::make_unique<QOffscreenSurface>();
     surface->setFormat(context->format());
@@ -50,11 +55,15 @@ QtOffscreenGLContext::QtOffscreenGLContext()
 
 QtOffscreenGLContext::~QtOffscreenGLContext()
 {
-    // Deleting a current context leaves none current; whatever else was current stays so.
+    // Deleting a current context leaves none current; whatever else was current stays so, parked while
+    // Qt lets it go for a moment.
     if (m_context && QOpenGLContext::currentContext() == m_context.get())
         m_context->doneCurrent();
+    ParkedWindowDrawing parked;
+    parked.park();
     m_context.reset();
     m_surface.reset();
+    parked.unpark();
 }
 
 bool QtOffscreenGLContext::isValid() const
@@ -72,8 +81,10 @@ bool QtOffscreenGLContext::makeCurrent()
     m_previousSurface = m_previousContext ? m_previousContext->surface() : nullptr;
     // Some platforms (the offscreen one over GLX) reset the viewport to the surface whenever a context
     // is made current, which would upset a widget painting around us.
-    if (m_previousContext)
+    if (m_previousContext) {
         glGetIntegerv(GL_VIEWPORT, m_previousViewport);
+        m_parked.park();
+    }
     if (m_context->makeCurrent(m_surface.get()))
         return true;
     restorePrevious();
@@ -85,8 +96,10 @@ void QtOffscreenGLContext::restorePrevious()
     if (!m_context)
         return;
     if (m_previousContext && m_previousSurface) {
-        if (m_previousContext->makeCurrent(m_previousSurface))
+        if (m_previousContext->makeCurrent(m_previousSurface)) {
             glViewport(m_previousViewport[0], m_previousViewport[1], m_previousViewport[2], m_previousViewport[3]);
+            m_parked.unpark();
+        }
     } else if (QOpenGLContext::currentContext() == m_context.get())
         m_context->doneCurrent();
     m_previousContext = nullptr;

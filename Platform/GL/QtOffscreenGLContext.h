@@ -1,7 +1,9 @@
 #pragma once
 // A context of the Qt platform over an offscreen surface. Made and used on the application's thread only:
-// Qt makes a context current only on the thread it belongs to, so elsewhere makeCurrent fails.
+// Qt makes a context current only on the thread it belongs to, so elsewhere makeCurrent fails. The context
+// current before (a widget's, painting) is parked meanwhile (ParkedWindowDrawing.h).
 #include "Platform/GL/OffscreenGLContext.h"
+#include "Platform/GL/ParkedWindowDrawing.h"
 
 #include <QPointer>
 
@@ -30,6 +32,7 @@ private:
     QPointer<QOpenGLContext> m_previousContext;
     QSurface* m_previousSurface = nullptr;
     int m_previousViewport[4] = {};
+    ParkedWindowDrawing m_parked;
 };
 
 } // namespace Kinemora::Platform

@@ -1,9 +1,9 @@
 // The motion-path pane's clip effects over photos A, B and C: an edit in an Effects section goes to each
 // selected photo's primary group (made with the plug-in's defaults where missing) in one undo step, the
 // restore button puts the defaults back there, the sections show the photos' values (the defaults for a
-// photo without the effect); the hidden group panel shows the one photo's groups and edits their timing;
-// the window's "editEffect" follows the picked group on the Effects tab. The built-in plug-ins are
-// registered once for the suite's process.
+// photo without the effect); the group panel above the sections shows the one photo's groups and edits
+// their timing; the window's "editEffect" follows the picked group on the Effects tab. The built-in
+// plug-ins are registered once for the suite's process.
 #include "BuiltInPlugInsSupport.h"
 #include "MotionPathPaneSupport.h"
 
@@ -229,7 +229,11 @@ TEST_F(MotionPathEffects, ThePickedGroupCountsOnlyOnTheEffectsTabAndWhenItExists
 
 TEST_F(MotionPathEffects, TheGroupPanelShowsThePagesGroupsTimingAndComponents)
 {
-    EXPECT_TRUE(pane->effectGroupPages()->parentWidget()->isHidden());
+    // The panel stands on the Effects page, above the sections.
+    QWidget* panel = pane->effectGroupPages()->parentWidget();
+    EXPECT_TRUE(pane->tabs()->widget(2)->isAncestorOf(panel));
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_FALSE(panel->isAncestorOf(pane->effectSections().front()));
     fill({path(a, 0), path(b, 0)});
     EXPECT_EQ(pane->effectGroupPages()->currentIndex(), 1);
     EXPECT_FALSE(pane->editEffectsButton()->isEnabled());
@@ -320,6 +324,16 @@ TEST_F(MotionPathEffects, TimingAndTheFieldsMoveThePickedGroupInOneUndoStepEach)
         EXPECT_NEAR(picked->end(), c.end, 1e-3);
         expectOneUndoStepFrom(before);
     }
+
+    // Leaving a field without typing changes nothing, though its tenths do not hold the start exactly.
+    picked->setStart(0.123f);
+    startUndoHistory();
+    fill({path(a, 0)});
+    before = text();
+    for (QLineEdit* field : {pane->effectStartField(), pane->effectEndField(), pane->effectDurationField()})
+        field->editingFinished();
+    expectNoEditSince(before);
+    EXPECT_FALSE(model->canUndo());
 
     // Two photos: the fields change nothing.
     fill({path(a, 0), path(b, 0)});

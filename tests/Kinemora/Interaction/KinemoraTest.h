@@ -350,6 +350,10 @@ private slots:
     // The Effects tab's sections (KinemoraTestEffects.cpp).
     void testEffectsTabMonochromeDrag();
     void testApplyAndEditEffectDialog();
+    // The photo's effect groups on the Effects tab (KinemoraTestEffectGroups.cpp).
+    void testEffectGroupsAddEditRemoveOnTheEffectsTab();
+    // A Cube transition played in the preview (KinemoraTestCubePreview.cpp).
+    void testCubeTransitionPreviewShowsEveryFrame();
     // Audio in the timeline (KinemoraTestAudio.cpp).
     void testAddAudioOnly();
     void testTimelineAudioSelection();

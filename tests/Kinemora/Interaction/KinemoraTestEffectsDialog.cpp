@@ -6,6 +6,7 @@
 #include "KinemoraTest.h"
 
 #include "EffectProbes.h"
+#include "EffectsDialogSteps.h"
 #include "TestImages.h"
 
 #include "Kinemora/Document/DocumentModel.h"
@@ -36,58 +37,11 @@
 
 namespace {
 
-EffectsDialog* effectsDialogCheckOpenDialog(DocumentWindow& window)
-{
-    for (EffectsDialog* dialog : window.findChildren<EffectsDialog*>())
-        if (dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
 QAction* effectsDialogCheckAction(const char* name)
 {
     auto* application = qobject_cast<BaseApplication*>(QCoreApplication::instance());
     return application && application->actionManager() ? application->actionManager()->action(QLatin1String(name))
                                                        : nullptr;
-}
-
-QWidget* effectsDialogCheckFocus(QWidget* fallback)
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
-}
-
-void effectsDialogCheckOpenSection(EffectSectionWidget* section)
-{
-    QTest::mouseClick(section->disclosureButton(), Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
-
-// Monochrome typed into the first section's selector, the section opened and its strength dragged full.
-bool effectsDialogCheckChooseMonochrome(EffectsDialog& dialog)
-{
-    if (dialog.sections().empty())
-        return false;
-    EffectSectionWidget* section = dialog.sections().front();
-    section->selector()->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(section->selector(), QStringLiteral("Monochrome"));
-    if (section->selector()->currentText() != QLatin1String("Monochrome"))
-        return false;
-    effectsDialogCheckOpenSection(section);
-    auto* slider = section->controller()->widget()->findChild<QSlider*>();
-    if (!slider || !QTest::qWaitFor([&] { return slider->isVisible() && slider->width() > 40; }, 10000))
-        return false;
-    effectProbeDragAcross(slider);
-    return slider->value() > slider->maximum() * 3 / 4;
-}
-
-// The button clicked; once the dialog is gone the window is active again, as a window manager makes it.
-bool effectsDialogCheckClick(DocumentWindow& window, EffectsDialog& dialog, QDialogButtonBox::StandardButton which)
-{
-    QTest::mouseClick(dialog.buttonBox()->button(which), Qt::LeftButton);
-    if (!QTest::qWaitFor([&] { return !effectsDialogCheckOpenDialog(window); }, 10000))
-        return false;
-    window.activateWindow();
-    return QTest::qWaitFor([&] { return window.isActiveWindow(); }, 10000);
 }
 
 } // namespace
@@ -125,30 +79,30 @@ void KinemoraTest::testApplyAndEditEffectDialog()
     };
 
     // Ctrl+K, Monochrome at full strength, OK.
-    QTest::keyClick(effectsDialogCheckFocus(window), Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(effectsDialogStepFocus(window), Qt::Key_K, Qt::ControlModifier);
     EffectsDialog* dialog = nullptr;
-    QVERIFY(QTest::qWaitFor([&] { return (dialog = effectsDialogCheckOpenDialog(*window)) != nullptr; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return (dialog = effectsDialogStepOpenDialog(*window)) != nullptr; }, 10000));
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-    QVERIFY(effectsDialogCheckChooseMonochrome(*dialog));
+    QVERIFY(effectsDialogStepChooseMonochrome(*dialog));
     QVERIFY(photo->clipEffectGroups().empty());
-    QVERIFY(effectsDialogCheckClick(*window, *dialog, QDialogButtonBox::Ok));
+    QVERIFY(effectsDialogStepClick(*window, *dialog, QDialogButtonBox::Ok));
     QCOMPARE(photo->clipEffectGroups().size(), std::size_t(1));
     QVERIFY(previewIsGray());
 
     // One Ctrl+Z takes it back. It puts the selection back, which shows the key-frame view, so the preview is
     // chosen again.
     QVERIFY(QTest::qWaitFor([&] { return undo->isEnabled(); }, 10000));
-    QTest::keyClick(effectsDialogCheckFocus(window), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(effectsDialogStepFocus(window), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(QTest::qWaitFor([&] { return photo->clipEffectGroups().empty(); }, 10000));
     QVERIFY(selectedMotionPath() == photo);
     window->setViewTab(2);
     QVERIFY(previewIs(before));
 
     // Applied again.
-    QTest::keyClick(effectsDialogCheckFocus(window), Qt::Key_K, Qt::ControlModifier);
-    QVERIFY(QTest::qWaitFor([&] { return (dialog = effectsDialogCheckOpenDialog(*window)) != nullptr; }, 10000));
-    QVERIFY(effectsDialogCheckChooseMonochrome(*dialog));
-    QVERIFY(effectsDialogCheckClick(*window, *dialog, QDialogButtonBox::Ok));
+    QTest::keyClick(effectsDialogStepFocus(window), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitFor([&] { return (dialog = effectsDialogStepOpenDialog(*window)) != nullptr; }, 10000));
+    QVERIFY(effectsDialogStepChooseMonochrome(*dialog));
+    QVERIFY(effectsDialogStepClick(*window, *dialog, QDialogButtonBox::Ok));
     QVERIFY(QTest::qWaitFor([&] { return photo->clipEffectGroups().size() == 1; }, 10000));
     QVERIFY(previewIsGray());
 
@@ -158,12 +112,12 @@ void KinemoraTest::testApplyAndEditEffectDialog()
     QCOMPARE(pane->tabs()->currentIndex(), 2);
     QVERIFY(QTest::qWaitFor([&] { return editEffect->isEnabled(); }, 10000));
     editEffect->trigger();
-    QVERIFY(QTest::qWaitFor([&] { return (dialog = effectsDialogCheckOpenDialog(*window)) != nullptr; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return (dialog = effectsDialogStepOpenDialog(*window)) != nullptr; }, 10000));
     QCOMPARE(dialog->sections().size(), std::size_t(1));
     QCOMPARE(dialog->sections().front()->selector()->currentText(), QStringLiteral("Monochrome"));
     QTest::mouseClick(dialog->sections().front()->addButton(), Qt::LeftButton);
     QCOMPARE(dialog->sections().size(), std::size_t(2));
-    effectsDialogCheckOpenSection(dialog->sections().front());
+    effectsDialogStepOpenSection(dialog->sections().front());
     QVERIFY(QTest::qWaitFor([&] { return dialog->sections().front()->disclosureView()->isVisible(); }, 10000));
     const QString folder = qEnvironmentVariable("KINEMORA_INTERACTION_ARTIFACTS");
     const QString group = qEnvironmentVariable("KINEMORA_INTERACTION_GROUP");
@@ -177,16 +131,16 @@ void KinemoraTest::testApplyAndEditEffectDialog()
         QTest::mouseClick(dialog->sections().front()->removeButton(), Qt::LeftButton);
         QCOMPARE(int(dialog->sections().size()), left - 1);
     }
-    QVERIFY(effectsDialogCheckClick(*window, *dialog, QDialogButtonBox::Ok));
+    QVERIFY(effectsDialogStepClick(*window, *dialog, QDialogButtonBox::Ok));
     QCOMPARE(photo->clipEffectGroups().size(), std::size_t(1));
     QCOMPARE(photo->clipEffectGroups().front()->clipEffectCount(), 0u);
     QVERIFY(previewIs(before));
 
     // A dialog set up and cancelled changes nothing.
-    QTest::keyClick(effectsDialogCheckFocus(window), Qt::Key_K, Qt::ControlModifier);
-    QVERIFY(QTest::qWaitFor([&] { return (dialog = effectsDialogCheckOpenDialog(*window)) != nullptr; }, 10000));
-    QVERIFY(effectsDialogCheckChooseMonochrome(*dialog));
-    QVERIFY(effectsDialogCheckClick(*window, *dialog, QDialogButtonBox::Cancel));
+    QTest::keyClick(effectsDialogStepFocus(window), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitFor([&] { return (dialog = effectsDialogStepOpenDialog(*window)) != nullptr; }, 10000));
+    QVERIFY(effectsDialogStepChooseMonochrome(*dialog));
+    QVERIFY(effectsDialogStepClick(*window, *dialog, QDialogButtonBox::Cancel));
     QCOMPARE(photo->clipEffectGroups().size(), std::size_t(1));
     QCOMPARE(photo->clipEffectGroups().front()->clipEffectCount(), 0u);
     QVERIFY(previewIs(before));

@@ -1,4 +1,5 @@
-// The capability check, its test seam, invalid buffers and the context current around a drawing.
+// The capability check, its test seam, invalid buffers, and the context current around a drawing with the
+// window it paints.
 #include "Platform/GL/PixelBufferSupport.h"
 #include "Platform/GL/GLTestSupport.h"
 #include "Platform/GL/PixelBuffer.h"
@@ -12,6 +13,8 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
+#include <QScreen>
+#include <QWindow>
 
 #include <thread>
 
@@ -208,6 +211,65 @@ TEST_F(PixelBufferSupportTest, WidgetPaintContinuesAfterDrawingInAPixelBuffer)
     ASSERT_EQ(frame.size(), QSize(40, 30) * widget.devicePixelRatio());
     EXPECT_TRUE(pixelNear(frame, 2, frame.height() - 3, Qt::red, 0));
     EXPECT_TRUE(pixelNear(frame, 30, 5, Qt::green, 0));
+}
+
+// The window's pixels as the X screen shows them.
+QImage screenOfWindow(const QWindow& window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A window's frame painted half, a pixel buffer drawn in the middle (a 3-D drawing list in the preview's
+// paint): the screen goes on showing the last finished frame until the new one is swapped in. Mesa's
+// software rasterizer would show the half frame when the window's context is let go for the buffer's.
+TEST_F(PixelBufferSupportTest, AWindowShowsNoHalfPaintedFrameWhileAPixelBufferDraws)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "a window on the X screen";
+    QSurfaceFormat format;
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    format.setAlphaBufferSize(8);
+    format.setSamples(4);
+    QWindow window;
+    window.setSurfaceType(QSurface::OpenGLSurface);
+    window.setFormat(format);
+    window.resize(64, 48);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return window.isExposed(); }));
+    QOpenGLContext context;
+    context.setFormat(format);
+    ASSERT_TRUE(context.create());
+    const QColor finished(200, 20, 20), half(128, 128, 128);
+    const auto clearTo = [](const QColor& colour) {
+        glClearColor(float(colour.redF()), float(colour.greenF()), float(colour.blueF()), 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    ASSERT_TRUE(context.makeCurrent(&window));
+    clearTo(finished);
+    context.swapBuffers(&window);
+    ASSERT_TRUE(waitUntil([&] { return pixelNear(screenOfWindow(window), 32, 24, finished); }));
+
+    ASSERT_TRUE(context.makeCurrent(&window));
+    clearTo(half);
+    {
+        PixelBuffer buffer(16, 16);
+        ASSERT_TRUE(beginCanvas(buffer));
+        drawTexturedQuad(buffer, solidImage(15, 15, Qt::blue), QRectF(0, 0, 15, 15));
+        EXPECT_TRUE(pixelNear(endCanvas(buffer), 7, 8, Qt::blue, 0));
+    }
+    ASSERT_EQ(QOpenGLContext::currentContext(), &context);
+    EXPECT_TRUE(pixelNear(screenOfWindow(window), 32, 24, finished)) << "the half-painted frame reached the screen";
+
+    // The window's own framebuffer is bound again: the frame goes on there and shows when swapped.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 8, 8);
+    clearTo(Qt::green);
+    glDisable(GL_SCISSOR_TEST);
+    context.swapBuffers(&window);
+    ASSERT_TRUE(waitUntil([&] { return pixelNear(screenOfWindow(window), 32, 24, half); }));
+    const QImage shown = screenOfWindow(window);
+    EXPECT_TRUE(pixelNear(shown, 2, shown.height() - 3, Qt::green));
+    context.doneCurrent();
 }
 
 } // namespace
