@@ -10,10 +10,16 @@
 #include "MotionFramework/Core/MediaReferences.h"
 #include "OrbelFoundation/String.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace MF = Orbel::MotionFramework;
 
@@ -95,18 +101,67 @@ void GatherMediaThread::gatherItem(const Item& item)
         emit notifyFailedPath(item.path);
         return;
     }
-    const QString destination = UniqueFileInDirectory(source.fileName(), target);
-    if (copyFile(item.path, destination)) {
-        emit notifyChangedPath(item.path, destination);
+    if (const std::optional<QString> copy = copyIntoFreeName(item.path, target, source.fileName())) {
+        emit notifyChangedPath(item.path, *copy);
         return;
     }
-    // The destination was free before the copy: whatever lies there now is the failed copy's part.
-    if (QFileInfo::exists(destination))
-        QFile::remove(destination);
     emit notifyFailedPath(item.path);
 }
 
-bool GatherMediaThread::copyFile(const QString& source, const QString& destination)
+std::optional<QString> GatherMediaThread::copyIntoFreeName(const QString& path, const QDir& target, const QString& name)
 {
-    return QFile::copy(source, destination);
+    // Without blocking, so that a FIFO is refused instead of waited on.
+    const int input = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (input < 0)
+        return std::nullopt;
+    struct stat status {};
+    if (::fstat(input, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(input);
+        return std::nullopt;
+    }
+    // Made here, under a name that was free when it was made: another gather into the folder takes the
+    // next name, and this one never meets a file it did not make.
+    const Kinemora::Platform::NewFile output = CreateUniqueFileInDirectory(name, target);
+    if (output.descriptor < 0) {
+        ::close(input);
+        return std::nullopt;
+    }
+    bool copied = copyFile(input, output.descriptor);
+    ::close(input);
+    copied = ::fchmod(output.descriptor, status.st_mode & 0777) == 0 && copied;
+    // What another put in the copy's place is never removed.
+    struct stat made {};
+    struct stat named {};
+    const bool stillNamed = ::fstat(output.descriptor, &made) == 0
+        && ::lstat(QFile::encodeName(output.path).constData(), &named) == 0 && made.st_dev == named.st_dev
+        && made.st_ino == named.st_ino;
+    copied = ::close(output.descriptor) == 0 && copied;
+    if (copied)
+        return output.path;
+    if (stillNamed)
+        ::unlink(QFile::encodeName(output.path).constData());
+    return std::nullopt;
+}
+
+bool GatherMediaThread::copyFile(int source, int destination)
+{
+    QByteArray block(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t count = ::read(source, block.data(), static_cast<std::size_t>(block.size()));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return false;
+        if (count == 0)
+            return true;
+        for (ssize_t written = 0; written < count;) {
+            const ssize_t step =
+                ::write(destination, block.constData() + written, static_cast<std::size_t>(count - written));
+            if (step < 0 && errno == EINTR)
+                continue;
+            if (step <= 0)
+                return false;
+            written += step;
+        }
+    }
 }

@@ -2,8 +2,10 @@
 // Copies every local media file of a document into one folder, into the subfolder of its kind
 // ("Photos", "Video", "Audio", "Graphics"), on a thread of its own. The files to copy are read from the
 // document when the thread is made, on the main thread; the thread itself sees only that list and the
-// file system, so the document may change meanwhile. Each copy is reported by a queued signal; a copy
-// never overwrites a file and one that fails leaves nothing behind. The object deletes itself once its
+// file system, so the document may change meanwhile. Each copy is reported by a queued signal; a copy is
+// made under a name that is free when it is made (another gather into the folder at once takes another
+// name), it never overwrites a file, and one that fails leaves nothing behind and removes nothing another
+// made. Only regular files are copied. The object deletes itself once its
 // thread has finished.
 // Thread contract: made, started and cancelled on the main thread; run on its own thread.
 #include <QDir>
@@ -12,6 +14,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "MotionFramework/Core/MediaReference.h"
@@ -53,11 +56,15 @@ public slots:
 
 protected:
     void run() override;
-    // Copies one file to a path where nothing exists; never overwrites. True on success.
-    virtual bool copyFile(const QString& source, const QString& destination);
+    // Copies the bytes of the open source into the open destination, a file this thread has just made.
+    // True on success.
+    virtual bool copyFile(int source, int destination);
 
 private:
     void gatherItem(const Item& item);
+    // The copy of the regular file at path in target, under name or its first free counted form; nothing
+    // when it could not be made, and then nothing of it is left.
+    std::optional<QString> copyIntoFreeName(const QString& path, const QDir& target, const QString& name);
 
     std::vector<Item> m_items;
     QDir m_folder;

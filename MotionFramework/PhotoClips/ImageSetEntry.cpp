@@ -4,6 +4,7 @@
 #include "Imaging/Loading/FileImageProxy.h"
 #include "Imaging/Loading/ImageProxy.h"
 #include "Imaging/Loading/ImageSourceProperties.h"
+#include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Models/RenderSessionKeys.h"
 #include "MotionFramework/Composition/MotionSession.h"
@@ -18,6 +19,7 @@
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/FileInfo.h"
 #include "OrbelFoundation/GeometryArchiving.h"
+#include "OrbelFoundation/GeometryUtilities.h"
 #include "OrbelFoundation/MainThreadQueue.h"
 #include "OrbelFoundation/ObjectSpecifier.h"
 
@@ -231,11 +233,13 @@ void ImageSetEntry::watchImageProxy() const
 
 ImageModelPtr ImageSetEntry::imageModel() const
 {
-    if (!available()) {
-        // Only a stored thumbnail: a build from the missing file would fail at every call.
-        const ImageModelPtr thumbnail = m_thumbnail_loader ? m_thumbnail_loader->thumbnail() : ImageModelPtr();
-        return photoPlaceholderImageModel(thumbnail, naturalSize(), L"Missing");
-    }
+    if (!available())
+        return placeholderImageModel(storedThumbnail(), naturalSize());
+    return pictureImageModel();
+}
+
+ImageModelPtr ImageSetEntry::pictureImageModel() const
+{
     auto* factory = Imaging::ImageModelFactory::instance();
     const ImageModelPtr stored = factory->imageModelFromImageProxy(imageProxy());
     if (!stored)
@@ -245,14 +249,43 @@ ImageModelPtr ImageSetEntry::imageModel() const
     return factory->imageModelTransformedBy(stored, orientationTransform(m_transpose_type, rawSize()));
 }
 
+ImageModelPtr ImageSetEntry::storedThumbnail() const
+{
+    // Only a stored thumbnail: a build from a file that cannot be read would fail at every call.
+    return m_thumbnail_loader ? m_thumbnail_loader->thumbnail() : ImageModelPtr();
+}
+
+ImageModelPtr ImageSetEntry::placeholderImageModel(const ImageModelPtr& thumbnail, const Size& size)
+{
+    return photoPlaceholderImageModel(thumbnail, size, L"Missing");
+}
+
 ImageModelPtr ImageSetEntry::imageModel(const Rectangle& frame, float rotationDegrees, const Size& size,
                                         const MotionSessionPtr& session) const
 {
-    // A placeholder has no fine detail to blur, and blurring it would draw it at the photo's own size.
-    const bool placeholder = !available();
-    ImageModelPtr picture = imageModel();
-    if (picture && !placeholder && session
-        && session->renderingMode() == Imaging::RenderSessionKeys::ExportRenderingMode) {
+    const bool exporting = session && session->renderingMode() == Imaging::RenderSessionKeys::ExportRenderingMode;
+    // An export waits for every photo's pixels anyway; one whose file is there but does not decode (a
+    // header claiming a size its bytes do not hold) is known then, and shown as the placeholder.
+    bool placeholder = !available();
+    if (!placeholder && exporting) {
+        const boost::shared_ptr<Imaging::ImageProxy> proxy = imageProxy();
+        placeholder = !proxy || !proxy->reload(true);
+    }
+    if (placeholder) {
+        // Drawn at the destination's size: built at the photo's own size (which a damaged header may
+        // make 90 x 53308) and then shrunk, its word and fill would cost what that size costs.
+        const ImageModelPtr thumbnail = storedThumbnail();
+        ImageModelPtr framed;
+        if (thumbnail && thumbnail->extent().size.width > 0 && thumbnail->extent().size.height > 0)
+            framed = imageModelThroughFrame(
+                Imaging::ImageModelFactory::instance()->imageModelTransformedBy(
+                    thumbnail,
+                    geometry::TransformFromRectToRect(thumbnail->extent(), Rectangle::fromSize(naturalSize()), false)),
+                frame, rotationDegrees, size);
+        return placeholderImageModel(framed, size);
+    }
+    ImageModelPtr picture = pictureImageModel();
+    if (picture && exporting) {
         const auto level = Foundation::loose_int_cast<unsigned int>(
             valueForImageSourceAttribute(Names::AdaptiveBlurLevelAttribute, DefaultAdaptiveBlurLevel));
         const float radius = adaptiveBlurRadius(

@@ -74,7 +74,9 @@ public:
     // Upright, y up; a missing file shows its thumbnail (or gray) with "Missing" over it.
     ImageModelPtr imageModel() const override;
     // When exporting, a shrunk photo is blurred first by its "adaptiveBlurEnum" level, so that its fine
-    // detail does not flicker in the movie; the placeholder of a missing one is not.
+    // detail does not flicker in the movie. A photo whose file is missing, or (when exporting, after
+    // waiting for its load) whose file does not decode, is the placeholder instead, drawn at size and
+    // never blurred.
     ImageModelPtr imageModel(const geometry::Rectangle& frame, float rotationDegrees, const geometry::Size& size,
                              const MotionSessionPtr& session = {}) const override;
     // Null while the thumbnail is being built; the change signal (true) says when it is there.
@@ -134,6 +136,11 @@ private:
     // A reference re-pointed at another file (a moved photo found again) reloads the picture.
     void watchMediaReference(const std::shared_ptr<MediaReference>& reference);
     geometry::Size rawSize() const;
+    // The file's picture, turned upright.
+    ImageModelPtr pictureImageModel() const;
+    ImageModelPtr storedThumbnail() const;
+    // The thumbnail (or gray) stretched over size, with the word of a photo that cannot be shown.
+    static ImageModelPtr placeholderImageModel(const ImageModelPtr& thumbnail, const geometry::Size& size);
     // Made on first use; the entry must be owned by a shared pointer by then.
     const std::shared_ptr<ThumbnailLoader>& thumbnailLoader() const;
     // The picture changed: the thumbnail is built again from the current file and orientation.

@@ -129,6 +129,8 @@ private:
     QString m_document_name_filter;
     QString m_recovery_document_name_filter;
     QStringList m_parsed_open_files;
+    // What the failure box of openFile adds while the recovery check opens a log; empty otherwise.
+    QString m_open_failure_note;
     QFileDialog* m_open_dialog = nullptr;
     QTimer* m_idle_timer = nullptr;
     BaseActionManager* m_action_manager = nullptr;

@@ -138,6 +138,7 @@ bool BaseApplication::openFile(const QString& path)
         // Plain text: a reader's reason may quote the file's own markup.
         QMessageBox box(QMessageBox::Critical, title, error.isEmpty() ? title : error, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
+        box.setInformativeText(m_open_failure_note);
         box.exec();
         return false;
     }

@@ -165,9 +165,21 @@ void BaseApplication::checkForRecoveryFiles(int version, const QString& applicat
         return;
     const QStringList selected = dialog.selectedFiles();
     for (const QString& path : candidates) {
-        if (!selected.contains(path) || openFile(path)) {
+        if (!selected.contains(path)) {
             QFile::remove(path);
-        } else {
+            continue;
+        }
+        // A log refused for its source document keeps its name, so that it is offered again: the file may
+        // be back as it was (a disk mounted again, a backup restored) at the next start.
+        const bool awaits_source = recoveryLogAwaitsItsSource(path, version, application_name);
+        m_open_failure_note = awaits_source
+            ? tr("The recovery log is kept and offered again the next time the application starts.")
+            : QString();
+        const bool opened = openFile(path);
+        m_open_failure_note.clear();
+        if (opened) {
+            QFile::remove(path);
+        } else if (!awaits_source) {
             QFile::remove(path + failedLogSuffix);
             QFile::rename(path, path + failedLogSuffix);
         }

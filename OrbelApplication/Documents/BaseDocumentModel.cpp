@@ -9,6 +9,8 @@
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/Observer.h"
 
+#include "Platform/Files/FileContentHash.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -183,8 +185,11 @@ void BaseDocumentModel::resetHasDocumentChanged(const QString& path)
         m_recovery_log_recorder.reset();
     }
     m_file_identity = path.isEmpty() ? std::nullopt : Kinemora::Platform::fileIdentity(path);
+    // The content, for a file whose identity moves while its bytes stay (a touch, a copy and back).
+    const QByteArray content_hash =
+        path.isEmpty() ? QByteArray() : Kinemora::Platform::fileContentHash(path).value_or(QByteArray());
     std::shared_ptr<RecoveryLogFile> log = RecoveryLogFile::create(
-        recoveryLogPath(), recoveryLogHeader(QCoreApplication::applicationName(), path, m_file_identity),
+        recoveryLogPath(), recoveryLogHeader(QCoreApplication::applicationName(), path, m_file_identity, content_hash),
         m_recovery_log_problems);
     // Without a new log the old one must go: its records belong to a state the document has left.
     if (!log && m_recovery_log_file)

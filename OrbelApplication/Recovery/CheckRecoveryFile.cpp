@@ -44,6 +44,16 @@ bool CheckRecoveryFile(const QString& path, int version, const QString& applicat
     return plan.verdict != RecoveryLogPlan::Verdict::Incompatible && !plan.edits.isEmpty();
 }
 
+bool recoveryLogAwaitsItsSource(const QString& path, int version, const QString& application_name)
+{
+    const std::optional<QByteArray> bytes = readRecoveryLog(path);
+    if (!bytes)
+        return false;
+    const RecoveryLogPlan::Verdict verdict =
+        planRecoveryLogReplay(readRecoveryLogElements(*bytes), version, application_name).verdict;
+    return verdict == RecoveryLogPlan::Verdict::SourceMissing || verdict == RecoveryLogPlan::Verdict::SourceChanged;
+}
+
 void removeStaleSaveTemporaries(const QString& path, int version, const QString& application_name)
 {
     const std::optional<QByteArray> bytes = readRecoveryLog(path);

@@ -17,6 +17,10 @@ bool CheckRecoveryFile(const QString& path, int version, const QString& applicat
 // The bytes of a log of at most 104857600 bytes; nothing for a larger or unreadable one.
 std::optional<QByteArray> readRecoveryLog(const QString& path);
 
+// Whether the log cannot be applied only for its source document, missing or changed: it may apply again
+// once that file is back as it was.
+bool recoveryLogAwaitsItsSource(const QString& path, int version, const QString& application_name);
+
 // Removes the temporary files that the log's saves left because they never reached their rename.
 void removeStaleSaveTemporaries(const QString& path, int version, const QString& application_name);
 

@@ -19,7 +19,8 @@ QString unsignedLogAttribute(QLatin1String name, quint64 value)
 } // namespace
 
 QByteArray recoveryLogHeader(const QString& application_name, const QString& path,
-                             const std::optional<Kinemora::Platform::FileIdentity>& identity)
+                             const std::optional<Kinemora::Platform::FileIdentity>& identity,
+                             const QByteArray& content_hash)
 {
     using namespace RecoveryLogNames;
     QString header = QStringLiteral("<%1 %2=\"1\" %3=\"%4\" %5=\"%6\"/>")
@@ -30,6 +31,8 @@ QByteArray recoveryLogHeader(const QString& application_name, const QString& pat
             attributes = unsignedLogAttribute(Device, identity->device) + unsignedLogAttribute(Inode, identity->inode)
                 + logAttribute(Size, identity->size) + logAttribute(Modified, identity->modified);
         }
+        if (!content_hash.isEmpty())
+            attributes += QStringLiteral(" %1=\"%2\"").arg(ContentHash, QString::fromLatin1(content_hash));
         header += QStringLiteral("<%1%2>%3</%1>\n").arg(File, attributes, path.toHtmlEscaped());
     }
     return header.toUtf8();
@@ -59,6 +62,11 @@ std::optional<Kinemora::Platform::FileIdentity> recoveryLogIdentity(const QDomEl
     identity.size = element.attribute(Size, QStringLiteral("-1")).toLongLong();
     identity.modified = element.attribute(Modified, QStringLiteral("-1")).toLongLong();
     return identity;
+}
+
+QByteArray recoveryLogContentHash(const QDomElement& element)
+{
+    return element.attribute(RecoveryLogNames::ContentHash).toLatin1();
 }
 
 } // namespace Orbel::Application

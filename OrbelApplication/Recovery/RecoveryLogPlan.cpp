@@ -2,6 +2,8 @@
 
 #include "OrbelApplication/Recovery/RecoveryLogFormat.h"
 
+#include "Platform/Files/FileContentHash.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -54,6 +56,7 @@ RecoveryLogPlan planRecoveryLogReplay(const RecoveryLogElements& log, int versio
     RecoveryLogPlan plan;
     bool whole_edits = false;
     std::optional<FileIdentity> source_identity;
+    QByteArray source_hash;
     std::vector<LoggedSave> saves;
     QList<QDomElement> open_edit;
     for (const QDomElement& element : log.elements) {
@@ -68,6 +71,7 @@ RecoveryLogPlan planRecoveryLogReplay(const RecoveryLogElements& log, int versio
         } else if (tag == File) {
             plan.source_path = element.text();
             source_identity = recoveryLogIdentity(element);
+            source_hash = recoveryLogContentHash(element);
         } else if (isRecoveryLogRecord(tag)) {
             open_edit.append(element);
             if (!whole_edits) {
@@ -105,7 +109,10 @@ RecoveryLogPlan planRecoveryLogReplay(const RecoveryLogElements& log, int versio
             return plan;
         }
     }
-    if (source_identity && *source_identity != *current)
+    // A file whose identity moved (touched, written again, copied away and back) is still the version the
+    // log starts from when its bytes are; only a log without a hash has nothing else to go by.
+    if (source_identity && *source_identity != *current
+        && (source_hash.isEmpty() || Kinemora::Platform::fileContentHash(plan.source_path) != source_hash))
         plan.verdict = RecoveryLogPlan::Verdict::SourceChanged;
     return plan;
 }

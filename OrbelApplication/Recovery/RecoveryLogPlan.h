@@ -6,7 +6,9 @@
 // - A log names the version of the file it starts from and the file of every save begun while it was
 //   written. When the file on disk is a save's, the edits before that save are in it already and only
 //   the later ones remain; when it is the version the log starts from, every edit remains; when it is
-//   neither, the file changed after the log was written and the log cannot be applied.
+//   neither, the file changed after the log was written and the log cannot be applied. A file whose
+//   identity differs from the one the log names is still that version when its content hash is the one
+//   the log names.
 // - The temporary files of its saves that are still there, the same files, were left by a crashed save.
 // Thread contract: thread-safe (no state).
 #include <QDomElement>

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -38,48 +39,108 @@ QString containedName(const QString& name)
     return parts.join(QLatin1Char('/'));
 }
 
-// The symbolic links an archive unpacks, and every name their targets pass through. A link's target is
-// followed name by name from the link's folder: it must stay inside the folder and pass through no link,
-// and no later link may take a name an earlier target passes through. So every link resolves as its text
-// says, and a chain ("s" to ".", then "b" to "s/..") cannot reach outside.
+// The symbolic links an archive unpacks, each resolved as the system will resolve it once everything is
+// on disk: name by name from the link's folder, through the other links of the archive. Every link must
+// resolve inside the folder; ordinary chains ("libk.so" to "libk.so.1" to "libk.so.1.2") do, in any
+// order. A link that takes a name an earlier link's resolution passed through changes where that one
+// leads, so those are resolved again: a chain ("s" to ".", then "b" to "s/..") cannot reach outside,
+// whichever comes first.
 class UnpackedLinks {
 public:
     // The reason when the link at name (a contained name) to target is refused; empty when it is recorded.
     QString add(const QString& name, const QString& target)
     {
-        if (m_reached.contains(name))
-            return QStringLiteral("the link \"%1\" takes the place of a name another link leads through").arg(name);
         if (target.isEmpty() || target.startsWith(QLatin1Char('/')))
-            return QStringLiteral("the link \"%1\" leads outside the folder").arg(name);
-        QStringList path = name.split(QLatin1Char('/'));
-        path.removeLast();
-        QStringList reached;
-        for (const QString& part : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-            if (part == QLatin1String("."))
-                continue;
-            if (part == QLatin1String("..")) {
-                if (path.isEmpty())
-                    return QStringLiteral("the link \"%1\" leads outside the folder").arg(name);
-                path.removeLast();
-                continue;
-            }
-            path.append(part);
-            const QString through = path.join(QLatin1Char('/'));
-            if (m_links.contains(through) || through == name)
-                return QStringLiteral("the link \"%1\" leads through another link").arg(name);
-            reached.append(through);
+            return outside(name);
+        m_links.insert(name, target);
+        QStringList affected = m_passers.value(name).values();
+        affected.prepend(name);
+        for (const QString& link : affected) {
+            if (const QString refused = resolveLink(link); !refused.isEmpty())
+                return link == name
+                    ? refused
+                    : QStringLiteral("the link \"%1\" makes the link \"%2\" lead outside the folder").arg(name, link);
         }
-        m_links.insert(name);
-        for (const QString& through : reached)
-            m_reached.insert(through);
         return QString();
     }
 
     bool isLink(const QString& name) const { return m_links.contains(name); }
 
+    // The contained name a path of the folder (a contained name) comes to when the links in its folders
+    // are followed; its last part is not followed. Empty when it leads outside.
+    QString resolvedParent(const QString& path) const
+    {
+        QStringList parts = path.split(QLatin1Char('/'));
+        const QString last = parts.takeLast();
+        Resolution resolution;
+        if (!follow({}, parts.join(QLatin1Char('/')), resolution))
+            return QString();
+        resolution.path.append(last);
+        return resolution.path.join(QLatin1Char('/'));
+    }
+
 private:
-    QSet<QString> m_links;
-    QSet<QString> m_reached;
+    // As the system's own limit on links followed in one path.
+    static constexpr int mostLinksFollowed = 40;
+
+    struct Resolution {
+        QStringList path;
+        QSet<QString> passed;
+        int followed = 0;
+    };
+
+    static QString outside(const QString& name)
+    {
+        return QStringLiteral("the link \"%1\" leads outside the folder").arg(name);
+    }
+
+    // Follows target from folder, through the links known; false when it leads outside or round a loop.
+    bool follow(const QStringList& folder, const QString& target, Resolution& resolution) const
+    {
+        if (target.startsWith(QLatin1Char('/')))
+            return false;
+        resolution.path = folder;
+        for (const QString& part : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            if (part == QLatin1String("."))
+                continue;
+            if (part == QLatin1String("..")) {
+                if (resolution.path.isEmpty())
+                    return false;
+                resolution.path.removeLast();
+                continue;
+            }
+            resolution.path.append(part);
+            const QString through = resolution.path.join(QLatin1Char('/'));
+            resolution.passed.insert(through);
+            const auto link = m_links.constFind(through);
+            if (link == m_links.constEnd())
+                continue;
+            if (++resolution.followed > mostLinksFollowed)
+                return false;
+            QStringList link_folder = resolution.path;
+            link_folder.removeLast();
+            if (!follow(link_folder, link.value(), resolution))
+                return false;
+        }
+        return true;
+    }
+
+    QString resolveLink(const QString& name)
+    {
+        QStringList folder = name.split(QLatin1Char('/'));
+        folder.removeLast();
+        Resolution resolution;
+        if (!follow(folder, m_links.value(name), resolution))
+            return outside(name);
+        for (const QString& through : resolution.passed)
+            m_passers[through].insert(name);
+        return QString();
+    }
+
+    // Each link's target by the link's name.
+    QHash<QString, QString> m_links;
+    // The links whose resolution passed through a name, by that name.
+    QHash<QString, QSet<QString>> m_passers;
 };
 
 // Checks one entry and points it into folder; the reason when it is refused.
@@ -90,7 +151,9 @@ QString placeEntry(archive_entry* entry, const QString& folder, UnpackedLinks& l
     if (name.isEmpty())
         return QStringLiteral("the entry \"%1\" leaves the folder").arg(raw_name);
     if (const char* hardlink = archive_entry_hardlink(entry)) {
-        const QString target = containedName(QString::fromUtf8(hardlink));
+        const QString named = containedName(QString::fromUtf8(hardlink));
+        // The system follows the links in the folders of the name.
+        const QString target = named.isEmpty() ? QString() : links.resolvedParent(named);
         if (target.isEmpty())
             return QStringLiteral("the hard link \"%1\" leaves the folder").arg(raw_name);
         // A second name of a symbolic link would read its target from another folder.

@@ -24,7 +24,22 @@ std::string tag(const AVDictionary* dictionary, const char* key)
     return entry && entry->value ? std::string(entry->value) : std::string();
 }
 
-bool isTrack(const AVStream* stream)
+// A sound whose decoder refuses its parameters (a header claiming 65535 channels) gives no sample; the
+// reason goes to standard error.
+bool soundDecoderOpens(const AVStream* stream, const std::string& path)
+{
+    if (!avcodec_find_decoder(stream->codecpar->codec_id))
+        return true;
+    try {
+        FFmpeg::openDecoder(stream, path);
+        return true;
+    } catch (const FFmpeg::Error& error) {
+        FFmpeg::report(error.what());
+        return false;
+    }
+}
+
+bool isTrack(const AVStream* stream, const std::string& path)
 {
     if (stream->disposition & AV_DISPOSITION_ATTACHED_PIC)
         return false;
@@ -34,7 +49,7 @@ bool isTrack(const AVStream* stream)
         return stream->codecpar->width > 0 && stream->codecpar->height > 0;
     case AVMEDIA_TYPE_AUDIO:
         return stream->codecpar->sample_rate >= MediaAsset::MinimumSampleRate
-            && stream->codecpar->sample_rate <= MediaAsset::MaximumSampleRate;
+            && stream->codecpar->sample_rate <= MediaAsset::MaximumSampleRate && soundDecoderOpens(stream, path);
     default:
         return false;
     }
@@ -124,7 +139,7 @@ std::shared_ptr<const MediaAsset> MediaAsset::open(const std::string& path)
             asset->m_artwork.assign(stream->attached_pic.data, stream->attached_pic.data + stream->attached_pic.size);
             continue;
         }
-        if (!isTrack(stream))
+        if (!isTrack(stream, path))
             continue;
         Track track;
         track.stream = static_cast<int>(i);

@@ -54,8 +54,8 @@ public:
     // The stream time (seconds) of asset time 0.
     double origin() const { return m_origin; }
 
-    // Audio and video tracks in file order; attached pictures and video streams without a positive
-    // picture size are not tracks.
+    // Audio and video tracks in file order; attached pictures, video streams without a positive picture
+    // size and audio streams whose decoder exists but will not open are not tracks.
     const std::vector<Track>& tracks() const { return m_tracks; }
     const Track* firstTrack(TrackType type) const;
     int trackCount(TrackType type) const;

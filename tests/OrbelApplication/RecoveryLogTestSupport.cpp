@@ -1,6 +1,7 @@
 #include "RecoveryLogTestSupport.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 
@@ -21,12 +22,16 @@ QByteArray writtenFileElement(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return "<file>" + path.toHtmlEscaped().toUtf8() + "</file>\n";
     const qint64 modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    return QStringLiteral("<file device=\"%1\" inode=\"%2\" size=\"%3\" modified=\"%4\">%5</file>\n")
+    QFile file(path);
+    const QByteArray hash = file.open(QIODevice::ReadOnly)
+        ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()
+        : QByteArray();
+    return QStringLiteral("<file device=\"%1\" inode=\"%2\" size=\"%3\" modified=\"%4\" sha256=\"%5\">%6</file>\n")
         .arg(quint64(status.st_dev))
         .arg(quint64(status.st_ino))
         .arg(qint64(status.st_size))
         .arg(modified)
-        .arg(path.toHtmlEscaped())
+        .arg(QString::fromLatin1(hash), path.toHtmlEscaped())
         .toUtf8();
 }
 

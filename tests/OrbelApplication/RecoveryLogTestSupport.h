@@ -17,7 +17,8 @@ extern const QByteArray markedLogHeader;
 extern const QByteArray editMark;
 // The header of logs written before edits were marked: each record stands alone.
 extern const QByteArray logHeader;
-// The file element a log written now starts from: the path and the identity of the file there.
+// The file element a log written now starts from: the path, the identity of the file there and the hash
+// of its content.
 QByteArray writtenFileElement(const QString& path);
 
 // Names the application "Kinemora" (where the logs live and what their header says) for its lifetime.

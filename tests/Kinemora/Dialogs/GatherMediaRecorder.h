@@ -58,6 +58,12 @@ public:
             return m_thread.isNull() && !events.isEmpty() && events.last().startsWith("finished");
         });
     }
+    // Whether the thread has reported its end.
+    bool hasFinished()
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        return !events.isEmpty() && events.last().startsWith("finished");
+    }
     // The names of the copies, without their folder's path below `root`.
     QStringList copies(const QString& root) const
     {

@@ -11,6 +11,10 @@
 #include <condition_variable>
 #include <mutex>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "GatherMediaRecorder.h"
 #include "Kinemora/Dialogs/GatherMediaThread.h"
 #include "Kinemora/Dialogs/UniqueFileInDirectory.h"
@@ -144,8 +148,8 @@ TEST_F(GatherMediaThreadTest, ASubfolderThatCannotBeMadeFailsEveryFileOfItsKind)
     EXPECT_EQ(recorder.copies(gathered.path()), QStringList({"Photos/p.jpg"}));
 }
 
-// Copies as the thread does, with a hook before the copy of one file: it may write part of the file
-// and fail, or wait until the test lets it go on.
+// Copies as the thread does, with a hook before the copy of one file: it may write part of the file into
+// the copy the thread made and fail, or wait until the test lets it go on.
 class SeamedGatherMediaThread : public GatherMediaThread {
 public:
     using GatherMediaThread::GatherMediaThread;
@@ -162,13 +166,11 @@ public:
     }
 
 protected:
-    bool copyFile(const QString& from, const QString& to) override
+    bool copyFile(int from, int to) override
     {
         const int number = ++copying;
         if (number == failAt) {
-            QFile part(to);
-            part.open(QIODevice::WriteOnly);
-            part.write("half");
+            EXPECT_EQ(::write(to, "half", 4), 4);
             return false;
         }
         if (number == holdAt) {
@@ -193,6 +195,57 @@ TEST_F(GatherMediaThreadTest, ACopyThatFailsLeavesNoPartOfTheFileBehind)
     ASSERT_TRUE(recorder.run());
     EXPECT_EQ(recorder.failed, QStringList({sources.filePath("a.jpg")}));
     EXPECT_EQ(filesIn("Photos"), QStringList({"b.jpg"}));
+}
+
+// Another gather into the same folder makes its copy under the name this one chose while this one copies
+// (here: reads a source that gives its bytes only when the test writes them). Neither copy removes the
+// other, and every reported copy holds its source's bytes.
+TEST_F(GatherMediaThreadTest, AnotherGathersCopyUnderTheSameNameIsNeverRemoved)
+{
+    const QString slow = sources.filePath("slow/IMG_0001.JPG");
+    ASSERT_TRUE(QDir().mkpath(sources.filePath("slow")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(slow).constData(), 0600), 0);
+    auto* thread = new GatherMediaThread(std::vector<GatherItem>{{slow, "Photos"}}, target());
+    GatherMediaRecorder recorder(thread);
+    thread->start();
+    // A writer opens only while a reader waits: the copy is under way, its name chosen. A gather that
+    // refuses such a source ends instead.
+    int writer = -1;
+    ASSERT_TRUE(Kinemora::Testing::waitUntil([&] {
+        writer = ::open(QFile::encodeName(slow).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        return writer >= 0 || recorder.hasFinished();
+    }));
+    // The other gather's copy, made as a gather makes one: under the first free name, never over a file.
+    const QDir photos(gathered.filePath("Photos"));
+    ASSERT_TRUE(photos.exists());
+    QString other;
+    int made = -1;
+    for (int attempt = 0; made < 0 && attempt < 100; ++attempt) {
+        other = UniqueFileInDirectory("IMG_0001.JPG", photos);
+        made = ::open(QFile::encodeName(other).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    }
+    ASSERT_GE(made, 0);
+    ASSERT_EQ(::write(made, "the other copy", 14), 14);
+    ::close(made);
+    if (writer >= 0) {
+        ASSERT_EQ(::write(writer, "slow bytes", 10), 10);
+        ::close(writer);
+    }
+    ASSERT_TRUE(recorder.waitForEnd());
+
+    QFile otherCopy(other);
+    ASSERT_TRUE(otherCopy.open(QIODevice::ReadOnly)) << other.toStdString();
+    EXPECT_EQ(otherCopy.readAll(), "the other copy");
+    QStringList expected = {QFileInfo(other).fileName()};
+    for (const auto& change : recorder.changed) {
+        QFile copy(change.second);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), "slow bytes");
+        expected << QFileInfo(change.second).fileName();
+    }
+    EXPECT_EQ(recorder.changed.size() + recorder.failed.size(), 1);
+    expected.sort();
+    EXPECT_EQ(photos.entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), expected);
 }
 
 TEST_F(GatherMediaThreadTest, ACancelDuringTheFourthOfTenCopiesLetsItFinishAndHandlesNoMore)

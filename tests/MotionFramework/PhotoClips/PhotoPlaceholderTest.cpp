@@ -1,6 +1,7 @@
 // The placeholder of a missing photo: its word in the middle, 24 points on a picture 240 high and narrower
 // than the photo, and an export draws it without the adaptive blur, which would draw it at the photo's own size
-// first (a minute for a damaged photo claiming a height of 53308).
+// first (a minute for a damaged photo claiming a height of 53308). A photo whose file is there but does not
+// decode is drawn by an export as the placeholder too, at the size it is drawn at.
 #include "MotionFramework/Composition/MotionSession.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
 
@@ -8,13 +9,16 @@
 #include "Imaging/Loading/FileImageProxy.h"
 #include "Imaging/Models/ImageModel.h"
 #include "OrbelFoundation/Data.h"
+#include "Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/make_shared.hpp>
 
+#include <QByteArray>
 #include <QImage>
 #include <QRect>
+#include <QtEndian>
 
 #include <string>
 
@@ -82,6 +86,75 @@ TEST(PhotoPlaceholder, AnExportDrawsItWithoutTheAdaptiveBlur)
     const auto model = entry->imageModel(Rectangle(0, 0, 60, 1200), 0, Size(6, 120), session);
     ASSERT_TRUE(model);
     EXPECT_EQ(Orbel::Imaging::describe(*model).find("Gaussian2ImageModel"), std::string::npos);
+}
+
+// An uncompressed grey TIFF whose header states 90 x 53308 pixels in one strip, of which the file holds
+// only the first 16 KB.
+QByteArray truncatedTallTiff()
+{
+    QByteArray bytes("II*\0", 4);
+    const auto put16 = [&bytes](quint16 value) {
+        const quint16 little = qToLittleEndian(value);
+        bytes.append(reinterpret_cast<const char*>(&little), 2);
+    };
+    const auto put32 = [&bytes](quint32 value) {
+        const quint32 little = qToLittleEndian(value);
+        bytes.append(reinterpret_cast<const char*>(&little), 4);
+    };
+    const auto entry = [&](quint16 tag, quint16 type, quint32 value) {
+        put16(tag);
+        put16(type);
+        put32(1);
+        if (type == 3) {
+            put16(quint16(value));
+            put16(0);
+        } else {
+            put32(value);
+        }
+    };
+    put32(8);
+    const quint16 entries = 9;
+    put16(entries);
+    const quint32 pixels = 8 + 2 + entries * 12 + 4;
+    entry(256, 3, 90);
+    entry(257, 4, 53308);
+    entry(258, 3, 8);
+    entry(259, 3, 1);
+    entry(262, 3, 1);
+    entry(273, 4, pixels);
+    entry(277, 3, 1);
+    entry(278, 4, 53308);
+    entry(279, 4, 90u * 53308u);
+    put32(0);
+    bytes.append(QByteArray(16384 - bytes.size(), char(0x80)));
+    return bytes;
+}
+
+TEST(PhotoPlaceholder, AnExportDrawsAPresentPhotoThatDoesNotDecodeAsItAtTheDestinationSize)
+{
+    Kinemora::Testing::TemporaryFolder folder;
+    const QString path = folder.writeFile("tall.tif", truncatedTallTiff());
+    const URL url = URL::fromLocalFile(path.toStdWString().c_str());
+    const boost::shared_ptr<Orbel::Imaging::ImageProxy> proxy(new Orbel::Imaging::FileImageProxy(url));
+    ASSERT_EQ(proxy->naturalBounds(), Rectangle(0, 0, 90, 53308));
+    const auto entry = std::make_shared<ImageSetEntry>(proxy, url);
+    ASSERT_TRUE(entry->available());
+
+    // The whole photo into 40 x 160, shrunk by over 300: a photo would be blurred.
+    const auto session = boost::make_shared<MotionSession>();
+    session->setRenderingMode(0);
+    session->setFloatValue(40.0f, L"destFrameWidth");
+    const auto model = entry->imageModel(Rectangle(0, 0, 90, 53308), 0, Size(40, 160), session);
+    ASSERT_TRUE(model);
+    const std::string description = Orbel::Imaging::describe(*model);
+    // Drawn blurred, the picture would take minutes.
+    ASSERT_EQ(description.find("Gaussian2ImageModel"), std::string::npos) << description;
+    const QImage image = Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(model));
+    ASSERT_EQ(image.size(), QSize(40, 160));
+    const QRect word = wordBounds(image);
+    ASSERT_FALSE(word.isEmpty());
+    EXPECT_NEAR(word.center().x(), 20, 3);
+    EXPECT_NEAR(word.center().y(), 80, 8);
 }
 
 } // namespace

@@ -10,15 +10,19 @@
 
 #include "OrbelFoundation/ArchiverNode.h"
 
+#include "Platform/Files/FileIdentity.h"
+
 #include "Support/FailedCheck.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -82,6 +86,45 @@ void makeEdit(TestDocument& document, unsigned int n)
         document.setTitle(QStringLiteral("title %1 & <more>").arg(n));
         break;
     }
+}
+
+// The log a program leaves that saved "Trip" to source, then retitled it "Trip edited" and crashed.
+QByteArray logOfAnEditAfterASave(const QString& source)
+{
+    KinemoraApplicationName name;
+    TestDocumentOwner document;
+    document->setTitle("Trip");
+    QFile file(source);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(archiveText(*document).toUtf8());
+    file.close();
+    document->resetHasDocumentChanged(source);
+    document->setTitle("Trip edited");
+    return readLog(document->recoveryLogPath());
+}
+
+// What copying, syncing and editing tools do to a file; each leaves the file a new identity.
+void touchFile(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(3600),
+                                 QFileDevice::FileModificationTime));
+}
+
+void copyAwayAndBack(const QString& path)
+{
+    const QString away = path + ".away";
+    ASSERT_TRUE(QFile::copy(path, away));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(away, path));
+}
+
+void writeInPlace(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 const QString editLoopRole("recovered-edit-loop");
@@ -285,6 +328,44 @@ TEST_F(RecoveryCheck, ALogWhoseReplayFailsIsKeptAndNotOfferedAgain)
     EXPECT_TRUE(asked);
 }
 
+// A log refused because its document's bytes changed says so, and stays to be offered again: once the
+// file is back as it was, the log gives the edits back.
+TEST_F(RecoveryCheck, ALogRefusedForAChangedSourceIsOfferedAgainUntilTheFileIsBack)
+{
+    const QString source = m_folder.filePath("Trip.knm53");
+    const QByteArray log = logOfAnEditAfterASave(source);
+    const QString left = leaveLog(log);
+    QFile original(source);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray saved = original.readAll();
+    original.close();
+    writeInPlace(source, "<kinemora><title type=\"string\">Another</title></kinemora>");
+    registerTestPart();
+
+    answerRecoverFilesDialog([](RecoverFilesDialog* dialog) { clickDialogButton(dialog, QDialogButtonBox::Open); });
+    QString text;
+    QString note;
+    answerNextMessageBox([&](QMessageBox* box) {
+        text = box->text();
+        note = box->informativeText();
+        box->done(QMessageBox::Ok);
+    });
+    check();
+    EXPECT_EQ(text,
+              "Unable to read document recovery log because the source document was changed after the log "
+              "was written.");
+    EXPECT_EQ(note, "The recovery log is kept and offered again the next time the application starts.");
+    EXPECT_TRUE(openTitles().isEmpty());
+    EXPECT_EQ(readLog(left), log);
+    EXPECT_EQ(logsInDataFolder(), QStringList{QFileInfo(left).fileName()});
+
+    writeInPlace(source, saved);
+    answerRecoverFilesDialog([](RecoverFilesDialog* dialog) { clickDialogButton(dialog, QDialogButtonBox::Open); });
+    check();
+    EXPECT_EQ(openTitles(), QStringList{"Trip edited"});
+    EXPECT_FALSE(QFile::exists(left));
+}
+
 class Replay : public RecoveryCheck {
 protected:
     // Replays the log into a new window; the window, or null when the replay deleted it.
@@ -379,6 +460,65 @@ TEST_F(Replay, GivesTheDocumentAsItWasAtTheLastRecordAndKeepsTheLoadOutOfUndo)
     while (window->document().canUndo())
         window->document().undo();
     EXPECT_EQ(window->documentContent(), saved);
+}
+
+// The file a log starts from under a new identity: the same bytes take the log's edits, other bytes
+// refuse them.
+TEST_F(Replay, ASourceWithItsBytesUnchangedTakesTheEditsWhateverItsIdentity)
+{
+    KinemoraApplicationName name;
+    const QByteArray other = "<kinemora><title type=\"string\">Another</title></kinemora>";
+    struct SourceCase {
+        std::string name;
+        std::function<void(const QString& path, const QByteArray& saved)> change;
+        bool replays;
+    };
+    const std::vector<SourceCase> cases = {
+        {"touched", [](const QString& path, const QByteArray&) { touchFile(path); }, true},
+        {"copied away and back", [](const QString& path, const QByteArray&) { copyAwayAndBack(path); }, true},
+        {"the same bytes written again and touched",
+         [](const QString& path, const QByteArray& saved) {
+             writeInPlace(path, saved);
+             touchFile(path);
+         },
+         true},
+        {"other bytes written in place", [&](const QString& path, const QByteArray&) { writeInPlace(path, other); },
+         false},
+        {"other bytes under a new inode",
+         [&](const QString& path, const QByteArray&) {
+             writeInPlace(path, other);
+             copyAwayAndBack(path);
+         },
+         false},
+    };
+    for (const SourceCase& entry : cases) {
+        const QString source = m_folder.filePath(QString::fromStdString(entry.name) + ".knm53");
+        const QByteArray log = logOfAnEditAfterASave(source);
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        file.close();
+        const auto before = Kinemora::Platform::fileIdentity(source);
+        entry.change(source, saved);
+        ASSERT_NE(Kinemora::Platform::fileIdentity(source), before) << entry.name;
+
+        bool replayed = false;
+        QString error;
+        TestDocumentWindow* window = replay(log, &replayed, &error);
+        EXPECT_EQ(replayed, entry.replays) << entry.name << ": " << error.toStdString();
+        if (entry.replays) {
+            ASSERT_NE(window, nullptr) << entry.name;
+            EXPECT_EQ(window->document().title(), "Trip edited") << entry.name;
+            window->cleanDocument();
+            delete window;
+        } else {
+            EXPECT_EQ(window, nullptr) << entry.name;
+            EXPECT_EQ(error,
+                      "Unable to read document recovery log because the source document was changed after "
+                      "the log was written.")
+                << entry.name;
+        }
+    }
 }
 
 // A log cut at every byte length, as a crash inside a write leaves it, replays exactly the edits whose

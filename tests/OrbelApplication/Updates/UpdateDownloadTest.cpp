@@ -312,6 +312,36 @@ TEST_F(UpdateDownloadTest, SignedArchiveReplacesTheProgramFolder)
     }
 }
 
+// Versioned library links lead through one another and through a linked folder, and may come before the
+// links they lead through: every chain that resolves inside the program folder is installed.
+TEST_F(UpdateDownloadTest, AnUpdateWhoseLinksLeadThroughOtherLinksInsideInstalls)
+{
+    const QString lib = m_full_name + QStringLiteral("/lib");
+    Offer offer;
+    offer.archive =
+        tarGz(programEntries(offer.version)
+              + QList<ArchiveEntry>{
+                  {lib, QByteArray(), ArchiveEntry::Folder},
+                  {lib + QStringLiteral("/libk.so"), "libk.so.1", ArchiveEntry::SymbolicLink},
+                  {lib + QStringLiteral("/libk.so.1"), "libk.so.1.2", ArchiveEntry::SymbolicLink},
+                  {lib + QStringLiteral("/libk.so.1.2"), "the library"},
+                  {m_full_name + QStringLiteral("/current"), "lib", ArchiveEntry::SymbolicLink},
+                  {m_full_name + QStringLiteral("/libk"), "current/../current/libk.so", ArchiveEntry::SymbolicLink}});
+    offer.md5sum = md5Of(offer.archive);
+    offer.signature = m_key.sign(offer.archive);
+    BoxAnswerer answerer;
+    ASSERT_TRUE(offered(offer));
+    pressDownload();
+    ASSERT_TRUE(waitUntil([&] { return m_restarts->count() == 1 || !answerer.seen.isEmpty(); }));
+    EXPECT_TRUE(answerer.seen.isEmpty()) << answerer.seen.join('\n').toStdString();
+    const QDir installed(target());
+    EXPECT_EQ(QFileInfo(installed.filePath(QStringLiteral("lib/libk.so"))).symLinkTarget(),
+              installed.filePath(QStringLiteral("lib/libk.so.1")));
+    QFile library(installed.filePath(QStringLiteral("libk")));
+    ASSERT_TRUE(library.open(QIODevice::ReadOnly));
+    EXPECT_EQ(library.readAll(), "the library");
+}
+
 TEST_F(UpdateDownloadTest, RefusedDownloadsLeaveTheProgramFolderAsItWas)
 {
     const Offer good = goodOffer();
@@ -372,6 +402,38 @@ TEST_F(UpdateDownloadTest, RefusedDownloadsLeaveTheProgramFolderAsItWas)
              + QList<ArchiveEntry>{{m_full_name + QStringLiteral("/deep/er/l"), "../..", ArchiveEntry::SymbolicLink},
                                    {m_full_name + QStringLiteral("/h"),
                                     (m_full_name + QStringLiteral("/deep/er/l")).toUtf8(), ArchiveEntry::HardLink}},
+         {},
+         Signing::Publisher,
+         installFailure(" (mount) ")},
+        {"a chain whose last link climbs out",
+         entries
+             + QList<ArchiveEntry>{{m_full_name + QStringLiteral("/inner"), "..", ArchiveEntry::SymbolicLink},
+                                   {m_full_name + QStringLiteral("/lib"), "inner", ArchiveEntry::SymbolicLink},
+                                   {m_full_name + QStringLiteral("/x"), "lib/..", ArchiveEntry::SymbolicLink}},
+         {},
+         Signing::Publisher,
+         installFailure(" (mount) ")},
+        {"a chain that a later link turns outwards",
+         entries
+             + QList<ArchiveEntry>{{m_full_name + QStringLiteral("/x"), "a/b/../..", ArchiveEntry::SymbolicLink},
+                                   {m_full_name + QStringLiteral("/a"), "c", ArchiveEntry::SymbolicLink},
+                                   {m_full_name + QStringLiteral("/c"), "..", ArchiveEntry::SymbolicLink}},
+         {},
+         Signing::Publisher,
+         installFailure(" (mount) ")},
+        {"links leading round a loop",
+         entries
+             + QList<ArchiveEntry>{{m_full_name + QStringLiteral("/a"), "b", ArchiveEntry::SymbolicLink},
+                                   {m_full_name + QStringLiteral("/b"), "a", ArchiveEntry::SymbolicLink}},
+         {},
+         Signing::Publisher,
+         installFailure(" (mount) ")},
+        {"a hard link through a linked folder to a symbolic link",
+         entries
+             + QList<ArchiveEntry>{{m_full_name + QStringLiteral("/d"), "sub", ArchiveEntry::SymbolicLink},
+                                   {m_full_name + QStringLiteral("/sub/l"), "../..", ArchiveEntry::SymbolicLink},
+                                   {m_full_name + QStringLiteral("/h"), (m_full_name + QStringLiteral("/d/l")).toUtf8(),
+                                    ArchiveEntry::HardLink}},
          {},
          Signing::Publisher,
          installFailure(" (mount) ")},

@@ -1,6 +1,6 @@
 // Damaged media files read as what they hold: an index asking for a huge block is refused by the
-// allocation budget, a picture stream without a size is no track, and a sound stating a hundred times its
-// length is timed by its packets.
+// allocation budget, a picture stream without a size is no track, a sound whose decoder refuses it is no
+// track, and a sound stating a hundred times its length is timed by its packets.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -79,6 +79,38 @@ TEST_F(DamagedMediaAssets, ASoundStatingAHundredTimesItsLengthIsTimedByItsPacket
     const auto asset = MediaAsset::open(folder.writeFile("claiming.mp3", bytes).toStdString());
     ASSERT_NE(asset, nullptr);
     EXPECT_NEAR(asset->duration(), 2.0, 0.1);
+}
+
+// A WAV file whose header claims more channels than its decoder takes holds no sound: the decoder refuses
+// it, so the file cannot be read.
+TEST_F(DamagedMediaAssets, ASoundWhoseDecoderRefusesItsChannelCountIsNoTrack)
+{
+    const QString sound = make("two.wav", {"-f", "lavfi", "-i", "sine=duration=2", "-ac", "2", "-c:a", "pcm_s16le"});
+    const auto intact = MediaAsset::open(sound.toStdString());
+    ASSERT_NE(intact, nullptr);
+    ASSERT_TRUE(intact->isReadable());
+    ASSERT_NE(intact->firstTrack(MediaAsset::TrackType::Audio), nullptr);
+    EXPECT_NEAR(intact->duration(), 2.0, 0.1);
+
+    const QByteArray bytes = folder.readFile("two.wav");
+    // The format chunk: its name and size, the format tag, then the channel count, little-endian.
+    const int format = bytes.indexOf("fmt ");
+    ASSERT_GE(format, 0);
+    for (const quint16 channels : {quint16(65535), quint16(1024)}) {
+        SCOPED_TRACE(channels);
+        QByteArray damaged = bytes;
+        damaged[format + 10] = char(channels & 0xff);
+        damaged[format + 11] = char(channels >> 8);
+        testing::internal::CaptureStderr();
+        const auto asset = MediaAsset::open(folder.writeFile("claiming.wav", damaged).toStdString());
+        const std::string reported = testing::internal::GetCapturedStderr();
+        if (!asset)
+            continue;
+        EXPECT_FALSE(asset->isReadable());
+        EXPECT_EQ(asset->firstTrack(MediaAsset::TrackType::Audio), nullptr);
+        EXPECT_EQ(asset->duration(), 0.0);
+        EXPECT_NE(reported.find("opening the decoder"), std::string::npos) << reported;
+    }
 }
 
 } // namespace
