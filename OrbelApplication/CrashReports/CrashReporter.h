@@ -42,8 +42,6 @@ public:
     // What the crash dialog says of a crash log of the further program (without it: that the program
     // crashed, by its name), so the log is offered as that program's, not as a crash of the last run.
     void describeProgramCrash(const QString& program, const QString& message);
-    // What the crash dialog says of the crash found last; empty for the application's own crash.
-    QString crashMessage() const { return m_crash_message; }
 
     // Shows the crash dialog when a crash log or orphaned recovery log newer than the last one reported
     // exists and this is not the first launch; true when it did (the dialog has closed again).
@@ -83,8 +81,6 @@ private:
     QNetworkAccessManager* m_network_access_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
     QFileInfo m_crash_log;
-    QHash<QString, QString> m_program_crash_messages;
-    QString m_crash_message;
     QFileInfo m_recovery_log;
     // The copy of the recovery log a report would carry.
     std::unique_ptr<QTemporaryFile> m_recovery_log_copy;
@@ -94,6 +90,9 @@ private:
     mutable std::mutex m_exception_mutex;
     QStringList m_exception_texts;
     bool m_do_not_ask = false;
+    QHash<QString, QString> m_program_crash_messages;
+    // What the crash dialog says of the crash found last; empty for the application's own.
+    QString m_crash_message;
     std::function<qint64()> m_clock;
 };
 
