@@ -14,6 +14,7 @@
 #include "Kinemora/Window/MovieHandOff.h"
 
 #include "Support/FileDialogChoice.h"
+#include "Support/ScopedVariable.h"
 
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 #include "MotionFramework/Composition/MotionModel.h"
@@ -35,6 +36,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -50,6 +52,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -414,6 +417,10 @@ void KinemoraTest::testCrashedRenderToolIsReported()
     Orbel::Application::Metrics().increaseMetric(QStringLiteral("launch-count"));
     Orbel::Application::Metrics().increaseMetric(QStringLiteral("launch-count"));
     QSettings().remove(QStringLiteral("info/last_crash_date"));
+    // The checks' program keeps its data in Qt's test folders; the render tool, started from here, is
+    // given the same folder, so its crash log lands where the program looks, as it does outside the checks.
+    const Kinemora::Testing::ScopedVariable toolData(
+        "XDG_DATA_HOME", QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QStringList photos;
