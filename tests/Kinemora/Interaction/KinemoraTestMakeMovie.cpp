@@ -64,6 +64,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include <sys/types.h>
 
@@ -450,6 +451,30 @@ void KinemoraTest::testCrashedRenderToolIsReported()
             return tool && tool->processId() > 0 && steps.panel()->progressBar()->value() > 0;
         },
         120000));
+    // The crash reporter's dialog runs its own event loop: it is answered from a timer, as a user would,
+    // looking at it, then pressing Ignore.
+    bool offered = false;
+    QStringList reportTexts;
+    const std::unique_ptr<QTimer> answer = std::make_unique<QTimer>();
+    answer->setInterval(50);
+    QObject::connect(answer.get(), &QTimer::timeout, answer.get(), [&offered, &reportTexts, timer = answer.get()] {
+        auto* report = qobject_cast<Orbel::Application::CrashReporterDialog*>(QApplication::activeModalWidget());
+        if (!report || !report->isVisible())
+            return;
+        timer->stop();
+        offered = true;
+        for (QLabel* label : report->findChildren<QLabel*>())
+            reportTexts << label->text();
+        keepStage("crash-report");
+        for (QPushButton* button : report->findChildren<QPushButton*>()) {
+            if (button->text() == QLatin1String("Ignore") && button->isVisible()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        report->reject();
+    });
+    answer->start();
     QVERIFY(::kill(pid_t(tool->processId()), SIGSEGV) == 0);
     QVERIFY(waitFor([&] { return steps.end().reported; }));
     QVERIFY(!steps.end().success);
@@ -458,29 +483,6 @@ void KinemoraTest::testCrashedRenderToolIsReported()
                                 .arg(QString::fromLocal8Bit(::strsignal(SIGSEGV)))
                                 .arg(SIGSEGV);
     QCOMPARE(steps.end().error, crashed);
-
-    // The crash reporter offers the tool's log as the tool's, and is ignored.
-    Orbel::Application::CrashReporterDialog* report = nullptr;
-    QVERIFY(waitFor(
-        [&] {
-            report = qobject_cast<Orbel::Application::CrashReporterDialog*>(QApplication::activeModalWidget());
-            return report && report->isVisible();
-        },
-        30000));
-    QStringList texts;
-    for (QLabel* label : report->findChildren<QLabel*>())
-        texts << label->text();
-    keepStage("crash-report");
-    QVERIFY2(texts.join('\n').contains("The render tool Pressrun seems to have crashed while it was making a movie"),
-             qPrintable(texts.join(" | ")));
-    QVERIFY2(!texts.join('\n').contains("last time it was run"), qPrintable(texts.join(" | ")));
-    QPushButton* ignore = nullptr;
-    for (QPushButton* button : report->findChildren<QPushButton*>()) {
-        if (button->text() == QLatin1String("Ignore") && button->isVisible())
-            ignore = button;
-    }
-    QVERIFY(ignore);
-    QTest::mouseClick(ignore, Qt::LeftButton);
 
     // Then the window says the movie could not be made, and why.
     const auto boxes = [window] {
@@ -492,6 +494,12 @@ void KinemoraTest::testCrashedRenderToolIsReported()
         return shown;
     };
     QVERIFY(waitFor([&] { return !boxes().isEmpty(); }, 30000));
+    // The crash report was offered first, as the tool's.
+    QVERIFY(offered);
+    QVERIFY2(
+        reportTexts.join('\n').contains("The render tool Pressrun seems to have crashed while it was making a movie"),
+        qPrintable(reportTexts.join(" | ")));
+    QVERIFY2(!reportTexts.join('\n').contains("last time it was run"), qPrintable(reportTexts.join(" | ")));
     QMessageBox* box = boxes().first();
     keepStage("crashed-problem");
     QCOMPARE(box->windowTitle(), QStringLiteral("Problem Making Movie"));
