@@ -85,21 +85,26 @@ TEST_F(RenderControllerWithPressrun, ACancelLeavesNoMovieAndNoMessage)
     EXPECT_FALSE(QFile::exists(folder.filePath("Ünïcødé-temp.mov")));
 }
 
-TEST_F(RenderControllerWithPressrun, AToolKilledWhileItRendersIsToldAsItsCrashAndLeavesNothingBesideTheMovie)
-{
-    for (const int signal_number : {SIGSEGV, SIGABRT, SIGKILL}) {
-        SCOPED_TRACE(::strsignal(signal_number));
-        TemporaryFolder place;
-        // A user's file of the temporary's name is never touched.
-        place.writeFile("Trip-temp.mov", "the user's own file");
-        const auto model = movie(place, 1);
-        const QDir folder(place.path());
-        const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+// A folder with a user's file of the temporary's name, and the render tool stopped at its first frame's
+// progress in it, writing "Trip.mov".
+class RenderControllerStoppedPressrun : public RenderControllerWithPressrun {
+protected:
+    QStringList entries() const
+    {
+        return QDir(place->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    // The tool's process, stopped; 0 when it ended first.
+    qint64 startAndStop()
+    {
+        place.emplace();
+        place->writeFile("Trip-temp.mov", "the user's own file");
+        const auto model = movie(*place, 1);
+        before = entries();
         finished = false;
-        controller.emplace(ExportTest::smallFormat(30, 1, 640, 480), place.filePath("Trip.mov"), false);
-        qint64 pid = 0;
-        // Stopped at its first frame's progress, the tool is inspected, then killed.
-        QObject::connect(&*controller, &RenderController::updateRenderingProgress, [&](float progress) {
+        controller.emplace(ExportTest::smallFormat(30, 1, 640, 480), place->filePath("Trip.mov"), false);
+        pid = 0;
+        QObject::connect(&*controller, &RenderController::updateRenderingProgress, [this](float progress) {
             const auto* tool = controller->findChild<QProcess*>();
             if (pid == 0 && progress > 0 && progress < 1 && tool && tool->processId() > 0) {
                 pid = tool->processId();
@@ -113,10 +118,29 @@ TEST_F(RenderControllerWithPressrun, AToolKilledWhileItRendersIsToldAsItsCrashAn
                              errorText = error;
                          });
         controller->startRendering(model);
-        ASSERT_TRUE(Kinemora::Testing::waitUntil([&] { return pid != 0 || finished; }, PressrunTest::RenderWait));
-        ASSERT_NE(pid, 0) << "the tool ended before it could be stopped";
+        Kinemora::Testing::waitUntil([this] { return pid != 0 || finished; }, PressrunTest::RenderWait);
+        return finished ? 0 : pid;
+    }
+
+    // Nothing beside the movie but what was there, the user's file as it was.
+    void expectNothingLeft() const
+    {
+        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(place->readFile("Trip-temp.mov"), "the user's own file");
+    }
+
+    std::optional<TemporaryFolder> place;
+    QStringList before;
+    qint64 pid = 0;
+};
+
+TEST_F(RenderControllerStoppedPressrun, AToolKilledWhileItRendersIsToldAsItsCrashAndLeavesNothingBesideTheMovie)
+{
+    for (const int signal_number : {SIGSEGV, SIGABRT, SIGKILL}) {
+        SCOPED_TRACE(::strsignal(signal_number));
+        ASSERT_NE(startAndStop(), 0) << "the tool ended before it could be stopped";
         // The movie being written has no name.
-        EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        expectNothingLeft();
 
         ASSERT_EQ(::kill(pid_t(pid), signal_number), 0);
         ::kill(pid_t(pid), SIGCONT);
@@ -128,13 +152,21 @@ TEST_F(RenderControllerWithPressrun, AToolKilledWhileItRendersIsToldAsItsCrashAn
                           "Please contact the software vendor.")
                       .arg(QString::fromLocal8Bit(::strsignal(signal_number)))
                       .arg(signal_number));
-        EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-        EXPECT_EQ(place.readFile("Trip-temp.mov"), "the user's own file");
+        expectNothingLeft();
         // A signal the tool can catch leaves its crash log, named after the tool and its process.
         const QStringList logs = QDir(Kinemora::Platform::crashLogFolder())
                                      .entryList({QString("Pressrun_*_%1.crash").arg(pid)}, QDir::Files);
         EXPECT_EQ(logs.size(), signal_number == SIGKILL ? 0 : 1) << logs.join(' ').toStdString();
     }
+}
+
+TEST_F(RenderControllerStoppedPressrun, AControllerGoneWhileTheToolRendersLeavesNothingBesideTheMovie)
+{
+    // As when its window closes: the tool is stopped for good.
+    ASSERT_NE(startAndStop(), 0) << "the tool ended before it could be stopped";
+    controller.reset();
+    EXPECT_FALSE(finished);
+    expectNothingLeft();
 }
 
 } // namespace
