@@ -68,6 +68,10 @@ void Application::initialize()
     auto metrics = std::make_shared<Orbel::Application::Metrics>();
     auto crashReporter = std::make_shared<Orbel::Application::CrashReporter>(Orbel::Application::crashReportAddress());
     crashReporter->m_program_names << QStringLiteral("Pressrun") << QStringLiteral("Tunesift");
+    crashReporter->describeProgramCrash(
+        QStringLiteral("Pressrun"),
+        tr("The render tool Pressrun seems to have crashed while it was making a movie, and the movie could not be "
+           "made."));
     auto updater = std::make_shared<Orbel::Application::Updater>(std::make_shared<QWebViewFactory>(), nullptr);
     updater->setUpdateUrl(Orbel::Application::updateFeedAddress());
 

@@ -19,6 +19,7 @@
 
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 using Orbel::Rendering::RenderDialog;
@@ -118,7 +119,10 @@ void DocumentWindow::renderDialogDidFinish(bool success, const QString& error_st
     // The wait gives a crashed render tool time to leave its log; the window keeps working meanwhile. A
     // precise timer: a coarse one (Qt's choice from 2 s on) may end the wait up to 5 % early.
     QTimer::singleShot(handOff.failureReportDelayMs, Qt::PreciseTimer, this, [this, error_string, exception_string] {
-        if (movieHandOff().checkForCrash())
+        // A crash report is an offer to send the log; the movie's failure is said all the same.
+        const QPointer<DocumentWindow> window(this);
+        movieHandOff().checkForCrash();
+        if (!window)
             return;
         auto* box =
             new QMessageBox(QMessageBox::Warning, tr("Problem Making Movie"), error_string, QMessageBox::Ok, this);

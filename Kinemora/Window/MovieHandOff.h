@@ -14,7 +14,8 @@ struct MovieHandOff {
     std::function<void(const QString& path)> revealFile;
     // The desktop services (xdg-open).
     std::function<void(const QUrl& url)> openUrl;
-    // True when the application's crash reporter found a crash and has reported it.
+    // True when the application's crash reporter found a crash and has offered its report; the failure's
+    // message follows either way.
     std::function<bool()> checkForCrash;
     // The pause between a failed render and the crash check, so a crash log can appear first.
     int failureReportDelayMs = 2500;

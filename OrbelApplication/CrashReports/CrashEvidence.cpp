@@ -30,14 +30,19 @@ QFileInfo newestCrashLog(const QString& folder, const QStringList& program_names
     QFileInfo newest;
     const QFileInfoList entries = QDir(folder).entryInfoList({QStringLiteral("*.crash")}, QDir::Files, QDir::Unsorted);
     for (const QFileInfo& entry : entries) {
-        const QString name = entry.fileName();
-        const bool ours = std::any_of(program_names.cbegin(), program_names.cend(), [&](const QString& program) {
-            return !program.isEmpty() && name.startsWith(program, Qt::CaseSensitive);
-        });
-        if (ours && isNewer(entry, newest))
+        if (!crashLogProgram(entry, program_names).isEmpty() && isNewer(entry, newest))
             newest = entry;
     }
     return newest;
+}
+
+QString crashLogProgram(const QFileInfo& crash_log, const QStringList& program_names)
+{
+    const QString name = crash_log.fileName();
+    const auto found = std::find_if(program_names.cbegin(), program_names.cend(), [&](const QString& program) {
+        return !program.isEmpty() && name.startsWith(program, Qt::CaseSensitive);
+    });
+    return found == program_names.cend() ? QString() : *found;
 }
 
 QFileInfo newestOrphanedRecoveryLog(const QString& data_folder, const QList<BaseDocumentWindow*>& windows)

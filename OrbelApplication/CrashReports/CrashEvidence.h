@@ -13,6 +13,9 @@ namespace Orbel::Application {
 // names; an empty QFileInfo when there is none.
 QFileInfo newestCrashLog(const QString& folder, const QStringList& program_names);
 
+// The first of the names the crash log's file name begins with (letter case counting); empty for none.
+QString crashLogProgram(const QFileInfo& crash_log, const QStringList& program_names);
+
 // The newest "*.rlf" entry of the data folder that is named after no open window's document and is not
 // locked by a running program; an empty QFileInfo when there is none. A window without a document model
 // is a failed check.

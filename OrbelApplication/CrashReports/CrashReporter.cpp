@@ -92,7 +92,8 @@ bool CrashReporter::findCrash(const QList<BaseDocumentWindow*>& windows)
     const QString folder = Kinemora::Platform::crashLogFolder();
     if (!QDir(folder).exists())
         return false;
-    const QFileInfo crash_log = newestCrashLog(folder, QStringList{applicationFullName()} + m_program_names);
+    const QStringList programs = QStringList{applicationFullName()} + m_program_names;
+    const QFileInfo crash_log = newestCrashLog(folder, programs);
     const QFileInfo recovery_log = newestOrphanedRecoveryLog(dataLocation(), windows);
     if (!crash_log.exists() && !recovery_log.exists())
         return false;
@@ -110,6 +111,12 @@ bool CrashReporter::findCrash(const QList<BaseDocumentWindow*>& windows)
         return false;
     m_crash_log = crash_log;
     m_recovery_log = recovery_log;
+    // A new recovery log tells of the application's own crash, whoever's crash log came with it.
+    m_crash_message.clear();
+    const QString program = crashLogProgram(crash_log, programs);
+    if (isNewLog(crash_log, last_crash) && !isNewLog(recovery_log, last_crash) && program != programs.first())
+        m_crash_message = m_program_crash_messages.value(
+            program, QCoreApplication::translate("CrashReporter", "%1 seems to have crashed.").arg(program));
     m_recovery_log_copy.reset();
     if (recovery_log.exists()) {
         auto copy = std::make_unique<QTemporaryFile>();
@@ -121,6 +128,11 @@ bool CrashReporter::findCrash(const QList<BaseDocumentWindow*>& windows)
         }
     }
     return true;
+}
+
+void CrashReporter::describeProgramCrash(const QString& program, const QString& message)
+{
+    m_program_crash_messages.insert(program, message);
 }
 
 void CrashReporter::showCrashDialog()
@@ -145,7 +157,8 @@ bool CrashReporter::checkForException()
 void CrashReporter::showDialog(CrashReporterDialog::Reason reason)
 {
     // Freed when this call ends; a reply still on its way finds no dialog then.
-    const std::unique_ptr<CrashReporterDialog> dialog(new CrashReporterDialog(reason, nullptr));
+    const std::unique_ptr<CrashReporterDialog> dialog(
+        new CrashReporterDialog(reason, nullptr, reason == CrashReporterDialog::Crash ? m_crash_message : QString()));
     m_dialog = dialog.get();
     connect(dialog.get(), &CrashReporterDialog::sendButtonPressed, this, &CrashReporter::sendReport);
     connect(dialog.get(), &CrashReporterDialog::retryButtonPressed, this, &CrashReporter::sendReport);

@@ -1,6 +1,7 @@
 #pragma once
 // Offers reports of what went wrong to the report service: at start-up, a crash of an earlier run told by
-// a crash log of one of our programs or a recovery log no open document owns; during the run, the
+// a crash log of one of our programs or a recovery log no open document owns (a further program's log,
+// the render tool's after a failed movie, is offered as that program's crash); during the run, the
 // exceptions the application's exception handler collected, at most one dialog a minute. A report goes
 // out only when the user presses "Send Report", as a form posted to the endpoint, which must be https
 // (plain http only to this machine); with any other endpoint nothing is posted and the dialog shows the
@@ -8,6 +9,7 @@
 #include "OrbelApplication/CrashReports/CrashReporterDialog.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -37,6 +39,9 @@ public:
 
     // Further programs whose crash logs count, besides the application itself; the creator fills it.
     QStringList m_program_names;
+    // What the crash dialog says of a crash log of the further program (without it: that the program
+    // crashed, by its name), so the log is offered as that program's, not as a crash of the last run.
+    void describeProgramCrash(const QString& program, const QString& message);
 
     // Shows the crash dialog when a crash log or orphaned recovery log newer than the last one reported
     // exists and this is not the first launch; true when it did (the dialog has closed again).
@@ -85,6 +90,9 @@ private:
     mutable std::mutex m_exception_mutex;
     QStringList m_exception_texts;
     bool m_do_not_ask = false;
+    QHash<QString, QString> m_program_crash_messages;
+    // What the crash dialog says of the crash found last; empty for the application's own.
+    QString m_crash_message;
     std::function<qint64()> m_clock;
 };
 

@@ -29,7 +29,7 @@ bool readIncludeFlag(QSettings& settings, const char* key)
 
 } // namespace
 
-CrashReporterDialog::CrashReporterDialog(Reason reason, QWidget* parent)
+CrashReporterDialog::CrashReporterDialog(Reason reason, QWidget* parent, const QString& crash_message)
     : QDialog(parent)
     , m_reason(reason)
 {
@@ -39,11 +39,12 @@ CrashReporterDialog::CrashReporterDialog(Reason reason, QWidget* parent)
     m_logo = new QLabel(this);
     m_logo->setFixedSize(48, 48);
     m_logo->setPixmap(QPixmap(QStringLiteral(":/images/logo.png")));
-    auto* message =
-        new QLabel((crash ? tr("This application seems to have crashed last time it was run.")
-                          : tr("This application seems to have encountered some sort of internal error."))
-                       + QLatin1Char('\n') + tr("Would you like to submit a report to the development team?"),
-                   this);
+    auto* message = new QLabel(
+        (crash ? (crash_message.isEmpty() ? tr("This application seems to have crashed last time it was run.")
+                                          : crash_message)
+               : tr("This application seems to have encountered some sort of internal error."))
+            + QLatin1Char('\n') + tr("Would you like to submit a report to the development team?"),
+        this);
     auto* message_row = new QHBoxLayout;
     message_row->addWidget(m_logo);
     message_row->addWidget(message, 1);

@@ -25,7 +25,8 @@ public:
     // The pages of the button area.
     enum State { Asking = 0, Sending = 1, Failed = 2, Sent = 3 };
 
-    CrashReporterDialog(Reason reason, QWidget* parent = nullptr);
+    // A crash message takes the place of the words of the application's crash of its last run.
+    CrashReporterDialog(Reason reason, QWidget* parent = nullptr, const QString& crash_message = QString());
     ~CrashReporterDialog() override;
 
     Reason reason() const { return m_reason; }

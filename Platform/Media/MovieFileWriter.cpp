@@ -74,6 +74,19 @@ MovieFileWriter::MovieFileWriter(const std::string& path, const MovieVideoSettin
                                  const std::optional<MovieAudioSettings>& audio, WriteFailure writeFailure)
     : m_data(std::make_unique<PrivateData>())
 {
+    open(path, -1, video, audio, std::move(writeFailure));
+}
+
+MovieFileWriter::MovieFileWriter(int descriptor, const std::string& name, const MovieVideoSettings& video,
+                                 const std::optional<MovieAudioSettings>& audio, WriteFailure writeFailure)
+    : m_data(std::make_unique<PrivateData>())
+{
+    open(name, descriptor, video, audio, std::move(writeFailure));
+}
+
+void MovieFileWriter::open(const std::string& name, int descriptor, const MovieVideoSettings& video,
+                           const std::optional<MovieAudioSettings>& audio, WriteFailure writeFailure)
+{
     FFmpeg::installLog();
     FFmpeg::installAllocationBudget();
     m_data->video = video;
@@ -84,14 +97,16 @@ MovieFileWriter::MovieFileWriter(const std::string& path, const MovieVideoSettin
         m_data->videoTrack = std::make_unique<FFmpeg::VideoTrackEncoder>(movie, video);
         if (audio)
             m_data->audioTrack = std::make_unique<FFmpeg::AudioTrackEncoder>(movie, *audio);
-        m_data->file = std::make_unique<FFmpeg::MovieOutputFile>(path, std::move(writeFailure));
+        m_data->file = descriptor >= 0
+            ? std::make_unique<FFmpeg::MovieOutputFile>(descriptor, name, std::move(writeFailure))
+            : std::make_unique<FFmpeg::MovieOutputFile>(name, std::move(writeFailure));
         movie->pb = m_data->file->context();
         AVDictionary* options = nullptr;
         // Without it the muxer raises small time scales to 10000 or more.
         av_dict_set_int(&options, "video_track_timescale", video.timescale, 0);
         const int written = avformat_write_header(movie, &options);
         av_dict_free(&options);
-        FFmpeg::check(written, ("writing the header of " + path).c_str());
+        FFmpeg::check(written, ("writing the header of " + name).c_str());
         const int conversionThreads = FFmpeg::VideoEncodingThreads::defaultConversionThreads();
         // Enough frames to keep every thread busy, in a bounded number of bytes.
         m_data->threads = std::make_unique<FFmpeg::VideoEncodingThreads>(

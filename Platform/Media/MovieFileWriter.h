@@ -36,6 +36,10 @@ public:
     // Creates (or truncates) the file and writes the movie's header.
     MovieFileWriter(const std::string& path, const MovieVideoSettings& video,
                     const std::optional<MovieAudioSettings>& audio, WriteFailure writeFailure = {});
+    // Writes into a duplicate of descriptor, a file open for writing, emptied first (an unnamed file
+    // that gets its name only once the movie is whole); the name is for messages.
+    MovieFileWriter(int descriptor, const std::string& name, const MovieVideoSettings& video,
+                    const std::optional<MovieAudioSettings>& audio, WriteFailure writeFailure = {});
     // Without finish the file is closed incomplete; removing it is the caller's business.
     ~MovieFileWriter();
 
@@ -64,6 +68,10 @@ public:
     Times times() const;
 
 private:
+    // A descriptor of -1 creates or truncates the file at name.
+    void open(const std::string& name, int descriptor, const MovieVideoSettings& video,
+              const std::optional<MovieAudioSettings>& audio, WriteFailure writeFailure);
+
     struct PrivateData;
     std::unique_ptr<PrivateData> m_data;
 };

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include <QFile>
 
 #include "Imaging/Images/Image.h"
 #include "MotionFramework/Audio/AVAudioInterface.h"
@@ -51,6 +50,21 @@ private:
     std::shared_ptr<MovieFrameSource>& m_held;
 };
 
+// Runs its function however the scope ends.
+class AtExportEnd {
+public:
+    explicit AtExportEnd(std::function<void()> run)
+        : m_run(std::move(run))
+    {
+    }
+    ~AtExportEnd() { m_run(); }
+    AtExportEnd(const AtExportEnd&) = delete;
+    AtExportEnd& operator=(const AtExportEnd&) = delete;
+
+private:
+    std::function<void()> m_run;
+};
+
 } // namespace
 
 AVMovieFormatExporter::AVMovieFormatExporter(const boost::shared_ptr<AVMovieFormat>& movieFormat,
@@ -74,7 +88,9 @@ unsigned int AVMovieFormatExporter::exportToFile(const std::shared_ptr<MovieFram
             return result;
         throw MovieWriteError(std::string("making the temporary file: ") + std::strerror(failure), failure);
     }
+    // An unnamed file goes with its descriptor; a named one (no unnamed files here) with the remover.
     const TemporaryFileRemover remover(m_temporaryFilename);
+    const AtExportEnd close([this] { closeTemporaryFile(); });
 
     unsigned int result = MovieExportWritten;
     try {
@@ -105,8 +121,7 @@ unsigned int AVMovieFormatExporter::writeMovie(MovieFrameSource& renderer,
         audio = movieAudioSettings(*m_avMovieFormat);
 
     m_writerTimes = {};
-    MovieFileWriter writer(QFile::encodeName(Foundation::getQString(m_temporaryFilename)).toStdString(), video, audio,
-                           m_writeFailure);
+    MovieFileWriter writer(temporaryDescriptor(), temporaryDescription(), video, audio, m_writeFailure);
 
     const std::int64_t totalTicks = movieTicks(renderer.duration(), video.timescale);
     const geometry::Size size(float(video.width), float(video.height));

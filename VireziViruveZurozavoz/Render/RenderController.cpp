@@ -186,7 +186,10 @@ void RenderController::processFinished(int status, QProcess::ExitStatus exitStat
     exitStatus = m_process->exitStatus();
     processReadyRead();
     releaseTool();
-    if (exitStatus == QProcess::CrashExit || status != 0)
+    // On a crash Qt gives the signal as the exit code.
+    if (exitStatus == QProcess::CrashExit)
+        m_error_text = RenderToolCrashDescription(status);
+    else if (status != 0)
         m_error_text = RenderErrorDescription(problemCode);
     // A tool that ends without its result line has failed too, and a failure always has a text.
     else if (!m_succeeded && m_error_text.isEmpty())

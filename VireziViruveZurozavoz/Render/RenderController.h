@@ -3,7 +3,8 @@
 // files, starts the tool on them, turns the lines the tool writes on its standard error into progress
 // and a result, answers the tool's closing line with "Exit", sends "Cancel" on request, and reports
 // with `finished` once, after the tool has ended and the files are gone. A tool that cannot be started
-// or files that cannot be written end the same way, with the first message.
+// or files that cannot be written end the same way, with the first message; a tool that dies by a
+// signal with a message that names its crash.
 // Thread contract: main thread only.
 #include <boost/shared_ptr.hpp>
 

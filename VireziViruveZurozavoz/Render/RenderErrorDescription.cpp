@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+
 namespace Orbel::Rendering {
 
 QString RenderErrorDescription(unsigned int code)
@@ -29,6 +31,18 @@ QString RenderErrorDescription(unsigned int code)
     default:
         return {};
     }
+}
+
+QString RenderToolCrashDescription(int signal_number)
+{
+    const char* described = signal_number > 0 ? ::strsignal(signal_number) : nullptr;
+    const QString cause = described
+        ? QStringLiteral("%1, signal %2").arg(QString::fromLocal8Bit(described)).arg(signal_number)
+        : QStringLiteral("signal %1").arg(signal_number);
+    return QCoreApplication::translate("RenderController",
+                                       "The movie could not be made: the render tool Pressrun crashed (%1). Please "
+                                       "contact the software vendor.")
+        .arg(cause);
 }
 
 } // namespace Orbel::Rendering

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -56,6 +57,8 @@ public:
         intervals.emplace_back(interval.lower().seconds(), interval.upper().seconds());
         if (exporter)
             progress.push_back(exporter->progress());
+        if (onFrame)
+            onFrame(index);
         if (index == missingFrame)
             return nullptr;
         QImage image(int(size.width), int(size.height), QImage::Format_ARGB32);
@@ -78,6 +81,8 @@ public:
     int missingFrame = -1;
     // Frames of random pixels, which make large movies.
     bool noise = false;
+    // Called with each frame's index before the frame is made.
+    std::function<void(int index)> onFrame;
     // Whose progress is recorded before each frame.
     const MovieFormatExporter* exporter = nullptr;
     std::vector<std::pair<float, float>> intervals;

@@ -28,6 +28,27 @@ MovieOutputFile::MovieOutputFile(const std::string& path, WriteFailure writeFail
     m_descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (m_descriptor < 0)
         throw Error("creating " + path, AVERROR(errno));
+    makeContext();
+}
+
+MovieOutputFile::MovieOutputFile(int descriptor, const std::string& name, WriteFailure writeFailure)
+    : m_path(name)
+    , m_write_failure(std::move(writeFailure))
+{
+    m_descriptor = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (m_descriptor < 0)
+        throw Error("opening " + name, AVERROR(errno));
+    if (::ftruncate(m_descriptor, 0) != 0 || ::lseek(m_descriptor, 0, SEEK_SET) < 0) {
+        const int error = errno;
+        ::close(m_descriptor);
+        m_descriptor = -1;
+        throw Error("emptying " + name, AVERROR(error));
+    }
+    makeContext();
+}
+
+void MovieOutputFile::makeContext()
+{
     auto* buffer = static_cast<unsigned char*>(av_malloc(BufferSize));
     if (buffer)
         m_context = avio_alloc_context(buffer, BufferSize, 1, this, nullptr, &MovieOutputFile::writePacket,
@@ -36,7 +57,7 @@ MovieOutputFile::MovieOutputFile(const std::string& path, WriteFailure writeFail
         av_free(buffer);
         ::close(m_descriptor);
         m_descriptor = -1;
-        throw Error("creating " + path, AVERROR(ENOMEM));
+        throw Error("creating " + m_path, AVERROR(ENOMEM));
     }
 }
 

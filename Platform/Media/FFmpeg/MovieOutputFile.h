@@ -19,6 +19,9 @@ public:
 
     // Creates or truncates the file; throws Error with the errno of open(2).
     MovieOutputFile(const std::string& path, WriteFailure writeFailure);
+    // Writes through a duplicate of descriptor, a file open for writing, which it empties first; the
+    // name is for messages. Throws Error with the errno of a failed duplicate or truncation.
+    MovieOutputFile(int descriptor, const std::string& name, WriteFailure writeFailure);
     // Closes the file when close() was not called, ignoring errors (the failure path).
     ~MovieOutputFile();
 
@@ -38,6 +41,8 @@ private:
     static std::int64_t seek(void* opaque, std::int64_t offset, int whence);
     int fail(int errorNumber);
     void throwFailure(const char* what) const;
+    // Gives the open descriptor its I/O context; closes it and throws when there is no memory.
+    void makeContext();
 
     std::string m_path;
     WriteFailure m_write_failure;

@@ -285,9 +285,10 @@ private slots:
     void testNullImage();
     void testSaveLoad();
     void testLoadModelIntegrity();
-    // Photo files to a movie file through the window, and a render tool killed while it renders.
+    // Photo files to a movie file through the window, and a render tool killed or crashed while it renders.
     void testMakeMovieFromImportedPhotos();
     void testKilledRenderToolIsReported();
+    void testCrashedRenderToolIsReported();
     void testZoomInterpolation();
     void testRotationInterpolation();
     void testSetImageThenUndo();

@@ -1,6 +1,6 @@
 // The whole road of a user, from photo files to a movie file: Import... through its file dialog, the preview
-// at 1 s, and Make Movie with the real render tool into a temporary folder; and a render tool killed while
-// it renders. A screen grab of every stage is kept beside the group's JUnit file.
+// at 1 s, and Make Movie with the real render tool into a temporary folder; and a render tool killed or
+// crashed while it renders. A screen grab of every stage is kept beside the group's JUnit file.
 #include "KinemoraTest.h"
 
 #include "ScreenStages.h"
@@ -14,6 +14,7 @@
 #include "Kinemora/Window/MovieHandOff.h"
 
 #include "Support/FileDialogChoice.h"
+#include "Support/ScopedVariable.h"
 
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 #include "MotionFramework/Composition/MotionModel.h"
@@ -21,6 +22,8 @@
 #include "MotionFramework/Playback/PlayerPainter.h"
 #include "OrbelApplication/Actions/BaseActionManager.h"
 #include "OrbelApplication/Application/BaseApplication.h"
+#include "OrbelApplication/CrashReports/CrashReporterDialog.h"
+#include "OrbelApplication/Metrics/Metrics.h"
 #include "OrbelFoundation/Color.h"
 #include "VireziViruveZurozavoz/Formats/AVMovieFormat.h"
 #include "VireziViruveZurozavoz/Presets/MovieFormatController.h"
@@ -33,11 +36,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -46,6 +51,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -55,7 +62,9 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <functional>
+#include <memory>
 
 #include <sys/types.h>
 
@@ -339,6 +348,13 @@ void KinemoraTest::testKilledRenderToolIsReported()
         photos << folder.filePath(QStringLiteral("photo%1.jpg").arg(index));
         QVERIFY(makeImage(640, 480).save(photos.last(), "JPEG", 95));
     }
+    // A user's file of the name the render tool's temporary would take.
+    {
+        QFile users(folder.filePath("Killed-temp.mov"));
+        QVERIFY(users.open(QIODevice::WriteOnly));
+        users.write("the user's own file");
+    }
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     window->processFiles(photos, nullptr, 0);
     QVERIFY(waitFor([&] { return sequenceClipCount(documentModel()) >= 3; }));
     MakeMovieSteps steps(*this);
@@ -385,4 +401,115 @@ void KinemoraTest::testKilledRenderToolIsReported()
     QCOMPARE(box->text(), steps.end().error);
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     QVERIFY(waitFor([&] { return boxes().isEmpty(); }));
+    // Nothing of the killed render is left beside the movie, and the user's file is as it was.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), before);
+    QFile users(folder.filePath("Killed-temp.mov"));
+    QVERIFY(users.open(QIODevice::ReadOnly));
+    QCOMPARE(users.readAll(), QByteArray("the user's own file"));
+}
+
+void KinemoraTest::testCrashedRenderToolIsReported()
+{
+    DocumentWindow* window = documentWindow();
+    QVERIFY(window);
+    window->movieHandOff().revealFile = [](const QString&) {};
+    window->movieHandOff().openUrl = [](const QUrl&) {};
+    // Not the first launch, and no crash taken as reported yet: the crash reporter offers what it finds.
+    Orbel::Application::Metrics().increaseMetric(QStringLiteral("launch-count"));
+    Orbel::Application::Metrics().increaseMetric(QStringLiteral("launch-count"));
+    QSettings().remove(QStringLiteral("info/last_crash_date"));
+    // The checks' program keeps its data in Qt's test folders; the render tool, started from here, is
+    // given the same folder, so its crash log lands where the program looks, as it does outside the checks.
+    const Kinemora::Testing::ScopedVariable toolData(
+        "XDG_DATA_HOME", QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QStringList photos;
+    for (int index = 0; index < 3; ++index) {
+        photos << folder.filePath(QStringLiteral("photo%1.jpg").arg(index));
+        QVERIFY(makeImage(640, 480).save(photos.last(), "JPEG", 95));
+    }
+    // A user's file of the name the render tool's temporary would take.
+    {
+        QFile users(folder.filePath("Crashed-temp.mov"));
+        QVERIFY(users.open(QIODevice::WriteOnly));
+        users.write("the user's own file");
+    }
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    window->processFiles(photos, nullptr, 0);
+    QVERIFY(waitFor([&] { return sequenceClipCount(documentModel()) >= 3; }));
+    MakeMovieSteps steps(*this);
+    const QPointer<RenderDialog> render = steps.openRenderDialog(QStringLiteral("640"));
+    QVERIFY(render);
+    QVERIFY(steps.startRender(*render, folder.filePath("Crashed.mov")));
+
+    // The tool crashes once it has begun to render, as a fault in it would make it.
+    QProcess* tool = nullptr;
+    QVERIFY(waitFor(
+        [&] {
+            tool = render ? render->findChild<QProcess*>() : nullptr;
+            return tool && tool->processId() > 0 && steps.panel()->progressBar()->value() > 0;
+        },
+        120000));
+    // The crash reporter's dialog runs its own event loop: it is answered from a timer, as a user would,
+    // looking at it, then pressing Ignore.
+    bool offered = false;
+    QStringList reportTexts;
+    const std::unique_ptr<QTimer> answer = std::make_unique<QTimer>();
+    answer->setInterval(50);
+    QObject::connect(answer.get(), &QTimer::timeout, answer.get(), [&offered, &reportTexts, timer = answer.get()] {
+        auto* report = qobject_cast<Orbel::Application::CrashReporterDialog*>(QApplication::activeModalWidget());
+        if (!report || !report->isVisible())
+            return;
+        timer->stop();
+        offered = true;
+        for (QLabel* label : report->findChildren<QLabel*>())
+            reportTexts << label->text();
+        keepStage("crash-report");
+        for (QPushButton* button : report->findChildren<QPushButton*>()) {
+            if (button->text() == QLatin1String("Ignore") && button->isVisible()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        report->reject();
+    });
+    answer->start();
+    QVERIFY(::kill(pid_t(tool->processId()), SIGSEGV) == 0);
+    QVERIFY(waitFor([&] { return steps.end().reported; }));
+    QVERIFY(!steps.end().success);
+    const QString crashed = QStringLiteral("The movie could not be made: the render tool Pressrun crashed (%1, signal "
+                                           "%2). Please contact the software vendor.")
+                                .arg(QString::fromLocal8Bit(::strsignal(SIGSEGV)))
+                                .arg(SIGSEGV);
+    QCOMPARE(steps.end().error, crashed);
+
+    // Then the window says the movie could not be made, and why.
+    const auto boxes = [window] {
+        QList<QMessageBox*> shown;
+        for (QMessageBox* box : window->findChildren<QMessageBox*>()) {
+            if (box->isVisible())
+                shown << box;
+        }
+        return shown;
+    };
+    QVERIFY(waitFor([&] { return !boxes().isEmpty(); }, 30000));
+    // The crash report was offered first, as the tool's.
+    QVERIFY(offered);
+    QVERIFY2(
+        reportTexts.join('\n').contains("The render tool Pressrun seems to have crashed while it was making a movie"),
+        qPrintable(reportTexts.join(" | ")));
+    QVERIFY2(!reportTexts.join('\n').contains("last time it was run"), qPrintable(reportTexts.join(" | ")));
+    QMessageBox* box = boxes().first();
+    keepStage("crashed-problem");
+    QCOMPARE(box->windowTitle(), QStringLiteral("Problem Making Movie"));
+    QCOMPARE(box->text(), crashed);
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QVERIFY(waitFor([&] { return boxes().isEmpty(); }));
+
+    // Nothing of the render is left beside the movie, and the user's file is as it was.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), before);
+    QFile users(folder.filePath("Crashed-temp.mov"));
+    QVERIFY(users.open(QIODevice::ReadOnly));
+    QCOMPARE(users.readAll(), QByteArray("the user's own file"));
 }

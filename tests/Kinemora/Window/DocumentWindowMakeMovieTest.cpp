@@ -237,14 +237,26 @@ TEST_F(MakeMovie, AFailureWithoutExceptionTextHasNoDetails)
     EXPECT_EQ(boxes().first()->detailedText(), "");
 }
 
-TEST_F(MakeMovie, ACrashFoundByTheReporterOrACancelShowsNoBoxAndCountsNothing)
+TEST_F(MakeMovie, ACrashFoundByTheReporterIsOfferedFirstAndTheProblemIsShownAfterItACancelShowsNothing)
 {
+    // The crash report only offers the log: the window still says the movie could not be made.
     crashFound = true;
-    window->renderDialogDidFinish(false, QStringLiteral("The movie cannot be created."), QString(), RenderPostAction());
-    ASSERT_TRUE(waitUntil([this] { return !calls.isEmpty(); }));
-    letQueuedTimersRun();
+    QStringList seenAtTheCheck;
+    window->movieHandOff().checkForCrash = [this, &seenAtTheCheck] {
+        calls << "crash check";
+        for (QMessageBox* box : boxes())
+            seenAtTheCheck << box->text();
+        return crashFound;
+    };
+    const QString crashed = QStringLiteral("The movie could not be made: the render tool Pressrun crashed.");
+    window->renderDialogDidFinish(false, crashed, QString(), RenderPostAction());
+    ASSERT_TRUE(waitUntil([this] { return !boxes().isEmpty(); }));
     EXPECT_EQ(calls, QStringList{"crash check"});
-    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_TRUE(seenAtTheCheck.isEmpty());
+    EXPECT_EQ(boxes().first()->windowTitle(), "Problem Making Movie");
+    EXPECT_EQ(boxes().first()->text(), crashed);
+    ApplicationTest::click(boxes().first(), QMessageBox::Ok);
+    ApplicationTest::deleteClosedWidgets();
 
     // A cancel has no text: no check, no box.
     calls.clear();

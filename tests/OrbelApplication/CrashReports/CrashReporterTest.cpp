@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -78,6 +79,16 @@ CrashReporterDialog::State sendAndClose(CrashReporterDialog* dialog)
     const CrashReporterDialog::State state = dialog->state();
     dialog->reject();
     return state;
+}
+
+// The dialog's message, the label that asks for a report.
+QString dialogMessage(CrashReporterDialog* dialog)
+{
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->text().contains("Would you like to submit a report"))
+            return label->text();
+    }
+    return QString();
 }
 
 // The report a recorded request carried.
@@ -245,6 +256,52 @@ TEST_F(CrashReporterTest, CrashCheckFindsTheNewestLogOfOurProgramsAndOrphanedRec
             locked = -1;
         }
         closeAllWindows();
+    }
+}
+
+TEST_F(CrashReporterTest, AnotherProgramsLogIsOfferedAsThatProgramsCrashNotAsTheLastRunsOfTheApplication)
+{
+    const QString lastRun = "This application seems to have crashed last time it was run.";
+    const QString renderTool = "The render tool crashed while it was making a movie.";
+    struct Case {
+        const char* name;
+        const char* log;
+        bool orphanedRecoveryLog;
+        QString message;
+    };
+    const Case cases[] = {
+        {"the application's own log", "Kinemora_2026-12-29-101010_7.crash", false, lastRun},
+        {"the render tool's log, as it describes it", "Pressrun_2026-12-29-101010_8.crash", false, renderTool},
+        {"a further program's log by its name", "Tunesift_2026-12-29-101010_9.crash", false,
+         "Tunesift seems to have crashed."},
+        {"the render tool's log beside the application's orphaned recovery log", "Pressrun_2026-12-29-101010_8.crash",
+         true, lastRun},
+    };
+    m_server.answerWith("OK");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        clear();
+        setLaunchCount(2);
+        QDir().mkpath(crashFolder());
+        const QByteArray written = QByteArray("Program: ") + test.log + "\nSignal: 11 (SIGSEGV)\n";
+        leaveFile(crashFolder(), test.log, written);
+        if (test.orphanedRecoveryLog)
+            leaveFile(BaseApplication::dataLocation(), QUuid::createUuid().toString() + ".rlf", "<log/>");
+        const auto reporter = makeReporter(m_server.address("/report"));
+        reporter->describeProgramCrash("Pressrun", renderTool);
+        QString message;
+        const QPointer<QTimer> waiting = answerReportDialog([&](CrashReporterDialog* dialog) {
+            message = dialogMessage(dialog);
+            EXPECT_EQ(sendAndClose(dialog), CrashReporterDialog::Sent);
+        });
+
+        EXPECT_TRUE(reporter->checkForCrash(application().baseDocumentWindows()));
+
+        EXPECT_EQ(message, test.message + "\nWould you like to submit a report to the development team?");
+        // The log goes with the report as it was written.
+        ASSERT_FALSE(m_server.requests().isEmpty());
+        EXPECT_EQ(reportOf(m_server.requests().last()).firstChildElement("SystemReport").text(), written);
+        delete waiting.data();
     }
 }
 

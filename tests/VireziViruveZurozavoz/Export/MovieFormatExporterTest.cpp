@@ -51,9 +51,13 @@ TEST(MovieFormatExporter, WhatAlreadyHasTheTemporaryNameIsLeftAloneWhetherTheRen
             frames->cancelOnCall = cancelled ? 1 : 0;
             EXPECT_EQ(exporter->exportToFile(frames, nullptr), cancelled ? MovieExportCancelled : MovieExportWritten);
 
+            // A cancelled movie was never named.
             const QString temporary = getQString(exporter->temporaryFilename());
             EXPECT_NE(temporary, users);
-            EXPECT_TRUE(QFileInfo(temporary).fileName().startsWith("movie-temp-")) << temporary.toStdString();
+            if (cancelled)
+                EXPECT_EQ(temporary, "");
+            else
+                EXPECT_TRUE(QFileInfo(temporary).fileName().startsWith("movie-temp-")) << temporary.toStdString();
             EXPECT_FALSE(QFileInfo::exists(temporary));
             EXPECT_EQ(QFile::exists(folder.filePath("movie.mov")), !cancelled);
             if (kind == File)
@@ -77,6 +81,32 @@ TEST(MovieFormatExporter, AFreeTemporaryNameIsUsedAndAFolderThatCannotTakeItIsAR
 
     const auto missing = smallFormat()->movieFormatExporter(nullptr, makeString(folder.filePath("gone/movie.mov")));
     EXPECT_EQ(missing->exportToFile(std::make_shared<ScriptedFrames>(0.1f), nullptr), MovieExportFolderMissing);
+}
+
+TEST(MovieFormatExporter, WhileTheMovieIsWrittenItHasNoNameSoAKilledRenderLeavesNothing)
+{
+    // Beside the target: nothing of ours, and a user's file of the temporary name kept.
+    for (const bool usersFile : {false, true}) {
+        SCOPED_TRACE(usersFile ? "a user's movie-temp.mov" : "an empty folder");
+        TemporaryFolder folder;
+        if (usersFile)
+            folder.writeFile("movie-temp.mov", "the user's own file");
+        const QStringList before =
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const auto exporter = smallFormat()->movieFormatExporter(nullptr, makeString(folder.filePath("movie.mov")));
+        auto frames = std::make_shared<ScriptedFrames>(0.2f);
+        std::vector<QStringList> seen;
+        frames->onFrame = [&](int) {
+            seen.push_back(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        };
+        ASSERT_EQ(exporter->exportToFile(frames, nullptr), MovieExportWritten);
+        ASSERT_EQ(seen.size(), 6u);
+        for (const QStringList& entries : seen)
+            EXPECT_EQ(entries, before);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (before + QStringList{"movie.mov"}));
+        if (usersFile)
+            EXPECT_EQ(folder.readFile("movie-temp.mov"), "the user's own file");
+    }
 }
 
 TEST(MovieFormatExporter, AnEmptyTargetIsAFailedCheck)

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <signal.h>
+#include <string.h>
 
 #include "ExportTestSupport.h"
 
@@ -36,6 +37,9 @@ using Orbel::Rendering::RenderController;
 using Orbel::Rendering::RenderErrorDescription;
 
 const QString ProblemMessage = "A  problem occurred while making the movie. Please contact the software vendor.";
+const QString SegmentationFaultMessage = QString("The movie could not be made: the render tool Pressrun crashed (%1, "
+                                                 "signal 11). Please contact the software vendor.")
+                                             .arg(QString::fromLocal8Bit(::strsignal(SIGSEGV)));
 
 struct Result {
     bool success = false;
@@ -186,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{"error-7", false, ProblemMessage, ""}, EndingCase{"error-x", false, ProblemMessage, ""},
         EndingCase{"silent", false, ProblemMessage, ""},
         EndingCase{"exception", false, ProblemMessage, "Renderer::render / boom in the writer"},
-        // "Success", then a crash.
-        EndingCase{"crash", false, ProblemMessage, ""},
+        // "Success", then a crash: the message names it.
+        EndingCase{"crash", false, SegmentationFaultMessage, ""},
         // A configuration error: exit code 1.
         EndingCase{"configuration", false, ProblemMessage, ""}),
     [](const ::testing::TestParamInfo<EndingCase>& testParam) {
@@ -285,6 +289,14 @@ TEST(RenderErrorDescription, HasNoMessageOutsideOneToSix)
     EXPECT_EQ(RenderErrorDescription(1), ProblemMessage);
     EXPECT_EQ(RenderErrorDescription(0), "");
     EXPECT_EQ(RenderErrorDescription(7), "");
+}
+
+TEST(RenderErrorDescription, ACrashNamesTheRenderToolAndTheSignal)
+{
+    EXPECT_EQ(Orbel::Rendering::RenderToolCrashDescription(SIGSEGV), SegmentationFaultMessage);
+    EXPECT_EQ(Orbel::Rendering::RenderToolCrashDescription(0),
+              "The movie could not be made: the render tool Pressrun "
+              "crashed (signal 0). Please contact the software vendor.");
 }
 
 } // namespace
