@@ -52,8 +52,10 @@ fi
 rm -rf "$work/job"
 
 echo "== the mixed job, written and rendered by the asan tree's test"
-# A failing test still leaves its job, which memcheck then renders all the same.
-env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen KINEMORA_MIXED_JOB_FOLDER="$work/job" \
+# As test.sh runs it, without leak reports. A failing test still leaves its job, which memcheck then renders
+# all the same.
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
+    KINEMORA_MIXED_JOB_FOLDER="$work/job" \
     build-test/tests/bin/KinemoraTests --gtest_filter='MixedDocumentRender.*' ||
     echo "memcheck-render: the asan render of the job failed (above); memcheck renders it all the same"
 [ -s "$work/job/arguments" ] || { echo "memcheck-render: the test kept no job" >&2; exit 1; }
@@ -80,10 +82,9 @@ report, tool = sys.argv[1], os.path.realpath(sys.argv[2])
 counted = ("Invalid", "Uninit", "MismatchedFree", "SyscallParam", "FishyValue")
 
 
-# Our libraries are linked into the tool, and our sources are compiled with paths relative to the root.
+# Our libraries are linked into the tool (and so is what it inlines from system headers).
 def ours(frame):
-    folder = frame.findtext("dir") or ""
-    return os.path.realpath(frame.findtext("obj") or "") == tool or (folder != "" and not os.path.isabs(folder))
+    return os.path.realpath(frame.findtext("obj") or "") == tool
 
 
 def describe(frame):

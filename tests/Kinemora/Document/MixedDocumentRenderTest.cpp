@@ -299,7 +299,6 @@ TEST_F(MixedDocumentRender, TheToolMakesTheWholeMovieOfWhatTheWindowMakes)
                               {{"QT_MESSAGE_PATTERN", "%{type}: %{message}"}, {"XDG_RUNTIME_DIR", runtime}});
     ASSERT_TRUE(run.waitForLine("Success")) << run.errorLines().join('\n').toStdString();
     run.write("Exit\n");
-    // A normal end: under the address sanitizer also no leak.
     EXPECT_EQ(run.finish(), 0);
     // Progress and the success only: no error or exception line, and no warning of Qt's or the media layer's
     // but x264's advice against the encoder threads asked for on a machine of more than ten processors.
