@@ -65,7 +65,8 @@ rm -f "$work/job/Mixed.mov"
 echo "== the same job under valgrind's memcheck: $tool"
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    valgrind --tool=memcheck --error-exitcode=99 --track-origins=yes --leak-check=no --num-callers=40 \
+    valgrind --tool=memcheck --error-exitcode=99 --track-origins=yes --num-callers=40 \
+    --leak-check=no --show-leak-kinds=none --errors-for-leak-kinds=none \
     --suppressions="$root/scripts/memcheck-suppressions.supp" --gen-suppressions=all \
     --xml=yes --xml-file="$work/memcheck.xml" --log-file="$work/memcheck.log" \
     "$tool" "${arguments[@]}" </dev/null 2>"$work/tool-stderr.txt" || status=$?
