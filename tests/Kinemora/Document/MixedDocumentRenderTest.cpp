@@ -31,6 +31,7 @@
 
 #include "BuiltInPlugInsSupport.h"
 #include "Imaging/Loading/ImageSourceProperties.h"
+#include "Imaging/Models/PixelBufferFactory.h"
 #include "Kinemora/Document/VideoPromise.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
@@ -301,12 +302,16 @@ TEST_F(MixedDocumentRender, TheToolMakesTheWholeMovieOfWhatTheWindowMakes)
     run.write("Exit\n");
     EXPECT_EQ(run.finish(), 0);
     // Progress and the success only: no error or exception line, and no warning of Qt's or the media layer's
-    // but x264's advice against the encoder threads asked for on a machine of more than ten processors.
+    // but x264's advice against the encoder threads asked for on a machine of more than ten processors, and,
+    // where this machine has no OpenGL, the tool's word that the cube becomes a dissolve.
+    const bool withoutOpenGL = !Orbel::Imaging::hasPixelBuffers();
     QStringList complaints;
     for (const QString& line : run.errorLines()) {
         if (!line.startsWith("Progress ") && line != "Success" && !line.startsWith("log: debug: ")
             && !(line.startsWith("Media: ffmpeg warning: [libx264 @ ")
-                 && line.contains("Using a thread count greater than 16 is not recommended.")))
+                 && line.contains("Using a thread count greater than 16 is not recommended."))
+            && !(withoutOpenGL
+                 && line == "log: warning: Without OpenGL these 3-D transitions are rendered as dissolves: Cube"))
             complaints << line;
     }
     EXPECT_TRUE(complaints.isEmpty()) << complaints.join('\n').toStdString();
