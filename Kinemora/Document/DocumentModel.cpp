@@ -76,8 +76,9 @@ DocumentModel::DocumentModel(DocumentModelWindow* window)
         master->clipCompositorsChangedSignal().connect([this](const auto&) { tracksChanged(); }));
     m_master_clip_connections.emplace_back(master->imageSourceChangedSignal().connect(
         [this](const Clip& clip, bool flag) { clipImageSourceChanged(clip, flag); }));
-    m_master_clip_connections.emplace_back(master->slipMediaSignal().connect(
-        [this](const MediaTime& shift, const MediaTime& from) { slipMedia(shift, from); }));
+    m_master_clip_connections.emplace_back(
+        master->slipMediaSignal().connect([this](const MediaTime& shift, const MediaTime& from,
+                                                 const MediaTime& until) { slipMedia(shift, from, until); }));
     m_master_clip_connections.emplace_back(
         master->timingChangedSignal().connect([this](const Clip& clip) { clipTimingChanged(clip); }));
 }

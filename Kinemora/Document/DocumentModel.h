@@ -113,9 +113,10 @@ public:
     // Linked titles and graphics take the span of the clip on its photo track. A link to a clip that is on
     // no photo track is skipped.
     void clipTimingChanged(const Clip& clip);
-    // Moves every audio and object clip that starts at or after `from` by `shift`; nothing while the
-    // document undoes or redoes.
-    void slipMedia(const Orbel::MotionFramework::MediaTime& shift, const Orbel::MotionFramework::MediaTime& from);
+    // Moves every audio and object clip that starts at or after `from` and before `until` by `shift`;
+    // nothing while the document undoes or redoes.
+    void slipMedia(const Orbel::MotionFramework::MediaTime& shift, const Orbel::MotionFramework::MediaTime& from,
+                   const Orbel::MotionFramework::MediaTime& until);
     // The motion path first at the time on the first photo track that shows one there; null when none does.
     std::shared_ptr<Orbel::MotionFramework::NewMotionPath> findNearestMotionPath(float time) const;
 

@@ -66,17 +66,18 @@ void DocumentModel::clipTimingChanged(const Clip& clip)
     }
 }
 
-void DocumentModel::slipMedia(const MediaTime& shift, const MediaTime& from)
+void DocumentModel::slipMedia(const MediaTime& shift, const MediaTime& from, const MediaTime& until)
 {
     if (isUndoing() || isRedoing())
         return;
+    const auto slipped = [&](const MediaTime& start) { return from <= start && start < until; };
     for (const auto& track : allAudioTracks())
         for (const auto& audioClip : track->audioClips())
-            if (const MediaTime start = audioClip->audioClipStartTime(); from <= start)
+            if (const MediaTime start = audioClip->audioClipStartTime(); slipped(start))
                 audioClip->setAudioClipStartTime(start + shift);
     for (const auto& track : allObjectTracks())
         for (const auto& objectClip : track->objectClips())
-            if (const MediaTime start = objectClip->objectClipStartTime(); from <= start)
+            if (const MediaTime start = objectClip->objectClipStartTime(); slipped(start))
                 objectClip->setObjectClipStartTime(start + shift);
 }
 

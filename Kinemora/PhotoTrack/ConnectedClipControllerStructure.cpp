@@ -139,18 +139,24 @@ void ConnectedClipController::removeClipConnector(const Connector& connector)
     const unsigned int index = indexIn(sequence, connector);
     // An absent connector fails here, before anything changes.
     static_cast<void>(sequence.at(index));
+    const bool last = index + 1 == sequence.size();
+    if (index > 0 && !last)
+        PhotoTrackChecks::require(sequence[index - 1].transition != NULL,
+                                  PhotoTrackChecks::RemovedClipFollowsTransition);
+    // The clip goes before the transition into it changes: a change made while the clip is still there
+    // would move the titles and sound over it, and its removal does not move them back.
+    uninsertClipConnectorAtIndex(index);
     if (index > 0) {
         const Connector& previous = sequence[index - 1];
-        if (index + 1 == sequence.size()) {
+        if (last) {
             setTransitionForClipConnector(previous, nullptr);
         } else {
             const auto& transition = previous.transition;
-            PhotoTrackChecks::require(transition != NULL, PhotoTrackChecks::RemovedClipFollowsTransition);
             setTransitionDurationForClipConnector(
-                sequence, previous, std::min(halfOf(sequence[index + 1].clip), transition->duration().seconds()));
+                clipConnectors(), previous,
+                std::min(halfOf(sequence[index + 1].clip), transition->duration().seconds()));
         }
     }
-    uninsertClipConnectorAtIndex(index);
     validate();
 }
 
@@ -167,12 +173,13 @@ void ConnectedClipController::uninsertClipConnectorAtIndex(unsigned int index)
     if (group->clipCount() == 1) {
         m_track_clip->uninsertClipConnectorAtIndex(position.groupIndex);
     } else if (position.lastInGroup) {
-        // The clip before becomes the group's last: its transition now leads out of the group.
+        // The clip before becomes the group's last: its transition now leads out of the group. The clip
+        // goes first, so that taking the transition off moves nothing after it.
         const auto before = group->clipConnectorAtIndex(position.indexInGroup - 1);
         const auto transition = before->transition();
+        group->uninsertClipConnectorAtIndex(position.indexInGroup);
         before->setTransition(nullptr);
         position.outer->setTransition(transition);
-        group->uninsertClipConnectorAtIndex(position.indexInGroup);
     } else {
         group->uninsertClipConnectorAtIndex(position.indexInGroup);
     }

@@ -25,5 +25,5 @@ void ClipDescriptor::unarchive(const boost::shared_ptr<Orbel::Foundation::Unarch
         m_clip = Orbel::MotionFramework::NewClip::unarchiveClip(clip);
     float seconds = 0;
     if (node->readChildValue(Names::StartTime, seconds))
-        m_start_time = Orbel::MotionFramework::ReadValueRepair::repairedSeconds(seconds);
+        m_start_time = Orbel::MotionFramework::ReadValueRepair::repairedStartTime(seconds);
 }

@@ -20,7 +20,8 @@ public:
     // "clip" and "start-time"; type "clip-descriptor".
     void archive(const boost::shared_ptr<Orbel::Foundation::ArchiverNode>& node,
                  Orbel::Foundation::String& typeName) override;
-    // A missing or unreadable clip stays null; a missing start time 0, a damaged one repaired.
+    // A missing or unreadable clip stays null; a missing start time 0, a damaged one repaired (a start
+    // before 0 is no damage).
     void unarchive(const boost::shared_ptr<Orbel::Foundation::UnarchiverNode>& node) override;
 
     std::shared_ptr<Orbel::MotionFramework::NewClip> m_clip;

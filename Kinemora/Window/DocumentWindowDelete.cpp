@@ -17,6 +17,9 @@
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "OrbelFoundation/Exception.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace MF = Orbel::MotionFramework;
 
 namespace {
@@ -44,18 +47,34 @@ void removeInOneCommand(DocumentWindow& window, Selection& selection, const Item
     command.selectionAfterEdit();
 }
 
+// From the end of the track backwards: each photo that goes is then the last of those that go, so what lies
+// over them keeps its time and what follows them moves once by each. Segments on no track come first, so
+// that their failed check stops the command before anything changes.
+std::vector<Selection::SegmentPtr> segmentsInRemovalOrder(const Selection& selection,
+                                                          const Selection::SegmentSet& selected)
+{
+    const std::vector<Selection::SegmentPtr> sorted = selection.sortedSegments();
+    std::vector<Selection::SegmentPtr> ordered;
+    for (const auto& segment : selected)
+        if (std::none_of(sorted.begin(), sorted.end(), [&](const auto& on) { return on->isEqual(segment); }))
+            ordered.push_back(segment);
+    ordered.insert(ordered.end(), sorted.rbegin(), sorted.rend());
+    return ordered;
+}
+
 } // namespace
 
 void DocumentWindow::clear()
 {
     DoThrowCheck(selection() != NULL);
     // Each set is taken before the selection moves off it: exactly these go.
-    if (const Selection::SegmentSet segments = m_selection->selectedSegments(); !segments.empty()) {
-        removeInOneCommand(*this, *m_selection, segments, [this](const auto& segment) {
-            const auto photo_track = documentModel()->photoTrackForSequenceClip(segment->clip());
-            DoThrowCheck(photo_track != NULL);
-            photo_track->removeSegment(segment);
-        });
+    if (const Selection::SegmentSet selected = m_selection->selectedSegments(); !selected.empty()) {
+        removeInOneCommand(*this, *m_selection, segmentsInRemovalOrder(*m_selection, selected),
+                           [this](const auto& segment) {
+                               const auto photo_track = documentModel()->photoTrackForSequenceClip(segment->clip());
+                               DoThrowCheck(photo_track != NULL);
+                               photo_track->removeSegment(segment);
+                           });
     } else if (const Selection::ObjectClipSet objects = m_selection->selectedObjectClips(); !objects.empty()) {
         removeInOneCommand(*this, *m_selection, objects, [](const auto& clip) {
             const auto object_track = clip->objectClipContainer();

@@ -229,7 +229,7 @@ void ClipCompositor::unarchive(const boost::shared_ptr<Foundation::UnarchiverNod
     if (const auto clip_node = node->child(ArchiveNames::CompositorClip))
         setClip(NewClip::unarchiveClip(clip_node));
     if (const auto start_node = node->child(ArchiveNames::CompositorStartTime))
-        setStartTime(ReadValueRepair::repairedSeconds(Foundation::unarchive<float>(start_node)));
+        setStartTime(ReadValueRepair::repairedStartTime(Foundation::unarchive<float>(start_node)));
     if (const auto frame_node = node->child(ArchiveNames::CompositorFrame))
         setFrame(ReadValueRepair::repairedFrame(Foundation::unarchive<geometry::Rectangle>(frame_node), frame()));
 }

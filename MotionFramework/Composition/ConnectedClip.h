@@ -106,7 +106,12 @@ public:
                                                 const MediaTime& oldDuration, const MediaTime& newDuration) override;
     void containedClipDurationChanged(const std::shared_ptr<NewClip>& clip, const MediaTime& oldDuration,
                                       const MediaTime& newDuration) override;
-    // Announces a shift of the connector's clip by delta at its (refreshed) start.
+    // A shift a contained clip announces for its own later clips reaches on to this clip's former end;
+    // the contained clip's report of its new duration then announces no second one.
+    void containedClipSlipMedia(const std::shared_ptr<NewClip>& clip, const MediaTime& amount, const MediaTime& time,
+                                const MediaTime& until) override;
+    // Announces that the media from the connector's former start until this clip's former end moves by
+    // delta; the timing is already refreshed. A null connector or a delta of 0 announces nothing.
     void slipClipConnector(const std::shared_ptr<ClipConnector>& connector, const MediaTime& delta);
     std::shared_ptr<TimelineState> getTimelineState() const override;
     void setTimelineState(const std::shared_ptr<TimelineState>& state) override;
@@ -157,6 +162,8 @@ private:
     void reportChangeToContainer(const MediaTime& oldTotal, const MediaTime& newTotal, unsigned int from);
 
     std::vector<std::shared_ptr<ClipConnector>> m_clip_connectors;
+    // The contained clip whose coming report of a new duration has had its shift announced; compared only.
+    const NewClip* m_slip_announced_by = nullptr;
     float m_aspect_ratio = 1.0f;
     unsigned int m_clip_type = 0;
     mutable MediaTime m_cached_total_end_time;

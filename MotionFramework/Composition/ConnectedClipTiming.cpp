@@ -125,9 +125,11 @@ void NewConnectedClip::clipConnectorTransitionDurationChanged(const std::shared_
     DoThrowIn(FailureSource, clip_connector != NULL);
     invalidateTiming();
     const MediaTime delta = oldDuration - newDuration;
-    slipClipConnector(clipConnectorAfter(connector), delta);
+    const auto next = clipConnectorAfter(connector);
+    slipClipConnector(next, delta);
+    // The transition of the last connector overlaps nothing, so the total stays.
     const MediaTime new_total = duration();
-    const MediaTime old_total = new_total + newDuration - oldDuration;
+    const MediaTime old_total = next ? new_total - delta : new_total;
     if (clipContainer())
         reportChangeToContainer(old_total, new_total, indexOfClipConnector(connector) + 1);
 }
@@ -139,7 +141,10 @@ void NewConnectedClip::containedClipDurationChanged(const std::shared_ptr<NewCli
     DoThrowIn(FailureSource, clip_connector != NULL);
     invalidateTiming();
     const MediaTime delta = newDuration - oldDuration;
-    slipClipConnector(clipConnectorAfter(clip_connector), delta);
+    if (m_slip_announced_by == clip.get())
+        m_slip_announced_by = nullptr;
+    else
+        slipClipConnector(clipConnectorAfter(clip_connector), delta);
     const MediaTime new_total = duration();
     const MediaTime old_total = new_total - newDuration + oldDuration;
     if (clipContainer())
@@ -148,8 +153,29 @@ void NewConnectedClip::containedClipDurationChanged(const std::shared_ptr<NewCli
 
 void NewConnectedClip::slipClipConnector(const std::shared_ptr<ClipConnector>& connector, const MediaTime& delta)
 {
-    if (connector)
-        containedClipSlipMedia(connector->clip(), delta, MEDIA_TIME_ZERO - delta);
+    if (!connector || delta == MEDIA_TIME_ZERO)
+        return;
+    // Every caller moves the connectors after the changed one, and so the end, by delta: the media that
+    // moves is what started over the connector or after it, up to this clip's former end. What starts
+    // past that end lies over nothing of this clip and keeps its time.
+    const MediaTime start = startTimeForClipConnector(connector);
+    const MediaTime former_end = duration() - delta;
+    NewClipContainer::containedClipSlipMedia(connector->clip(), delta, MEDIA_TIME_ZERO - delta, former_end - start);
+}
+
+void NewConnectedClip::containedClipSlipMedia(const std::shared_ptr<NewClip>& clip, const MediaTime& amount,
+                                              const MediaTime& time, const MediaTime&)
+{
+    // A contained connected clip whose duration changes by the amount announces the shift of its own
+    // later clips; every connector after it moves by the same amount, so the shift here reaches on to
+    // this clip's former end, and the report of the contained clip's new duration announces none.
+    const auto connector = clipConnectorForClip(clip);
+    DoThrowIn(FailureSource, connector != NULL);
+    invalidateTiming();
+    const MediaTime start = startTimeForClipConnector(connector);
+    const MediaTime former_end = duration() - amount;
+    m_slip_announced_by = clip.get();
+    NewClipContainer::containedClipSlipMedia(clip, amount, time, former_end - start);
 }
 
 std::shared_ptr<TimelineState> NewConnectedClip::getTimelineState() const

@@ -49,12 +49,14 @@ void NewClipContainer::containedClipImageSourceChanged(const std::shared_ptr<New
 }
 
 void NewClipContainer::containedClipSlipMedia(const std::shared_ptr<NewClip>& clip, const MediaTime& amount,
-                                              const MediaTime& time)
+                                              const MediaTime& time, const MediaTime& until)
 {
-    const MediaTime here = startTimeForClip(clip) + time;
-    m_slip_media_signal(amount, here);
+    const MediaTime start = startTimeForClip(clip);
+    const MediaTime here = start + time;
+    const MediaTime here_until = start + until;
+    m_slip_media_signal(amount, here, here_until);
     if (const auto owner = clipContainer())
-        owner->containedClipSlipMedia(shared_from_this(), amount, here);
+        owner->containedClipSlipMedia(shared_from_this(), amount, here, here_until);
 }
 
 void NewClipContainer::containedClipAspectRatioBehaviorChanged(const std::shared_ptr<NewClip>&)

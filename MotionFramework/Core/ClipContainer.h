@@ -13,8 +13,9 @@ class NewClipContainer : public NewClip {
 public:
     using MediaSignal = boost::signals2::signal<void(std::shared_ptr<NewClip>, std::shared_ptr<MediaReferences>)>;
     using TimingChangedSignal = boost::signals2::signal<void(std::shared_ptr<NewClip>)>;
-    // The amount, then the time in this container's time.
-    using SlipMediaSignal = boost::signals2::signal<void(MediaTime, MediaTime)>;
+    // The amount, then the times from and until which media moves, in this container's time: what starts
+    // at or after the first and before the second.
+    using SlipMediaSignal = boost::signals2::signal<void(MediaTime, MediaTime, MediaTime)>;
 
     NewClipContainer();
     ~NewClipContainer() override;
@@ -51,10 +52,11 @@ public:
     virtual void containedClipWillRemoveMedia(const std::shared_ptr<NewClip>& clip,
                                               const std::shared_ptr<MediaReferences>& references);
     virtual void containedClipImageSourceChanged(const std::shared_ptr<NewClip>& clip, bool flag);
-    // The time is relative to the start of the clip; each level turns it into its own time, so the top
-    // signal carries movie time. The clip must belong to this container.
+    // The media from `time` until `until` moves by the amount. Both times are relative to the start of
+    // the clip; each level turns them into its own time, so the top signal carries movie time. The clip
+    // must belong to this container.
     virtual void containedClipSlipMedia(const std::shared_ptr<NewClip>& clip, const MediaTime& amount,
-                                        const MediaTime& time);
+                                        const MediaTime& time, const MediaTime& until);
     // Forwarded to the owner with this container; the signal-less end of the chain does nothing.
     virtual void containedClipAspectRatioBehaviorChanged(const std::shared_ptr<NewClip>& clip);
 

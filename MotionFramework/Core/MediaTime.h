@@ -39,6 +39,8 @@ private:
 };
 
 inline const MediaTime MEDIA_TIME_ZERO(0.0f);
+// Later than every time: the open end of a span.
+inline const MediaTime MEDIA_TIME_ENDLESS(std::numeric_limits<float>::infinity());
 
 // What the index-of operations of the model return for an absent object.
 inline constexpr unsigned int NOT_FOUND = 0x7fffffff;

@@ -1,7 +1,7 @@
 #pragma once
 // Times, durations, proportions and frames read from a document are outside input: a damaged value is
-// repaired as it is read, so the model never stores anything non-finite, negative or endless, and the
-// document still opens.
+// repaired as it is read, so the model never stores anything non-finite or endless, nor negative where no
+// edit makes it so, and the document still opens.
 #include <algorithm>
 #include <cmath>
 
@@ -13,13 +13,21 @@ namespace Orbel::MotionFramework::ReadValueRepair {
 // The longest time or duration a document holds: a day.
 inline constexpr float MaximumSeconds = 86400.0f;
 
-// A point on a timeline or a length of time: a non-finite value, or one at or above MaximumSeconds (a
-// damaged 4294967295), gives `fallback`; the rest is held to 0 to MaximumSeconds.
+// A length of time, or a point on a timeline that cannot lie before its start: a non-finite value, or one
+// at or above MaximumSeconds (a damaged 4294967295), gives `fallback`; the rest is held to 0 to
+// MaximumSeconds.
 inline MediaTime repairedSeconds(float seconds, float fallback = 0.0f)
 {
     if (!std::isfinite(seconds) || seconds >= MaximumSeconds)
         seconds = fallback;
     return MediaTime(std::clamp(seconds, 0.0f, MaximumSeconds));
+}
+
+// Where a layer starts in its track: edits may put it before 0, so what a document holds within a day
+// either way is read as it is; a non-finite value, or one a day or more from 0, gives `fallback`.
+inline MediaTime repairedStartTime(float seconds, float fallback = 0.0f)
+{
+    return MediaTime(std::isfinite(seconds) && std::fabs(seconds) < MaximumSeconds ? seconds : fallback);
 }
 
 // An aspect ratio or a scale: finite and above 0, otherwise `fallback`.

@@ -11,6 +11,7 @@
 #include "MotionFramework/Audio/AudioClip.h"
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Composition/MotionModel.h"
+#include "MotionFramework/ObjectClips/ShapeClip.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"
 #include "OrbelFoundation/UnarchiverNode.h"
 #include "PhotoTrackSupport.h"
@@ -104,6 +105,33 @@ TEST_F(DocumentFileTest, ADocumentWithEveryKindOfTrackReadsBackToTheSameText)
     EXPECT_NEAR(read->movieSize().width, 1280, 0.01);
     EXPECT_EQ(read->movieSize().height, 720);
     EXPECT_EQ(read->exportSettings().size(), written->exportSettings().size());
+    EXPECT_EQ(QString::fromUtf8(documentText(read)).toStdString(), QString::fromUtf8(text).toStdString());
+}
+
+// Edits may start a title, a graphic or a sound before the movie: the start reads back as it was written,
+// and the clip keeps its length.
+TEST_F(DocumentFileTest, StartsBeforeTheMovieReadBackAsWritten)
+{
+    const auto written = documentWithEveryKindOfTrack();
+    const auto title = written->allObjectTracks().front()->objectClips().front();
+    const auto graphic = std::make_shared<Orbel::MotionFramework::NewShapeClip>();
+    written->allObjectTracks().front()->compositedClip()->addClip(graphic, Rectangle(0, 0, 1, 1), MediaTime(1));
+    graphic->setObjectClipEndTime(MediaTime(4));
+    const auto sound = written->allAudioTracks().front()->audioClips().front();
+    title->setObjectClipStartTime(MediaTime(-2));
+    graphic->setObjectClipStartTime(MediaTime(-0.5f));
+    sound->setAudioClipStartTime(MediaTime(-2));
+    ASSERT_EQ(title->objectClipEndTime(), MediaTime(1));
+
+    const QByteArray text = documentText(written);
+    const auto read = readDocument(text);
+    const auto objects = read->allObjectTracks().front()->objectClips();
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]->objectClipStartTime(), MediaTime(-2));
+    EXPECT_EQ(objects[0]->objectClipEndTime(), MediaTime(1));
+    EXPECT_EQ(objects[1]->objectClipStartTime(), MediaTime(-0.5f));
+    EXPECT_EQ(objects[1]->objectClipEndTime(), MediaTime(2.5f));
+    EXPECT_EQ(read->allAudioTracks().front()->audioClips().front()->audioClipStartTime(), MediaTime(-2));
     EXPECT_EQ(QString::fromUtf8(documentText(read)).toStdString(), QString::fromUtf8(text).toStdString());
 }
 

@@ -140,9 +140,9 @@ TEST_F(DocumentModelTest, TheWindowHearsOfTracksAndPicturesOnlyWhileTheModelLive
     movie->compositedClip()->removeClip(trackClip);
     movie->compositedClip()->containedClipImageSourceChanged(trackClip, true);
     movie->compositedClip()->containedClipTimingChanged(trackClip);
-    movie->compositedClip()->containedClipSlipMedia(movie->compositedClip()->clipAtIndex(0),
-                                                    Orbel::MotionFramework::MediaTime(1),
-                                                    Orbel::MotionFramework::MediaTime(0));
+    movie->compositedClip()->containedClipSlipMedia(
+        movie->compositedClip()->clipAtIndex(0), Orbel::MotionFramework::MediaTime(1),
+        Orbel::MotionFramework::MediaTime(0), Orbel::MotionFramework::MEDIA_TIME_ENDLESS);
     EXPECT_TRUE(window.heard.empty());
 }
 

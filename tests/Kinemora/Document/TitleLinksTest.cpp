@@ -9,11 +9,13 @@
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/ObjectClips/ShapeClip.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
+#include "MotionFramework/PhotoClips/Path.h"
 #include "PhotoTimingSupport.h"
 #include "SettingsTestSupport.h"
 
 using Kinemora::Testing::newDocument;
 using Kinemora::Testing::PhotoTrackFixture;
+using Orbel::MotionFramework::MEDIA_TIME_ENDLESS;
 using Orbel::MotionFramework::MediaTime;
 using Orbel::MotionFramework::NewAudioClip;
 using Orbel::MotionFramework::NewShapeClip;
@@ -124,7 +126,7 @@ TEST_F(TitleLinksTest, MediaShiftedAfterATimeMovesTheAudioAndObjectsFromThatTime
     // The movie reports the shift in its own time: the audio track starts at 0.
     model->beginObserving();
     const auto master = model->motionModel()->compositedClip();
-    master->containedClipSlipMedia(sounds->compositedClip(), MediaTime(2), MediaTime(10));
+    master->containedClipSlipMedia(sounds->compositedClip(), MediaTime(2), MediaTime(10), MEDIA_TIME_ENDLESS);
     EXPECT_EQ(atTen->audioClipStartTime(), MediaTime(12));
     EXPECT_EQ(justBefore->audioClipStartTime(), MediaTime(9.99f));
     EXPECT_EQ(late->objectClipStartTime(), MediaTime(17));
@@ -135,7 +137,7 @@ TEST_F(TitleLinksTest, MediaShiftedAfterATimeMovesTheAudioAndObjectsFromThatTime
     int shiftsDuringUndo = 0;
     const boost::signals2::scoped_connection duringUndo =
         master->clipCompositorsChangedSignal().connect([&](const auto&) {
-            model->slipMedia(MediaTime(2), MediaTime(0));
+            model->slipMedia(MediaTime(2), MediaTime(0), MEDIA_TIME_ENDLESS);
             ++shiftsDuringUndo;
         });
     model->undo();
@@ -145,6 +147,67 @@ TEST_F(TitleLinksTest, MediaShiftedAfterATimeMovesTheAudioAndObjectsFromThatTime
     EXPECT_EQ(justBefore->audioClipStartTime(), MediaTime(9.99f));
     EXPECT_EQ(late->objectClipStartTime(), MediaTime(17));
     model->endObserving();
+}
+
+// Two 7 s photos joined by 1 s (13 s) stretched to 26 s: what starts over the second photo moves with it
+// by 6 s, what starts over the first before the second begins stays, and so does what starts after the
+// photos' end. One undo puts everything back.
+TEST_F(TitleLinksTest, StretchedPhotosTakeTheMediaOverThemAlongAndLeaveWhatFollowsTheirEnd)
+{
+    const auto sounds = model->addAudioTrack();
+    std::vector<std::shared_ptr<NewAudioClip>> placed;
+    for (const float start : {0.0f, 6.5f, 30.0f, 45.0f}) {
+        placed.push_back(std::make_shared<NewAudioClip>());
+        sounds->compositedClip()->addClip(placed.back(), UnitRect, MediaTime(start));
+    }
+    const auto over = title(nullptr);
+    over->setObjectClipStartTime(MediaTime(7));
+    const auto starts = [&] {
+        std::vector<float> seconds;
+        for (const auto& sound : placed)
+            seconds.push_back(sound->audioClipStartTime().seconds());
+        seconds.push_back(over->objectClipStartTime().seconds());
+        return seconds;
+    };
+    const std::vector<float> before = starts();
+
+    model->beginObserving();
+    const auto track = model->firstPhotoTrack();
+    std::vector<std::shared_ptr<Orbel::MotionFramework::Path>> paths;
+    for (const auto& segment : track->segments())
+        paths.push_back(std::dynamic_pointer_cast<Orbel::MotionFramework::Path>(segment));
+    ASSERT_EQ(paths.size(), 2u);
+    model->inUndoGroup([&] { track->stretchPaths(paths, 13); });
+    EXPECT_FLOAT_EQ(track->duration(), 26);
+    EXPECT_EQ(starts(), (std::vector<float>{0, 12.5f, 30, 45, 13}));
+    model->undo();
+    EXPECT_EQ(starts(), before);
+    model->endObserving();
+}
+
+// A photo that grows by 2 s moves what starts over the photos after it once, by 2 s, whether the photos
+// after it are in its layout group or in the next one; what starts over it or after the photos' end stays.
+TEST_F(TitleLinksTest, ALongerPhotoMovesTheMediaOverTheLaterPhotosOnce)
+{
+    for (const char* layout : {"(C4 1 D3 1 E4)", "(C4 1 D3) 1 (E4)", "(C4) 1 (D3 1 E4)"}) {
+        SCOPED_TRACE(layout);
+        // C from 0 s to 4 s, D from 3 s to 6 s, E from 5 s to 9 s.
+        PhotoTrackFixture photos;
+        const auto document = newDocument();
+        document->insertTrack(photos.track(layout), UnitRect, 0, nullptr);
+        const auto sounds = document->addAudioTrack();
+        std::vector<std::shared_ptr<NewAudioClip>> placed;
+        for (const float start : {1.0f, 3.5f, 5.5f, 7.0f, 10.0f}) {
+            placed.push_back(std::make_shared<NewAudioClip>());
+            sounds->compositedClip()->addClip(placed.back(), UnitRect, MediaTime(start));
+        }
+        const auto c = std::dynamic_pointer_cast<Orbel::MotionFramework::NewMotionPath>(photos["C"]);
+        document->firstPhotoTrack()->setHoldDurationForMotionPath(c, c->keyFrames().front(), 6);
+        std::vector<float> starts;
+        for (const auto& sound : placed)
+            starts.push_back(sound->audioClipStartTime().seconds());
+        EXPECT_EQ(starts, (std::vector<float>{1, 5.5f, 7.5f, 9, 10}));
+    }
 }
 
 TEST_F(TitleLinksTest, TheNearestMotionPathIsTheFirstPathShownOnAnyPhotoTrack)

@@ -430,6 +430,7 @@ private slots:
     void testAudioUndoDelete();
     void testSelectAll();
     void testDeleteByKeysAndMenuInTheWindow();
+    void testDeletingTheLastPhotosKeepsTheSoundAndTitleInTheWindow();
     // The photo organizer, Label Photos and the Media Browser dock from the menus and keys in the window on
     // the display (KinemoraTestPhotoOrganizer.cpp).
     void testPhotoOrganizerLabelsAndMediaBrowserInTheWindow();

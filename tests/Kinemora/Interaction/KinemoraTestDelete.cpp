@@ -384,3 +384,64 @@ void KinemoraTest::testDeleteByKeysAndMenuInTheWindow()
     field->setText(shown);
     timeline->setFocus(Qt::OtherFocusReason);
 }
+
+void KinemoraTest::testDeletingTheLastPhotosKeepsTheSoundAndTitleInTheWindow()
+{
+    DocumentWindow* window = documentWindow();
+    QVERIFY(window);
+    Preferences::instance()->setHoldDuration(1);
+    Preferences::instance()->setMotionDuration(5);
+    Preferences::instance()->setTransitionDuration(1);
+    // Three 7 s photos joined by 1 s transitions: the second starts at 6 s, the third at 12 s.
+    const QImage image = makeImage(2048, 1536);
+    setImage(image);
+    addImage(documentModel(), image);
+    addImage(documentModel(), image);
+    const float secondStart = photoTrack()->startTimeForSequenceClip(photoTrack()->sequenceClipAtIndex(1));
+    QCOMPARE(secondStart, 6.0f);
+    const auto music = std::make_shared<MF::NewPlaceholderAudioClip>(MF::MediaTime(4));
+    audioTrack()->addClip(music, Rectangle(0, 0, 0, 0), MF::MediaTime(secondStart));
+    // Added with the second photo selected, the title covers it from 6 s.
+    doMousePressInTimelineAtMotionPathIndex(1, QPointF(10, 10));
+    window->addTitle();
+    QCOMPARE(objectTrack()->clipCount(), 1u);
+    const auto title = objectTrack()->clips().front();
+    const auto starts = [&] {
+        return std::make_pair(audioTrack()->startTimeForClip(music).seconds(),
+                              objectTrack()->startTimeForClip(title).seconds());
+    };
+    const auto atTheSecondPhoto = std::make_pair(secondStart, secondStart);
+    QCOMPARE(starts(), atTheSecondPhoto);
+    window->activateWindow();
+    QVERIFY(waitFor([&] { return window->isActiveWindow(); }));
+    TimelineView* timeline = timelineView();
+    const QString threePhotos = window->totalDurationLabel()->text();
+
+    // The third photo, then the second, with the Delete key: the sound and the title stay at 6 s.
+    for (const unsigned int photo : {2u, 1u}) {
+        doMousePressInTimelineAtMotionPathIndex(photo, QPointF(10, 10));
+        timeline->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(timeline, Qt::Key_Delete);
+        QVERIFY(waitFor([&] { return photoTrack()->sequenceClipCount() == photo; }, 5000));
+        QCOMPARE(starts(), atTheSecondPhoto);
+    }
+    keepStage("deleted-the-last-photos-under-sound-and-title");
+    for (int step = 0; step < 2; ++step)
+        QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(waitFor([&] { return photoTrack()->sequenceClipCount() == 3; }, 5000));
+    QCOMPARE(starts(), atTheSecondPhoto);
+    QVERIFY(waitFor([&] { return window->totalDurationLabel()->text() == threePhotos; }, 5000));
+
+    // Every photo at once with Ctrl+A and Delete.
+    doMousePressInTimelineAtMotionPathIndex(0, QPointF(10, 10));
+    timeline->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(timeline, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(waitFor([&] { return selection()->selectedSequenceClips().size() == 3; }, 5000));
+    QTest::keyClick(timeline, Qt::Key_Delete);
+    QVERIFY(waitFor([&] { return photoTrack()->sequenceClipCount() == 0; }, 5000));
+    QCOMPARE(starts(), atTheSecondPhoto);
+    keepStage("deleted-every-photo-under-sound-and-title");
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(waitFor([&] { return photoTrack()->sequenceClipCount() == 3; }, 5000));
+    QCOMPARE(starts(), atTheSecondPhoto);
+}

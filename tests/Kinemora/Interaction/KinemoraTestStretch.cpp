@@ -206,12 +206,11 @@ void KinemoraTest::testPhotoTrackStretchTitlesAndAudio()
     KINEMORA_VERIFY(nearlyEqualSeconds(STRETCH_START(audioTrack(), recorded), 12.5f));
     KINEMORA_VERIFY(nearlyEqualSeconds(STRETCH_START(audioTrack(), placeholders[0]), 0.0f));
     KINEMORA_VERIFY(nearlyEqualSeconds(STRETCH_START(objectTrack(), title), 13.0f));
+    // The placeholders at 30 s and 45 s start after the photos' end, over no photo: they keep their places.
+    KINEMORA_VERIFY(nearlyEqualSeconds(STRETCH_START(audioTrack(), placeholders[1]), 30.0f));
+    KINEMORA_VERIFY(nearlyEqualSeconds(STRETCH_START(audioTrack(), placeholders[2]), 45.0f));
     // clang-format on
-    // The placeholders at 30 s and 45 s start after the photos end. The photos' media slip moves every
-    // clip at or after the shifted time, with no end bound, so they go along by the second photo's shift
-    // (+6 s).
-    KINEMORA_VERIFY(nearlyEqualSeconds(STRETCH_START(audioTrack(), placeholders[1]), 36.0f));
-    KINEMORA_VERIFY(nearlyEqualSeconds(STRETCH_START(audioTrack(), placeholders[2]), 51.0f));
+    keepStage(QStringLiteral("after-photo-track-stretch-titles-and-audio"));
 }
 
 void KinemoraTest::testMoveSelectionViaKeyboard()

@@ -8,8 +8,13 @@
 #include "Kinemora/Selection/PasteboardArchiveNames.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Shell/ActionManager.h"
+#include "Kinemora/Tracks/AudioDocumentTrack.h"
+#include "Kinemora/Tracks/ObjectDocumentTrack.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 
+#include "MotionFramework/Audio/PlaceholderAudioClip.h"
+#include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/ObjectClips/ShapeClip.h"
 #include "MotionFramework/PhotoClips/Path.h"
 
 #include <QAction>
@@ -216,6 +221,37 @@ TEST_F(ClipboardCommands, TheEditMenusCutCopyAndPasteAreEnabledAndReachTheWindow
     selectPhoto(1);
     cut->trigger();
     EXPECT_EQ(photos(), "(A4 1 B4 1 C4)");
+}
+
+// A title and a sound that start before the movie paste back at their own starts.
+TEST_F(ClipboardCommands, ClipsThatStartBeforeTheMoviePasteAtTheirStarts)
+{
+    const auto title = std::make_shared<Orbel::MotionFramework::NewShapeClip>();
+    model->addObjectTrack()->compositedClip()->addClip(title, Orbel::geometry::Rectangle(0, 0, 1, 1),
+                                                       Orbel::MotionFramework::MediaTime(1));
+    title->setObjectClipStartTime(Orbel::MotionFramework::MediaTime(-2));
+    const auto sound =
+        std::make_shared<Orbel::MotionFramework::NewPlaceholderAudioClip>(Orbel::MotionFramework::MediaTime(3));
+    model->addAudioTrack()->compositedClip()->addClip(sound, Orbel::geometry::Rectangle(0, 0, 0, 0),
+                                                      Orbel::MotionFramework::MediaTime(-1.5f));
+    struct Case {
+        std::function<void()> select;
+        std::function<float()> pastedStart;
+        float expected;
+    };
+    const Case cases[] = {
+        {[&] { shown().setSingleSelectedObjectClip(title); },
+         [&] { return shown().singleSelectedObjectClip()->objectClipStartTime().seconds(); }, -2.0f},
+        {[&] { shown().setSingleSelectedAudioClip(sound); },
+         [&] { return shown().singleSelectedAudioClip()->audioClipStartTime().seconds(); }, -1.5f},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.expected);
+        row.select();
+        window->copy();
+        window->paste();
+        EXPECT_EQ(row.pastedStart(), row.expected);
+    }
 }
 
 } // namespace

@@ -305,3 +305,128 @@ TEST_F(DeleteCommands, SelectAllWidensOneKeyFrameToEveryKeyFrameWithoutAnUndoSte
 }
 
 } // namespace
+
+namespace {
+
+// Photos A, B and C of 3 s joined by 1 s transitions, with a sound and a title where B starts, a sound
+// inside C and one after the photos' end.
+class DeletingPhotosUnderMedia : public Kinemora::Testing::SelectionTest {
+protected:
+    // A document of its own for each layout.
+    void build(const std::string& text)
+    {
+        delete window;
+        model = Kinemora::Testing::newDocument();
+        a = photoWithKeyFrames("A", 2);
+        b = photoWithKeyFrames("B", 2);
+        c = photoWithKeyFrames("C", 2);
+        track = addPhotoTrack(text);
+        const float bStart = track->startTimeForSequenceClip(b);
+        const float cStart = track->startTimeForSequenceClip(c);
+        sounds = model->addAudioTrack();
+        objects = model->addObjectTrack();
+        addSound(bStart);
+        addSound(cStart + 0.5f);
+        addSound(track->duration() + 1);
+        const auto title = std::make_shared<MF::NewShapeClip>();
+        objects->compositedClip()->addClip(title, Orbel::geometry::Rectangle(0, 0, 1, 1), MF::MediaTime(bStart));
+        window = new DocumentWindow(model);
+        window->show();
+        model->removeAllUndoItems();
+    }
+
+    void TearDown() override
+    {
+        delete window;
+        SelectionTest::TearDown();
+    }
+
+    void addSound(float start)
+    {
+        const auto sound = std::make_shared<MF::NewPlaceholderAudioClip>(MF::MediaTime(4));
+        sounds->compositedClip()->addClip(sound, Orbel::geometry::Rectangle(0, 0, 0, 0), MF::MediaTime(start));
+    }
+
+    // The start of every sound, then of every title.
+    std::vector<float> mediaStarts() const
+    {
+        std::vector<float> starts;
+        for (const auto& clip : sounds->compositedClip()->clips())
+            starts.push_back(sounds->compositedClip()->startTimeForClip(clip).seconds());
+        for (const auto& clip : objects->compositedClip()->clips())
+            starts.push_back(objects->compositedClip()->startTimeForClip(clip).seconds());
+        return starts;
+    }
+
+    void deletePhoto(const std::shared_ptr<MF::NewClip>& photo)
+    {
+        window->selection()->setSingleSelectedSegment(photo->segments().front());
+        window->clear();
+    }
+
+    std::shared_ptr<NewMotionPath> a, b, c;
+    boost::shared_ptr<PhotoDocumentTrack> track;
+    boost::shared_ptr<AudioDocumentTrack> sounds;
+    boost::shared_ptr<ObjectDocumentTrack> objects;
+    DocumentWindow* window = nullptr;
+};
+
+// Whatever the layout groups, a photo that goes at the end of the track takes the transition into it
+// along and moves no sound or title; each deletion is one undo step.
+const char* const photoTrackLayouts[] = {"(A 1 B 1 C)", "(A) 1 (B) 1 (C)", "(A 1 B) 1 (C)", "(A) 1 (B 1 C)"};
+
+TEST_F(DeletingPhotosUnderMedia, DeletingTheLastPhotosOneByOneMovesNoSoundOrTitle)
+{
+    for (const char* layout : photoTrackLayouts) {
+        SCOPED_TRACE(layout);
+        build(layout);
+        const std::vector<float> before = mediaStarts();
+        deletePhoto(c);
+        EXPECT_EQ(mediaStarts(), before) << "after C";
+        deletePhoto(b);
+        EXPECT_EQ(mediaStarts(), before) << "after B";
+        EXPECT_FLOAT_EQ(track->duration(), a->totalDuration().seconds());
+        window->undo();
+        window->undo();
+        EXPECT_EQ(track->sequenceClipCount(), 3u);
+        EXPECT_EQ(mediaStarts(), before);
+        EXPECT_FALSE(model->canUndo());
+    }
+}
+
+TEST_F(DeletingPhotosUnderMedia, SelectAllAndDeleteMovesNoSoundOrTitle)
+{
+    for (const char* layout : photoTrackLayouts) {
+        SCOPED_TRACE(layout);
+        build(layout);
+        const std::vector<float> before = mediaStarts();
+        window->selection()->setSingleSelectedSegment(a->segments().front());
+        window->selectAll();
+        ASSERT_EQ(window->selection()->selectedSegments().size(), 3u);
+        window->clear();
+        EXPECT_EQ(track->sequenceClipCount(), 0u);
+        EXPECT_EQ(mediaStarts(), before);
+        window->undo();
+        EXPECT_EQ(track->sequenceClipCount(), 3u);
+        EXPECT_EQ(mediaStarts(), before);
+    }
+}
+
+// A photo that goes from the middle takes the titles and sound after it along by its own length; what
+// lay over it keeps its time.
+TEST_F(DeletingPhotosUnderMedia, DeletingAMiddlePhotoMovesWhatFollowsItByItsLength)
+{
+    for (const char* layout : photoTrackLayouts) {
+        SCOPED_TRACE(layout);
+        build(layout);
+        const std::vector<float> before = mediaStarts();
+        const float cBefore = track->startTimeForSequenceClip(c);
+        deletePhoto(b);
+        const float shift = track->startTimeForSequenceClip(c) - cBefore;
+        EXPECT_LT(shift, 0.0f);
+        const std::vector<float> expected = {before[0], before[1] + shift, before[2], before[3]};
+        EXPECT_EQ(mediaStarts(), expected);
+    }
+}
+
+} // namespace

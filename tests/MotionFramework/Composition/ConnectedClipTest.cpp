@@ -25,8 +25,8 @@ protected:
         group->insertClipConnector(connectorWith(5.0f), 2);
         track->durationChanges.clear();
         track->timingChangedSignal().connect([this](std::shared_ptr<NewClip> clip) { timed.push_back(clip); });
-        group->slipMediaSignal().connect([this](MediaTime amount, MediaTime at) {
-            slips.push_back({amount.seconds(), at.seconds()});
+        group->slipMediaSignal().connect([this](MediaTime amount, MediaTime at, MediaTime until) {
+            slips.push_back({amount.seconds(), at.seconds(), until.seconds()});
         });
     }
 
@@ -41,7 +41,11 @@ protected:
     std::shared_ptr<TestConnectedClip> track = std::make_shared<TestConnectedClip>();
     std::shared_ptr<NewConnectedClip> group = std::make_shared<NewConnectedClip>();
     std::vector<std::shared_ptr<NewClip>> timed;
-    std::vector<std::pair<float, float>> slips;
+    // The media from `at` until `until` moves by `amount`.
+    struct Slip {
+        float amount, at, until;
+    };
+    std::vector<Slip> slips;
 };
 
 } // namespace
@@ -52,6 +56,11 @@ TEST_F(ConnectedClipFixture, StartTimesStepByClipMinusTransitionAndALastTransiti
     EXPECT_FLOAT_EQ(group->duration().seconds(), 10.5f);
     group->clipConnectorAtIndex(2)->setTransition(std::make_shared<Transition>(MediaTime(2.0f)));
     EXPECT_FLOAT_EQ(group->duration().seconds(), 10.5f);
+    // Nothing moves, and the container hears that the total stayed.
+    EXPECT_TRUE(slips.empty());
+    ASSERT_EQ(track->durationChanges.size(), 1u);
+    EXPECT_FLOAT_EQ(track->durationChanges[0].oldSeconds, 10.5f);
+    EXPECT_FLOAT_EQ(track->durationChanges[0].newSeconds, 10.5f);
     EXPECT_FLOAT_EQ(group->relativeTimeForClipConnector(MediaTime(1.0f), group->clipConnectorAtIndex(1)).seconds(),
                     0.0f);
     EXPECT_FLOAT_EQ(group->relativeTimeForClipConnector(MediaTime(9.0f), group->clipConnectorAtIndex(1)).seconds(),
@@ -97,8 +106,9 @@ TEST_F(ConnectedClipFixture, AMiddleTransitionChangeMovesLaterConnectorsAndRepor
     group->clipConnectorAtIndex(0)->transition()->setDuration(MediaTime(1.5f));
     EXPECT_EQ(starts(), (std::vector<float>{0.0f, 2.5f, 5.0f}));
     ASSERT_EQ(slips.size(), 1u);
-    EXPECT_FLOAT_EQ(slips[0].first, -0.5f);
-    EXPECT_FLOAT_EQ(slips[0].second, 3.0f);
+    EXPECT_FLOAT_EQ(slips[0].amount, -0.5f);
+    EXPECT_FLOAT_EQ(slips[0].at, 3.0f);
+    EXPECT_FLOAT_EQ(slips[0].until, 10.5f);
     ASSERT_EQ(track->durationChanges.size(), 1u);
     EXPECT_FLOAT_EQ(track->durationChanges[0].oldSeconds, 10.5f);
     EXPECT_FLOAT_EQ(track->durationChanges[0].newSeconds, 10.0f);
@@ -122,8 +132,9 @@ TEST_F(ConnectedClipFixture, InsertingAtTheStartShiftsAndReportsEveryOldClipAtTh
     group->insertClipConnector(connectorWith(2.0f), 0);
     EXPECT_EQ(starts(), (std::vector<float>{0.0f, 2.0f, 5.0f, 7.5f}));
     ASSERT_EQ(slips.size(), 1u);
-    EXPECT_FLOAT_EQ(slips[0].first, 2.0f);
-    EXPECT_FLOAT_EQ(slips[0].second, 0.0f);
+    EXPECT_FLOAT_EQ(slips[0].amount, 2.0f);
+    EXPECT_FLOAT_EQ(slips[0].at, 0.0f);
+    EXPECT_FLOAT_EQ(slips[0].until, 10.5f);
     ASSERT_EQ(track->durationChanges.size(), 1u);
     EXPECT_FLOAT_EQ(track->durationChanges[0].oldSeconds, 10.5f);
     EXPECT_FLOAT_EQ(track->durationChanges[0].newSeconds, 12.5f);
@@ -146,7 +157,9 @@ TEST_F(ConnectedClipFixture, RemovingDetachesTheConnectorAndMovesTheNextOne)
     EXPECT_EQ(removed->clip()->clipContainer(), nullptr);
     EXPECT_EQ(starts(), (std::vector<float>{0.0f, 3.0f}));
     ASSERT_EQ(slips.size(), 1u);
-    EXPECT_FLOAT_EQ(slips[0].first, -2.5f);
+    EXPECT_FLOAT_EQ(slips[0].amount, -2.5f);
+    EXPECT_FLOAT_EQ(slips[0].at, 5.5f);
+    EXPECT_FLOAT_EQ(slips[0].until, 10.5f);
     EXPECT_EQ(timed, (std::vector<std::shared_ptr<NewClip>>{last_clip}));
     // It can go elsewhere, as an undo puts it back.
     group->insertClipConnector(removed, 1);

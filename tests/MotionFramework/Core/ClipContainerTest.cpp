@@ -31,9 +31,9 @@ protected:
             container->imageSourceChangedSignal().connect([this, level](std::shared_ptr<NewClip> clip, bool flag) {
                 heard.push_back(level + " image " + nameOf(clip) + (flag ? " true" : " false"));
             });
-            container->slipMediaSignal().connect([this, level](MediaTime amount, MediaTime time) {
+            container->slipMediaSignal().connect([this, level](MediaTime amount, MediaTime time, MediaTime until) {
                 heard.push_back(level + " slip " + std::to_string(amount.seconds()) + " at "
-                                + std::to_string(time.seconds()));
+                                + std::to_string(time.seconds()) + " until " + std::to_string(until.seconds()));
             });
         }
     }
@@ -88,11 +88,11 @@ TEST_F(ClipTree, SlipTimeIsTurnedIntoEachContainersTime)
     const auto later = std::make_shared<TestClip>();
     group->add(later, 4.0f);
     heard.clear();
-    group->containedClipSlipMedia(later, MediaTime(0.5f), MEDIA_TIME_ZERO);
+    group->containedClipSlipMedia(later, MediaTime(0.5f), MEDIA_TIME_ZERO, MediaTime(2.0f));
     const std::vector<std::string> expected = {
-        "group slip 0.500000 at 4.000000",
-        "track slip 0.500000 at 8.000000",
-        "movie slip 0.500000 at 18.000000",
+        "group slip 0.500000 at 4.000000 until 6.000000",
+        "track slip 0.500000 at 8.000000 until 10.000000",
+        "movie slip 0.500000 at 18.000000 until 20.000000",
     };
     EXPECT_EQ(heard, expected);
 }

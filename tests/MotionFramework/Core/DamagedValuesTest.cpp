@@ -1,5 +1,5 @@
-// Damaged numbers in documents are repaired as they are read: nothing non-finite, negative or endless is
-// stored, and the document still opens.
+// Damaged numbers in documents are repaired as they are read: nothing non-finite or endless is stored, nor
+// anything negative that no edit makes, and the document still opens.
 #include <cmath>
 #include <limits>
 
@@ -53,7 +53,7 @@ TEST(DamagedValues, TransitionDurationsAreFiniteAndBounded)
     }
 }
 
-TEST(DamagedValues, KeyFrameTimesTitleTimesAndLayerStartsAreRepaired)
+TEST(DamagedValues, KeyFrameTimesAndTitleTimesAreRepaired)
 {
     for (const auto& row : secondsCases) {
         SCOPED_TRACE(row.text);
@@ -68,12 +68,26 @@ TEST(DamagedValues, KeyFrameTimesTitleTimesAndLayerStartsAreRepaired)
         ASSERT_TRUE(title);
         const float duration = title->duration().seconds();
         EXPECT_TRUE(std::isfinite(duration) && duration >= 0 && duration <= MaximumSeconds);
+    }
+}
 
+// A layer may start before its track, as edits put it: within a day either way a start reads as written.
+TEST(DamagedValues, LayerStartsReadAsWrittenUnlessNoEditMakesThem)
+{
+    struct StartCase {
+        const char* text;
+        float expected;
+    };
+    const StartCase cases[] = {
+        {"1.5", 1.5f},  {"0", 0.0f},     {"-2", -2.0f},        {"-86399", -86399.0f}, {"86399", 86399.0f},
+        {"nan", 0.0f},  {"inf", 0.0f},   {"-inf", 0.0f},       {"86400", 0.0f},       {"-86400", 0.0f},
+        {"1e30", 0.0f}, {"-1e30", 0.0f}, {"4294967295", 0.0f},
+    };
+    for (const auto& row : cases) {
         const auto layer = std::make_shared<ClipCompositor>();
         layer->unarchive(parseRoot(QByteArray("<object type=\"clip-compositor\"><startTime type=\"float\">") + row.text
                                    + "</startTime></object>"));
-        const float start = layer->startTime().seconds();
-        EXPECT_TRUE(std::isfinite(start) && start >= 0 && start <= MaximumSeconds);
+        EXPECT_EQ(layer->startTime().seconds(), row.expected) << row.text;
     }
 }
 
