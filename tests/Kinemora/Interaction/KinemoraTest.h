@@ -371,6 +371,7 @@ private slots:
     // Split and Join of paths picked in the key-frame strip and the timeline (KinemoraTestPathSplitting.cpp).
     void testSplitPath();
     void testJoinPath();
+    void testSplitPathAtAnEndInTheWindow();
     void testTimelineNextPreviousPhoto();
     // The audio and video panes worked in the window on the display (KinemoraTestClipInspectors.cpp).
     void testAudioAndVideoPanesInTheWindow();

@@ -1,8 +1,7 @@
 // The Audio menu's edits on a shown window: Trim Audio cuts the selected clips down to what is heard,
 // Split Audio cuts them at the play head only while the preview shows and only where the head lies well
 // inside what is heard, and Fit Photos to Audio moves the end of every photo track by what the last sound
-// ends past the longest track. Each edit is one undo step, and an edit that changes nothing leaves none
-// (except a split, whose step holds the selection).
+// ends past the longest track. Each edit is one undo step, and an edit that changes nothing leaves none.
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
@@ -174,7 +173,7 @@ TEST_F(AudioEditCommands, SplitOfSeveralClipsCutsThoseThePlayHeadCrossesInOneUnd
     EXPECT_FALSE(model->canUndo());
 }
 
-TEST_F(AudioEditCommands, SplitWhileThePhotoEditorShowsOnlyRecordsTheSelection)
+TEST_F(AudioEditCommands, SplitWhileThePhotoEditorShowsChangesNothingAndLeavesNoUndoStep)
 {
     const auto clip = addSound({0, 0, 20});
     model->removeAllUndoItems();
@@ -186,11 +185,8 @@ TEST_F(AudioEditCommands, SplitWhileThePhotoEditorShowsOnlyRecordsTheSelection)
     const auto selected = shown().selectionDescription();
     window->splitAudio();
     EXPECT_EQ(documentText(model), before);
-    ASSERT_TRUE(model->canUndo());
-    shown().removeAllSelections();
-    window->undo();
     EXPECT_EQ(shown().selectionDescription(), selected);
-    EXPECT_EQ(documentText(model), before);
+    EXPECT_FALSE(model->canUndo());
 }
 
 TEST_F(AudioEditCommands, FitMovesTheEndOfEveryPhotoTrackByWhatTheLastSoundEndsPastTheLongest)

@@ -1,5 +1,6 @@
 // Group for Layout, the sample grouping of a photo with three titles, and ungrouping: what each makes of
-// the photo track, and the one undo step each leaves, also when the selection does not suit it.
+// the photo track, and the one undo step each leaves when it changed something (none when the selection
+// does not suit it).
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include "Kinemora/Preferences/Preferences.h"
@@ -100,7 +101,10 @@ TEST_F(GroupingCommands, GroupForLayoutMakesTheSelectedSlidesOneLayoutInOneUndoS
         const QByteArray document = documentText(model);
         window->groupPhotos();
         EXPECT_EQ(trackText(), row.after);
-        expectOneUndoStepBackTo(document);
+        if (documentText(model) == document)
+            EXPECT_FALSE(model->canUndo()) << "no undo step";
+        else
+            expectOneUndoStepBackTo(document);
         EXPECT_EQ(trackText(), before);
     }
 }
@@ -144,7 +148,7 @@ TEST_F(GroupingCommands, GroupItemsPutsThreeSampleTitlesAroundACopyOfAnEightSeco
     EXPECT_EQ(photos->sequenceClipAtIndex(0), photo);
 }
 
-TEST_F(GroupingCommands, GroupItemsWithoutASlideAndUngroupItemsChangeNothingButLeaveOneUndoStep)
+TEST_F(GroupingCommands, GroupItemsWithoutASlideAndUngroupItemsChangeNothingAndLeaveNoUndoStep)
 {
     const std::function<void()> commands[] = {
         [&] {
@@ -160,7 +164,7 @@ TEST_F(GroupingCommands, GroupItemsWithoutASlideAndUngroupItemsChangeNothingButL
         const QByteArray before = documentText(model);
         command();
         EXPECT_EQ(documentText(model), before);
-        expectOneUndoStepBackTo(before);
+        EXPECT_FALSE(model->canUndo()) << "no undo step";
     }
 }
 
