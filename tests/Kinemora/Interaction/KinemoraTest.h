@@ -459,6 +459,9 @@ private slots:
     void testLayoutGroupingAndSelections();
     void testReverseKeyFrames();
     void testZoomKeyFrames();
+    // Group for Layout over two photos of a movie with music and a title, in the window
+    // (KinemoraTestLayoutWindow.cpp).
+    void testGroupForLayoutInAMovieInTheWindow();
     // Ctrl+L, Ctrl+Z, Ctrl+Shift+B, Ctrl+Shift+P and Ctrl+Alt+T in the window on the display
     // (KinemoraTestArrangeWindow.cpp).
     void testArrangeByKeysInTheWindow();
