@@ -415,6 +415,7 @@ private slots:
     // document, and Split Audio and Fit Photos to Audio from the menu and keys in the window on the display.
     void testInMemoryAudioSplitting();
     void testAudioCommandsInTheWindow();
+    void testTrimAndSplitKeepTheClipSelectedInTheWindow();
     // A document of the oldest format opened from the Open Document dialog (KinemoraTestOldDocuments.cpp).
     void testOldDocumentOpenedFromTheFileMenu();
     // Delete and Select All (KinemoraTestDelete.cpp): key frames, paths, photos and audio clips deleted and
