@@ -150,7 +150,12 @@ void Observer::endUndoGroup()
     } else if (m_is_undoing) {
         // Even when empty: the redo stack mirrors every undone group.
         m_redo_stack.push_front(group);
-    } else if (!group->m_items.empty()) {
+    } else if (m_is_redoing) {
+        if (!group->m_items.empty())
+            m_undo_stack.push_front(group);
+    } else if (group->changesAnything()) {
+        // A step that only puts back view states has not yet discarded what could be redone.
+        m_redo_stack.clear();
         m_undo_stack.push_front(group);
     }
     m_end_undo_group_signal();
@@ -178,7 +183,7 @@ void Observer::addUndoGroupItemToStack(const std::shared_ptr<UndoGroupItem>& ite
     for (const auto& recorder : recorders)
         item->record(recorder);
     // A new change discards what could be redone, as soon as its first item is added.
-    if (!m_is_undoing && !m_is_redoing)
+    if (!m_is_undoing && !m_is_redoing && item->changesObservedGraph())
         m_redo_stack.clear();
 }
 

@@ -49,10 +49,12 @@ public:
     void toManyDidRemove(const String& key, const std::shared_ptr<Observable>& object, unsigned int index,
                          const std::shared_ptr<Observable>& removed_object);
 
-    // Groups nest; a closed outermost group is pushed onto the undo stack when it holds items.
+    // Groups nest; a closed outermost group is pushed onto the undo stack when undoing it would change
+    // something (UndoGroup::changesAnything), so a command that changed nothing leaves no step.
     void beginUndoGroup();
     void endUndoGroup();
-    // For items made elsewhere (a selection snapshot); a group must be open.
+    // For items made elsewhere (a selection snapshot); a group must be open. An item that changes the
+    // graph empties the redo stack at once; one that only puts back a view's state, when its group is kept.
     void addUndoGroupItem(const std::shared_ptr<UndoGroupItem>& item);
     unsigned int groupingLevel() const;
 

@@ -10,4 +10,12 @@ void UndoGroup::perform()
         (*item)->perform();
 }
 
+bool UndoGroup::changesAnything() const
+{
+    for (const auto& item : m_items)
+        if (item->changesObservedGraph() || item->changesViewStateNow())
+            return true;
+    return false;
+}
+
 } // namespace Orbel::Foundation

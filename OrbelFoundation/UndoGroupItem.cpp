@@ -7,6 +7,16 @@ namespace Orbel::Foundation {
 
 UndoGroupItem::~UndoGroupItem() = default;
 
+bool UndoGroupItem::changesObservedGraph() const
+{
+    return true;
+}
+
+bool UndoGroupItem::changesViewStateNow() const
+{
+    return true;
+}
+
 AttributeChangedUndoGroupItem::AttributeChangedUndoGroupItem(const String& key,
                                                              const std::shared_ptr<Observable>& object,
                                                              const boost::any& old_value, const boost::any& new_value)

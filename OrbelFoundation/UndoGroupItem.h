@@ -1,6 +1,7 @@
 #pragma once
 // One recorded change: perform() applies its inverse through key-value coding, record() tells a
-// recorder the forward change. Items keep the objects they name alive.
+// recorder the forward change. Items keep the objects they name alive. An item made elsewhere may only
+// put back a view's state (a selection) and change nothing of the observed graph.
 // Thread contract: main thread only.
 #include <memory>
 
@@ -18,6 +19,12 @@ public:
     virtual ~UndoGroupItem();
     virtual void perform() = 0;
     virtual void record(const std::shared_ptr<Recorder>& recorder) = 0;
+
+    // False for an item that only puts back a view's state; true here.
+    virtual bool changesObservedGraph() const;
+    // For an item that changes no part of the graph: whether performing it now would change the view's
+    // state; true here.
+    virtual bool changesViewStateNow() const;
 };
 
 // Made by an attribute change; performing sets the old value back.

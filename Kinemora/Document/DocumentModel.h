@@ -113,8 +113,11 @@ public:
     // Linked titles and graphics take the span of the clip on its photo track. A link to a clip that is on
     // no photo track is skipped.
     void clipTimingChanged(const Clip& clip);
+    // The titles and graphics linked to `from` are linked to `to` instead (a copy put in its place), in the
+    // caller's undo group.
+    void moveLinks(const Clip& from, const Clip& to);
     // Moves every audio and object clip that starts at or after `from` and before `until` by `shift`;
-    // nothing while the document undoes or redoes.
+    // nothing while the document undoes or redoes, or keeps its media in place.
     void slipMedia(const Orbel::MotionFramework::MediaTime& shift, const Orbel::MotionFramework::MediaTime& from,
                    const Orbel::MotionFramework::MediaTime& until);
     // The motion path first at the time on the first photo track that shows one there; null when none does.
@@ -205,6 +208,22 @@ public:
         endUndoGroup();
     }
 
+    // Runs the body with slipMedia off, also when it throws: for an edit that rebuilds the photo track's
+    // structure but keeps every clip's time, whose removals and insertions on the way would move the sound
+    // and the titles.
+    template <typename Body>
+    void keepingMediaInPlace(Body body)
+    {
+        ++m_media_kept_in_place;
+        try {
+            body();
+        } catch (...) {
+            --m_media_kept_in_place;
+            throw;
+        }
+        --m_media_kept_in_place;
+    }
+
 private:
     void tracksChanged();
     void clipImageSourceChanged(const Clip& clip, bool flag);
@@ -219,4 +238,6 @@ private:
     std::vector<boost::signals2::scoped_connection> m_master_clip_connections;
     // The photo track of each sequence clip, for photoTrackForSequenceClip.
     mutable SequenceClipTracks m_sequence_clip_tracks;
+    // Nests as a count; while above 0 slipMedia moves nothing.
+    unsigned int m_media_kept_in_place = 0;
 };

@@ -66,9 +66,20 @@ void DocumentModel::clipTimingChanged(const Clip& clip)
     }
 }
 
+void DocumentModel::moveLinks(const Clip& from, const Clip& to)
+{
+    if (!from || !to || from == to)
+        return;
+    const Uuid id = from->uuid();
+    for (const auto& track : allObjectTracks())
+        for (const auto& objectClip : track->objectClips())
+            if (const Uuid linked = linkedUuid(*objectClip); !linked.isNull() && linked == id)
+                objectClip->setValueForClipAttribute(to->uuid().toString(), SyncTimingClipAttribute);
+}
+
 void DocumentModel::slipMedia(const MediaTime& shift, const MediaTime& from, const MediaTime& until)
 {
-    if (isUndoing() || isRedoing())
+    if (m_media_kept_in_place != 0 || isUndoing() || isRedoing())
         return;
     const auto slipped = [&](const MediaTime& start) { return from <= start && start < until; };
     for (const auto& track : allAudioTracks())

@@ -135,7 +135,8 @@ public:
     void removeAllClipConnectors();
     void removeAllClips();
     // Makes the clips (in sequence order) one new layout group at their place. The track then holds copies
-    // of them with copies of their transitions; the given clips leave it.
+    // of them with copies of their transitions; the given clips leave it. Every clip keeps its time. Clips
+    // that already are one whole layout group change nothing.
     void groupClips(const std::vector<std::shared_ptr<NewClip>>& clips);
     // Puts the new clip in the old one's place, keeping the kind of the transition after it and, as far as
     // the limits allow, its duration.

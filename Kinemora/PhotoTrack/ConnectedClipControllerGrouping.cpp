@@ -15,6 +15,12 @@ void ConnectedClipController::groupClips(const std::vector<std::shared_ptr<NewCl
 {
     if (clips.empty())
         return;
+    // Clips that already are one whole layout group keep it, with its layout and background.
+    if (const auto group = clips.front()->connectedClipContainer()) {
+        const auto grouped = group->clips();
+        if (std::equal(grouped.begin(), grouped.end(), clips.begin(), clips.end()))
+            return;
+    }
     const auto isGiven = [&clips](const std::shared_ptr<NewClip>& clip) {
         return std::find(clips.begin(), clips.end(), clip) != clips.end();
     };

@@ -1,6 +1,8 @@
 // The Audio menu's edits of the sound track: Trim Audio cuts the selected clips down to what is heard,
 // Split Audio cuts them in two at the play head, and Fit Photos to Audio stretches or shrinks every photo
-// track by the same amount so that the longest one ends where the last sound ends.
+// track by the same amount so that the longest one ends where the last sound ends. Trimming and splitting
+// put new clips in the place of the selected ones; the trimmed clips, or the pieces after the play head,
+// are selected afterwards. A clip whose whole sound is heard is not trimmed.
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include "Kinemora/Document/DocumentModel.h"
@@ -17,6 +19,7 @@
 #include "OrbelFoundation/Exception.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -50,18 +53,57 @@ float audioEditsLongestPhotoTrack(const DocumentModel& model)
     return end;
 }
 
+using AudioEditsClip = std::shared_ptr<Orbel::MotionFramework::NewAudioClip>;
+
+// Runs the edit on the clip's track and gives the clips the edit added to it, latest start first; the
+// clip itself when it added none.
+template <typename Edit>
+std::vector<AudioEditsClip> audioEditsReplacementsOf(const AudioEditsClip& clip, Edit edit)
+{
+    const auto audio_track = clip->audioClipContainer();
+    DoThrowIn(AudioEditsCheckSource, audio_track != NULL);
+    const auto before = audio_track->clips();
+    edit(*audio_track);
+    std::vector<AudioEditsClip> added;
+    for (const auto& layer : audio_track->clips())
+        if (std::find(before.begin(), before.end(), layer) == before.end())
+            if (auto audio = std::dynamic_pointer_cast<Orbel::MotionFramework::NewAudioClip>(layer))
+                added.push_back(std::move(audio));
+    if (added.empty())
+        return {clip};
+    std::sort(added.begin(), added.end(), [](const AudioEditsClip& one, const AudioEditsClip& other) {
+        return other->audioClipStartTime() < one->audioClipStartTime();
+    });
+    return added;
+}
+
+void audioEditsSelect(Selection& selection, const std::vector<AudioEditsClip>& clips)
+{
+    selection.removeAllSelections();
+    for (const auto& clip : clips)
+        if (!selection.selectionContainsAudioClip(clip))
+            selection.toggleSelectionOfAudioClip(clip);
+}
+
 } // namespace
 
 void DocumentWindow::trimAudio()
 {
+    DocumentCommandBracket command(*this);
     const auto clips = m_selection->selectedAudioClips();
-    documentModel()->inUndoGroup([&clips] {
+    if (!clips.empty()) {
+        std::vector<AudioEditsClip> trimmed;
         for (const auto& clip : clips) {
-            const auto audio_track = clip->audioClipContainer();
-            DoThrowIn(AudioEditsCheckSource, audio_track != NULL);
-            audio_track->trimAudioClip(clip);
+            // A clip whose whole sound is heard has nothing to cut away.
+            if (clip->inTime() == Orbel::MotionFramework::MEDIA_TIME_ZERO && !(clip->outTime() < clip->duration()))
+                trimmed.push_back(clip);
+            else
+                trimmed.push_back(
+                    audioEditsReplacementsOf(clip, [&clip](auto& track) { track.trimAudioClip(clip); }).front());
         }
-    });
+        audioEditsSelect(*m_selection, trimmed);
+    }
+    command.selectionAfterEdit();
 }
 
 void DocumentWindow::splitAudio()
@@ -71,11 +113,13 @@ void DocumentWindow::splitAudio()
         if (m_player)
             m_player->stopPlayingOnlyPaused(false);
         const Orbel::MotionFramework::MediaTime split_time(playTime());
-        for (const auto& clip : m_selection->selectedAudioClips()) {
-            const auto audio_track = clip->audioClipContainer();
-            DoThrowIn(AudioEditsCheckSource, audio_track != NULL);
-            audio_track->splitAudioClip(clip, split_time);
-        }
+        const auto clips = m_selection->selectedAudioClips();
+        std::vector<AudioEditsClip> pieces_after;
+        for (const auto& clip : clips)
+            pieces_after.push_back(
+                audioEditsReplacementsOf(clip, [&](auto& track) { track.splitAudioClip(clip, split_time); }).front());
+        if (!pieces_after.empty())
+            audioEditsSelect(*m_selection, pieces_after);
     }
     command.selectionAfterEdit();
 }

@@ -1,11 +1,12 @@
 // Group for Layout over the selected slides, and the sample grouping of the first selected slide with
-// three titles; ungrouping changes nothing. Each is one command with the selection recorded, so each
-// leaves an undo step, also when nothing suits it.
+// three titles; ungrouping changes nothing. Each is one command with the selection recorded: one undo
+// step when it changed something, none when nothing suited it.
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Selection/SelectionDescription.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DocumentCommandBracket.h"
 #include "Kinemora/Window/StyledTitle.h"
@@ -19,6 +20,7 @@
 #include "OrbelFoundation/String.h"
 
 #include <array>
+#include <vector>
 
 namespace MF = Orbel::MotionFramework;
 
@@ -65,9 +67,20 @@ void DocumentWindow::groupPhotos()
     DocumentCommandBracket command(*this);
     const std::vector<std::shared_ptr<MF::NewClip>> clips = m_selection->selectedSequenceClips();
     if (!clips.empty()) {
-        const auto photo_track = documentModel()->photoTrackForSequenceClip(clips.front());
+        const std::shared_ptr<DocumentModel> model = documentModel();
+        const auto photo_track = model->photoTrackForSequenceClip(clips.front());
         DoThrowCheck(photo_track != NULL);
-        photo_track->groupSequenceClips(clips);
+        // Copies take the grouped photos' places and every clip keeps its time: the sound and the titles
+        // stay where they are, titles linked to a photo follow its copy, and the same places stay selected.
+        const SelectionDescription selected = m_selection->selectionDescription();
+        std::vector<unsigned int> places;
+        for (const auto& clip : clips)
+            places.push_back(photo_track->indexOfSequenceClip(clip));
+        model->keepingMediaInPlace([&] { photo_track->groupSequenceClips(clips); });
+        for (std::size_t i = 0; i < clips.size(); ++i)
+            if (places[i] < photo_track->sequenceClipCount())
+                model->moveLinks(clips[i], photo_track->sequenceClipAtIndex(places[i]));
+        m_selection->copyFromSelectionDescription(selected);
     }
     m_selection->validate();
     command.selectionAfterEdit();

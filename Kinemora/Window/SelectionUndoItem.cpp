@@ -31,3 +31,17 @@ void SelectionUndoItem::perform()
 }
 
 void SelectionUndoItem::record(const std::shared_ptr<Orbel::Foundation::Recorder>&) {}
+
+bool SelectionUndoItem::changesObservedGraph() const
+{
+    return false;
+}
+
+bool SelectionUndoItem::changesViewStateNow() const
+{
+    const DocumentWindow* const window = m_window.data();
+    if (!window || m_description.kind == static_cast<std::int32_t>(SelectionKind::None))
+        return false;
+    const SelectionDescription present = window->selection()->selectionDescription();
+    return present != m_description || present.photoTrackClip.lock() != m_description.photoTrackClip.lock();
+}

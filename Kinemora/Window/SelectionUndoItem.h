@@ -20,6 +20,9 @@ public:
     void perform() override;
     // Selections are no model change: nothing is recorded.
     void record(const std::shared_ptr<Orbel::Foundation::Recorder>& recorder) override;
+    bool changesObservedGraph() const override;
+    // Whether the window's selection differs from a snapshot that restores something (not an empty one).
+    bool changesViewStateNow() const override;
 
     const SelectionDescription& description() const { return m_description; }
 

@@ -1,6 +1,8 @@
 // Undo and redo over the small observable model, as one table of scenarios: each runs its steps on a
 // fresh observed root and then compares the model, the stacks, the recorder's lines and the signals.
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,6 +32,25 @@ public:
 
 private:
     std::function<void()> m_perform;
+};
+
+// An item that only puts back a view's state, a number: performing it would change the view while the
+// view shows another number.
+class ViewStateItem : public UndoGroupItem {
+public:
+    ViewStateItem(const int& view, int state)
+        : m_view(view)
+        , m_state(state)
+    {
+    }
+    void perform() override {}
+    void record(const std::shared_ptr<Orbel::Foundation::Recorder>&) override {}
+    bool changesObservedGraph() const override { return false; }
+    bool changesViewStateNow() const override { return m_view != m_state; }
+
+private:
+    const int& m_view;
+    int m_state;
 };
 
 std::shared_ptr<UndoGroupItem> noopItem()
@@ -62,10 +83,23 @@ struct World {
     std::shared_ptr<TextRecorder> recorder = std::make_shared<TextRecorder>();
     SignalLog signals;
     bool failNextChange = false;
+    // The state of a view that ViewStateItems put back.
+    int view = 0;
     std::shared_ptr<Node> root = Node::make("root");
     std::shared_ptr<Node> a = Node::make("a");
     std::shared_ptr<Node> c = Node::make("c");
 };
+
+// A group of view states, as a command records the selection before and after its edit, and the view's
+// state when the group closes.
+void viewStatesInOneGroup(World& w, std::initializer_list<int> states, int shown)
+{
+    w.observer.beginUndoGroup();
+    for (const int state : states)
+        w.observer.addUndoGroupItem(std::make_shared<ViewStateItem>(w.view, state));
+    w.view = shown;
+    w.observer.endUndoGroup();
+}
 
 struct Scenario {
     const char* name;
@@ -182,6 +216,53 @@ const Scenario scenarios[] = {
      0,
      {},
      "BBEE"},
+
+    {"view states that all are the present one leave no step and keep what could be redone",
+     [](World& w) {
+         w.root->setValue(1);
+         w.observer.undo();
+         viewStatesInOneGroup(w, {5}, 5);
+         viewStatesInOneGroup(w, {5, 5}, 5);
+     },
+     initial,
+     false,
+     true,
+     0,
+     {"attributeChanged root value 1", "attributeChanged root value 0"},
+     "BCEBBCEEBEBE"},
+
+    {"a view state other than the present one is a step, which empties the redo stack when it is kept",
+     [](World& w) {
+         w.root->setValue(1);
+         w.observer.undo();
+         w.observer.beginUndoGroup();
+         w.observer.addUndoGroupItem(std::make_shared<ViewStateItem>(w.view, 5));
+         EXPECT_TRUE(w.observer.canRedo()) << "not before the group is kept";
+         w.view = 6;
+         w.observer.addUndoGroupItem(std::make_shared<ViewStateItem>(w.view, 6));
+         w.observer.endUndoGroup();
+     },
+     initial,
+     true,
+     false,
+     0,
+     {"attributeChanged root value 1", "attributeChanged root value 0"},
+     "BCEBBCEEBE"},
+
+    {"a change between view states of the present one is a step",
+     [](World& w) {
+         w.observer.beginUndoGroup();
+         w.observer.addUndoGroupItem(std::make_shared<ViewStateItem>(w.view, 0));
+         w.root->setValue(1);
+         w.observer.addUndoGroupItem(std::make_shared<ViewStateItem>(w.view, 0));
+         w.observer.endUndoGroup();
+     },
+     "value=1 child=- children=[]",
+     true,
+     false,
+     0,
+     {"attributeChanged root value 1"},
+     "BBCEE"},
 
     {"undo closes a single open group and undoes that very group",
      [](World& w) {

@@ -376,6 +376,7 @@ private slots:
     // Split and Join of paths picked in the key-frame strip and the timeline (KinemoraTestPathSplitting.cpp).
     void testSplitPath();
     void testJoinPath();
+    void testSplitPathAtAnEndInTheWindow();
     void testTimelineNextPreviousPhoto();
     // The audio and video panes worked in the window on the display (KinemoraTestClipInspectors.cpp).
     void testAudioAndVideoPanesInTheWindow();
@@ -419,6 +420,7 @@ private slots:
     // document, and Split Audio and Fit Photos to Audio from the menu and keys in the window on the display.
     void testInMemoryAudioSplitting();
     void testAudioCommandsInTheWindow();
+    void testTrimAndSplitKeepTheClipSelectedInTheWindow();
     // A document of the oldest format opened from the Open Document dialog (KinemoraTestOldDocuments.cpp).
     void testOldDocumentOpenedFromTheFileMenu();
     // Delete and Select All (KinemoraTestDelete.cpp): key frames, paths, photos and audio clips deleted and
@@ -464,6 +466,9 @@ private slots:
     void testLayoutGroupingAndSelections();
     void testReverseKeyFrames();
     void testZoomKeyFrames();
+    // Group for Layout over two photos of a movie with music and a title, in the window
+    // (KinemoraTestLayoutWindow.cpp).
+    void testGroupForLayoutInAMovieInTheWindow();
     // Ctrl+L, Ctrl+Z, Ctrl+Shift+B, Ctrl+Shift+P and Ctrl+Alt+T in the window on the display
     // (KinemoraTestArrangeWindow.cpp).
     void testArrangeByKeysInTheWindow();

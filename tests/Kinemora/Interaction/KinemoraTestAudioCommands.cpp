@@ -2,7 +2,9 @@
 // time, and the road a user takes on the display: the test audio imported, its clip clicked, the play head
 // set in the time ruler, Audio > Split Audio chosen with the mouse, Ctrl+Z, then Ctrl+Shift+F to make the
 // photo end with the music, Ctrl+Z again, and Audio > Trim Audio on a clip whose start is not heard. The
-// screen is kept after the split, the fit and the trim.
+// screen is kept after the split, the fit and the trim. Then Trim Audio twice and Split Audio twice from the
+// menu: the trimmed clip and each piece after the play head stay selected, the second trim changes nothing,
+// and three Ctrl+Z take the three edits back.
 #include "CheckVocabulary.h"
 #include "KinemoraTest.h"
 #include "ScreenStages.h"
@@ -30,6 +32,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -145,4 +148,83 @@ void KinemoraTest::testAudioCommandsInTheWindow()
     QVERIFY(std::fabs(track->startTimeForClip(trimmed).seconds() + trimmed->outTime().seconds() - songEnd) < 0.01f);
     timeline->repaint();
     keepStage("trimmed");
+}
+
+void KinemoraTest::testTrimAndSplitKeepTheClipSelectedInTheWindow()
+{
+    DocumentWindow* window = documentWindow();
+    QVERIFY(window);
+    setImage(makeImage(2048, 1536));
+    const QFileInfo song(pathForTestResource(QStringLiteral("TestTone.mp3")));
+    QVERIFY(importThroughDialog(*window, song.absolutePath(), song.fileName()));
+    const auto model = documentModel();
+    QVERIFY(waitFor([&] { return !model->allAudioTracks().empty() && audioTrack()->clipCount() == 1; }));
+    const auto track = audioTrack();
+    const auto clip = audioCommandsClipAt(track, 0);
+    QVERIFY(clip && clip->isValidAudio());
+    const float start = track->startTimeForClip(clip).seconds();
+    window->activateWindow();
+    QVERIFY(waitFor([&] { return window->isActiveWindow(); }));
+    TimelineView* timeline = timelineView();
+    TimelineRulerView* ruler = timelineRulerView();
+    QVERIFY(ruler);
+    const auto band = timeline->audioRectForTestByIndex(0);
+    const auto clickClipAt = [&](float time) {
+        QTest::mouseClick(timeline, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(qRound(timeline->mapTimeToX(time)),
+                                 timeline->height() - qRound(band.origin.y() + band.size.height / 2)));
+    };
+    const auto putPlayHeadAt = [&](float time) {
+        QTest::mouseClick(ruler, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(qRound(ruler->mapTimeToX(MF::MediaTime(time))), ruler->height() - 10));
+        return waitFor([&] { return std::fabs(window->playTime() - time) < 0.1f; }, 5000);
+    };
+    // The selected clip, which must be the only selected item.
+    const auto selectedClip = [&]() -> std::shared_ptr<MF::NewAudioClip> {
+        return selection()->selectedAudioClips().size() == 1 ? selection()->singleSelectedAudioClip() : nullptr;
+    };
+
+    // The clip clicked; its first 2 s are not heard.
+    clickClipAt(start + 5);
+    QVERIFY(waitFor([&] { return selectedClip() == clip; }, 5000));
+    clip->setInTime(MF::MediaTime(2.0f));
+    model->removeAllUndoItems();
+
+    // Audio > Trim Audio: the trimmed clip is the one selected.
+    QVERIFY(chooseFromMenuBar(*window, QStringLiteral("Audio"), QStringLiteral("Trim Audio")));
+    QVERIFY(waitFor([&] { return track->clipCount() == 1 && audioCommandsClipAt(track, 0) != clip; }, 5000));
+    const auto trimmed = audioCommandsClipAt(track, 0);
+    QVERIFY(waitFor([&] { return selectedClip() == trimmed; }, 5000));
+    // Trim Audio again: nothing is left to cut away, and nothing changes.
+    QVERIFY(chooseFromMenuBar(*window, QStringLiteral("Audio"), QStringLiteral("Trim Audio")));
+    QCOMPARE(audioCommandsClipAt(track, 0), trimmed);
+    QVERIFY(selectedClip() == trimmed);
+
+    // Audio > Split Audio twice, at 8 s and at 12 s into the sound: each time the piece after the play head
+    // is the one selected.
+    std::vector<std::shared_ptr<MF::NewAudioClip>> pieces;
+    for (const float into : {8.0f, 12.0f}) {
+        const unsigned int clips = track->clipCount();
+        QVERIFY(putPlayHeadAt(start + into));
+        QVERIFY(window->isPreviewSelected());
+        const float heard = window->playTime();
+        QVERIFY(chooseFromMenuBar(*window, QStringLiteral("Audio"), QStringLiteral("Split Audio")));
+        QVERIFY(waitFor([&] { return track->clipCount() == clips + 1; }, 5000));
+        QVERIFY(waitFor([&] { return selectedClip() != nullptr; }, 5000));
+        QVERIFY(std::fabs(track->startTimeForClip(selectedClip()).seconds() - heard) < 0.01f);
+        pieces.push_back(selectedClip());
+    }
+    timeline->repaint();
+    keepStage("pieces-selected");
+
+    // Three commands, three steps: each Ctrl+Z takes one back, and then nothing is left to undo.
+    const unsigned int clipsAfterEachUndo[] = {2, 1, 1};
+    for (const unsigned int clips : clipsAfterEachUndo) {
+        QVERIFY(model->canUndo());
+        QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(waitFor([&] { return track->clipCount() == clips; }, 5000));
+    }
+    QVERIFY(waitFor([&] { return audioCommandsClipAt(track, 0) == clip; }, 5000));
+    QVERIFY(!model->canUndo());
+    QVERIFY(selectedClip() == clip);
 }

@@ -1,7 +1,7 @@
 // Cut, Copy and Paste worked with the keys and the Edit menu in the window on the display: a photo clicked
 // in the timeline, Ctrl+C, another photo clicked and Ctrl+V put a copy after it, which the timeline and the
 // length under it show; Ctrl+Z takes it away; Edit > Cut and Edit > Paste move a title through the
-// clipboard; plain text of another program pastes nothing in one undo step; the three entries are enabled.
+// clipboard; plain text of another program pastes nothing and leaves no undo step; the three entries are enabled.
 #include "KinemoraTest.h"
 #include "ScreenSteps.h"
 #include "TestImages.h"
@@ -103,16 +103,14 @@ void KinemoraTest::testClipboardByKeysAndMenuInTheWindow()
     QVERIFY(back->title() == title->title());
     QVERIFY(selection()->singleSelectedObjectClip() == back);
 
-    // Plain text another program put on the display's clipboard pastes nothing, in one undo step of its
-    // own: the first Ctrl+Z takes only that step, the second the title's paste.
+    // Plain text another program put on the display's clipboard pastes nothing and leaves no undo step: the
+    // first Ctrl+Z takes the title's paste back.
     QGuiApplication::clipboard()->setText(QStringLiteral("plain words"));
     QVERIFY(waitFor([] { return QGuiApplication::clipboard()->text() == QLatin1String("plain words"); }, 5000));
     doMousePressInTimelineAtMotionPathIndex(0, QPointF(10, 10));
     timeline->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(timeline, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(photoTrack()->sequenceClipCount(), 3u);
-    QVERIFY(onlyTitleOf(*documentModel()) == back);
-    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(onlyTitleOf(*documentModel()) == back);
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(

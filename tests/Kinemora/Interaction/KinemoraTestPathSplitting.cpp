@@ -1,9 +1,11 @@
 // The checks of Split and Join on the window: photos cut at a key frame or between two neighbouring paths
 // selected in the key-frame strip, the halves joined back through the paths or the transition between
-// them, each one undo step that puts the selection back, every other selection left alone; and the next
-// and previous photo on an empty document.
+// them, each one undo step that puts the selection back, every other selection left alone; Edit > Split
+// Path chosen with the mouse at a photo's first and last key frame, which changes nothing and leaves no
+// undo step; and the next and previous photo on an empty document.
 #include "CheckVocabulary.h"
 #include "KinemoraTest.h"
+#include "ScreenSteps.h"
 #include "TestImages.h"
 
 #include "Kinemora/Document/DocumentModel.h"
@@ -199,6 +201,25 @@ void KinemoraTest::testJoinPath()
     doMousePressInSequenceAtKeyFrameIndex(1);
     documentWindow()->split();
     documentWindow()->join();
+}
+
+void KinemoraTest::testSplitPathAtAnEndInTheWindow()
+{
+    DocumentWindow* window = documentWindow();
+    QVERIFY(window);
+    multiMotion(2);
+    documentModel()->removeAllUndoItems();
+    window->activateWindow();
+    QVERIFY(waitFor([&] { return window->isActiveWindow(); }));
+    for (const unsigned int end : {0u, 1u}) {
+        doMousePressInSequenceAtKeyFrameIndex(end);
+        QVERIFY(isKeyFrameSelected(end));
+        const auto selected = selection()->selectionDescription();
+        QVERIFY(chooseFromMenuBar(*window, QStringLiteral("Edit"), QStringLiteral("Split Path")));
+        QCOMPARE(photoTrack()->sequenceClipCount(), 2u);
+        QVERIFY(selection()->selectionDescription() == selected);
+        QVERIFY(!documentModel()->canUndo());
+    }
 }
 
 void KinemoraTest::testTimelineNextPreviousPhoto()

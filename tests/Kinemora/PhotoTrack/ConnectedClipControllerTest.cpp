@@ -247,8 +247,9 @@ TEST_F(ConnectedClipControllerTest, GroupingMakesCopiesInANewGroupAtThePlaceOfTh
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {{"C", "D"}, "(A4 0.5 B4) 1 (C4 1.5 D4)"}, {{"B", "C"}, "(A4) 0.5 (B4 1 C4) 1.5 (D4)"},
-        {{"A", "B"}, "(A4 0.5 B4) 1 (C4 1.5 D4)"}, {{"A", "B", "C", "D"}, "(A4 0.5 B4 1 C4 1.5 D4)"},
+        {{"C", "D"}, "(A4 0.5 B4) 1 (C4 1.5 D4)"},
+        {{"B", "C"}, "(A4) 0.5 (B4 1 C4) 1.5 (D4)"},
+        {{"A", "B"}, "(A4 0.5 B4) 1 (C4 1.5 D4)"},
         {{"D"}, "(A4 0.5 B4 1 C4) 1.5 (D4)"},
     };
     for (const auto& test : cases) {
@@ -276,6 +277,28 @@ TEST_F(ConnectedClipControllerTest, GroupingMakesCopiesInANewGroupAtThePlaceOfTh
     controller.groupClips({clip("C"), clip("D")});
     EXPECT_NE(controller.transitionForClip(clip("B")), intoRun);
     EXPECT_EQ(controller.transitionForClip(clip("B")), track->clipConnectorAtIndex(0)->transition());
+
+    // A run that already is one whole group keeps it, with its clips and transitions.
+    struct Whole {
+        const char* start;
+        std::vector<const char*> clips;
+    };
+    const Whole wholes[] = {{"(A4 0.5 B4 1 C4 1.5 D4)", {"A", "B", "C", "D"}},
+                            {"(A4 0.5 B4) 1 (C4 1.5 D4)", {"C", "D"}}};
+    for (const Whole& whole : wholes) {
+        auto kept = controllerOf(whole.start);
+        const auto group = track->clipAtIndex(track->clipCount() - 1);
+        const auto transitions = kept.transitions();
+        std::vector<std::shared_ptr<NewClip>> run;
+        for (const char* name : whole.clips)
+            run.push_back(clip(name));
+        kept.groupClips(run);
+        EXPECT_EQ(described(), whole.start);
+        EXPECT_EQ(track->clipAtIndex(track->clipCount() - 1), group);
+        EXPECT_EQ(kept.transitions(), transitions);
+        for (const auto& given : run)
+            EXPECT_TRUE(kept.containsClip(given));
+    }
 }
 
 TEST_F(ConnectedClipControllerTest, ReplacingAClipKeepsTheTransitionAfterItWithinTheNewLimits)

@@ -236,15 +236,16 @@ TEST_F(ArrangementCommands, EditTransitionSelectsTheTransitionsAfterTheSelectedP
     EXPECT_FALSE(model->canUndo());
 }
 
-TEST_F(ArrangementCommands, SplitAtAnEndChangesNothingButLeavesAnUndoStepThatPutsTheSelectionBack)
+TEST_F(ArrangementCommands, SplitAtAnEndChangesNothingAndLeavesNoUndoStep)
 {
-    shown().setSingleSelectedKeyFrame(a->firstKeyFrame());
-    const auto before = documentText(model);
-    window->split();
-    EXPECT_EQ(documentText(model), before);
-    shown().setSingleSelectedKeyFrame(b->firstKeyFrame());
-    model->undo();
-    EXPECT_EQ(shown().singleSelectedKeyFrame(), a->firstKeyFrame());
+    for (const auto& end : {a->firstKeyFrame(), a->lastKeyFrame()}) {
+        shown().setSingleSelectedKeyFrame(end);
+        const auto before = documentText(model);
+        window->split();
+        EXPECT_EQ(documentText(model), before);
+        EXPECT_EQ(shown().singleSelectedKeyFrame(), end);
+        EXPECT_FALSE(model->canUndo());
+    }
 }
 
 TEST_F(ArrangementCommands, AnAlignCommandIsOneUndoStepThatLeavesTheSelectionAlone)

@@ -1,8 +1,8 @@
 // The Audio menu's edits on a shown window: Trim Audio cuts the selected clips down to what is heard,
 // Split Audio cuts them at the play head only while the preview shows and only where the head lies well
 // inside what is heard, and Fit Photos to Audio moves the end of every photo track by what the last sound
-// ends past the longest track. Each edit is one undo step, and an edit that changes nothing leaves none
-// (except a split, whose step holds the selection).
+// ends past the longest track. Each edit is one undo step, and an edit that changes nothing leaves none.
+// The trimmed clips, or the pieces after the play head, are selected afterwards.
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
@@ -103,6 +103,25 @@ TEST_F(AudioEditCommands, TrimWithNoClipSelectedChangesNothingAndLeavesNoUndoSte
     EXPECT_FALSE(model->canUndo());
 }
 
+TEST_F(AudioEditCommands, TrimOfAClipWhoseWholeSoundIsHeardChangesNothingAndLeavesNoUndoStep)
+{
+    const auto whole = addSound({5, 0, 60});
+    const auto cut = addSound({1, 2, 10});
+    select({cut});
+    window->trimAudio();
+    const auto trimmed = shown().singleSelectedAudioClip();
+    ASSERT_NE(trimmed, nullptr);
+    for (const auto& clip : {whole, trimmed}) {
+        select({clip});
+        model->removeAllUndoItems();
+        const QByteArray before = documentText(model);
+        window->trimAudio();
+        EXPECT_EQ(documentText(model), before);
+        EXPECT_TRUE(shown().selectionContainsAudioClip(clip));
+        EXPECT_FALSE(model->canUndo());
+    }
+}
+
 TEST_F(AudioEditCommands, SplitCutsOnlyWhereThePlayHeadLiesWellInsideWhatIsHeard)
 {
     // Heard from 7 s to 15 s of the movie.
@@ -174,7 +193,7 @@ TEST_F(AudioEditCommands, SplitOfSeveralClipsCutsThoseThePlayHeadCrossesInOneUnd
     EXPECT_FALSE(model->canUndo());
 }
 
-TEST_F(AudioEditCommands, SplitWhileThePhotoEditorShowsOnlyRecordsTheSelection)
+TEST_F(AudioEditCommands, SplitWhileThePhotoEditorShowsChangesNothingAndLeavesNoUndoStep)
 {
     const auto clip = addSound({0, 0, 20});
     model->removeAllUndoItems();
@@ -186,11 +205,44 @@ TEST_F(AudioEditCommands, SplitWhileThePhotoEditorShowsOnlyRecordsTheSelection)
     const auto selected = shown().selectionDescription();
     window->splitAudio();
     EXPECT_EQ(documentText(model), before);
-    ASSERT_TRUE(model->canUndo());
-    shown().removeAllSelections();
-    window->undo();
     EXPECT_EQ(shown().selectionDescription(), selected);
-    EXPECT_EQ(documentText(model), before);
+    EXPECT_FALSE(model->canUndo());
+}
+
+TEST_F(AudioEditCommands, TrimAndSplitSelectTheTrimmedClipsOrThePiecesAfterThePlayHead)
+{
+    const auto first = addSound({0, 1, 8});
+    const auto second = addSound({5, 0, 10});
+    const auto third = addSound({11, 0, 4});
+    model->removeAllUndoItems();
+    const auto selectedOnTrack = [this](std::size_t n) {
+        const auto sounds = model->allAudioTracks().at(n);
+        std::vector<float> starts;
+        for (const auto& clip : sounds->audioClips())
+            if (shown().selectionContainsAudioClip(clip))
+                starts.push_back(sounds->compositedClip()->startTimeForClip(clip).seconds());
+        return starts;
+    };
+
+    select({first, second});
+    const auto before = shown().selectionDescription();
+    window->trimAudio();
+    EXPECT_EQ(shown().selectedAudioClips().size(), 2u);
+    EXPECT_EQ(selectedOnTrack(0), std::vector<float>{1});
+    EXPECT_EQ(selectedOnTrack(1), std::vector<float>{5});
+    window->undo();
+    EXPECT_EQ(shown().selectionDescription(), before);
+    EXPECT_TRUE(shown().selectionContainsAudioClip(first));
+
+    // The play head crosses the second clip only: its piece after the head and the third clip stay selected.
+    select({second, third});
+    window->setPlayTime(9);
+    window->splitAudio();
+    EXPECT_EQ(clipsOfTrack(1).size(), 2u);
+    EXPECT_EQ(shown().selectedAudioClips().size(), 2u);
+    EXPECT_EQ(selectedOnTrack(1), std::vector<float>{9});
+    EXPECT_EQ(selectedOnTrack(2), std::vector<float>{11});
+    EXPECT_TRUE(shown().selectionContainsAudioClip(third));
 }
 
 TEST_F(AudioEditCommands, FitMovesTheEndOfEveryPhotoTrackByWhatTheLastSoundEndsPastTheLongest)

@@ -126,12 +126,10 @@ TEST_F(ClipboardCommands, CopyWithNothingSelectedReplacesTheClipboardWithDataTha
     window->paste();
     EXPECT_EQ(photos(), "(A4 1 B4 1 C4)");
     EXPECT_TRUE(shown().selectionContainsSegment(track->segmentAtIndex(1)));
-    ASSERT_TRUE(model->canUndo());
-    window->undo();
-    EXPECT_FALSE(model->canUndo());
+    EXPECT_FALSE(model->canUndo()) << "nothing pasted, no undo step";
 }
 
-TEST_F(ClipboardCommands, WhatIsNoTimelineDataPastesNothingTellsTheReadersErrorAndLeavesOneUndoStep)
+TEST_F(ClipboardCommands, WhatIsNoTimelineDataPastesNothingTellsTheReadersErrorAndLeavesNoUndoStep)
 {
     struct Case {
         const char* what;
@@ -159,8 +157,6 @@ TEST_F(ClipboardCommands, WhatIsNoTimelineDataPastesNothingTellsTheReadersErrorA
         }
         EXPECT_EQ(photos(), "(A4 1 B4 1 C4)");
         EXPECT_TRUE(shown().selectionContainsSegment(track->segmentAtIndex(2)));
-        ASSERT_TRUE(model->canUndo());
-        window->undo();
         EXPECT_FALSE(model->canUndo());
     }
 }

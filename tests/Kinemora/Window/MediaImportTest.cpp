@@ -343,12 +343,13 @@ TEST_F(MediaImport, TheSelectionFollowsTheKindImportedAndUndoPutsItBack)
         QStringList files;
         SelectionKind kind;
         std::size_t selected;
+        bool imports;
     };
     const Case cases[] = {
-        {"photos only: their paths", {a, b}, SelectionKind::Paths, 2},
-        {"audio only: the new clips", {song}, SelectionKind::AudioClips, 1},
-        {"both: as it was", {a, song}, SelectionKind::KeyFrames, 1},
-        {"nothing: as it was", {folder.filePath("missing.jpg")}, SelectionKind::KeyFrames, 1},
+        {"photos only: their paths", {a, b}, SelectionKind::Paths, 2, true},
+        {"audio only: the new clips", {song}, SelectionKind::AudioClips, 1, true},
+        {"both: as it was", {a, song}, SelectionKind::KeyFrames, 1, true},
+        {"nothing: as it was", {folder.filePath("missing.jpg")}, SelectionKind::KeyFrames, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -361,18 +362,20 @@ TEST_F(MediaImport, TheSelectionFollowsTheKindImportedAndUndoPutsItBack)
             : c.kind == SelectionKind::AudioClips                ? shown().selectedAudioClips().size()
                                                                  : shown().selectedKeyFrames().size();
         EXPECT_EQ(count, c.selected);
-        // Every drop is one undo step, also one that imports nothing.
-        ASSERT_TRUE(model->canUndo());
-        window->undo();
+        // Every drop that imports something is one undo step; one that imports nothing leaves none.
+        if (c.imports) {
+            ASSERT_TRUE(model->canUndo());
+            window->undo();
+        }
         EXPECT_FALSE(model->canUndo());
         EXPECT_EQ(shownDescription(), before);
         EXPECT_EQ(photoNames(), QStringList({"p"}));
     }
 
-    // A drop of addresses that are no local files is an empty list, and still a step.
+    // A drop of addresses that are no local files is an empty list: no step.
     model->removeAllUndoItems();
     drop({"https://example.org/a.jpg"});
-    EXPECT_TRUE(model->canUndo());
+    EXPECT_FALSE(model->canUndo());
 }
 
 TEST_F(MediaImport, ASelectedLayoutWhoseTrackIsGoneTakesNoPhotosButTheSound)

@@ -1,6 +1,6 @@
 // Undo and redo put the window's selection back: a command records it before and after its edit, undo
-// gives back the one from before, redo the one after; nothing is recorded while undo is off, and no
-// snapshot reaches the recovery log.
+// gives back the one from before, redo the one after; a command that changed neither the model nor the
+// selection leaves no step, nothing is recorded while undo is off, and no snapshot reaches the recovery log.
 #include "Kinemora/Window/DocumentCommandBracket.h"
 #include "Kinemora/Window/SelectionUndoItem.h"
 
@@ -52,7 +52,7 @@ TEST_F(SelectionUndo, UndoAndRedoGiveTheSelectionsBeforeAndAfterEachCommandInOrd
     shown().setSingleSelectedKeyFrame(track->keyFrameAtAbsoluteIndex(0));
     selectingCommand(2);
     selectingCommand(4);
-    // Each command that changes nothing in the model is still one step.
+    // Each command that moves the selection is one step, also when it changes nothing in the model.
     ASSERT_TRUE(model->canUndo());
 
     struct Step {
@@ -96,17 +96,35 @@ TEST_F(SelectionUndo, UndoOfAnEditPutsTheSelectionBackOnTheItemsAsTheyWere)
     EXPECT_TRUE(shown().selectionContainsKeyFrame(second->keyFrames()[0]));
 }
 
-TEST_F(SelectionUndo, ARecordOutsideAnyGroupIsAStepOfItsOwnAndNothingIsRecordedWhileUndoIsOff)
+// Undoing such a step would give back the selection as it stands: it would change nothing.
+TEST_F(SelectionUndo, ACommandThatLeavesTheSelectionAsItFoundItLeavesNoStepAndKeepsWhatCouldBeRedone)
 {
-    shown().setSingleSelectedKeyFrame(track->keyFrameAtAbsoluteIndex(1));
-    window->recordSelectionForUndo(window->selection());
-    EXPECT_TRUE(model->canUndo());
-    shown().setSingleSelectedKeyFrame(track->keyFrameAtAbsoluteIndex(3));
+    shown().setSingleSelectedKeyFrame(track->keyFrameAtAbsoluteIndex(0));
+    selectingCommand(2);
     window->undo();
-    EXPECT_EQ(shownDescription(), keyFrameAt(1));
-    EXPECT_FALSE(model->canUndo());
     ASSERT_TRUE(model->canRedo());
+    ASSERT_FALSE(model->canUndo());
 
+    selectingCommand(0);
+    {
+        DocumentCommandBracket command(*window);
+        shown().setSingleSelectedKeyFrame(track->keyFrameAtAbsoluteIndex(3));
+        shown().setSingleSelectedKeyFrame(track->keyFrameAtAbsoluteIndex(0));
+        command.selectionAfterEdit();
+    }
+    window->recordSelectionForUndo(window->selection());
+    EXPECT_FALSE(model->canUndo());
+    EXPECT_TRUE(model->canRedo());
+    window->redo();
+    EXPECT_EQ(shownDescription(), keyFrameAt(2));
+}
+
+TEST_F(SelectionUndo, NothingIsRecordedWhileUndoIsOff)
+{
+    shown().setSingleSelectedKeyFrame(track->keyFrameAtAbsoluteIndex(0));
+    selectingCommand(1);
+    window->undo();
+    ASSERT_TRUE(model->canRedo());
     model->disableUndo();
     window->recordSelectionForUndo(window->selection());
     selectingCommand(4);

@@ -123,9 +123,8 @@ TEST_F(TimelineDrop, DamagedDataFromAnotherProgramPastesNothing)
         const SelectionDescription before = shownDescription();
         EXPECT_NO_THROW(drop(payload, 1, QUuid::createUuid(), Qt::CopyAction | Qt::MoveAction));
         EXPECT_EQ(photos(), QStringList({"A", "B", "C"}));
-        ASSERT_TRUE(model->canUndo());
-        window->undo();
         EXPECT_EQ(shownDescription(), before);
+        EXPECT_FALSE(model->canUndo()) << "nothing pasted, no undo step";
     }
 }
 
@@ -142,8 +141,8 @@ TEST_F(TimelineDrop, FilesWinOverTimelineDataAndADropOfNeitherDoesNothing)
     both.setUrls({QUrl("https://example.org/a.jpg")});
     QDropEvent bothEvent(QPointF(1, 1), Qt::CopyAction, &both, Qt::LeftButton, Qt::NoModifier);
     window->processMimeData(&bothEvent, nullptr, 0);
-    // The files (none of them local) made the step: nothing was pasted.
-    EXPECT_TRUE(model->canUndo());
+    // The files (none of them local) were taken: nothing was pasted, and no undo step is left.
+    EXPECT_FALSE(model->canUndo());
     EXPECT_EQ(photos(), QStringList({"A", "B", "C"}));
 }
 
