@@ -2,7 +2,7 @@
 // The main window of one open document: the central stack of the preview and the photo editors over the
 // transport bar, the Timeline, Inspector, Media Browser and Key Frames docks, the tool bar, the view tab
 // (0 the single key-frame view, 1 the multiple key-frame view, 2 the preview) and the enabled state of
-// the document actions. Views that are not built yet are empty places of their final sizes.
+// the document actions.
 // Thread contract: main thread only.
 #include "Kinemora/Document/DocumentModelWindow.h"
 #include "Kinemora/Inspector/ClipEffectCommands.h"
