@@ -1,5 +1,6 @@
 #pragma once
-// The version of the FFmpeg libraries the process runs with, as FFmpeg itself reports it.
+// The version of the FFmpeg libraries the process runs with, as FFmpeg itself reports it (made in
+// Platform/Media/FFmpeg, the one place that calls FFmpeg).
 // Thread-safe.
 #include <string>
 
