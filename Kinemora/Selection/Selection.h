@@ -225,7 +225,8 @@ public:
 
     // Cuts the photo at the selected motion-endpoint key frame (not its first or last), or at the key frame
     // between two selected neighbouring paths of one photo, and selects the paths on both sides of the cut.
-    void split();
+    // False when the selection is neither, and nothing was cut.
+    bool split();
     // Joins two neighbouring paths of one photo: those whose adjoining ends are the two selected key frames,
     // the two selected neighbouring paths, or the clips around the one selected transition; selects the
     // seam key frame or the paths around the seam. Both refuse silently: a selection that does not fit

@@ -60,9 +60,10 @@ bool splitJoinNeighbours(unsigned int a, unsigned int b)
 
 } // namespace
 
-void Selection::split()
+bool Selection::split()
 {
-    inChangeBracket(*this, [this] {
+    bool cut = false;
+    inChangeBracket(*this, [this, &cut] {
         const auto model = motionModel();
         const float aspectRatio = model ? model->aspectRatio() : 1.0f;
         const auto transition = Preferences::instance()->defaultTransition();
@@ -75,6 +76,7 @@ void Selection::split()
             if (!photo_track || key_frame == motion_path->firstKeyFrame() || key_frame == motion_path->lastKeyFrame())
                 return;
             photo_track->splitMotionPath(motion_path, key_frame, aspectRatio, transition);
+            cut = true;
             // The move into the cut and the move out of the copy of its key frame.
             const auto following_sequence_clip = photo_track->sequenceClipAfter(motion_path);
             DoThrowCheck(following_sequence_clip != NULL);
@@ -99,10 +101,13 @@ void Selection::split()
             return;
         const unsigned int i1 = photo_track->indexOfSegment(s1);
         const unsigned int i2 = photo_track->indexOfSegment(s2);
-        if (i1 + 1 == i2)
+        if (i1 + 1 == i2) {
             photo_track->splitMotionPath(motion_path, s2->startKeyFrame, aspectRatio, transition);
-        else if (i2 + 1 == i1)
+            cut = true;
+        } else if (i2 + 1 == i1) {
             photo_track->splitMotionPath(motion_path, s1->startKeyFrame, aspectRatio, transition);
+            cut = true;
+        }
         // After a split these are again the two paths beside the cut.
         std::vector<SegmentPtr> beside;
         for (const unsigned int index : {i1, i2})
@@ -110,6 +115,7 @@ void Selection::split()
                 beside.push_back(segment);
         setSelectedSegments(beside);
     });
+    return cut;
 }
 
 void Selection::join()

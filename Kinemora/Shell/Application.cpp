@@ -6,6 +6,7 @@
 #include "Kinemora/Shell/ActionManager.h"
 #include "Kinemora/Shell/ApplicationAboutDialog.h"
 #include "Kinemora/Shell/ApplicationIdentity.h"
+#include "Kinemora/Shell/DesktopHandOffMessage.h"
 #include "Kinemora/Shell/MotionFrameworkTranslator.h"
 #include "Kinemora/Shell/QWebViewFactory.h"
 #include "Kinemora/Window/DocumentWindow.h"
@@ -25,6 +26,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
@@ -168,14 +170,30 @@ QUrl Application::feedbackUrl()
     return supportMailUrl("KNM53: Feedback");
 }
 
+void Application::setMailOpener(std::function<bool(const QUrl&)> opener)
+{
+    m_mail_opener = std::move(opener);
+}
+
+void Application::openMail(const QUrl& url, const QString& command)
+{
+    const bool started = m_mail_opener ? m_mail_opener(url) : QDesktopServices::openUrl(url);
+    if (started)
+        return;
+    showDesktopHandOffMessage(
+        activeWindow(), command, tr("No mail program was found to write the message."),
+        tr("Write to %1 with the subject \"%2\".")
+            .arg(url.path(), QUrlQuery(url).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded)));
+}
+
 void Application::reportBug()
 {
-    QDesktopServices::openUrl(bugReportUrl());
+    openMail(bugReportUrl(), tr("Report a Bug"));
 }
 
 void Application::sendFeedback()
 {
-    QDesktopServices::openUrl(feedbackUrl());
+    openMail(feedbackUrl(), tr("Send Feedback"));
 }
 
 QString Application::helpBookPath()

@@ -7,6 +7,10 @@
 // Thread contract: main thread only.
 #include "OrbelApplication/Application/BaseApplication.h"
 
+#include <QUrl>
+
+#include <functional>
+
 class DocumentWindow;
 
 class Application : public BaseApplication {
@@ -38,6 +42,9 @@ public:
     static QUrl feedbackUrl();
     // "<program folder>/../Resources/Help/index.html".
     static QString helpBookPath();
+    // What hands the mail links of reportBug and sendFeedback to the desktop: true when a mail program was
+    // started. The desktop services by default; tests put a fake in their place, an empty one puts them back.
+    void setMailOpener(std::function<bool(const QUrl&)> opener);
 
 public slots:
     // The preferences dialog over the process's preferences, application-modal; returns when it closes.
@@ -51,8 +58,15 @@ public slots:
     // The title panes' shared font and colour panels; one already open stays as it is.
     void showFonts();
     void showColors();
+    // A new message to the support address in the mail program; a warning with the address and subject
+    // when no mail program could be started.
     void reportBug();
     void sendFeedback();
     // Opens the help book at its overview; nothing when the book is missing.
     void help();
+
+private:
+    void openMail(const QUrl& url, const QString& command);
+
+    std::function<bool(const QUrl&)> m_mail_opener;
 };

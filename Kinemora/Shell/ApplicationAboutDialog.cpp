@@ -3,6 +3,7 @@
 #include "Kinemora/Resources/ProgramResources.h"
 #include "Kinemora/Shell/Application.h"
 #include "Kinemora/Shell/ApplicationIdentity.h"
+#include "Kinemora/Shell/RunningLibraryVersions.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -92,7 +93,8 @@ QWidget* aboutLicensesTab()
     auto* page = new QTextBrowser;
     page->setReadOnly(true);
     page->setMinimumHeight(40);
-    page->setHtml(ApplicationAboutDialog::licencePageText(QStringLiteral(":/Licenses.txt")));
+    page->setHtml(
+        withRunningLibraryVersions(ApplicationAboutDialog::licencePageText(QStringLiteral(":/Licenses.txt"))));
     layout->addWidget(page);
     layout->addStretch();
     return tab;

@@ -1,6 +1,7 @@
 #pragma once
 // The program's about box: logo, name, version, rights notice and web page, over a tab of the credited
-// libraries with the licence page of the build and a tab of the localizers. Used modally.
+// libraries with the licence page of the build, headed by the versions of the libraries the program runs
+// with, and a tab of the localizers. Used modally.
 // Thread contract: main thread only.
 #include <QDialog>
 

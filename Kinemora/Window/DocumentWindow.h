@@ -2,7 +2,7 @@
 // The main window of one open document: the central stack of the preview and the photo editors over the
 // transport bar, the Timeline, Inspector, Media Browser and Key Frames docks, the tool bar, the view tab
 // (0 the single key-frame view, 1 the multiple key-frame view, 2 the preview) and the enabled state of
-// the document actions. Views that are not built yet are empty places of their final sizes.
+// the document actions.
 // Thread contract: main thread only.
 #include "Kinemora/Document/DocumentModelWindow.h"
 #include "Kinemora/Inspector/ClipEffectCommands.h"
@@ -54,6 +54,7 @@ class QToolBar;
 class Selection;
 class TimelineView;
 class VideoPromise;
+struct MediaFileHandOff;
 struct MovieHandOff;
 
 namespace Orbel::Foundation {
@@ -70,6 +71,9 @@ class MediaTimeValue;
 class NewMotionPath;
 class Player;
 } // namespace Orbel::MotionFramework
+
+// The object name of the message of a split that found nothing to cut.
+inline constexpr char SplitRefusedMessageName[] = "splitRefusedMessage";
 
 class DocumentWindow : public BaseDocumentWindow,
                        public DocumentModelWindow,
@@ -198,6 +202,8 @@ public:
     ImageWideView* imageWideView() const;
     // Where a made movie goes and how a failed render is followed up (DocumentWindowMakeMovie.cpp).
     MovieHandOff& movieHandOff();
+    // Where Show Media File and Open Media File hand their file (DocumentWindowMediaFiles.cpp).
+    MediaFileHandOff& mediaFileHandOff();
     // Missing media and gathering (DocumentWindowMissingMedia.cpp, DocumentWindowGatherMedia.cpp).
     // Adds every reference of the document whose local file is gone to the set.
     void buildMissingMediaReferences(const std::shared_ptr<Orbel::MotionFramework::MediaReferences>& references);
@@ -255,7 +261,8 @@ public slots:
     // Shows the Key Frames dock, or hides it when it shows; the Window menu's item is checked while it shows.
     void showKeyFrames();
     // Arrangement, navigation and photo commands (DocumentWindowArrangement.cpp). Split and join are one
-    // command each with the selection recorded; each align command is one undo group that leaves the
+    // command each with the selection recorded; a split that finds nothing to cut opens a message saying
+    // what to select (SplitRefusedMessageName); each align command is one undo group that leaves the
     // selection alone; next and previous photo only select.
     void split();
     void join();
@@ -516,6 +523,7 @@ private:
     // Set by replaceImage, read by the photo sheet's slot.
     bool m_replacing_missing = false;
     std::shared_ptr<MovieHandOff> m_movie_hand_off;
+    std::shared_ptr<MediaFileHandOff> m_media_file_hand_off;
     std::shared_ptr<Orbel::MotionFramework::MediaReferences> m_missing_media;
     QFileDialog* m_gather_dialog = nullptr;
     QProgressDialog* m_gather_progress_dialog = nullptr;

@@ -1,4 +1,5 @@
-// The document window's arrangement, navigation and photo commands: split and join, the align commands,
+// The document window's arrangement, navigation and photo commands: split (with a word when the selection
+// gives nothing to cut) and join, the align commands,
 // the next and previous photo, the jump to the transitions after the selected photos, and the turns
 // and mirrors of the selected photos.
 #include "Kinemora/Window/DocumentWindow.h"
@@ -15,16 +16,44 @@
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "MotionFramework/PhotoClips/Path.h"
 
+#include <QMessageBox>
+
 #include <algorithm>
 #include <vector>
 
 namespace MF = Orbel::MotionFramework;
 
+namespace {
+
+// Says, without waiting, what Split Path needs; one such message at a time.
+void showSplitRefusedMessage(DocumentWindow& window)
+{
+    for (const QMessageBox* shown : window.findChildren<QMessageBox*>(QLatin1String(SplitRefusedMessageName)))
+        if (shown->isVisible())
+            return;
+    auto* box = new QMessageBox(QMessageBox::Information, DocumentWindow::tr("Split Path"),
+                                DocumentWindow::tr("The selection cannot be split."), QMessageBox::Ok, &window);
+    box->setInformativeText(
+        DocumentWindow::tr("Select one key frame between the first and the last key frame of a photo, or two "
+                           "neighbouring paths of one photo. Split Path cuts the photo there in two."));
+    box->setObjectName(QLatin1String(SplitRefusedMessageName));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
+} // namespace
+
 void DocumentWindow::split()
 {
-    DocumentCommandBracket command(*this);
-    m_selection->split();
-    command.selectionAfterEdit();
+    bool cut = false;
+    {
+        DocumentCommandBracket command(*this);
+        cut = m_selection->split();
+        command.selectionAfterEdit();
+    }
+    if (!cut)
+        showSplitRefusedMessage(*this);
 }
 
 void DocumentWindow::join()

@@ -6,9 +6,15 @@
 
 namespace Orbel::Application::Services {
 
-void ShowFile(const QString& path)
+void ShowFile(const QString& path, std::function<void(bool shown)> done)
 {
-    Kinemora::Platform::showFileInFileManager(path);
+    if (!done) {
+        Kinemora::Platform::showFileInFileManager(path);
+        return;
+    }
+    Kinemora::Platform::showFileInFileManager(path, [done = std::move(done)](Kinemora::Platform::FileShownBy way) {
+        done(way != Kinemora::Platform::FileShownBy::Nothing);
+    });
 }
 
 } // namespace Orbel::Application::Services

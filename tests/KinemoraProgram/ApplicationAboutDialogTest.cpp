@@ -1,5 +1,5 @@
 // The about box: its title and texts, the nine credited libraries, the localizers, the licence page read
-// from its resource, the ways the modal run ends, its links, and the about action that shows it.
+// from its resource and headed by the versions of the libraries the process has loaded, the ways the modal run ends, its links, and the about action that shows it.
 #include "Kinemora/Shell/ApplicationAboutDialog.h"
 #include "Kinemora/Shell/Application.h"
 
@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -65,6 +66,22 @@ QList<QPair<QString, QString>> linksOf(const QString& richText)
         links.append({found.captured(1), found.captured(2)});
     }
     return links;
+}
+
+// The version in the real file name of the library the process has mapped: "5.15.8" for
+// ".../libQt5Core.so.5.15.8" and the prefix "libQt5Core.so.".
+QString mappedLibraryVersion(const QString& prefix)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return QString();
+    const QRegularExpression mapped("/" + QRegularExpression::escape(prefix) + "([0-9.]+)$");
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QRegularExpressionMatch match = mapped.match(QString::fromUtf8(line));
+        if (match.hasMatch())
+            return match.captured(1);
+    }
+    return QString();
 }
 
 // Runs the dialog modally; once it shows, `act` runs inside the modal run. A dialog that `act` leaves open
@@ -134,6 +151,34 @@ TEST_F(ApplicationAboutDialogContent, ShowsNameVersionWebPageAndTheLicensesTabFi
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(buttons->standardButtons(), QDialogButtonBox::Close);
+}
+
+TEST_F(ApplicationAboutDialogContent, TheLicencePageOpensWithTheVersionsOfTheLibrariesTheProcessLoaded)
+{
+    struct Library {
+        const char* mappedAs;
+        const char* shownAs;
+    };
+    const Library libraries[] = {
+        {"libQt5Core.so.", "Qt "},           {"libboost_thread.so.", "Boost "}, {"libavformat.so.", "(libavformat "},
+        {"libavcodec.so.", ", libavcodec "}, {"libexiv2.so.", "Exiv2 "},
+    };
+    auto* page = aboutTabs(dialog).widget(0)->findChild<QTextBrowser*>();
+    ASSERT_NE(page, nullptr);
+    const QString text = page->toPlainText();
+    const QString versions = text.section(QStringLiteral("Licenses of the libraries"), 0, 0);
+    EXPECT_TRUE(versions.startsWith("Library versions this program runs with")) << text.left(500).toStdString();
+    for (const Library& library : libraries) {
+        SCOPED_TRACE(library.mappedAs);
+        const QString version = mappedLibraryVersion(QLatin1String(library.mappedAs));
+        ASSERT_FALSE(version.isEmpty()) << "not loaded";
+        EXPECT_TRUE(versions.contains(QLatin1String(library.shownAs) + version)) << versions.toStdString();
+    }
+    // FFmpeg's own release leads its line.
+    EXPECT_TRUE(versions.contains(QRegularExpression("\\nFFmpeg [0-9]+\\.[0-9]+[^\\n]* \\(libavformat ")))
+        << versions.toStdString();
+    // The credits above the page stay the fixed text they are.
+    EXPECT_EQ(linksOf(creditLabels(dialog).value(0)->text()).value(0).second, "Qt 5.4 Library");
 }
 
 TEST_F(ApplicationAboutDialogContent, CreditsTheNineLibrariesAsFixedText)

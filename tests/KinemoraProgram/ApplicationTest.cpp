@@ -1,9 +1,11 @@
 // The program's application object as main brings it up: its names and filters, one untitled window at
 // start-up, the document suffixes its README names, the arguments it ignores, quitting with a save
-// question, the check marks of its actions and the mail and help links.
+// question, the check marks of its actions, the mail and help links and the warning when no mail
+// program takes a mail link.
 #include "Kinemora/Shell/Application.h"
 #include "Kinemora/Dialogs/SoundRecorderView.h"
 #include "Kinemora/Preferences/Preferences.h"
+#include "Kinemora/Shell/DesktopHandOffMessage.h"
 #include "Kinemora/Window/DocumentWindow.h"
 #include "Kinemora/Window/SoundRecorderManager.h"
 
@@ -17,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -198,6 +201,43 @@ TEST_F(ProgramApplication, MailLinksAndHelpGoToTheDesktop)
     ASSERT_FALSE(QFile::exists(Application::helpBookPath()));
     application().help();
     EXPECT_EQ(opened.urls.size(), 2);
+}
+
+TEST_F(ProgramApplication, WithNoMailProgramTheMailCommandsSayWhereToWrite)
+{
+    QList<QUrl> handed;
+    application().setMailOpener([&](const QUrl& url) {
+        handed << url;
+        return false;
+    });
+    struct Case {
+        const char* action;
+        const char* title;
+        const char* subject;
+    };
+    const Case cases[] = {
+        {"reportBug", "Report a Bug", "KNM53: Bug Report"},
+        {"sendFeedback", "Send Feedback", "KNM53: Feedback"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        action(c.action)->trigger();
+        QList<QMessageBox*> shown;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget))
+                if (box->objectName() == DesktopHandOffMessageName && box->isVisible())
+                    shown << box;
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0]->windowTitle(), c.title);
+        EXPECT_EQ(shown[0]->text(), "No mail program was found to write the message.");
+        EXPECT_EQ(shown[0]->informativeText(),
+                  QString("Write to support@kinemora.example with the subject \"%1\".").arg(c.subject));
+        shown[0]->done(0);
+    }
+    application().setMailOpener({});
+    ASSERT_EQ(handed.size(), 2);
+    EXPECT_EQ(handed[0], Application::bugReportUrl());
+    EXPECT_EQ(handed[1], Application::feedbackUrl());
 }
 
 } // namespace

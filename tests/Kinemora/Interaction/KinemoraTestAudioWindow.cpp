@@ -12,7 +12,7 @@
 #include "Kinemora/Timeline/Tracks/AudioClipTrackView.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Window/DocumentWindow.h"
-#include "Kinemora/Window/MovieHandOff.h"
+#include "Kinemora/Window/MediaFileHandOff.h"
 
 #include "MotionFramework/Audio/AudioClip.h"
 #include "MotionFramework/Composition/CompositedClip.h"
@@ -122,9 +122,12 @@ void KinemoraTest::testAudioClipByMouseInTheWindow()
 
     // Right-click on the clip > Show Media File reaches the file manager's seam with the file.
     QStringList revealed;
-    MovieHandOff& handOff = window->movieHandOff();
+    MediaFileHandOff& handOff = window->mediaFileHandOff();
     const auto realReveal = handOff.revealFile;
-    handOff.revealFile = [&](const QString& path) { revealed << path; };
+    handOff.revealFile = [&](const QString& path, const std::function<void(bool)>& shown) {
+        revealed << path;
+        shown(true);
+    };
     const std::shared_ptr<void> restoreReveal(nullptr, [&](void*) { handOff.revealFile = realReveal; });
     const QPoint onClip = qtPointOfTrackerPoint(*timeline, middle, bounds.origin.y() + bounds.size.height / 2);
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, onClip, timeline->mapToGlobal(onClip));

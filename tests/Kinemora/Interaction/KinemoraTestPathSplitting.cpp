@@ -1,8 +1,9 @@
 // The checks of Split and Join on the window: photos cut at a key frame or between two neighbouring paths
 // selected in the key-frame strip, the halves joined back through the paths or the transition between
-// them, each one undo step that puts the selection back, every other selection left alone; Edit > Split
-// Path chosen with the mouse at a photo's first and last key frame, which changes nothing and leaves no
-// undo step; and the next and previous photo on an empty document.
+// them, each one undo step that puts the selection back, every other selection left alone, with a message
+// that says what Split Path needs where it cuts nothing; Edit > Split Path chosen with the mouse at a
+// photo's first and last key frame, which changes nothing and leaves no undo step; and the next and
+// previous photo on an empty document.
 #include "CheckVocabulary.h"
 #include "KinemoraTest.h"
 #include "ScreenSteps.h"
@@ -19,12 +20,25 @@
 #include "MotionFramework/PhotoClips/Path.h"
 
 #include <QImage>
+#include <QMessageBox>
 #include <QtTest>
 
 namespace {
 
 const unsigned int SplitShift = Qt::ShiftModifier;
 const unsigned int SplitControl = Qt::ControlModifier;
+
+// Closes the message of a split that found nothing to cut; true when one showed.
+bool closedSplitRefusal(DocumentWindow* window)
+{
+    bool shown = false;
+    for (QMessageBox* box : window->findChildren<QMessageBox*>(SplitRefusedMessageName))
+        if (box->isVisible()) {
+            shown = true;
+            box->done(0);
+        }
+    return shown;
+}
 
 } // namespace
 
@@ -41,6 +55,7 @@ void KinemoraTest::testSplitPath()
     KINEMORA_VERIFY(MODEL_MOTIONPATH(0)->keyFrameCount() == 3);
     doMousePressInSequenceAtKeyFrameIndex(1);
     documentWindow()->split();
+    KINEMORA_VERIFY(!closedSplitRefusal(documentWindow()));
     KINEMORA_VERIFY(PHOTOTRACK_CLIPCOUNT == 4);
     KINEMORA_VERIFY(TRANSITION_ZERO_DURATION == 0.0f);
     KINEMORA_VERIFY(selection()->selectionContainsSegment(TRACK_SEGMENT(0)));
@@ -53,6 +68,7 @@ void KinemoraTest::testSplitPath()
     doMousePressInSequenceAtPathIndex(0, QPointF(0, 0), 2, 0);
     documentModel()->beginUndoGroup();
     documentWindow()->split();
+    KINEMORA_VERIFY(!closedSplitRefusal(documentWindow()));
     documentModel()->endUndoGroup();
     KINEMORA_VERIFY(PHOTOTRACK_CLIPCOUNT == 5);
     KINEMORA_VERIFY(TRANSITION_ZERO_DURATION == 0.0f);
@@ -72,12 +88,15 @@ void KinemoraTest::testSplitPath()
     MODEL_MOTIONPATH(0)->keyFrameAtIndex(1)->setIsMotionEndpoint(false);
     doMousePressInSequenceAtKeyFrameIndex(1);
     documentWindow()->split();
+    KINEMORA_VERIFY(closedSplitRefusal(documentWindow()));
     KINEMORA_VERIFY(PHOTOTRACK_CLIPCOUNT == 5);
 
     doMousePressInSequenceAtKeyFrameIndex(0);
     documentWindow()->split();
+    KINEMORA_VERIFY(closedSplitRefusal(documentWindow()));
     doMousePressInSequenceAtKeyFrameIndex(2);
     documentWindow()->split();
+    KINEMORA_VERIFY(closedSplitRefusal(documentWindow()));
     KINEMORA_VERIFY(PHOTOTRACK_CLIPCOUNT == 5);
 
     doMousePressInSequenceAddAtKeyFrameIndex(2);
@@ -86,27 +105,32 @@ void KinemoraTest::testSplitPath()
     doMousePressInSequenceAtKeyFrameIndex(2);
     doMousePressInSequenceAtKeyFrameIndex(3, SplitShift);
     documentWindow()->split();
+    KINEMORA_VERIFY(closedSplitRefusal(documentWindow()));
     KINEMORA_VERIFY(PHOTOTRACK_CLIPCOUNT == 5);
 
     doMousePressInSequenceAtPathIndex(0, QPointF(0, 0), 2, 0);
     KINEMORA_VERIFY(selection()->selectedSegments().size() == 3);
     documentWindow()->split();
+    KINEMORA_VERIFY(closedSplitRefusal(documentWindow()));
     KINEMORA_VERIFY(PHOTOTRACK_CLIPCOUNT == 5);
 
     doMousePressInSequenceAtPathIndex(0, QPointF(0, 0), 1, 0);
     documentWindow()->split();
+    KINEMORA_VERIFY(closedSplitRefusal(documentWindow()));
     KINEMORA_VERIFY(PHOTOTRACK_CLIPCOUNT == 5);
 
     doMousePressInSequenceAtPathIndex(0, QPointF(0, 0), 1, 0);
     doMousePressInSequenceAtPathIndex(2, QPointF(0, 0), 1, SplitControl);
     KINEMORA_VERIFY(selection()->selectedSegments().size() == 2);
     documentWindow()->split();
+    KINEMORA_VERIFY(closedSplitRefusal(documentWindow()));
     KINEMORA_VERIFY(PHOTOTRACK_CLIPCOUNT == 5);
 
     doMousePressInTimelineAtMotionPathIndex(0, 2, QPointF(0, 0), 1, 0);
     doMousePressInTimelineAtMotionPathIndex(1, 0, QPointF(0, 0), 1, SplitControl);
     KINEMORA_VERIFY(selection()->selectedSegments().size() == 2);
     documentWindow()->split();
+    KINEMORA_VERIFY(closedSplitRefusal(documentWindow()));
     KINEMORA_VERIFY(PHOTOTRACK_CLIPCOUNT == 5);
     // clang-format on
 }
@@ -200,6 +224,7 @@ void KinemoraTest::testJoinPath()
     doMousePressInSequenceAddAtKeyFrameIndex(0);
     doMousePressInSequenceAtKeyFrameIndex(1);
     documentWindow()->split();
+    closedSplitRefusal(documentWindow());
     documentWindow()->join();
 }
 

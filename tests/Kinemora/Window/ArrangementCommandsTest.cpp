@@ -15,6 +15,8 @@
 
 #include "DocumentWindowCommandSupport.h"
 
+#include <QMessageBox>
+
 #include <functional>
 #include <vector>
 
@@ -246,6 +248,49 @@ TEST_F(ArrangementCommands, SplitAtAnEndChangesNothingAndLeavesNoUndoStep)
         EXPECT_EQ(shown().singleSelectedKeyFrame(), end);
         EXPECT_FALSE(model->canUndo());
     }
+}
+
+TEST_F(ArrangementCommands, ASplitThatFindsNothingToCutSaysWhatToSelectAndAGoodOneSaysNothing)
+{
+    const auto refusal = [this] {
+        QList<QMessageBox*> shownBoxes;
+        for (QMessageBox* box : window->findChildren<QMessageBox*>(SplitRefusedMessageName))
+            if (box->isVisible())
+                shownBoxes << box;
+        return shownBoxes;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> select;
+    };
+    const Case refused[] = {
+        {"a photo of one path", [this] { selectPhotos({b}); }},
+        {"its first key frame", [this] { shown().setSingleSelectedKeyFrame(a->firstKeyFrame()); }},
+        {"its last key frame", [this] { shown().setSingleSelectedKeyFrame(a->lastKeyFrame()); }},
+        {"nothing", [this] { shown().removeAllSelections(); }},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        c.select();
+        window->split();
+        EXPECT_EQ(track->sequenceClipCount(), 4u);
+        const auto boxes = refusal();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0]->isVisible());
+        EXPECT_EQ(boxes[0]->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(boxes[0]->text(), "The selection cannot be split.");
+        EXPECT_TRUE(boxes[0]->informativeText().contains("first and the last key frame"));
+        // A second refusal while it shows opens no second box.
+        window->split();
+        EXPECT_EQ(refusal().size(), 1);
+        boxes[0]->accept();
+        EXPECT_TRUE(refusal().isEmpty());
+    }
+
+    shown().setSingleSelectedKeyFrame(a->keyFrameAtIndex(1));
+    window->split();
+    EXPECT_EQ(track->sequenceClipCount(), 5u);
+    EXPECT_TRUE(refusal().isEmpty());
 }
 
 TEST_F(ArrangementCommands, AnAlignCommandIsOneUndoStepThatLeavesTheSelectionAlone)

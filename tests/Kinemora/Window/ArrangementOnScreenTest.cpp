@@ -3,7 +3,8 @@
 // the menu, each undone by Ctrl+Z; Ctrl+Shift+R turning the picture in the preview; Ctrl+] stepping to the
 // next photo; the inspector's "Edit Transition..." selecting the transition after the photo, which the
 // dock then shows in its transition pane; and Edit > Align > Align Left Edges on three key frames in the
-// photo editor. The screens are kept in <build>/test-artifacts/arrangement/.
+// photo editor; Split Path at a photo's first key frame and Open Media File with no program for the file,
+// each saying why in a message. The screens are kept in <build>/test-artifacts/arrangement/.
 #include "Kinemora/Editors/ImageWideView.h"
 #include "Kinemora/Inspector/InspectorValueTexts.h"
 #include "Kinemora/Inspector/InspectorView.h"
@@ -12,11 +13,13 @@
 #include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Shell/ActionManager.h"
+#include "Kinemora/Shell/DesktopHandOffMessage.h"
 #include "Kinemora/Timeline/KeyFrames/KeyFrameView.h"
 #include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Timeline/Tracks/PhotoTrackView.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/MediaFileHandOff.h"
 #include "MotionFramework/Effects/Transition.h"
 
 #include "MotionFramework/Core/Segment.h"
@@ -38,6 +41,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -80,6 +85,39 @@ bool chooseFromMenu(QMenu* menu, QAction* action, DocumentWindow& window)
 }
 
 // The share of the area's pixels whose grey differs by more than 40 between the two pictures.
+// Clicks the action's entry in the menu opened under the window; false when it never shows or the entry
+// is disabled. The window's keyboard is left to whatever the command opens.
+bool clickInMenu(QMenu* menu, QAction* action, DocumentWindow& window)
+{
+    menu->popup(window.mapToGlobal(QPoint(40, 40)));
+    if (!waitUntil([&] { return menu->isVisible() && !menu->actionGeometry(action).isEmpty(); })
+        || !action->isEnabled())
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    return waitUntil([&] { return !menu->isVisible(); });
+}
+
+// Waits for the window's message of that name to show and paint, keeps the screen under the name and closes
+// the message with Return; its text, or an empty one when it never showed or stayed open.
+QString keptAndClosedMessage(DocumentWindow& window, const char* objectName, const QString& file)
+{
+    QPointer<QMessageBox> box;
+    if (!waitUntil([&] {
+            box = window.findChild<QMessageBox*>(QLatin1String(objectName));
+            return box && box->windowHandle() && box->windowHandle()->isExposed();
+        }))
+        return QString();
+    QImage screen;
+    waitUntil([&] {
+        screen = grabbedScreen();
+        return coloursIn(screen, screenArea(*box)) > 8;
+    });
+    keptAsArtifact(screen, QStringLiteral("arrangement"), file);
+    const QString text = box->text();
+    QTest::keyClick(box, Qt::Key_Return);
+    return waitUntil([&] { return !box || !box->isVisible(); }) ? text : QString();
+}
+
 double changedShare(const QImage& before, const QImage& after, const QRect& area)
 {
     int changed = 0;
@@ -232,6 +270,42 @@ TEST_F(ArrangementOnScreen, SplitAndJoinFromTheMenuTurnNextPhotoAndTheTransition
     EXPECT_TRUE(waitUntil([&] { return window->inspectorView()->stack()->currentWidget() == transitions; }));
     EXPECT_EQ(transitions->durationField()->text(), secondsString(transition->duration().seconds()));
     EXPECT_EQ(transitions->transitionTypeMenu()->currentText(), QStringLiteral("Crossfade"));
+}
+
+TEST_F(ArrangementOnScreen, SplitPathAtAnEndAndOpenMediaFileWithNoProgramSayWhy)
+{
+    if (!runsOnXWithSoftwareGL())
+        return;
+    ArrangementWindow shown(2);
+    ASSERT_TRUE(shown.shown());
+    DocumentWindow* window = shown.window;
+    const auto photo = shown.photo(0);
+
+    // The first key frame clicked in the strip: Edit > Split Path cuts nothing and says what it needs.
+    shown.action("showKeyFrames")->setEnabled(true);
+    shown.action("showKeyFrames")->trigger();
+    KeyFrameView* strip = window->keyFrameView();
+    ASSERT_TRUE(waitUntil([&] { return strip->isVisible() && strip->cellCount() == 2u; }));
+    clickOnceIn(*strip, strip->cellRectAtIndex(0).topLeft() + QPointF(50, 32));
+    ASSERT_EQ(window->selectedKeyFrame(), photo->keyFrameAtIndex(0));
+    ASSERT_TRUE(clickInMenu(shown.manager.menu(QStringLiteral("edit")), shown.action("splitPath"), *window));
+    EXPECT_EQ(keptAndClosedMessage(*window, SplitRefusedMessageName, QStringLiteral("split-path-refused.png")),
+              "The selection cannot be split.");
+    EXPECT_EQ(shown.track()->sequenceClipCount(), 2u);
+    ASSERT_TRUE(ShellTest::activate(window));
+
+    // File > Open Media File on the photo, with a desktop that has no program for it.
+    QStringList handed;
+    window->mediaFileHandOff().openUrl = [&](const QUrl& url) {
+        handed << url.toLocalFile();
+        return false;
+    };
+    window->selection()->setSingleSelectedSegment(photo->firstSegment());
+    ASSERT_TRUE(clickInMenu(shown.manager.menu(QStringLiteral("file")), shown.action("openMediaFile"), *window));
+    const QString refused =
+        keptAndClosedMessage(*window, DesktopHandOffMessageName, QStringLiteral("open-media-file-refused.png"));
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(refused, QStringLiteral("No program was found to open \"%1\".").arg(handed[0]));
 }
 
 TEST_F(ArrangementOnScreen, AlignLeftEdgesInThePhotoEditor)

@@ -1,11 +1,13 @@
 // Show Media File and Open Media File: the selected photo's file or the single selected audio clip's
 // file goes to the file manager or the desktop's handler; a blank slide, a recorded sound and a
-// selection of two audio clips give nothing; the commands are offered as the selection allows.
+// selection of two audio clips give nothing; a file the desktop could not show or open gets a warning
+// naming it; the commands are offered as the selection allows.
 #include "Timeline/AudioTrack/AudioTimelineSupport.h"
 
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Shell/ActionManager.h"
-#include "Kinemora/Window/MovieHandOff.h"
+#include "Kinemora/Shell/DesktopHandOffMessage.h"
+#include "Kinemora/Window/MediaFileHandOff.h"
 
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "MotionFramework/PhotoClips/Path.h"
@@ -14,6 +16,8 @@
 #include "OrbelFoundation/URL.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -36,9 +40,31 @@ protected:
             Orbel::Foundation::URL::fromLocalFile(makeString(QStringLiteral("/nowhere/Song.mp3"))));
         audio->compositedClip()->addClip(song, Orbel::geometry::Rectangle(0, 0, 0, 0), MediaTime(0));
         layOut();
-        MovieHandOff& handOff = window->movieHandOff();
-        handOff.revealFile = [this](const QString& path) { handed << "reveal " + path; };
-        handOff.openUrl = [this](const QUrl& url) { handed << "open " + url.toString(); };
+        MediaFileHandOff& handOff = window->mediaFileHandOff();
+        handOff.revealFile = [this](const QString& path, const std::function<void(bool)>& shown) {
+            handed << "reveal " + path;
+            shown(desktopTakesIt);
+        };
+        handOff.openUrl = [this](const QUrl& url) {
+            handed << "open " + url.toString();
+            return desktopTakesIt;
+        };
+    }
+    void TearDown() override
+    {
+        for (QMessageBox* box : warnings())
+            box->done(0);
+        AudioTimelineTest::TearDown();
+    }
+
+    // The shown warnings of the desktop's refusal over the window.
+    QList<QMessageBox*> warnings() const
+    {
+        QList<QMessageBox*> shown;
+        for (QMessageBox* box : window->findChildren<QMessageBox*>(DesktopHandOffMessageName))
+            if (box->isVisible())
+                shown << box;
+        return shown;
     }
 
     Selection& chosen() { return *window->selection(); }
@@ -52,6 +78,7 @@ protected:
     boost::shared_ptr<AudioDocumentTrack> audio;
     std::shared_ptr<NewAudioClip> song;
     QStringList handed;
+    bool desktopTakesIt = true;
 };
 
 TEST_F(MediaFileCommandsTest, APhotoIsRevealedOrOpenedAndABlankSlideGivesNothing)
@@ -94,6 +121,38 @@ TEST_F(MediaFileCommandsTest, OneAudioClipIsRevealedOrOpenedTwoOrARecordedOneGiv
     window->showMediaFile();
     window->openMediaFile();
     EXPECT_TRUE(handed.isEmpty());
+}
+
+TEST_F(MediaFileCommandsTest, AFileTheDesktopCannotShowOrOpenGetsAWarningThatNamesIt)
+{
+    struct Case {
+        const char* command;
+        void (DocumentWindow::*run)();
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Show Media File", &DocumentWindow::showMediaFile, "No file manager was found to show \"/nowhere/A.jpg\"."},
+        {"Open Media File", &DocumentWindow::openMediaFile, "No program was found to open \"/nowhere/A.jpg\"."},
+    };
+    selectSlide("A");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        desktopTakesIt = true;
+        (window->*c.run)();
+        EXPECT_TRUE(warnings().isEmpty());
+
+        desktopTakesIt = false;
+        (window->*c.run)();
+        const QList<QMessageBox*> shown = warnings();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0]->windowTitle(), c.command);
+        EXPECT_EQ(shown[0]->text(), c.text);
+        EXPECT_EQ(shown[0]->icon(), QMessageBox::Warning);
+        EXPECT_EQ(shown[0]->windowModality(), Qt::WindowModal);
+        EXPECT_FALSE(shown[0]->informativeText().isEmpty());
+        shown[0]->done(0);
+    }
+    EXPECT_FALSE(model->canUndo());
 }
 
 TEST_F(MediaFileCommandsTest, TheWindowRunsBothCommandsOfTheActionTable)
