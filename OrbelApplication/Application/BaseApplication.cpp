@@ -213,6 +213,21 @@ void BaseApplication::activateWindow()
     windows[index]->raise();
 }
 
+void BaseApplication::bringAllToFront()
+{
+    BaseDocumentWindow* front = frontBaseDocumentWindow();
+    for (BaseDocumentWindow* window : baseDocumentWindows()) {
+        if (window->isMinimized())
+            window->showNormal();
+        if (window != front)
+            window->raise();
+    }
+    if (front) {
+        front->raise();
+        front->activateWindow();
+    }
+}
+
 void BaseApplication::idle()
 {
     try {
@@ -248,6 +263,8 @@ void BaseApplication::adjustActions(BaseActionManager* manager)
         manager->setActionEnabled(name, true);
     if (m_updater)
         manager->setActionEnabled("checkForUpdates", true);
+    if (!baseDocumentWindows().isEmpty())
+        manager->setActionEnabled("bringAllToFront", true);
     for (BaseDocumentWindow* window : baseDocumentWindows())
         if (window->isWindowModified()) {
             manager->setActionEnabled("saveAll", true);

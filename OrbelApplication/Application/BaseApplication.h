@@ -100,6 +100,8 @@ public:
 
 public slots:
     void activateWindow();
+    // Raises every document window, minimised ones shown again, the front one last so that it stays in front.
+    void bringAllToFront();
     void documentCloseCanceled();
     void documentCloseAccepted();
     void openRecentDocument();

@@ -201,7 +201,11 @@ void BaseDocumentWindow::selectAll() {}
 
 void BaseDocumentWindow::zoomWindow()
 {
-    showMaximized();
+    // Zoom goes back and forth between the whole screen and the size the window had before.
+    if (isMaximized())
+        showNormal();
+    else
+        showMaximized();
 }
 
 void BaseDocumentWindow::minimizeWindow()

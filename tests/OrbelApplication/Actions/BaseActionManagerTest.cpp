@@ -225,16 +225,16 @@ TEST_F(ActionManager, AMenuOpeningDisablesEverythingThenTheApplicationAndWindowE
     RecordingWindow* window = activeRecordingWindow();
     open("file");
     EXPECT_EQ(enabledNames(),
-              QStringList({"about", "clearRecentDocuments", "close", "minimizeWindow", "new", "open", "quit", "saveAs",
-                           "zoomWindow"}));
+              QStringList({"about", "bringAllToFront", "clearRecentDocuments", "close", "minimizeWindow", "new", "open",
+                           "quit", "saveAs", "zoomWindow"}));
     // Revert to Saved needs a saved file to go back to.
     const TemporaryFolder saved;
     window->setFilePath(saved.writeFile("Changed.knm53", "<kinemora/>"));
     window->document().setTitle("changed");
     open("window");
     EXPECT_EQ(enabledNames(),
-              QStringList({"about", "clearRecentDocuments", "close", "minimizeWindow", "new", "open", "quit",
-                           "revertToSaved", "save", "saveAll", "saveAs", "undo", "zoomWindow"}));
+              QStringList({"about", "bringAllToFront", "clearRecentDocuments", "close", "minimizeWindow", "new", "open",
+                           "quit", "revertToSaved", "save", "saveAll", "saveAs", "undo", "zoomWindow"}));
 }
 
 TEST_F(ActionManager, OpenRecentListsExistingFilesThenClearMenu)
