@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include <QScopeGuard>
 
 #include "Imaging/Images/Image.h"
 #include "MotionFramework/Audio/AVAudioInterface.h"
@@ -50,21 +51,6 @@ private:
     std::shared_ptr<MovieFrameSource>& m_held;
 };
 
-// Runs its function however the scope ends.
-class AtExportEnd {
-public:
-    explicit AtExportEnd(std::function<void()> run)
-        : m_run(std::move(run))
-    {
-    }
-    ~AtExportEnd() { m_run(); }
-    AtExportEnd(const AtExportEnd&) = delete;
-    AtExportEnd& operator=(const AtExportEnd&) = delete;
-
-private:
-    std::function<void()> m_run;
-};
-
 } // namespace
 
 AVMovieFormatExporter::AVMovieFormatExporter(const boost::shared_ptr<AVMovieFormat>& movieFormat,
@@ -90,7 +76,7 @@ unsigned int AVMovieFormatExporter::exportToFile(const std::shared_ptr<MovieFram
     }
     // An unnamed file goes with its descriptor; a named one (no unnamed files here) with the remover.
     const TemporaryFileRemover remover(m_temporaryFilename);
-    const AtExportEnd close([this] { closeTemporaryFile(); });
+    const auto close = qScopeGuard([this] { closeTemporaryFile(); });
 
     unsigned int result = MovieExportWritten;
     try {
