@@ -17,4 +17,10 @@ bool isRegularFile(const QString& path);
 // even one put in the file's place after a check.
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 maximumBytes);
 
+// A descriptor open for reading on the regular file at path (the caller closes it), and its size; -1 for
+// anything else, opened without blocking as readRegularFile does.
+int openRegularFile(const QString& path, qint64& size);
+// read(2) that goes on after an interruption: the bytes read, 0 at the end, -1 on an error.
+long readSome(int descriptor, char* data, long size);
+
 } // namespace Kinemora::Platform
