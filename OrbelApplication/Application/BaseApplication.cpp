@@ -57,6 +57,11 @@ BaseApplication::BaseApplication(int, char** argv)
 
 BaseApplication::~BaseApplication()
 {
+    // While the application object goes, Qt keeps each destroyed modal window in its list of modal windows
+    // and a later window's focus-out reads it: a message still open at quit would crash there.
+    for (QWidget* widget : topLevelWidgets())
+        if (widget->isVisible() && widget->windowModality() != Qt::NonModal)
+            widget->hide();
     m_idle_timer->stop();
     m_exception_handler->detach();
     delete m_open_dialog;

@@ -18,6 +18,7 @@
 #include "OrbelApplication/Windows/BaseDocumentWindow.h"
 #include "OrbelFoundation/AutoMemoryPool.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QScreen>
@@ -131,7 +132,14 @@ int main(int argc, char** argv)
             first->activateWindow();
         }
         QTimer::singleShot(0, &application, [&] {
-            const int result = QTest::qExec(checks.get(), arguments);
+            int result = QTest::qExec(checks.get(), arguments);
+            // A check must close what it opened: a window left waiting for an answer is a check's fault.
+            for (const QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->isVisible() && widget->windowModality() != Qt::NonModal) {
+                    std::fprintf(stderr, "A modal window was left open after the checks: %s \"%s\".\n",
+                                 widget->metaObject()->className(), qPrintable(widget->objectName()));
+                    result = 1;
+                }
             const QList<BaseDocumentWindow*> open = application.baseDocumentWindows();
             keepScreenGrab(open.isEmpty() ? nullptr : open.first());
             QCoreApplication::exit(result);

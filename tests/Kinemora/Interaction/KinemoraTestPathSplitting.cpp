@@ -241,6 +241,7 @@ void KinemoraTest::testSplitPathAtAnEndInTheWindow()
         QVERIFY(isKeyFrameSelected(end));
         const auto selected = selection()->selectionDescription();
         QVERIFY(chooseFromMenuBar(*window, QStringLiteral("Edit"), QStringLiteral("Split Path")));
+        QVERIFY(closedSplitRefusal(window));
         QCOMPARE(photoTrack()->sequenceClipCount(), 2u);
         QVERIFY(selection()->selectionDescription() == selected);
         QVERIFY(!documentModel()->canUndo());
