@@ -432,6 +432,8 @@ private slots:
     void timelineSliderValueChanged(int value);
 
 private:
+    // A made movie's post action; says so when the desktop could not do it (DocumentWindowMakeMovie.cpp).
+    void handMovieToDesktop(const Orbel::Rendering::RenderPostAction& render_post_action);
     void buildCentralArea(const QSize& screen);
     void buildTimelineDock();
     // The time ruler over the timeline (DocumentWindowRuler.cpp); the timeline must exist.

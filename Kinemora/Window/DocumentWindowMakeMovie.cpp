@@ -4,6 +4,7 @@
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
+#include "Kinemora/Shell/DesktopHandOffMessage.h"
 #include "Kinemora/Window/MovieHandOff.h"
 
 #include "MotionFramework/Composition/MotionModel.h"
@@ -11,13 +12,12 @@
 #include "OrbelApplication/CrashReports/CrashReporter.h"
 #include "OrbelApplication/Metrics/MetricKeys.h"
 #include "OrbelApplication/Metrics/Metrics.h"
-#include "OrbelApplication/Services/ShowFile.h"
 #include "OrbelFoundation/AspectRatio.h"
 #include "VireziViruveZurozavoz/RenderDialog/RenderDialog.h"
 #include "VireziViruveZurozavoz/RenderDialog/RenderFormatEnum.h"
 #include "VireziViruveZurozavoz/RenderDialog/RenderPostAction.h"
 
-#include <QDesktopServices>
+#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -43,9 +43,7 @@ bool applicationFoundCrash()
 } // namespace
 
 MovieHandOff::MovieHandOff()
-    : revealFile([](const QString& path) { Orbel::Application::Services::ShowFile(path); })
-    , openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); })
-    , checkForCrash(applicationFoundCrash)
+    : checkForCrash(applicationFoundCrash)
 {
 }
 
@@ -86,6 +84,39 @@ void DocumentWindow::renderDialogDidChangeSettings(const Orbel::Foundation::Prop
     Preferences::instance()->setRenderSettings(render_settings);
 }
 
+void DocumentWindow::handMovieToDesktop(const RenderPostAction& render_post_action)
+{
+    MediaFileHandOff& desktop = movieHandOff().desktop;
+    const QString title = tr("Make Movie");
+    const QString path = QDir::toNativeSeparators(render_post_action.filePath());
+    switch (render_post_action.kind()) {
+    case RenderPostAction::OpenUrl:
+        if (!desktop.openUrl(render_post_action.url()))
+            showDesktopHandOffMessage(this, title,
+                                      tr("No web browser was found to open \"%1\".")
+                                          .arg(render_post_action.url().toString(QUrl::FullyEncoded)),
+                                      tr("This desktop has no web browser set up."));
+        break;
+    case RenderPostAction::OpenMovieFile:
+        if (!desktop.openUrl(QUrl::fromLocalFile(render_post_action.filePath())))
+            showDesktopHandOffMessage(this, title, tr("No program was found to open \"%1\".").arg(path),
+                                      tr("The movie is saved there, but this desktop has no movie player set "
+                                         "up."));
+        break;
+    case RenderPostAction::ShowMovieFile:
+        desktop.revealFile(
+            render_post_action.filePath(), [window = QPointer<DocumentWindow>(this), title, path](bool shown) {
+                if (!shown && window)
+                    showDesktopHandOffMessage(window, title, tr("No file manager was found to show \"%1\".").arg(path),
+                                              tr("The movie is saved there, but neither a file manager nor a program "
+                                                 "that opens folders is set up on this desktop."));
+            });
+        break;
+    default:
+        break;
+    }
+}
+
 void DocumentWindow::renderDialogDidFinish(bool success, const QString& error_string, const QString& exception_string,
                                            const RenderPostAction& render_post_action)
 {
@@ -97,19 +128,7 @@ void DocumentWindow::renderDialogDidFinish(bool success, const QString& error_st
     }
     MovieHandOff& handOff = movieHandOff();
     if (success) {
-        switch (render_post_action.kind()) {
-        case RenderPostAction::OpenUrl:
-            handOff.openUrl(render_post_action.url());
-            break;
-        case RenderPostAction::OpenMovieFile:
-            handOff.openUrl(QUrl::fromLocalFile(render_post_action.filePath()));
-            break;
-        case RenderPostAction::ShowMovieFile:
-            handOff.revealFile(render_post_action.filePath());
-            break;
-        default:
-            break;
-        }
+        handMovieToDesktop(render_post_action);
         Orbel::Application::Metrics().increaseMetric(QString::fromLatin1(Orbel::Application::MetricKeys::MoviesMade));
         return;
     }

@@ -260,8 +260,13 @@ void KinemoraTest::testMakeMovieFromImportedPhotos()
     DocumentWindow* window = documentWindow();
     QVERIFY(window);
     QStringList handedOff;
-    window->movieHandOff().revealFile = [&handedOff](const QString& path) { handedOff << "reveal " + path; };
-    window->movieHandOff().openUrl = [&handedOff](const QUrl& url) { handedOff << "open " + url.toLocalFile(); };
+    window->movieHandOff().desktop.revealFile = [&handedOff](const QString& path, const std::function<void(bool)>&) {
+        handedOff << "reveal " + path;
+    };
+    window->movieHandOff().desktop.openUrl = [&handedOff](const QUrl& url) {
+        handedOff << "open " + url.toLocalFile();
+        return true;
+    };
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -338,8 +343,8 @@ void KinemoraTest::testKilledRenderToolIsReported()
 {
     DocumentWindow* window = documentWindow();
     QVERIFY(window);
-    window->movieHandOff().revealFile = [](const QString&) {};
-    window->movieHandOff().openUrl = [](const QUrl&) {};
+    window->movieHandOff().desktop.revealFile = [](const QString&, const std::function<void(bool)>&) {};
+    window->movieHandOff().desktop.openUrl = [](const QUrl&) { return true; };
     QCOMPARE(window->movieHandOff().failureReportDelayMs, 2500);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -412,8 +417,8 @@ void KinemoraTest::testCrashedRenderToolIsReported()
 {
     DocumentWindow* window = documentWindow();
     QVERIFY(window);
-    window->movieHandOff().revealFile = [](const QString&) {};
-    window->movieHandOff().openUrl = [](const QUrl&) {};
+    window->movieHandOff().desktop.revealFile = [](const QString&, const std::function<void(bool)>&) {};
+    window->movieHandOff().desktop.openUrl = [](const QUrl&) { return true; };
     // Not the first launch, and no crash taken as reported yet: the crash reporter offers what it finds.
     Orbel::Application::Metrics().increaseMetric(QStringLiteral("launch-count"));
     Orbel::Application::Metrics().increaseMetric(QStringLiteral("launch-count"));

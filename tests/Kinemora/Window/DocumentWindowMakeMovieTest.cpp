@@ -2,6 +2,7 @@
 // the dialog reports, and what follows the dialog's end (post actions, the movie count, the failure box).
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
+#include "Kinemora/Shell/DesktopHandOffMessage.h"
 #include "Kinemora/Window/DocumentWindow.h"
 #include "Kinemora/Window/MovieHandOff.h"
 
@@ -65,8 +66,14 @@ protected:
         window = new DocumentWindow(nullptr);
         window->cleanDocument();
         MovieHandOff& handOff = window->movieHandOff();
-        handOff.revealFile = [this](const QString& path) { calls << "reveal " + path; };
-        handOff.openUrl = [this](const QUrl& url) { calls << "open " + url.toString(); };
+        handOff.desktop.revealFile = [this](const QString& path, const std::function<void(bool)>& shown) {
+            calls << "reveal " + path;
+            shown(desktopTakesIt);
+        };
+        handOff.desktop.openUrl = [this](const QUrl& url) {
+            calls << "open " + url.toString();
+            return desktopTakesIt;
+        };
         handOff.checkForCrash = [this] {
             calls << "crash check";
             return crashFound;
@@ -98,9 +105,20 @@ protected:
         ASSERT_TRUE(waitUntil([&ran] { return ran; }));
     }
 
+    // The texts of the shown warnings that the desktop did not take the movie.
+    QStringList handOffWarnings() const
+    {
+        QStringList texts;
+        for (QMessageBox* box : window->findChildren<QMessageBox*>(DesktopHandOffMessageName))
+            if (box->isVisible())
+                texts << box->windowTitle() + ": " + box->text();
+        return texts;
+    }
+
     DocumentWindow* window = nullptr;
     QStringList calls;
     bool crashFound = false;
+    bool desktopTakesIt = true;
 };
 
 TEST_F(MakeMovie, TheDialogOffersTheThreeFormatsAtTheMoviesRatioAndWholeSize)
@@ -191,6 +209,7 @@ TEST_F(MakeMovie, ASuccessPerformsThePostActionAndCountsTheMovieOnce)
         ASSERT_NE(dialog, nullptr);
         emit dialog->renderDialogDidFinish(true, QString(), QString(), entry.action);
         EXPECT_EQ(calls, entry.calls);
+        EXPECT_TRUE(handOffWarnings().isEmpty());
         EXPECT_EQ(moviesMade(), ++count);
 
         // The dialog reports once: the window no longer listens to it.
@@ -199,6 +218,35 @@ TEST_F(MakeMovie, ASuccessPerformsThePostActionAndCountsTheMovieOnce)
         EXPECT_EQ(calls, entry.calls);
         EXPECT_EQ(moviesMade(), count);
         EXPECT_NE(namedValue(window->documentModel()->exportSettings()), "late");
+        dialog->deleteLater();
+    }
+}
+
+TEST_F(MakeMovie, APostActionTheDesktopCannotDoSaysSoAndTheMovieStillCounts)
+{
+    desktopTakesIt = false;
+    struct Case {
+        RenderPostAction action;
+        QString warning;
+    };
+    const Case cases[] = {
+        {RenderPostAction(QStringLiteral("/films/Trip.mov"), RenderPostAction::ShowMovieFile),
+         "Make Movie: No file manager was found to show \"/films/Trip.mov\"."},
+        {RenderPostAction(QStringLiteral("/films/Trip.mov"), RenderPostAction::OpenMovieFile),
+         "Make Movie: No program was found to open \"/films/Trip.mov\"."},
+        {RenderPostAction(QUrl(QStringLiteral("https://video.example/watch?v=1")), RenderPostAction::OpenUrl),
+         "Make Movie: No web browser was found to open \"https://video.example/watch?v=1\"."},
+    };
+    int count = 0;
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.action.kind());
+        RenderDialog* dialog = openRenderDialog();
+        ASSERT_NE(dialog, nullptr);
+        emit dialog->renderDialogDidFinish(true, QString(), QString(), entry.action);
+        EXPECT_EQ(handOffWarnings(), QStringList{entry.warning});
+        EXPECT_EQ(moviesMade(), ++count);
+        for (QMessageBox* box : window->findChildren<QMessageBox*>(DesktopHandOffMessageName))
+            box->done(0);
         dialog->deleteLater();
     }
 }
