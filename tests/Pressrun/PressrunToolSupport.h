@@ -104,10 +104,11 @@ public:
         return Kinemora::Testing::waitUntil([&] { return protocolLines().contains(line); }, RenderWait);
     }
 
-    // Waits for the end; the exit code, or -1 after a crash or when it did not end.
+    // Waits for the end; the exit code, or -1 after a crash or when it did not end. A tool that has ended
+    // already (seen while its lines were awaited) is not waited for: Qt's wait says false then.
     int finish()
     {
-        if (!process.waitForFinished(int(RenderWait.count())))
+        if (process.state() != QProcess::NotRunning && !process.waitForFinished(int(RenderWait.count())))
             return -1;
         collect();
         standardOutput += process.readAllStandardOutput();
