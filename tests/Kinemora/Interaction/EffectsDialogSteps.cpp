@@ -40,7 +40,13 @@ bool effectsDialogStepChooseMonochrome(EffectsDialog& dialog)
         return false;
     EffectSectionWidget* section = dialog.sections().front();
     section->selector()->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(section->selector(), QStringLiteral("Monochrome"));
+    // The menu finds an item by what was typed within the keyboard interval; on a loaded machine a key can
+    // come after it and start the search again, so the name is typed again once the interval is over.
+    for (int typed = 0; typed < 3 && section->selector()->currentText() != QLatin1String("Monochrome"); ++typed) {
+        if (typed > 0)
+            QTest::qWait(QApplication::keyboardInputInterval() + 100);
+        QTest::keyClicks(section->selector(), QStringLiteral("Monochrome"));
+    }
     if (section->selector()->currentText() != QLatin1String("Monochrome"))
         return false;
     effectsDialogStepOpenSection(section);
