@@ -3,6 +3,7 @@
 #include "Kinemora/Inspector/TitleInspector.h"
 
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Inspector/TitleEditingBackground.h"
 #include "Kinemora/Inspector/TitleInspectorManager.h"
 #include "Kinemora/Window/DocumentWindowServices.h"
 
@@ -221,6 +222,7 @@ void TitleInspector::inspectObjectClips(const ObjectClipSet& clips)
     m_text_field->setTextCursor(cursor);
     m_last_selection = Orbel::Graphics::AttributedStringRange(
         unsigned(cursor.selectionStart()), unsigned(cursor.selectionEnd() - cursor.selectionStart()));
+    followTextWithEditingBackground();
 }
 
 TitleInspector::TitleClipPtr TitleInspector::editedTitle()
@@ -253,6 +255,7 @@ void TitleInspector::textFieldSelectionChanged()
 
 void TitleInspector::textFieldTextChanged()
 {
+    followTextWithEditingBackground();
     const TitleClipSet titles = selectedTitles();
     if (titles.size() != 1 || m_editor_title.lock() != *titles.begin())
         return;
@@ -272,17 +275,29 @@ void TitleInspector::textFieldTextChanged()
 
 void TitleInspector::editingBackgroundWhite()
 {
-    m_text_field->setStyleSheet(QStringLiteral("* QTextEdit { background-color: white; }"));
+    m_editing_background_chosen = true;
+    m_text_field->setStyleSheet(titleEditingBackgroundStyleSheet(TitleEditingBackground::White));
 }
 
 void TitleInspector::editingBackgroundGrey()
 {
-    m_text_field->setStyleSheet(QStringLiteral("* QTextEdit { background-color: grey; }"));
+    m_editing_background_chosen = true;
+    m_text_field->setStyleSheet(titleEditingBackgroundStyleSheet(TitleEditingBackground::Grey));
 }
 
 void TitleInspector::editingBackgroundBlack()
 {
-    m_text_field->setStyleSheet(QStringLiteral("* QTextEdit { background-color: black; }"));
+    m_editing_background_chosen = true;
+    m_text_field->setStyleSheet(titleEditingBackgroundStyleSheet(TitleEditingBackground::Black));
+}
+
+void TitleInspector::followTextWithEditingBackground()
+{
+    if (m_editing_background_chosen)
+        return;
+    const QString sheet = titleEditingBackgroundStyleSheet(mostLegibleTitleEditingBackground(*m_text_field));
+    if (m_text_field->styleSheet() != sheet)
+        m_text_field->setStyleSheet(sheet);
 }
 
 void TitleInspector::openFontDialog()

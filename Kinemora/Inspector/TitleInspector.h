@@ -116,10 +116,14 @@ private:
     // One undo group over every selected title.
     void editTitles(const TitleClipSet& titles, const std::function<void(Orbel::MotionFramework::NewTitleClip&)>& edit);
     void mergeEditorFormat(int verticalAlignment);
+    // Unless a swatch was chosen, the swatch colour the editor's text reads best on.
+    void followTextWithEditingBackground();
 
     QTextEdit* m_text_field = nullptr;
     Orbel::Graphics::AttributedStringRange m_last_selection;
     bool m_applying = false;
+    // A swatch was clicked: the editor keeps that background.
+    bool m_editing_background_chosen = false;
     QWidget* m_text_page = nullptr;
     // The clone the editor shows, owned here; null while the editor shows its own document.
     QTextDocument* m_editor_document = nullptr;
