@@ -7,8 +7,10 @@
 #include "Kinemora/Inspector/TitleInspectorManager.h"
 #include "Kinemora/Window/DocumentWindowServices.h"
 
+#include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/ObjectClips/ObjectClipSets.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
+#include "MotionFramework/ObjectClips/TitleFrameFit.h"
 #include "MotionFramework/PlugIns/TextEffectBehavior.h"
 #include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/Exception.h"
@@ -266,8 +268,13 @@ void TitleInspector::textFieldTextChanged()
                                                            unsigned(cursor.selectionEnd() - cursor.selectionStart()));
         std::unique_ptr<QTextDocument> clone(m_text_field->document()->clone());
         clone->adjustSize();
+        const float aspectRatio = documentModel()->motionModel()->aspectRatio();
+        const bool inside = MF::titleLiesInsideFrame(*title, aspectRatio);
         title->setSelectedRange(m_last_selection);
         title->setTitle(Orbel::Graphics::makeAttributedString(clone.get()), range);
+        // A title inside the picture stays inside as its text grows.
+        if (inside && !MF::titleLiesInsideFrame(*title, aspectRatio))
+            title->setLocation(MF::titleLocationInsideFrame(*title, aspectRatio));
         m_last_selection = range;
         updateSelection();
     });
