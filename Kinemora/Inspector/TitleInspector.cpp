@@ -3,11 +3,14 @@
 #include "Kinemora/Inspector/TitleInspector.h"
 
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Inspector/TitleEditingBackground.h"
 #include "Kinemora/Inspector/TitleInspectorManager.h"
 #include "Kinemora/Window/DocumentWindowServices.h"
 
+#include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/ObjectClips/ObjectClipSets.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
+#include "MotionFramework/ObjectClips/TitleFrameFit.h"
 #include "MotionFramework/PlugIns/TextEffectBehavior.h"
 #include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/Exception.h"
@@ -221,6 +224,7 @@ void TitleInspector::inspectObjectClips(const ObjectClipSet& clips)
     m_text_field->setTextCursor(cursor);
     m_last_selection = Orbel::Graphics::AttributedStringRange(
         unsigned(cursor.selectionStart()), unsigned(cursor.selectionEnd() - cursor.selectionStart()));
+    followTextWithEditingBackground();
 }
 
 TitleInspector::TitleClipPtr TitleInspector::editedTitle()
@@ -253,6 +257,7 @@ void TitleInspector::textFieldSelectionChanged()
 
 void TitleInspector::textFieldTextChanged()
 {
+    followTextWithEditingBackground();
     const TitleClipSet titles = selectedTitles();
     if (titles.size() != 1 || m_editor_title.lock() != *titles.begin())
         return;
@@ -263,8 +268,13 @@ void TitleInspector::textFieldTextChanged()
                                                            unsigned(cursor.selectionEnd() - cursor.selectionStart()));
         std::unique_ptr<QTextDocument> clone(m_text_field->document()->clone());
         clone->adjustSize();
+        const float aspectRatio = documentModel()->motionModel()->aspectRatio();
+        const bool inside = MF::titleLiesInsideFrame(*title, aspectRatio);
         title->setSelectedRange(m_last_selection);
         title->setTitle(Orbel::Graphics::makeAttributedString(clone.get()), range);
+        // A title inside the picture stays inside as its text grows.
+        if (inside && !MF::titleLiesInsideFrame(*title, aspectRatio))
+            title->setLocation(MF::titleLocationInsideFrame(*title, aspectRatio));
         m_last_selection = range;
         updateSelection();
     });
@@ -272,17 +282,29 @@ void TitleInspector::textFieldTextChanged()
 
 void TitleInspector::editingBackgroundWhite()
 {
-    m_text_field->setStyleSheet(QStringLiteral("* QTextEdit { background-color: white; }"));
+    m_editing_background_chosen = true;
+    m_text_field->setStyleSheet(titleEditingBackgroundStyleSheet(TitleEditingBackground::White));
 }
 
 void TitleInspector::editingBackgroundGrey()
 {
-    m_text_field->setStyleSheet(QStringLiteral("* QTextEdit { background-color: grey; }"));
+    m_editing_background_chosen = true;
+    m_text_field->setStyleSheet(titleEditingBackgroundStyleSheet(TitleEditingBackground::Grey));
 }
 
 void TitleInspector::editingBackgroundBlack()
 {
-    m_text_field->setStyleSheet(QStringLiteral("* QTextEdit { background-color: black; }"));
+    m_editing_background_chosen = true;
+    m_text_field->setStyleSheet(titleEditingBackgroundStyleSheet(TitleEditingBackground::Black));
+}
+
+void TitleInspector::followTextWithEditingBackground()
+{
+    if (m_editing_background_chosen)
+        return;
+    const QString sheet = titleEditingBackgroundStyleSheet(mostLegibleTitleEditingBackground(*m_text_field));
+    if (m_text_field->styleSheet() != sheet)
+        m_text_field->setStyleSheet(sheet);
 }
 
 void TitleInspector::openFontDialog()

@@ -1,11 +1,12 @@
 #pragma once
 // The inspector pane of selected titles: a first tab "Text" with a rich-text editor of a single selected
 // title's text, the buttons of the shared font, colour, shadow and background panels and three swatches
-// for the editor's own background; then the object clips' "Timing" and "Effect" tabs. With one title
-// selected the style commands work on the editor and every change of its text is one undo step on the
-// title; with several the editor is empty and font, colour, alignment and pasted styles go straight into
-// every title's text. Shadow and background changes go to every selected title. The style clipboard
-// flavour is "data/knm-text-style". Thread contract: main thread only.
+// for the editor's own background (until one is clicked, the one its text reads on); then the object
+// clips' "Timing" and "Effect" tabs. With one title selected the style commands work on the editor and
+// every change of its text is one undo step on the title, which stays inside the picture when it lay
+// inside before; with several the editor is empty and font, colour, alignment and pasted styles go
+// straight into every title's text. Shadow and background changes go to every selected title. The style
+// clipboard flavour is "data/knm-text-style". Thread contract: main thread only.
 #include "Kinemora/Inspector/ObjectInspector.h"
 
 #include "OrbelFoundation/AttributedStringAttributes.h"
@@ -116,10 +117,14 @@ private:
     // One undo group over every selected title.
     void editTitles(const TitleClipSet& titles, const std::function<void(Orbel::MotionFramework::NewTitleClip&)>& edit);
     void mergeEditorFormat(int verticalAlignment);
+    // Unless a swatch was chosen, the swatch colour the editor's text reads best on.
+    void followTextWithEditingBackground();
 
     QTextEdit* m_text_field = nullptr;
     Orbel::Graphics::AttributedStringRange m_last_selection;
     bool m_applying = false;
+    // A swatch was clicked: the editor keeps that background.
+    bool m_editing_background_chosen = false;
     QWidget* m_text_page = nullptr;
     // The clone the editor shows, owned here; null while the editor shows its own document.
     QTextDocument* m_editor_document = nullptr;

@@ -20,6 +20,7 @@
 #include "MotionFramework/ObjectClips/CharacterStyle.h"
 #include "MotionFramework/ObjectClips/GraphicClip.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
+#include "MotionFramework/ObjectClips/TitleFrameFit.h"
 #include "MotionFramework/Playback/Player.h"
 #include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/Color.h"
@@ -100,6 +101,9 @@ void DocumentWindow::addTitle()
     const auto title = makeStyledTitle(tr("title"), preferences.titleAttributes(), Orbel::geometry::Point(0.1f, 0.1f),
                                        aspectRatio, MF::MediaTime(length), MF::MediaTime(preferences.titleFadeInTime()),
                                        MF::MediaTime(preferences.titleFadeOutTime()));
+    // A text too long for the usual place moves in, and one larger than the frame is made smaller.
+    title->setScale(MF::titleScaleFittingFrame(*title, aspectRatio));
+    title->setLocation(MF::titleLocationInsideFrame(*title, aspectRatio));
     placeInsertedObjectClip(track, title, start, slide);
     selectWholeText(*title);
     m_title_inspector->setTextTabView();

@@ -229,6 +229,44 @@ TEST_F(TitlePane, TypingWhileTwoTitlesAreSelectedChangesNone)
     expectNoEditSince(before);
 }
 
+TEST_F(TitlePane, TheEditorsBackgroundIsTheSwatchItsTextReadsOnUntilOneIsClicked)
+{
+    const auto background = [](const char* colour) {
+        return QStringLiteral("* QTextEdit { background-color: %1; }").arg(QLatin1String(colour));
+    };
+    struct Case {
+        const char* what;
+        QColor colour;
+        const char* background;
+    };
+    const Case cases[] = {
+        {"the default title colour, cream and slightly translucent", QColor(255, 237, 207, 230), "black"},
+        {"dark blue", QColor(20, 30, 120), "white"},
+        {"dark red", QColor(120, 0, 0), "white"},
+        {"yellow", QColor(Qt::yellow), "black"},
+    };
+    select({hello});
+    EXPECT_EQ(pane->textField()->styleSheet(), background("white")) << "plain text";
+    for (const Case& c : cases) {
+        selectAllInEditor();
+        pane->textField()->setTextColor(c.colour);
+        EXPECT_EQ(charFormatOf(*hello).foreground().color(), c.colour) << c.what;
+        EXPECT_EQ(pane->textField()->styleSheet(), background(c.background)) << c.what;
+    }
+
+    // Another title's text is shown on its own background; a chosen swatch stays for every title.
+    selectAllInEditor();
+    pane->textField()->setTextColor(QColor(255, 237, 207, 230));
+    select({world});
+    EXPECT_EQ(pane->textField()->styleSheet(), background("white"));
+    pane->editingBackgroundGrey();
+    select({hello});
+    EXPECT_EQ(pane->textField()->styleSheet(), background("grey"));
+    selectAllInEditor();
+    pane->textField()->setTextColor(Qt::black);
+    EXPECT_EQ(pane->textField()->styleSheet(), background("grey"));
+}
+
 TEST_F(TitlePane, AligningIsOneUndoStepForOneTitleAndForSeveral)
 {
     select({hello, world});

@@ -6,6 +6,7 @@
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
+#include "Kinemora/Preferences/SettingsKeys.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
@@ -23,13 +24,17 @@
 #include "OrbelFoundation/String.h"
 #include "OrbelFoundation/URL.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTranslator>
 
 #include <algorithm>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +178,86 @@ TEST_F(InsertionCommands, ATitleIsTheWordTitleInThePreferenceStyleAllSelected)
                                                                              title->title(), title->aspectRatio());
     EXPECT_FLOAT_EQ(title->location().x(), centre.x());
     EXPECT_FLOAT_EQ(title->location().y(), centre.y());
+}
+
+// The word "title" in another language.
+class TranslatedTitle : public QTranslator {
+public:
+    explicit TranslatedTitle(QString text)
+        : m_text(std::move(text))
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/, int /*n*/) const override
+    {
+        return qstrcmp(context, "DocumentWindow") == 0 && qstrcmp(source, "title") == 0 ? m_text : QString();
+    }
+
+private:
+    QString m_text;
+};
+
+TEST_F(InsertionCommands, ANewTitleLiesInsideTheFrameAtAnyMovieSize)
+{
+    struct Case {
+        const char* what;
+        float aspectRatio;
+        const char* translation;
+        // Of the default style's font; 0 keeps the preference's default style.
+        int pointSize;
+        bool atTheUsualPlace;
+    };
+    const Case cases[] = {
+        {"the word in the default style, 16:9", 16.0f / 9, nullptr, 0, true},
+        {"the word in the default style, 4:3", 4.0f / 3, nullptr, 0, true},
+        {"a word longer than the usual place leaves", 16.0f / 9, "Titre de la diapositive principale", 0, false},
+        {"a word longer than the frame is wide", 16.0f / 9,
+         "Une phrase de titre bien plus longue que la largeur de toute l'image", 0, false},
+        {"a default font taller than the frame", 4.0f / 3, nullptr, 160, false},
+    };
+    QSettings settings;
+    const QVariant storedStyle = settings.value(PreferenceKeys::TitleStyle);
+    const float aspectRatio = model->motionModel()->aspectRatio();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model->motionModel()->setAspectRatio(c.aspectRatio);
+        TranslatedTitle translated(QString::fromUtf8(c.translation ? c.translation : ""));
+        if (c.translation)
+            QCoreApplication::installTranslator(&translated);
+        if (c.pointSize) {
+            QTextCharFormat font = Preferences::instance()->titleAttributes().textCharFormat();
+            font.setFontPointSize(c.pointSize);
+            Preferences::instance()->setTitleAttributes(
+                MF::CharacterStyle(font, Preferences::instance()->titleAttributes().textBlockFormat()));
+        }
+        window->setPlayTime(0);
+        window->addTitle();
+        QCoreApplication::removeTranslator(&translated);
+        settings.remove(PreferenceKeys::TitleStyle);
+        const auto title = std::dynamic_pointer_cast<MF::NewTitleClip>(onlySelectedObjectClip());
+        ASSERT_TRUE(title);
+        if (c.translation)
+            EXPECT_EQ(title->title().string().wstring(), QString::fromUtf8(c.translation).toStdWString());
+        for (const float height : {360.0f, 180.0f, 1080.0f}) {
+            const Orbel::geometry::Rectangle movie(0, 0, height * c.aspectRatio, height);
+            const Orbel::geometry::Rectangle box = title->calculateFrameForDestinationRect(movie);
+            SCOPED_TRACE(testing::Message() << "movie height " << height << ", box " << box.origin.x() << ", "
+                                            << box.origin.y() << ", " << box.size.width << " x " << box.size.height);
+            const float slack = movie.size.height / 1000;
+            EXPECT_GE(box.origin.x(), -slack);
+            EXPECT_GE(box.origin.y(), -slack);
+            EXPECT_LE(box.origin.x() + box.size.width, movie.size.width + slack);
+            EXPECT_LE(box.origin.y() + box.size.height, movie.size.height + slack);
+            if (c.atTheUsualPlace) {
+                EXPECT_NEAR(box.origin.x(), movie.size.width / 10, slack);
+                EXPECT_NEAR(box.origin.y(), movie.size.height / 10, slack);
+            }
+        }
+        window->undo();
+    }
+    model->motionModel()->setAspectRatio(aspectRatio);
+    if (storedStyle.isValid())
+        settings.setValue(PreferenceKeys::TitleStyle, storedStyle);
 }
 
 TEST_F(InsertionCommands, TheFirstObjectTrackWithRoomTakesTheTitle)

@@ -1,0 +1,17 @@
+#pragma once
+// Keeping a title's box inside the movie frame (its upright box at its scale, in a frame of the aspect
+// ratio): whether it lies inside, the location nearest to its own at which it does, and the scale at
+// which a box too large for the frame fits. Thread contract: main thread only.
+#include "OrbelFoundation/GeometryPrimitives.h"
+
+namespace Orbel::MotionFramework {
+
+class NewTitleClip;
+
+bool titleLiesInsideFrame(const NewTitleClip& title, float aspectRatio);
+// Along an axis on which the box is larger than the frame, the frame's middle.
+geometry::Point titleLocationInsideFrame(const NewTitleClip& title, float aspectRatio);
+// The title's scale, made smaller when its box is larger than the frame.
+float titleScaleFittingFrame(const NewTitleClip& title, float aspectRatio);
+
+} // namespace Orbel::MotionFramework
