@@ -1,6 +1,7 @@
 #include "Kinemora/LegacyImport/ClipReadersV4.h"
 
 #include "Kinemora/LegacyImport/KeyedReading.h"
+#include "Kinemora/LegacyImport/LeftOutOfImport.h"
 #include "Kinemora/LegacyImport/PlatformValueConverters.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "MotionFramework/Audio/AudioClip.h"
@@ -93,7 +94,7 @@ std::shared_ptr<Orbel::MotionFramework::NewClip> ConnectedClipV4::clip() const
         if (connector->clip())
             connectors.push_back(connector);
         else
-            qWarning("An old track's clip of a kind without counterpart, or none, is left out.");
+            noteUnknownOldClipLeftOut("track");
     }
     connected->setClipConnectors(connectors);
     connected->setClipType(static_cast<unsigned int>(m_clip_type));
@@ -133,7 +134,7 @@ std::shared_ptr<Orbel::MotionFramework::NewCompositedClip> CompositedClipV4::com
         if (compositor->clip())
             compositors.push_back(compositor);
         else
-            qWarning("An old layer's clip of a kind without counterpart, or none, is left out.");
+            noteUnknownOldClipLeftOut("layer");
     }
     composited->setClipCompositors(compositors);
     composited->setClipType(static_cast<unsigned int>(m_clip_type));
@@ -259,7 +260,7 @@ std::shared_ptr<Orbel::MotionFramework::NewClip> MotionPathV4::clip() const
     std::shared_ptr<Orbel::MotionFramework::ImageSource> source =
         m_image_source ? m_image_source->imageSource() : nullptr;
     if (!source) {
-        qWarning("An old slide's picture cannot be shown (a panorama or a missing picture); it becomes a blank slide.");
+        noteOldPictureAsBlankSlide();
         source = std::make_shared<Orbel::MotionFramework::BlankImageSource>(Preferences::instance()->blankImageColor(),
                                                                             aspectRatio);
     }

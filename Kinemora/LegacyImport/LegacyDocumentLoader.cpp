@@ -3,6 +3,7 @@
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/LegacyImport/ClipReadersV4.h"
 #include "Kinemora/LegacyImport/KeyedReading.h"
+#include "Kinemora/LegacyImport/LeftOutOfImport.h"
 #include "Kinemora/LegacyImport/LegacyReaderClasses.h"
 #include "Kinemora/LegacyImport/PlatformValueConverters.h"
 #include "Kinemora/LegacyImport/UnarchiverCleaner.h"
@@ -42,7 +43,7 @@ void legacyLoaderPhotoTrack(DocumentModel& model, const MF::NewConnectedClip& la
     for (const auto& connector : layer.clipConnectors()) {
         const auto path = std::dynamic_pointer_cast<MF::NewMotionPath>(connector->clip()->copy(false));
         if (!path || path->keyFrames().empty()) {
-            qWarning("An old photo track's clip that is no photo with key frames is left out.");
+            noteOldPhotoClipWithoutKeyFramesLeftOut();
             continue;
         }
         track->insertSequenceClip(path, carried, nullptr, false);
@@ -63,9 +64,16 @@ void legacyLoaderCompositedTrack(DocumentModel& model, const MF::NewCompositedCl
 
 } // namespace
 
-void LoadMacDataV4(const std::shared_ptr<DocumentModel>& model, const QByteArray& data,
-                   const TitleTypesetSize& typesetSize)
+OldArchiveWithoutMovie::OldArchiveWithoutMovie()
+    : std::runtime_error("The keyed archive holds no movie")
 {
+}
+
+LeftOutOfImport LoadMacDataV4(const std::shared_ptr<DocumentModel>& model, const QByteArray& data,
+                              const TitleTypesetSize& typesetSize)
+{
+    LeftOutOfImport leftOut;
+    const LeftOutOfImportScope gathering(leftOut);
     Kinemora::Platform::KeyedUnarchiver coder(cleanForKeyedUnarchiver(data));
     if (!coder.isOpen())
         throw std::runtime_error("The file is no keyed archive: " + coder.errorString().toStdString());
@@ -82,6 +90,8 @@ void LoadMacDataV4(const std::shared_ptr<DocumentModel>& model, const QByteArray
     const auto background = decodeKeyedAs<Kinemora::Platform::KeyedColor>(coder, "background-color");
     const auto displayName = decodeKeyedAs<Kinemora::Platform::KeyedString>(coder, "display-name");
     const auto composited = decodeKeyedAs<CompositedClipV4>(coder, "composited-clip");
+    if (!composited)
+        throw OldArchiveWithoutMovie();
 
     if (legacyLoaderPositive(ratio))
         model->setAspectRatio(ratio);
@@ -91,17 +101,15 @@ void LoadMacDataV4(const std::shared_ptr<DocumentModel>& model, const QByteArray
         movie->setBackgroundColor(Orbel::Graphics::makeColor(NSColorToQColor(background.get())));
     if (displayName)
         movie->setDisplayName(NSStringToString(displayName.get()));
-    if (composited) {
-        const std::shared_ptr<MF::NewCompositedClip> converted = composited->compositedClip();
-        for (const auto& layer : converted->clips()) {
-            converted->removeClip(layer);
-            if (const auto connected = std::dynamic_pointer_cast<MF::NewConnectedClip>(layer)) {
-                if (connected->clipCount() > 0)
-                    legacyLoaderPhotoTrack(*model, *connected);
-            } else if (const auto stack = std::dynamic_pointer_cast<MF::NewCompositedClip>(layer)) {
-                if (stack->clipCount() > 0)
-                    legacyLoaderCompositedTrack(*model, *stack);
-            }
+    const std::shared_ptr<MF::NewCompositedClip> converted = composited->compositedClip();
+    for (const auto& layer : converted->clips()) {
+        converted->removeClip(layer);
+        if (const auto connected = std::dynamic_pointer_cast<MF::NewConnectedClip>(layer)) {
+            if (connected->clipCount() > 0)
+                legacyLoaderPhotoTrack(*model, *connected);
+        } else if (const auto stack = std::dynamic_pointer_cast<MF::NewCompositedClip>(layer)) {
+            if (stack->clipCount() > 0)
+                legacyLoaderCompositedTrack(*model, *stack);
         }
     }
     if (coder.containsValueForKey(QStringLiteral("movie-size"))) {
@@ -115,4 +123,5 @@ void LoadMacDataV4(const std::shared_ptr<DocumentModel>& model, const QByteArray
             model->setFrameRate(rate);
     }
     coder.finishDecoding();
+    return leftOut;
 }

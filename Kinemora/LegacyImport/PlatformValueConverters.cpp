@@ -1,9 +1,9 @@
 #include "Kinemora/LegacyImport/PlatformValueConverters.h"
 
+#include "Kinemora/LegacyImport/LeftOutOfImport.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
 
-#include <QDebug>
 #include <QUrl>
 
 #include <algorithm>
@@ -106,7 +106,7 @@ Orbel::Foundation::Properties NSDictionaryToProperties(const KeyedDictionary* di
     for (const auto& [key, value] : dictionary->entries) {
         const boost::any converted = Properties_objectToAny(value);
         if (converted.empty()) {
-            qWarning().noquote() << "Old document: the parameter" << key << "has a kind of value that is not read";
+            noteUnreadOldParameter(key);
             continue;
         }
         properties.setPropertyForKey(converted, Orbel::Foundation::makeString(key));

@@ -6,6 +6,7 @@
 #include "Kinemora/LegacyImport/LegacyDocumentLoader.h"
 #include "Kinemora/Shell/ArchiveTagRegistry.h"
 #include "Kinemora/Shell/DocumentReading.h"
+#include "Kinemora/Shell/LeftOutOfImportMessage.h"
 #include "Kinemora/Shell/UndrawableTransitionsMessage.h"
 #include "Kinemora/Window/DocumentWindow.h"
 
@@ -19,6 +20,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <stdexcept>
 
 namespace {
 
@@ -77,31 +80,49 @@ bool Application::readData(const QByteArray& data, const QString& path, QString&
     }
 
     const std::shared_ptr<DocumentModel> model = window->documentModel();
+    // Nothing half-read stays open; the caller reports the failure.
+    const auto closeUnread = [window] {
+        window->cleanDocument();
+        window->close();
+    };
+    const auto refuseWithoutMovie = [&] {
+        error = tr("The document \"%1\" could not be opened because it holds no movie.").arg(fileName(path));
+        closeUnread();
+        return false;
+    };
+    LeftOutOfImport leftOut;
     try {
         {
             const UndoSwitchedOff undoOff(model);
             if (kind == DocumentFileKind::Legacy) {
-                LoadMacDataV4(model, data);
+                leftOut = LoadMacDataV4(model, data);
             } else {
                 const Orbel::Foundation::Unarchiver unarchiver(Orbel::Foundation::makeData(data));
                 const auto root = unarchiver.root();
+                const bool holdsModel = root && !root->children(DocumentArchiveNames::Model).empty();
                 // A "knm41" file without the current document's "model" is a keyed archive of the older format.
-                if (kind == DocumentFileKind::KeyedArchiveOrCurrent
-                    && (!root || root->children(DocumentArchiveNames::Model).empty()))
-                    LoadMacDataV4(model, data);
-                else
+                if (kind == DocumentFileKind::KeyedArchiveOrCurrent && !holdsModel) {
+                    leftOut = LoadMacDataV4(model, data);
+                } else if (!root || Orbel::Foundation::getQString(root->name()).isEmpty()) {
+                    // Bytes that are no XML leave a root without a name.
+                    throw std::runtime_error("The document is no XML archive");
+                } else if (!holdsModel) {
+                    return refuseWithoutMovie();
+                } else {
                     model->unarchive(root);
+                }
             }
             didLoadFromPath(path, savePathOfReadDocument(path, kind), window);
         }
         announceReadDocument(*window);
+    } catch (const OldArchiveWithoutMovie&) {
+        return refuseWithoutMovie();
     } catch (...) {
-        // Nothing half-read stays open; the caller reports the failure.
         error = tr("The document \"%1\" could not be read.").arg(fileName(path));
-        window->cleanDocument();
-        window->close();
+        closeUnread();
         throw;
     }
+    showLeftOutOfImportMessage(leftOut, fileName(path), window);
     return true;
 }
 

@@ -325,6 +325,69 @@ TEST_F(DocumentReading, AnOldKeyedArchiveOpensUnderTheNewerSuffixCleanWithoutUnd
         }
 }
 
+// An old document whose import left parts out opens, and its window says in one message what was left out.
+TEST_F(DocumentReading, AnOldDocumentsWindowSaysInOneMessageWhatItsImportLeftOut)
+{
+    const Kinemora::Testing::QuietKeyedLog quiet;
+    KINEMORA_KEYED_FIXTURE(bytes, "old-left-out.bplist");
+    const QString path = folder.writeFile("Trip.knm4", bytes);
+    MessageBoxes boxes;
+    ASSERT_TRUE(readingApplication().openFile(path));
+    ASSERT_EQ(documentWindows().size(), 1);
+    DocumentWindow* window = documentWindows().front();
+    const QList<QMessageBox*> over = window->findChildren<QMessageBox*>();
+    ASSERT_EQ(over.size(), 1);
+    EXPECT_EQ(over.front()->windowModality(), Qt::WindowModal);
+    ASSERT_EQ(boxes.seen.size(), 1);
+    EXPECT_EQ(boxes.seen.front(),
+              "Old Document|Parts of the old document \"Trip.knm4\" could not be brought over:"
+              "\n\u2022 2 clips of a kind this version cannot read were left out."
+              "\n\u2022 A slide whose picture cannot be shown (a panorama or a missing picture) became a blank slide."
+              "\n\u2022 Effect settings that could not be read were left out: inputCurve."
+              "\n\u2022 A clip of a photo track that is no photo with key frames was left out.");
+    EXPECT_EQ(window->documentModel()->allPhotoTracks().front()->sequenceClipCount(), 3u);
+    EXPECT_FALSE(window->isWindowModified());
+}
+
+// A file of a document suffix whose archive holds no movie is an open error that says so, not an empty
+// window.
+TEST_F(DocumentReading, AnArchiveThatHoldsNoMovieIsAnOpenErrorThatSaysSo)
+{
+    const Kinemora::Testing::QuietKeyedLog quiet;
+    KINEMORA_KEYED_FIXTURE(keyed, "old-no-movie.bplist");
+    KINEMORA_KEYED_FIXTURE(keyedXml, "old-no-movie.xml");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* error;
+    };
+    const char* const noMovie = "could not be opened because it holds no movie";
+    const Case cases[] = {
+        {"Empty.knm4", keyed, noMovie},
+        {"Empty.knm41", keyedXml, noMovie},
+        {"Empty.knm53", "<kinemora><movie-size/></kinemora>", noMovie},
+        {"Empty.knm45", "<kinemora/>", noMovie},
+        {"Garbage.knm5", "\x13\x97 no XML at all", "could not be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        closeReadingWindows();
+        readingApplication().newDocument();
+        const QString path = folder.writeFile(c.name, c.bytes);
+        MessageBoxes boxes;
+        EXPECT_FALSE(readingApplication().openFile(path));
+        ASSERT_EQ(boxes.seen.size(), 1);
+        EXPECT_EQ(boxes.seen.front().toStdString(),
+                  QStringLiteral("Unable to read document recovery document.|The document \"%1\" %2.")
+                      .arg(QString::fromLatin1(c.name), QString::fromLatin1(c.error))
+                      .toStdString());
+        EXPECT_TRUE(Orbel::Application::RecentDocuments::paths().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Only the untitled window stays.
+        EXPECT_EQ(documentWindows().size(), 1);
+    }
+}
+
 TEST_F(DocumentReading, AnXmlDocumentWithTheOlderSuffixOfKeyedArchivesIsReadAsACurrentOne)
 {
     const QString path = savedDocument("Trip.knm41");

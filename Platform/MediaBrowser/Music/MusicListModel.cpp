@@ -1,8 +1,8 @@
 #include "Platform/MediaBrowser/Music/MusicListModel.h"
 
 #include "Platform/MediaBrowser/FileUrlMimeData.h"
+#include "Platform/MediaBrowser/NaturalNameOrder.h"
 
-#include <QCollator>
 #include <QFileInfo>
 #include <QList>
 #include <QMimeData>
@@ -33,11 +33,9 @@ MusicListModel::MusicListModel(QObject* parent)
 void MusicListModel::setFiles(const QStringList& paths)
 {
     QStringList sorted = paths;
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(sorted.begin(), sorted.end(), [&collator](const QString& a, const QString& b) {
-        return collator.compare(QFileInfo(a).fileName(), QFileInfo(b).fileName()) < 0;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        const int order = compareNamesNaturally(QFileInfo(a).fileName(), QFileInfo(b).fileName());
+        return order != 0 ? order < 0 : a < b;
     });
     removeRows(0, rowCount());
     m_rows.clear();

@@ -19,7 +19,8 @@ public:
 
     explicit MusicListModel(QObject* parent = nullptr);
 
-    // Replaces the rows with the files, sorted by name (the rows keep that order).
+    // Replaces the rows with the files in the order of their names (NaturalNameOrder.h; the same name in
+    // two subfolders by path); the rows keep that order.
     void setFiles(const QStringList& paths);
     // Fills in a file's tags; an empty artist and a negative duration leave their cells empty.
     void setTags(const QString& path, const QString& artist, double seconds);

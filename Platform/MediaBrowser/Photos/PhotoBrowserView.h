@@ -11,12 +11,14 @@ class QListView;
 
 namespace Kinemora::Platform {
 
+class FolderSourceMenu;
 class PhotoListModel;
 
 class PhotoBrowserView : public QWidget {
     Q_OBJECT
 public:
-    // Vertical: the thumbnails flow top to bottom; horizontal: left to right.
+    // Vertical, for a tall panel: the thumbnails fill rows left to right and the list scrolls down;
+    // horizontal, for a wide strip: they fill columns top to bottom and the list scrolls sideways.
     explicit PhotoBrowserView(Qt::Orientation orientation, QWidget* parent = nullptr);
     ~PhotoBrowserView() override;
 
@@ -25,21 +27,18 @@ public:
     // The folder shown.
     QString folder() const;
 
-    QComboBox* sourceMenu() const { return m_sources; }
+    QComboBox* sourceMenu() const;
     QLineEdit* nameFilter() const { return m_nameFilter; }
     QListView* listView() const { return m_list; }
     PhotoListModel* model() const { return m_model; }
 
 private:
-    void rebuildSourceMenu(const QString& selected);
-    void sourceActivated(int index);
     void showFolder(const QString& path);
 
-    QComboBox* m_sources;
+    FolderSourceMenu* m_sources;
     QLineEdit* m_nameFilter;
     QListView* m_list;
     PhotoListModel* m_model;
-    int m_shownSource = 0;
 };
 
 } // namespace Kinemora::Platform

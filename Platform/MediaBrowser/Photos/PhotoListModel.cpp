@@ -2,6 +2,7 @@
 
 #include "Platform/MediaBrowser/FileUrlMimeData.h"
 #include "Platform/MediaBrowser/MediaFileTypes.h"
+#include "Platform/MediaBrowser/NaturalNameOrder.h"
 #include "Platform/MediaBrowser/Photos/GenericIcons.h"
 #include "Platform/MediaBrowser/Photos/ThumbnailLoader.h"
 
@@ -27,7 +28,6 @@ PhotoListModel::PhotoListModel(int thumbnailEdge, QObject* parent)
     m_files->setNameFilterDisables(false);
     m_files->setReadOnly(true);
     setSourceModel(m_files);
-    setSortCaseSensitivity(Qt::CaseInsensitive);
     setDynamicSortFilter(true);
     sort(0, Qt::AscendingOrder);
     connect(m_thumbnails, &ThumbnailLoader::thumbnailFinished, this, &PhotoListModel::thumbnailFinished);
@@ -77,6 +77,11 @@ bool PhotoListModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePa
     if (m_files->isDir(source))
         return false;
     return m_nameFilter.isEmpty() || m_files->fileName(source).contains(m_nameFilter, Qt::CaseInsensitive);
+}
+
+bool PhotoListModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    return namesNaturallyBefore(m_files->fileName(left), m_files->fileName(right));
 }
 
 QVariant PhotoListModel::data(const QModelIndex& index, int role) const

@@ -1,5 +1,6 @@
 #pragma once
-// The pictures and movies of one folder, filtered by name, with their thumbnails as decorations.
+// The pictures and movies of one folder, filtered by name, with their thumbnails as decorations, in the
+// order of their names (NaturalNameOrder.h).
 // Thread contract: main thread only.
 #include <QSortFilterProxyModel>
 #include <QString>
@@ -40,6 +41,7 @@ public:
 
 private:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
     bool isFileRow(const QModelIndex& index) const;
     void thumbnailFinished(const QString& path);
 

@@ -16,6 +16,7 @@
 #include "MotionFramework/ObjectClips/TitleClip.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "OrbelFoundation/Color.h"
+#include "OrbelFoundation/String.h"
 #include "Platform/KeyedArchive/KeyedArchiveFixtures.h"
 
 #include <QColor>
@@ -146,6 +147,85 @@ TEST(LegacyDocumentLoader, MissingOrUnusableSettingsAndClipsNoTrackCanHoldAreLef
                 EXPECT_EQ(model->allObjectTracks().front()->compositedClip()->clipCount(), 1u);
             }
         }
+}
+
+// What each old document leaves out, gathered in one list; the slides and titles around it still come in.
+TEST(LegacyDocumentLoader, WhatTheImportLeavesOutIsGatheredIntoOneList)
+{
+    const Kinemora::Testing::QuietKeyedLog quiet;
+    struct Case {
+        const char* name;
+        LeftOutOfImport leftOut;
+        std::size_t photoClips;
+    };
+    LeftOutOfImport damaged;
+    damaged.unknownClips = 2;
+    damaged.photoClipsWithoutKeyFrames = 2;
+    // Clips of the class "CutClip" in the photo and the title layer, a panorama, a photo without key frames
+    // and a transition's effect parameter that holds a list.
+    LeftOutOfImport leftOut;
+    leftOut.unknownClips = 2;
+    leftOut.blankSlides = 1;
+    leftOut.unreadParameters = QStringList{"inputCurve"};
+    leftOut.photoClipsWithoutKeyFrames = 1;
+    const Case cases[] = {{"old-layers", {}, 3},
+                          {"old-bare", {}, 1},
+                          {"old-title-then-sound", {}, 0},
+                          {"old-damaged", damaged, 1},
+                          {"old-left-out", leftOut, 3}};
+    for (const Case& c : cases)
+        for (const char* form : oldDocumentForms) {
+            SCOPED_TRACE(std::string(c.name) + form);
+            KINEMORA_KEYED_FIXTURE(bytes, QString::fromLatin1(c.name) + form);
+            const auto model = newDocument();
+            const LeftOutOfImport gathered = LoadMacDataV4(model, bytes);
+            EXPECT_EQ(gathered.unknownClips, c.leftOut.unknownClips);
+            EXPECT_EQ(gathered.blankSlides, c.leftOut.blankSlides);
+            EXPECT_EQ(gathered.unreadParameters, c.leftOut.unreadParameters);
+            EXPECT_EQ(gathered.photoClipsWithoutKeyFrames, c.leftOut.photoClipsWithoutKeyFrames);
+            EXPECT_EQ(gathered.isEmpty(), c.leftOut.isEmpty());
+            const auto photos = model->allPhotoTracks();
+            EXPECT_EQ(photos.empty() ? 0u : photos.front()->sequenceClipCount(), c.photoClips);
+        }
+}
+
+// The notes of a second import are its own, and nothing is gathered outside one.
+TEST(LegacyDocumentLoader, EachImportGathersOnlyItsOwnLeftOuts)
+{
+    const Kinemora::Testing::QuietKeyedLog quiet;
+    KINEMORA_KEYED_FIXTURE(bytes, "old-left-out.xml");
+    const LeftOutOfImport first = LoadMacDataV4(newDocument(), bytes);
+    const LeftOutOfImport second = LoadMacDataV4(newDocument(), bytes);
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_TRUE(first == second);
+    LeftOutOfImport outer;
+    {
+        const LeftOutOfImportScope scope(outer);
+        EXPECT_TRUE(LoadMacDataV4(newDocument(), bytes) == first);
+        noteOldPictureAsBlankSlide();
+    }
+    noteOldPictureAsBlankSlide();
+    EXPECT_EQ(outer.blankSlides, 1);
+    EXPECT_EQ(outer.unknownClips, 0);
+}
+
+// An archive of the old format without a movie is no document: it fails and the model stays as it was.
+TEST(LegacyDocumentLoader, AnArchiveThatHoldsNoMovieFailsAndChangesNothing)
+{
+    const Kinemora::Testing::QuietKeyedLog quiet;
+    for (const char* name : {"old-no-movie.bplist", "old-no-movie.xml", "legacy-version4.xml", "values.bplist"}) {
+        SCOPED_TRACE(name);
+        KINEMORA_KEYED_FIXTURE(bytes, name);
+        const auto model = newDocument();
+        model->setAspectRatio(16.0f / 9.0f);
+        model->setFrameRate(24);
+        const QString displayName = Orbel::Foundation::getQString(model->motionModel()->displayName());
+        EXPECT_THROW(LoadMacDataV4(model, bytes), OldArchiveWithoutMovie);
+        EXPECT_TRUE(model->allTracks().empty());
+        EXPECT_FLOAT_EQ(model->motionModel()->aspectRatio(), 16.0f / 9.0f);
+        EXPECT_FLOAT_EQ(model->frameRate(), 24.0f);
+        EXPECT_EQ(Orbel::Foundation::getQString(model->motionModel()->displayName()), displayName);
+    }
 }
 
 TEST(LegacyDocumentLoader, BytesThatAreNoKeyedArchiveFailAndChangeNothing)

@@ -365,6 +365,27 @@ def old_damaged_document():
                                            "frame-rate": float("inf")})
 
 
+def old_left_out_document():
+    """What the import cannot bring over: clips of a class without reader in a photo and a title layer, a
+    panorama, a photo without key frames, and a transition's effect whose parameter holds a list."""
+    d = OldDocument()
+    panorama = d.instance("QTVRImageSource", {}, "ImageSource")
+    effect = d.instance("ConfigurableEffect", {
+        "identifier": d.add("com.orbelworks.core.Push2DTransition"),
+        "parameters": d.dictionary({"inputInOut": d.add(1), "inputCurve": d.array([d.add(1), d.add(2)])})})
+    cut = d.instance("CutClip", {"duration": 2.0}, "BaseClip")
+    slides = d.connected([(d.photo(), d.instance("Transition", {"duration": 1.0, "transition-effect": effect})),
+                          (cut, None), (d.photo(panorama), None), (d.photo(frames=0), None), (d.photo(), None)])
+    titles = d.composited([d.title({"title": d.text("Kept"), "duration": 2.0}), cut])
+    return d.document([slides, titles], ratio=1.5)
+
+
+def old_no_movie_document():
+    """A document's settings without its movie (no "composited-clip")."""
+    d = OldDocument()
+    return d.plist({"ratio": 1.5, "display-name": d.add("Nothing"), "frame-rate": 25.0})
+
+
 def old_window_document():
     """Two photos (placeholder paths the test replaces), a shadowed title and an embedded sound."""
     d = OldDocument()
@@ -535,6 +556,8 @@ def main():
         "old-bare": old_bare_document(),
         "old-damaged": old_damaged_document(),
         "old-window": old_window_document(),
+        "old-left-out": old_left_out_document(),
+        "old-no-movie": old_no_movie_document(),
         "old-titles": old_titles_archive(),
         "text-values": text_value_archive(),
     }

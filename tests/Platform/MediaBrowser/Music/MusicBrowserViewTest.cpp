@@ -3,12 +3,18 @@
 #include "Platform/MediaBrowser/Music/MusicListModel.h"
 
 #include "MediaFixtures.h"
+#include "Support/FileDialogChoice.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
 #include "UserFolders.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QItemSelectionModel>
+#include <QMetaObject>
 #include <QMimeData>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 
@@ -68,6 +74,73 @@ TEST(MusicBrowserView, ListsAudioFilesWithArtistAndDurationAndBrokenOnesByNameOn
     const std::unique_ptr<QMimeData> data(view.model()->mimeData(selection->selectedIndexes()));
     EXPECT_EQ(data->urls(), (QList<QUrl>{QUrl::fromLocalFile(broken), QUrl::fromLocalFile(song)}));
     (void)empty;
+}
+
+QStringList listedNames(const MusicBrowserView& view)
+{
+    QStringList names;
+    for (int row = 0; row < view.model()->rowCount(); ++row)
+        names << cell(view, row, MusicListModel::NameColumn);
+    return names;
+}
+
+// The folder the Music source menu's "Choose Folder..." asks for, chosen in its dialog as a user would.
+void chooseInFolderDialog(MusicBrowserView& view, const QString& folder)
+{
+    bool chosen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        chooseInFileDialog(*dialog, folder);
+        chosen = true;
+        poll.stop();
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    poll.start(20);
+    QComboBox* menu = view.sourceMenu();
+    const int last = menu->count() - 1;
+    ASSERT_EQ(menu->itemText(last), QStringLiteral("Choose Folder..."));
+    menu->setCurrentIndex(last);
+    emit menu->activated(last);
+    EXPECT_TRUE(chosen);
+}
+
+TEST(MusicBrowserView, SourceMenuChoosesAnotherFolderAndOffersItAgain)
+{
+    TemporaryFolder pictures;
+    TemporaryFolder music;
+    TemporaryFolder chosen;
+    music.writeFile(QStringLiteral("home tune.mp3"), QByteArray(512, 'x'));
+    chosen.writeFile(QStringLiteral("Album/track 10.mp3"), QByteArray(512, 'x'));
+    chosen.writeFile(QStringLiteral("track 9.wav"), QByteArray(512, 'x'));
+    ASSERT_NO_FATAL_FAILURE(setUserFolders(pictures.path(), music.path()));
+    {
+        MusicBrowserView view;
+        EXPECT_EQ(view.folder(), music.path());
+        EXPECT_EQ(view.sourceMenu()->currentIndex(), 0);
+        EXPECT_EQ(view.sourceMenu()->itemText(0), QStringLiteral("Music"));
+        ASSERT_TRUE(waitUntil([&] { return !view.isReading(); }));
+        EXPECT_EQ(listedNames(view), QStringList{"home tune.mp3"});
+
+        ASSERT_NO_FATAL_FAILURE(chooseInFolderDialog(view, chosen.path()));
+        EXPECT_EQ(view.folder(), chosen.path());
+        EXPECT_EQ(view.sourceMenu()->currentData().toString(), chosen.path());
+        ASSERT_TRUE(waitUntil([&] { return !view.isReading(); }));
+        EXPECT_EQ(listedNames(view), (QStringList{"track 9.wav", "track 10.mp3"}));
+    }
+    MusicBrowserView again;
+    EXPECT_EQ(again.folder(), music.path());
+    const int offered = again.sourceMenu()->findData(chosen.path());
+    ASSERT_GT(offered, 0);
+    again.sourceMenu()->setCurrentIndex(offered);
+    emit again.sourceMenu()->activated(offered);
+    EXPECT_EQ(again.folder(), chosen.path());
+    ASSERT_TRUE(waitUntil([&] { return !again.isReading() && again.model()->rowCount() == 2; }));
+    emit again.sourceMenu()->activated(0);
+    ASSERT_TRUE(waitUntil([&] { return !again.isReading(); }));
+    EXPECT_EQ(listedNames(again), QStringList{"home tune.mp3"});
 }
 
 TEST(MusicBrowserView, MissingMusicFolderGivesAnEmptyList)

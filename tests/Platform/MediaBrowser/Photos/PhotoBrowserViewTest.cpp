@@ -87,7 +87,7 @@ TEST_F(PhotoBrowserViewTest, ListsPicturesWithPlaceholdersFirstThenUprightThumbn
 {
     PhotoBrowserView view(Qt::Vertical);
     EXPECT_EQ(view.folder(), pictures.path());
-    EXPECT_EQ(view.listView()->flow(), QListView::TopToBottom);
+    EXPECT_EQ(view.listView()->flow(), QListView::LeftToRight);
     EXPECT_EQ(view.listView()->viewMode(), QListView::IconMode);
     ASSERT_TRUE(waitUntil([&] { return listsAll(view, 6); }));
     EXPECT_EQ(shownNames(view),
@@ -170,6 +170,27 @@ TEST_F(PhotoBrowserViewTest, ChosenFolderIsOfferedAgainByANewView)
     emit again.sourceMenu()->activated(offered);
     EXPECT_EQ(again.folder(), chosen.path());
     ASSERT_TRUE(waitUntil([&] { return listsAll(again, 1); }));
+}
+
+TEST_F(PhotoBrowserViewTest, FilesAreInNameOrderWithNumbersByValueAndCaseTiesFixed)
+{
+    TemporaryFolder numbered;
+    const QStringList names = {"img10.png", "Img3.png", "img1.png", "IMG1.png", "img2.png", "a 100.png", "a 20.png"};
+    for (const QString& name : names)
+        writeTaggedJpeg(numbered, name, PhotoTags{});
+    PhotoBrowserView view(Qt::Vertical);
+    view.chooseFolder(numbered.path());
+    ASSERT_TRUE(waitUntil([&] { return listsAll(view, names.size()); }));
+    const QStringList ordered = {"a 20.png", "a 100.png", "IMG1.png", "img1.png", "img2.png", "Img3.png", "img10.png"};
+    EXPECT_EQ(shownNames(view), ordered);
+    // A file that arrives later takes its place in the order.
+    writeTaggedJpeg(numbered, QStringLiteral("img9.png"), PhotoTags{});
+    ASSERT_TRUE(waitUntil([&] { return listsAll(view, names.size() + 1); }));
+    EXPECT_EQ(shownNames(view),
+              (QStringList{"a 20.png", "a 100.png", "IMG1.png", "img1.png", "img2.png", "Img3.png", "img9.png",
+                           "img10.png"}));
+    view.nameFilter()->setText(QStringLiteral("img1"));
+    EXPECT_EQ(shownNames(view), (QStringList{"IMG1.png", "img1.png", "img10.png"}));
 }
 
 TEST_F(PhotoBrowserViewTest, MissingFolderShowsNothingAndTheViewGoesOn)

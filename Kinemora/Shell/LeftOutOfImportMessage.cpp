@@ -1,0 +1,58 @@
+#include "Kinemora/Shell/LeftOutOfImportMessage.h"
+
+#include "Kinemora/LegacyImport/LeftOutOfImport.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+
+QString leftOutTr(const char* text)
+{
+    return QCoreApplication::translate("LeftOutOfImportMessage", text);
+}
+
+// The line of one count, in its singular or plural form; none for 0.
+void addLeftOutLine(QStringList& lines, int count, const char* one, const char* many)
+{
+    if (count == 1)
+        lines << leftOutTr(one);
+    else if (count > 1)
+        lines << leftOutTr(many).arg(count);
+}
+
+} // namespace
+
+QString leftOutOfImportText(const LeftOutOfImport& leftOut, const QString& fileName)
+{
+    if (leftOut.isEmpty())
+        return {};
+    QStringList lines;
+    addLeftOutLine(lines, leftOut.unknownClips, "A clip of a kind this version cannot read was left out.",
+                   "%1 clips of a kind this version cannot read were left out.");
+    addLeftOutLine(lines, leftOut.blankSlides,
+                   "A slide whose picture cannot be shown (a panorama or a missing picture) became a blank slide.",
+                   "%1 slides whose pictures cannot be shown (panoramas or missing pictures) became blank slides.");
+    if (!leftOut.unreadParameters.isEmpty())
+        lines << leftOutTr("Effect settings that could not be read were left out: %1.")
+                     .arg(leftOut.unreadParameters.join(QStringLiteral(", ")));
+    addLeftOutLine(lines, leftOut.photoClipsWithoutKeyFrames,
+                   "A clip of a photo track that is no photo with key frames was left out.",
+                   "%1 clips of a photo track that are no photos with key frames were left out.");
+    QString text = leftOutTr("Parts of the old document \"%1\" could not be brought over:").arg(fileName);
+    for (const QString& line : lines)
+        text += QStringLiteral("\n\u2022 ") + line;
+    return text;
+}
+
+bool showLeftOutOfImportMessage(const LeftOutOfImport& leftOut, const QString& fileName, QWidget* window)
+{
+    const QString text = leftOutOfImportText(leftOut, fileName);
+    if (text.isEmpty())
+        return false;
+    auto* box = new QMessageBox(QMessageBox::Warning, leftOutTr("Old Document"), text, QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return true;
+}
