@@ -100,8 +100,17 @@ void TimelineView::windowDidLoad()
 
 void TimelineView::tracksChanged()
 {
+    const auto viewsBefore = m_track_view_for_track;
     buildTrackViews();
     resizeToLayout();
+    // A row a command adds is scrolled into view; the rows of a document the window shows at first are not.
+    if (!viewsBefore.empty()) {
+        TrackViewList added;
+        for (const auto& view : m_track_views)
+            if (viewsBefore.find(view->track()) == viewsBefore.end())
+                added.push_back(view);
+        scrollTrackViewsToVisible(added);
+    }
     tellTrackViewsDocumentChanged();
     update();
 }
@@ -433,6 +442,26 @@ void TimelineView::scrollTimeToVisible(const MediaTime& time)
         return;
     area->ensureVisible(int(time.seconds() * m_scale + TIMELINE_MARGIN_LEFT), area->verticalScrollBar()->value(), 24,
                         0);
+}
+
+void TimelineView::scrollTrackViewsToVisible(const TrackViewList& views)
+{
+    QScrollArea* area = scrollArea();
+    if (!area || views.empty())
+        return;
+    // The rows' span in Qt's y downwards; the horizontal scroll stays.
+    float top = float(height());
+    float bottom = 0;
+    for (const auto& view : views) {
+        const Rectangle& frame = view->frame();
+        top = std::min(top, float(height()) - (frame.origin.y() + frame.size.height));
+        bottom = std::max(bottom, float(height()) - frame.origin.y());
+    }
+    if (bottom <= top)
+        return;
+    const int middle = int(std::lround((top + bottom) / 2));
+    const int halfHeight = int(std::ceil((bottom - top) / 2));
+    area->ensureVisible(area->horizontalScrollBar()->value(), middle, 0, halfHeight);
 }
 
 void TimelineView::scrollScrubberToVisible()

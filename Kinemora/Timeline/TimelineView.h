@@ -110,6 +110,8 @@ public:
 
     void scrollTimeToVisible(const MediaTime& time);
     void scrollScrubberToVisible();
+    // Scrolls vertically, as little as it takes, until the rows of the views show (as much of them as fits).
+    void scrollTrackViewsToVisible(const TrackViewList& views);
     void scrollPoint(const Point& point);
     float timelineZoom() const;
     void setZoom(float zoom);
