@@ -7,7 +7,6 @@
 #include "Kinemora/Dialogs/TitleTemplateDialog.h"
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
-#include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
 #include "Kinemora/Window/StyledTitle.h"
@@ -95,6 +94,4 @@ void DocumentWindow::labelPhotosDialogDone(int result)
             next = 1 - next;
         }
     });
-    if (m_preview)
-        m_preview->updateModel();
 }
