@@ -100,17 +100,8 @@ void TimelineView::windowDidLoad()
 
 void TimelineView::tracksChanged()
 {
-    const auto viewsBefore = m_track_view_for_track;
     buildTrackViews();
     resizeToLayout();
-    // A row a command adds is scrolled into view; the rows of a document the window shows at first are not.
-    if (!viewsBefore.empty()) {
-        TrackViewList added;
-        for (const auto& view : m_track_views)
-            if (viewsBefore.find(view->track()) == viewsBefore.end())
-                added.push_back(view);
-        scrollTrackViewsToVisible(added);
-    }
     tellTrackViewsDocumentChanged();
     update();
 }
@@ -444,16 +435,19 @@ void TimelineView::scrollTimeToVisible(const MediaTime& time)
                         0);
 }
 
-void TimelineView::scrollTrackViewsToVisible(const TrackViewList& views)
+void TimelineView::scrollTracksToVisible(const std::vector<boost::shared_ptr<DocumentTrack>>& tracks)
 {
     QScrollArea* area = scrollArea();
-    if (!area || views.empty())
+    if (!area)
         return;
     // The rows' span in Qt's y downwards; the horizontal scroll stays.
     float top = float(height());
     float bottom = 0;
-    for (const auto& view : views) {
-        const Rectangle& frame = view->frame();
+    for (const auto& track : tracks) {
+        const auto found = track ? m_track_view_for_track.find(track) : m_track_view_for_track.end();
+        if (found == m_track_view_for_track.end())
+            continue;
+        const Rectangle& frame = found->second->frame();
         top = std::min(top, float(height()) - (frame.origin.y() + frame.size.height));
         bottom = std::max(bottom, float(height()) - frame.origin.y());
     }
