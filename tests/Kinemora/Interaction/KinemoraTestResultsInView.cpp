@@ -160,14 +160,15 @@ void KinemoraTest::testNewRowsScrollIntoViewInTheWindow()
     QVERIFY(waitFor([&] { return timeline->height() > area->viewport()->height() + 100; }, 5000));
     window->activateWindow();
     QVERIFY(waitFor([&] { return window->isActiveWindow(); }));
+    // Scrolled to the top, the last row, below which a command adds its row, is out of view.
     const auto scrolledToTheTop = [&] {
         area->verticalScrollBar()->setValue(0);
-        return waitFor([&] { return area->verticalScrollBar()->value() == 0; }, 5000);
+        return waitFor([&] { return area->verticalScrollBar()->value() == 0; }, 5000)
+            && !inViewRowIsShown(*area, *timeline, *inViewLastRow(*timeline));
     };
 
     // Audio > Add Audio Track: the new audio row is in view.
     QVERIFY(scrolledToTheTop());
-    QVERIFY(!inViewRowIsShown(*area, *timeline, *inViewLastRow(*timeline)));
     const std::size_t audioTracks = model->allAudioTracks().size();
     QVERIFY(chooseFromMenuBar(*window, QStringLiteral("Audio"), QStringLiteral("Add Audio Track")));
     QVERIFY(waitFor([&] { return model->allAudioTracks().size() == audioTracks + 1; }, 5000));
@@ -261,4 +262,10 @@ void KinemoraTest::testPreviewShowsLabelsAndFittedPhotosInTheWindow()
         waitFor([&] { return inViewDifferingPixels(inViewScreenOfPreview(*preview), before, whole) > 500; }, 10000);
     keepStage("photos-fitted");
     QVERIFY(fitShown);
+
+    // Ctrl+Z: the photos' old timing, and the frame of before at 3 s again.
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(waitFor([&] { return std::fabs(photoTrack()->duration() - photoEnd) < 0.01f; }, 5000));
+    QVERIFY(waitFor([&] { return inViewDifferingPixels(inViewScreenOfPreview(*preview), before, whole) < 50; }, 10000));
+    keepStage("fit-undone");
 }
