@@ -435,6 +435,29 @@ void TimelineView::scrollTimeToVisible(const MediaTime& time)
                         0);
 }
 
+void TimelineView::scrollTracksToVisible(const std::vector<boost::shared_ptr<DocumentTrack>>& tracks)
+{
+    QScrollArea* area = scrollArea();
+    if (!area)
+        return;
+    // The rows' span in Qt's y downwards; the horizontal scroll stays.
+    float top = float(height());
+    float bottom = 0;
+    for (const auto& track : tracks) {
+        const auto found = track ? m_track_view_for_track.find(track) : m_track_view_for_track.end();
+        if (found == m_track_view_for_track.end())
+            continue;
+        const Rectangle& frame = found->second->frame();
+        top = std::min(top, float(height()) - (frame.origin.y() + frame.size.height));
+        bottom = std::max(bottom, float(height()) - frame.origin.y());
+    }
+    if (bottom <= top)
+        return;
+    const int middle = int(std::lround((top + bottom) / 2));
+    const int halfHeight = int(std::ceil((bottom - top) / 2));
+    area->ensureVisible(area->horizontalScrollBar()->value(), middle, 0, halfHeight);
+}
+
 void TimelineView::scrollScrubberToVisible()
 {
     scrollTimeToVisible(m_show_tracking_time ? m_tracking_time : playTime());

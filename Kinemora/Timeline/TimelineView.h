@@ -110,6 +110,9 @@ public:
 
     void scrollTimeToVisible(const MediaTime& time);
     void scrollScrubberToVisible();
+    // Scrolls vertically, as little as it takes, until the rows of the tracks show (as much of them as
+    // fits); a track without a row (or null) is passed over. The window calls it after a command adds rows.
+    void scrollTracksToVisible(const std::vector<boost::shared_ptr<DocumentTrack>>& tracks);
     void scrollPoint(const Point& point);
     float timelineZoom() const;
     void setZoom(float zoom);

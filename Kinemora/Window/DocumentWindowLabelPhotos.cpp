@@ -1,5 +1,6 @@
 // "Label Photos...": a caption for every selected slide, made of the items chosen in the dialog, as a
-// title linked to the slide so that it shows exactly while the slide does.
+// title linked to the slide so that it shows exactly while the slide does. The new rows are scrolled into
+// the timeline's view.
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include "Kinemora/Dialogs/SequenceClipFacts.h"
@@ -7,8 +8,8 @@
 #include "Kinemora/Dialogs/TitleTemplateDialog.h"
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
-#include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Timeline/TimelineView.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
 #include "Kinemora/Window/StyledTitle.h"
 
@@ -71,9 +72,9 @@ void DocumentWindow::labelPhotosDialogDone(int result)
     const float aspectRatio = model->motionModel()->aspectRatio();
     const auto slides = m_selection->selectedSequenceClips();
 
+    // Made when first needed; labels alternate between them, so that neighbours' labels never meet.
+    boost::shared_ptr<ObjectDocumentTrack> tracks[2];
     model->inUndoGroup([&] {
-        // Made when first needed; labels alternate between them, so that neighbours' labels never meet.
-        boost::shared_ptr<ObjectDocumentTrack> tracks[2];
         int next = 0;
         for (const auto& slide : slides) {
             if (!slide)
@@ -95,6 +96,5 @@ void DocumentWindow::labelPhotosDialogDone(int result)
             next = 1 - next;
         }
     });
-    if (m_preview)
-        m_preview->updateModel();
+    m_timeline->scrollTracksToVisible({tracks[0], tracks[1]});
 }

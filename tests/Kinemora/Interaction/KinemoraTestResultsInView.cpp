@@ -1,0 +1,271 @@
+// Results of commands where the user looks for them, in the window on the display. With more tracks than
+// the timeline shows and the timeline scrolled to its top, Audio > Add Audio Track, Title > Add Title/Graphic
+// Track and Title > Label Photos... each scroll the new row into the timeline's viewport. With the preview
+// shown and stopped, the labels of Label Photos and the frame after Ctrl+Shift+F (Fit Photos to Audio) show
+// on the screen without anything else asking the preview to paint. The screen is kept at every stage.
+#include "KinemoraTest.h"
+
+#include "ScreenStages.h"
+#include "ScreenSteps.h"
+#include "TestImages.h"
+
+#include "Kinemora/Dialogs/TitleTemplateDialog.h"
+#include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Preview/PreviewGLWidget.h"
+#include "Kinemora/Preview/PreviewView.h"
+#include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Timeline/Ruler/TimelineRulerView.h"
+#include "Kinemora/Timeline/TimelineView.h"
+#include "Kinemora/Timeline/Tracks/AudioClipTrackView.h"
+#include "Kinemora/Timeline/Tracks/ObjectClipTrackView.h"
+#include "Kinemora/Timeline/Tracks/TrackView.h"
+#include "Kinemora/Tracks/PhotoDocumentTrack.h"
+#include "Kinemora/Window/DocumentWindow.h"
+
+#include "MotionFramework/Audio/AudioClip.h"
+#include "MotionFramework/Audio/AudioMovie.h"
+#include "MotionFramework/Audio/AudioMovieFactory.h"
+#include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Core/Segment.h"
+#include "OrbelFoundation/String.h"
+#include "OrbelFoundation/URL.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+namespace MF = Orbel::MotionFramework;
+
+// The rows of the track views in the timeline's Qt coordinates (y downwards).
+QRect inViewRowOf(const TimelineView& timeline, const TrackView& view)
+{
+    const auto& frame = view.frame();
+    return QRect(qRound(frame.origin.x()), timeline.height() - qRound(frame.origin.y() + frame.size.height),
+                 qRound(frame.size.width), qRound(frame.size.height));
+}
+
+// Whether the row of the view lies, top to bottom, inside the viewport of the timeline's scroll area.
+bool inViewRowIsShown(QScrollArea& area, const TimelineView& timeline, const TrackView& view)
+{
+    const QRect row = inViewRowOf(timeline, view);
+    const QPoint top = timeline.mapTo(area.viewport(), row.topLeft());
+    return top.y() >= 0 && top.y() + row.height() <= area.viewport()->height();
+}
+
+// The last row of the timeline, the one a command appends.
+std::shared_ptr<TrackView> inViewLastRow(const TimelineView& timeline)
+{
+    return timeline.trackViews().empty() ? nullptr : timeline.trackViews().back();
+}
+
+// The preview's picture as the screen shows it now; nothing here asks the preview to paint.
+QImage inViewScreenOfPreview(const PreviewView& preview)
+{
+    const QWidget& surface = *preview.glWidget();
+    const QPoint origin = surface.mapToGlobal(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, origin.x(), origin.y(), surface.width(), surface.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The screen of the preview once two grabs in a row agree.
+QImage inViewSettledPreview(const PreviewView& preview)
+{
+    QImage shot;
+    waitFor(
+        [&] {
+            const QImage previous = shot;
+            shot = inViewScreenOfPreview(preview);
+            return !shot.isNull() && shot == previous;
+        },
+        10000);
+    return shot;
+}
+
+// How many pixels of the rectangle differ between the two pictures of one size.
+int inViewDifferingPixels(const QImage& one, const QImage& other, const QRect& area)
+{
+    if (one.size() != other.size())
+        return area.width() * area.height();
+    int differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            differing += one.pixel(x, y) != other.pixel(x, y) ? 1 : 0;
+    return differing;
+}
+
+// The first photo's first segment as the selection, which Label Photos labels.
+void inViewSelectThePhoto(Selection& selection, const PhotoDocumentTrack& photos)
+{
+    std::vector<std::shared_ptr<MF::Segment>> segments;
+    segments.push_back(photos.sequenceClips().front()->firstSegment());
+    selection.setSelectedSegments(segments);
+}
+
+TitleTemplateDialog* inViewLabelDialog(QWidget* window)
+{
+    for (TitleTemplateDialog* dialog : window->findChildren<TitleTemplateDialog*>())
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// Title > Label Photos..., then OK in its sheet with the choices it starts from.
+bool inViewLabelPhotos(DocumentWindow& window)
+{
+    if (!chooseFromMenuBar(window, QStringLiteral("Title"), QStringLiteral("Label Photos...")))
+        return false;
+    TitleTemplateDialog* dialog = nullptr;
+    if (!waitFor([&] { return (dialog = inViewLabelDialog(&window)) != nullptr; }, 10000))
+        return false;
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+    if (!ok)
+        return false;
+    QTest::mouseClick(ok, Qt::LeftButton);
+    return waitFor([&] { return !inViewLabelDialog(&window); }, 10000);
+}
+
+} // namespace
+
+void KinemoraTest::testNewRowsScrollIntoViewInTheWindow()
+{
+    DocumentWindow* window = documentWindow();
+    QVERIFY(window);
+    QVERIFY(setImage(makeImage(2048, 1536)));
+    const auto model = documentModel();
+    TimelineView* timeline = timelineView();
+    QScrollArea* area = window->timelineScrollArea();
+    QVERIFY(timeline && area);
+    // Title tracks until the timeline is much taller than its viewport.
+    model->inUndoGroup([&] {
+        for (int track = 0; track < 12; ++track)
+            model->addObjectTrack();
+    });
+    QVERIFY(waitFor([&] { return timeline->height() > area->viewport()->height() + 100; }, 5000));
+    window->activateWindow();
+    QVERIFY(waitFor([&] { return window->isActiveWindow(); }));
+    // Scrolled to the top, the last row, below which a command adds its row, is out of view.
+    const auto scrolledToTheTop = [&] {
+        area->verticalScrollBar()->setValue(0);
+        return waitFor([&] { return area->verticalScrollBar()->value() == 0; }, 5000)
+            && !inViewRowIsShown(*area, *timeline, *inViewLastRow(*timeline));
+    };
+
+    // Audio > Add Audio Track: the new audio row is in view.
+    QVERIFY(scrolledToTheTop());
+    const std::size_t audioTracks = model->allAudioTracks().size();
+    QVERIFY(chooseFromMenuBar(*window, QStringLiteral("Audio"), QStringLiteral("Add Audio Track")));
+    QVERIFY(waitFor([&] { return model->allAudioTracks().size() == audioTracks + 1; }, 5000));
+    QVERIFY(std::dynamic_pointer_cast<AudioClipTrackView>(inViewLastRow(*timeline)));
+    QVERIFY(waitFor([&] { return inViewRowIsShown(*area, *timeline, *inViewLastRow(*timeline)); }, 5000));
+    keepStage("audio-track-added");
+
+    // Title > Add Title/Graphic Track: the new title row is in view.
+    QVERIFY(scrolledToTheTop());
+    const std::size_t objectTracks = model->allObjectTracks().size();
+    QVERIFY(chooseFromMenuBar(*window, QStringLiteral("Title"), QStringLiteral("Add Title/Graphic Track")));
+    QVERIFY(waitFor([&] { return model->allObjectTracks().size() == objectTracks + 1; }, 5000));
+    QVERIFY(std::dynamic_pointer_cast<ObjectClipTrackView>(inViewLastRow(*timeline)));
+    QVERIFY(waitFor([&] { return inViewRowIsShown(*area, *timeline, *inViewLastRow(*timeline)); }, 5000));
+    keepStage("title-track-added");
+
+    // Title > Label Photos... over the one photo: its label's new row is in view.
+    QVERIFY(scrolledToTheTop());
+    inViewSelectThePhoto(*selection(), *photoTrack());
+    QVERIFY(inViewLabelPhotos(*window));
+    QVERIFY(waitFor([&] { return model->allObjectTracks().size() == objectTracks + 2; }, 5000));
+    const auto labelRow = std::dynamic_pointer_cast<ObjectClipTrackView>(inViewLastRow(*timeline));
+    QVERIFY(labelRow);
+    QVERIFY(waitFor([&] { return inViewRowIsShown(*area, *timeline, *labelRow); }, 5000));
+    keepStage("label-track-added");
+}
+
+void KinemoraTest::testPreviewShowsLabelsAndFittedPhotosInTheWindow()
+{
+    DocumentWindow* window = documentWindow();
+    QVERIFY(window);
+    const auto model = documentModel();
+    // Three photo files and the song imported with File > Import...
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QStringList files = {"one.jpg", "two.jpg", "three.jpg"};
+    QStringList quoted;
+    for (const QString& file : files) {
+        QVERIFY(makeImage(2048, 1536).save(folder.filePath(file), "JPEG", 90));
+        quoted << QStringLiteral("\"%1\"").arg(file);
+    }
+    QVERIFY(importThroughDialog(*window, folder.path(), quoted.join(QLatin1Char(' '))));
+    QVERIFY(waitFor([&] { return sequenceClipCount(model) == 3; }));
+    const QFileInfo song(pathForTestResource(QStringLiteral("TestTone.mp3")));
+    QVERIFY(importThroughDialog(*window, song.absolutePath(), song.fileName()));
+    QVERIFY(waitFor([&] { return !model->allAudioTracks().empty() && audioTrack()->clipCount() == 1; }));
+    window->activateWindow();
+    QVERIFY(waitFor([&] { return window->isActiveWindow(); }));
+
+    // The three photos clicked and Shift-clicked in the timeline, then the play head put into the last one
+    // with a click in the time ruler, which shows the stopped preview.
+    doMousePressInTimelineAtMotionPathIndex(0, 0, QPointF(0, 0), 1, 0);
+    doMousePressInTimelineAtMotionPathIndex(2, 0, QPointF(0, 0), 1, Qt::ShiftModifier);
+    QCOMPARE(selection()->selectedSequenceClips().size(), std::size_t(3));
+    const float labelTime = photoTrack()->duration() - 1.5f;
+    TimelineRulerView* ruler = timelineRulerView();
+    QVERIFY(ruler);
+    QTest::mouseClick(ruler, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(qRound(ruler->mapTimeToX(MF::MediaTime(labelTime))), ruler->height() - 10));
+    QVERIFY(waitFor([&] { return std::fabs(window->playTime() - labelTime) < 0.1f; }, 5000));
+    QVERIFY(window->isPreviewSelected());
+    PreviewView* preview = previewView();
+    QVERIFY(preview && preview->isVisible());
+    QVERIFY(!window->isPlaying());
+    const QImage unlabelled = inViewSettledPreview(*preview);
+    QVERIFY(!unlabelled.isNull());
+    keepStage("before-label");
+
+    // Title > Label Photos...: the label shows at the lower left of the picture.
+    QVERIFY(inViewLabelPhotos(*window));
+    QVERIFY(waitFor([&] { return !model->allObjectTracks().empty(); }, 5000));
+    QVERIFY(window->isPreviewSelected());
+    const QRect lowerLeft(0, unlabelled.height() * 3 / 4, unlabelled.width() / 2, unlabelled.height() / 4);
+    const bool labelShown = waitFor(
+        [&] { return inViewDifferingPixels(inViewScreenOfPreview(*preview), unlabelled, lowerLeft) > 50; }, 10000);
+    keepStage("labelled");
+    QVERIFY(labelShown);
+
+    // Ctrl+Shift+F with the song longer than the photos: they move slower, so 3 s shows another frame.
+    const float photoEnd = photoTrack()->duration();
+    window->setViewTab(2);
+    window->setPlayTime(3);
+    const QImage before = inViewSettledPreview(*preview);
+    keepStage("before-fit");
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(waitFor([&] { return photoTrack()->duration() > photoEnd + 5; }, 5000));
+    QVERIFY(!window->isPlaying());
+    QCOMPARE(window->playTime(), 3.0f);
+    const QRect whole(QPoint(0, 0), before.size());
+    const bool fitShown =
+        waitFor([&] { return inViewDifferingPixels(inViewScreenOfPreview(*preview), before, whole) > 500; }, 10000);
+    keepStage("photos-fitted");
+    QVERIFY(fitShown);
+
+    // Ctrl+Z: the photos' old timing, and the frame of before at 3 s again.
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(waitFor([&] { return std::fabs(photoTrack()->duration() - photoEnd) < 0.01f; }, 5000));
+    QVERIFY(waitFor([&] { return inViewDifferingPixels(inViewScreenOfPreview(*preview), before, whole) < 50; }, 10000));
+    keepStage("fit-undone");
+}
