@@ -36,7 +36,8 @@ done
 # The render tool started through its link: a render command without a document is refused on its protocol
 # (standard output), after it has named the plug-in folder it reads on its log (standard error).
 set +e
-QT_QPA_PLATFORM=offscreen timeout 120 "$prefix/bin/Pressrun" render > "$prefix/out.txt" 2> "$prefix/err.txt" < /dev/null
+# A sanitizer build's leak report at exit is not this check's concern.
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} QT_QPA_PLATFORM=offscreen timeout 120 "$prefix/bin/Pressrun" render > "$prefix/out.txt" 2> "$prefix/err.txt" < /dev/null
 status=$?
 set -e
 [ "$status" -eq 1 ] || { cat "$prefix/err.txt" >&2; fail "the installed Pressrun ended with $status, not 1"; }
@@ -71,4 +72,4 @@ filter=$(grep -o 'setDocumentNameFilter(.*' "$source_folder/Kinemora/Shell/Appli
 suffixes=$(tr ' ' '\n' <<< "$filter" | sed 's/^\*\.//' | sort)
 [ "$globs" = "$suffixes" ] || fail "the type's globs ($(echo $globs)) differ from the suffixes the program opens ($(echo $suffixes))"
 
-echo "installed into $prefix: programs, plug-in folder, desktop entry, icon and document type checked"
+echo "installed into a temporary prefix: programs, plug-in folder, desktop entry, icon and document type checked"
