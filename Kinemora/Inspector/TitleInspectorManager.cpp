@@ -46,6 +46,8 @@ void TitleInspectorManager::openFontDialog()
     connect(m_font_dialog, &QFontDialog::currentFontChanged, this, &TitleInspectorManager::currentFontChanged);
     connect(m_font_dialog, &QDialog::finished, this, &TitleInspectorManager::fontDialogFinished);
     m_font_dialog->show();
+    // Opened from the menu as well as from the pane: the panel starts on the selected title's font.
+    updateTitleInspector(m_active_inspector);
 }
 
 void TitleInspectorManager::openColorDialog()
@@ -60,6 +62,7 @@ void TitleInspectorManager::openColorDialog()
     connect(m_color_dialog, &QColorDialog::currentColorChanged, this, &TitleInspectorManager::currentColorChanged);
     connect(m_color_dialog, &QDialog::finished, this, &TitleInspectorManager::colorDialogFinished);
     m_color_dialog->show();
+    updateTitleInspector(m_active_inspector);
 }
 
 void TitleInspectorManager::openShadowDialog()

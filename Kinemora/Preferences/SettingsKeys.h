@@ -59,6 +59,23 @@ inline constexpr wchar_t ExportSettingsData[] = L"data";
 // view changes, read when a window is first shown.
 inline constexpr char MultiView[] = "multi-view";
 
+// The document window as the last one closed was left, written by Window/DocumentWindowPlacement as a
+// document window closes and read as one is made, so the next window, of this start or a later one, opens
+// the same way: rectangle, the window's inside in screen coordinates (the size it goes back to when it
+// was maximised); bool, maximised; bytes, its docks and tool bar (QMainWindow::saveState, by the object
+// names below).
+inline constexpr char DocumentWindowGeometry[] = "document-window-geometry";
+inline constexpr char DocumentWindowMaximized[] = "document-window-maximized";
+inline constexpr char DocumentWindowState[] = "document-window-state";
+// The version the state is written with; a state of another version is not read.
+inline constexpr int DocumentWindowStateVersion = 1;
+// The names the docks and the tool bar are kept under in that state.
+inline constexpr char TimelineDockName[] = "timeline-dock";
+inline constexpr char InspectorDockName[] = "inspector-dock";
+inline constexpr char MediaBrowserDockName[] = "media-browser-dock";
+inline constexpr char KeyFramesDockName[] = "key-frames-dock";
+inline constexpr char ToolBarName[] = "tool-bar";
+
 // bool: whether full-screen playback starts again at the end; point: the top-left corner where its floating
 // panel was last closed. Read and written by FullScreen/FullScreenSettings.
 inline constexpr char FullScreenLoop[] = "full-screen-loop";

@@ -100,6 +100,7 @@ DocumentWindow::DocumentWindow(const std::shared_ptr<DocumentModel>& model, QWid
     buildMediaBrowserDock(screen);
     buildKeyFrameDock();
     buildToolBar();
+    restorePlacement();
 
     m_periodic_timer = new QTimer(this);
     connect(m_periodic_timer, &QTimer::timeout, this, &DocumentWindow::periodic);
@@ -219,6 +220,7 @@ void DocumentWindow::buildTimelineDock()
     connect(m_timeline_zoom_slider, &QSlider::valueChanged, this, &DocumentWindow::timelineSliderValueChanged);
 
     auto* dock = new QDockWidget(tr("Timeline"), this);
+    dock->setObjectName(QLatin1String(PreferenceKeys::TimelineDockName));
     dock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
     dock->setWidget(contents);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
@@ -234,6 +236,7 @@ void DocumentWindow::buildInspectorDock()
     boxWithoutMargins(contents)->addWidget(m_inspector_view);
 
     auto* dock = new QDockWidget(tr("Inspector"), this);
+    dock->setObjectName(QLatin1String(PreferenceKeys::InspectorDockName));
     dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     dock->setWidget(contents);
     addDockWidget(Qt::RightDockWidgetArea, dock);
@@ -260,6 +263,7 @@ void DocumentWindow::buildMediaBrowserDock(const QSize& screen)
     auto* contents = new QWidget;
     boxWithoutMargins(contents, 3)->addWidget(m_media_browser);
     auto* dock = new QDockWidget(tr("Media Browser"), this);
+    dock->setObjectName(QLatin1String(PreferenceKeys::MediaBrowserDockName));
     dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     dock->setWidget(contents);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
@@ -274,6 +278,7 @@ void DocumentWindow::buildKeyFrameDock()
     boxWithoutMargins(contents)->addWidget(m_key_frame_view);
 
     auto* dock = new QDockWidget(tr("Key Frames"), this);
+    dock->setObjectName(QLatin1String(PreferenceKeys::KeyFramesDockName));
     dock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
     dock->setWidget(contents);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
@@ -290,6 +295,7 @@ void DocumentWindow::showKeyFrames()
 void DocumentWindow::buildToolBar()
 {
     m_tool_bar = new QToolBar(this);
+    m_tool_bar->setObjectName(QLatin1String(PreferenceKeys::ToolBarName));
     addToolBar(Qt::TopToolBarArea, m_tool_bar);
     m_tool_bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_tool_bar->setStyleSheet(QLatin1String(ToolBarStyleSheet));

@@ -41,6 +41,7 @@ class MarkerInspector;
 class ImageWideView;
 class MediaPlayerControllerView;
 class PreviewView;
+class QCloseEvent;
 class QDockWidget;
 class QDropEvent;
 class QFileDialog;
@@ -425,6 +426,8 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Keeps the window's place for the next window before the base asks about closing.
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     // The enabling pass between menu openings; only the window that receives commands runs it.
@@ -445,6 +448,10 @@ private:
     void buildMediaBrowserDock(const QSize& screen);
     void buildKeyFrameDock();
     void buildToolBar();
+    // The size, place, docks and tool bar of the window closed last, of this start or an earlier one, and
+    // their keeping as this one closes (DocumentWindowPlacement.cpp).
+    void restorePlacement();
+    void keepPlacement() const;
     void windowDidLoad();
     // The first show's player, its values and the window's handlers of them and of the selection.
     void setUpPlayback();

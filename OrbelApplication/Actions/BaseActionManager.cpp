@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -156,6 +157,8 @@ void BaseActionManager::createMenus(QMenuBar* menu_bar, bool list_check_for_upda
     QMenu* edit = createMenu(QStringLiteral("edit"), tr("Edit"));
     QMenu* window = createMenu(QStringLiteral("window"), tr("Window"));
     QMenu* openRecent = createMenu(QStringLiteral("openRecentSubmenu"), tr("Open Recent"));
+    // Its entries are file names alone; the tip tells apart two files of one name.
+    openRecent->setToolTipsVisible(true);
     menu_bar->addMenu(file);
     menu_bar->addMenu(edit);
     menu_bar->addMenu(window);
@@ -276,6 +279,8 @@ void BaseActionManager::buildOpenRecentMenu()
             continue;
         auto* entry = new QAction(QFileInfo(path).fileName(), this);
         entry->setData(path);
+        entry->setToolTip(QDir::toNativeSeparators(path));
+        entry->setStatusTip(QDir::toNativeSeparators(path));
         connect(entry, &QAction::triggered, application, &BaseApplication::openRecentDocument);
         submenu->addAction(entry);
         m_open_recent_entries.append(entry);

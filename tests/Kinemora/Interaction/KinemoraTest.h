@@ -391,6 +391,10 @@ private slots:
     void testTitlePaneInTheWindow();
     void testQuitClosesTheTitlePanelsFirst();
     void testTitleStyleKeysAndBackgroundPanelInTheWindow();
+    // The panels from the Title menu open on the title's style; the next window opens as the last was left
+    // (KinemoraTestDesktopWindow.cpp).
+    void testTitlePanelsOpenOnTheSelectedTitlesStyle();
+    void testNextWindowOpensAsTheLastOneWasLeft();
     // Titles on the title tracks (KinemoraTestTitles.cpp), in the window on the display
     // (KinemoraTestTitlesWindow.cpp) and dragged in the preview (KinemoraTestPreviewTitles.cpp).
     void testAddTitlesUsingWindowController();

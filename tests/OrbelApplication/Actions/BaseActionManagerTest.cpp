@@ -265,6 +265,26 @@ TEST_F(ActionManager, OpenRecentListsExistingFilesThenClearMenu)
     EXPECT_EQ(application().readPaths, QStringList{present});
 }
 
+TEST_F(ActionManager, OpenRecentEntriesOfOneNameTellTheirFoldersByTheirTips)
+{
+    TemporaryFolder folder;
+    const QString summer = folder.writeFile("Summer/trip.knm53", "summer");
+    const QString winter = folder.writeFile("Winter/trip.knm53", "winter");
+    application().clearRecentDocuments();
+    application().noteNewRecentDocument(winter);
+    application().noteNewRecentDocument(summer);
+    QMenu* submenu = manager().menu("openRecentSubmenu");
+    open("openRecentSubmenu");
+    ASSERT_EQ(entries(submenu), QStringList({"trip.knm53", "trip.knm53", "-", "Clear Menu"}));
+    EXPECT_TRUE(submenu->toolTipsVisible());
+    const QList<QAction*> shown = submenu->actions();
+    EXPECT_EQ(shown[0]->toolTip(), summer);
+    EXPECT_EQ(shown[1]->toolTip(), winter);
+    EXPECT_EQ(shown[0]->statusTip(), summer);
+    EXPECT_EQ(shown[1]->statusTip(), winter);
+    application().clearRecentDocuments();
+}
+
 TEST_F(ActionManager, TheWindowMenuListsTheWindowsWithTheFrontOneChecked)
 {
     TestDocumentWindow* first = application().openWindow();
