@@ -17,6 +17,7 @@
 #include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/Effects/Transition.h"
+#include "MotionFramework/ObjectClips/CharacterStyle.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
 #include "MotionFramework/PlugIns/ClipEffectBehavior.h"
 #include "MotionFramework/PlugIns/TextEffectBehavior.h"
