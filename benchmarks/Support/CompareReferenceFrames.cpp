@@ -15,8 +15,8 @@
 
 #include "Imaging/Images/Image.h"
 #include "Imaging/InitializeSharedCore.h"
-#include "Kinemora/Document/DocumentModel.h"
 #include "Imaging/Models/RenderSessionKeys.h"
+#include "Kinemora/Document/DocumentModel.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Composition/MotionSession.h"
 #include "MotionFramework/Rendering/Exporter.h"

@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QProcess>
 
+#include <algorithm>
 #include <list>
 
 namespace Kinemora::Benchmarks {
@@ -116,7 +117,10 @@ QString writeMixedJobMedia(const QString& folder, const MixedJobOptions& options
     if (!QFile::exists(video)) {
         const QString error = runMixedJobFFmpeg(
             {"-f", "lavfi", "-i",
-             QString("testsrc=size=%1x%2:rate=30:duration=%3").arg(options.videoWidth).arg(options.videoHeight).arg(seconds),
+             QString("testsrc=size=%1x%2:rate=30:duration=%3")
+                 .arg(options.videoWidth)
+                 .arg(options.videoHeight)
+                 .arg(seconds),
              "-f", "lavfi", "-i", "sine=frequency=660:sample_rate=44100:duration=" + seconds, "-c:v", "libx264",
              "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", video});
         if (!error.isEmpty())
@@ -178,17 +182,18 @@ MixedJobOptions referenceMixedJob()
     options.titleSeconds = 5;
     options.titleFadeSeconds = 1;
     options.collageClip = 6;
-    const wchar_t* const kinds[] = {L"com.orbelworks.core.Cube3DTransition", L"com.orbelworks.core.PageCurlQCTransition",
-                                    L"com.orbelworks.core.Wipe2DTransition", L"com.orbelworks.core.Slide2DTransition",
-                                    L"com.orbelworks.core.Push2DTransition", MF::Transition::DissolveIdentifier};
+    const wchar_t* const kinds[] = {
+        L"com.orbelworks.core.Cube3DTransition", L"com.orbelworks.core.PageCurlQCTransition",
+        L"com.orbelworks.core.Wipe2DTransition", L"com.orbelworks.core.Slide2DTransition",
+        L"com.orbelworks.core.Push2DTransition", MF::Transition::DissolveIdentifier};
     for (int round = 0; round < 2; ++round) {
         for (const wchar_t* kind : kinds)
             options.transitions.push_back(kind);
     }
-    options.titles = {{"Summer by the Sea", 1.0f, MF::TextTransitionTypewriterIdentifier,
-                       MF::TextTransitionFadeIdentifier},
-                      {"The Harbour", 14.0f, MF::TextTransitionScaleIdentifier, MF::TextTransitionScaleIdentifier},
-                      {"Together", -1.0f, MF::TextTransitionFadeIdentifier, MF::TextTransitionFadeIdentifier}};
+    options.titles = {
+        {"Summer by the Sea", 1.0f, MF::TextTransitionTypewriterIdentifier, MF::TextTransitionFadeIdentifier},
+        {"The Harbour", 14.0f, MF::TextTransitionScaleIdentifier, MF::TextTransitionScaleIdentifier},
+        {"Together", -1.0f, MF::TextTransitionFadeIdentifier, MF::TextTransitionFadeIdentifier}};
     options.musicFileSeconds = 60;
     options.musicIn = 2;
     options.musicOut = 46;
@@ -198,8 +203,7 @@ MixedJobOptions referenceMixedJob()
     return options;
 }
 
-std::shared_ptr<DocumentModel> buildMixedDocument(const QString& folder, const MixedJobOptions& options,
-                                                  QString* error)
+std::shared_ptr<DocumentModel> buildMixedDocument(const QString& folder, const MixedJobOptions& options, QString* error)
 {
     const auto failed = [error](const QString& reason) {
         if (error)
@@ -243,7 +247,8 @@ std::shared_ptr<DocumentModel> buildMixedDocument(const QString& folder, const M
 
     // Two photos grouped for a collage (grouping puts copies in the clips' places).
     const auto first = std::size_t(options.collageClip);
-    track->groupSequenceClips({track->sequenceClipAtIndex(unsigned(first)), track->sequenceClipAtIndex(unsigned(first + 1))});
+    track->groupSequenceClips(
+        {track->sequenceClipAtIndex(unsigned(first)), track->sequenceClipAtIndex(unsigned(first + 1))});
     const std::list<DocumentModel::Clip> sequence = track->sequenceClips();
     const std::vector<DocumentModel::Clip> clips(sequence.begin(), sequence.end());
     boost::shared_ptr<PhotoLayout> collage;
@@ -253,7 +258,17 @@ std::shared_ptr<DocumentModel> buildMixedDocument(const QString& folder, const M
     }
     if (!collage)
         return failed("no layout of the grouped clips");
-    collage->group.lock()->setLayoutIdentifier(Orbel::Layouts::CollageLayoutIdentifier);
+    const auto group = collage->group.lock();
+    group->setLayoutIdentifier(Orbel::Layouts::CollageLayoutIdentifier);
+    // The same places on every build (the layout draws them at random), so that two renders compare.
+    const float places[][3] = {{0.3f, 0.35f, 0.2f}, {0.7f, 0.6f, 0.75f}};
+    std::size_t placed = 0;
+    for (const auto& clip : group->clips()) {
+        const float* place = places[std::min<std::size_t>(placed++, 1)];
+        clip->setValueForClipAttribute(place[0], Orbel::Layouts::CollageLayoutPlugIn::DropDestXKey);
+        clip->setValueForClipAttribute(place[1], Orbel::Layouts::CollageLayoutPlugIn::DropDestYKey);
+        clip->setValueForClipAttribute(place[2], Orbel::Layouts::CollageLayoutPlugIn::DropRotationKey);
+    }
 
     // The first photo in black and white, pixelated, for the whole clip (the effects dialog's group).
     const auto effects = std::make_shared<MF::ClipEffectGroup>(0.0f, 1.0f);

@@ -1,10 +1,10 @@
 // The kept canvases of drawn text: a canvas is drawn again from the text whenever anything that makes its
 // pixels differs (text, font, colour, shadow, canvas size, origin), and the shadow blurred around the text
 // only is the whole canvas's blur.
+#include "Imaging/Painter/TextCanvasCache.h"
 #include "Imaging/Images/BlurImage.h"
 #include "Imaging/Images/Image.h"
 #include "Imaging/Painter/Shadow.h"
-#include "Imaging/Painter/TextCanvasCache.h"
 #include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/Font.h"
 #include "OrbelFoundation/String.h"
@@ -55,10 +55,9 @@ QImage drawn(const TextDrawing& drawing)
         shadow->m_color = colorOf(drawing.shadowColor);
     }
     Canvas canvas(drawing.size.width(), drawing.size.height());
-    canvas.context->drawText(
-        Orbel::Graphics::AttributedString(Orbel::Foundation::String(drawing.text), attributes),
-        {float(drawing.size.width()), float(drawing.size.height())}, {drawing.originX, drawing.originY}, shadow, {},
-        {});
+    canvas.context->drawText(Orbel::Graphics::AttributedString(Orbel::Foundation::String(drawing.text), attributes),
+                             {float(drawing.size.width()), float(drawing.size.height())},
+                             {drawing.originX, drawing.originY}, shadow, {}, {});
     return canvas.finish();
 }
 
@@ -157,16 +156,11 @@ TEST(BlurImage, AroundContentGivesTheWholeImagesBlur)
         QRect content;
     };
     const Case cases[] = {
-        {"middle", QRect(60, 40, 30, 12)},
-        {"one pixel", QRect(70, 50, 1, 1)},
-        {"at the left edge", QRect(0, 30, 20, 10)},
-        {"at the right edge", QRect(150, 30, 10, 10)},
-        {"at the top edge", QRect(40, 0, 20, 6)},
-        {"at the bottom edge", QRect(40, 95, 20, 5)},
-        {"in a corner", QRect(155, 95, 5, 5)},
-        {"near an edge", QRect(3, 3, 8, 8)},
-        {"everywhere", QRect(0, 0, 160, 100)},
-        {"nowhere", QRect()},
+        {"middle", QRect(60, 40, 30, 12)},          {"one pixel", QRect(70, 50, 1, 1)},
+        {"at the left edge", QRect(0, 30, 20, 10)}, {"at the right edge", QRect(150, 30, 10, 10)},
+        {"at the top edge", QRect(40, 0, 20, 6)},   {"at the bottom edge", QRect(40, 95, 20, 5)},
+        {"in a corner", QRect(155, 95, 5, 5)},      {"near an edge", QRect(3, 3, 8, 8)},
+        {"everywhere", QRect(0, 0, 160, 100)},      {"nowhere", QRect()},
     };
     for (const float sigma : {0.8f, 3.5f, 7.0f, 20.0f}) {
         for (const Case& c : cases) {
@@ -183,10 +177,11 @@ TEST(BlurImage, AroundContentGivesTheWholeImagesBlur)
                                  QColor(10, 200, 90, 255));
             }
             const auto source = Orbel::Imaging::makeImage(pixels);
-            const auto whole = boost::make_shared<Image>(160u, 100u);
+            // Both destinations premultiplied, as the text's canvas is, so that the comparison converts neither.
             QImage stale(160, 100, QImage::Format_ARGB32_Premultiplied);
             stale.fill(Qt::blue);
             const auto around = Orbel::Imaging::makeImage(stale);
+            const auto whole = Orbel::Imaging::makeImage(stale.copy());
             Orbel::Imaging::blurImage(source, whole, sigma);
             Orbel::Imaging::blurImageAroundContent(source, around, sigma);
             EXPECT_TRUE(imagesNear(Orbel::Imaging::getQImage(around), Orbel::Imaging::getQImage(whole), 0));

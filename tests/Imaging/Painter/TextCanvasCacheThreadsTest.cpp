@@ -8,6 +8,7 @@
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/Font.h"
 #include "OrbelFoundation/String.h"
+#include "OrbelFoundation/TransformAndClip.h"
 
 #include <boost/make_shared.hpp>
 
@@ -69,7 +70,8 @@ TEST(TextCanvasCacheThreads, ThreadsDrawingTitlesAtOnceEachGetTheirOwnText)
         thread.join();
     for (int thread = 0; thread < threadCount; ++thread) {
         for (int drawing = 0; drawing < drawings; ++drawing)
-            EXPECT_TRUE(results[std::size_t(thread)][std::size_t(drawing)] == expected[std::size_t((thread + drawing) % 3)])
+            EXPECT_TRUE(results[std::size_t(thread)][std::size_t(drawing)]
+                        == expected[std::size_t((thread + drawing) % 3)])
                 << "thread " << thread << ", drawing " << drawing;
     }
     Orbel::Imaging::TextCanvasCache::shared().clear();

@@ -28,7 +28,6 @@
 #include "SettingsTestSupport.h"
 
 #include "BuiltInPlugInsSupport.h"
-#include "Support/MixedJob.h"
 #include "Imaging/Models/PixelBufferFactory.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "MotionFramework/Composition/MotionModel.h"
@@ -38,6 +37,7 @@
 #include "OrbelFoundation/MainThreadQueue.h"
 #include "OrbelFoundation/String.h"
 #include "Platform/Media/MovieProbe.h"
+#include "Support/MixedJob.h"
 #include "Support/TemporaryFolder.h"
 #include "VireziViruveZurozavoz/Formats/AVMovieFormat.h"
 #include "VireziViruveZurozavoz/Formats/AudioFormat.h"
