@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Times the render tool on the reference job of the render benchmarks (benchmarks/Support/ReferenceJob.h):
-# builds Pressrun and the job writer in Release (build-bench), writes the job's photos and its two archives
-# (1920 x 1080 H.264 at 30 frames per second), renders it with Pressrun as the desktop program would, prints
+# Times the render tool on a job of the render benchmarks: the reference job (benchmarks/Support/ReferenceJob.h,
+# photos panned and zoomed, joined by dissolves) or, with --job mixed, the mixed job (Support/MixedJob.h: a
+# user's document of 12 photos of 3000 x 2000, 3-D and 2-D transitions, titles, a collage, clip effects, a
+# video clip and music). Builds Pressrun and the job writer in Release (build-bench), writes the job's media
+# and its two archives (1920 x 1080 H.264 at 30 frames per second), renders it with Pressrun as the desktop
+# program would, prints
 # frames per second (of the whole run, and from the first frame to the result), the CPU time per frame, the
 # peak resident memory and the most threads the tool ran at once, and checks the movie with ffprobe. Then
 # it times the limit, x264 alone: the movie decoded to raw frames first, those frames encoded again with
@@ -17,19 +20,25 @@
 # called it.
 # Run it under taskset to measure on fewer processors.
 #   scripts/bench-render.sh [--photos N]    (20 by default: 81 s, 2430 frames; the raw frames take 7.6 GB)
+#   scripts/bench-render.sh --job mixed     (about 49 s, 1470 frames; the raw frames take 4.6 GB)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
 photos=20
+job=reference
 while [ $# -gt 0 ]; do
     case "$1" in
     --photos)
         photos=${2:?--photos needs a number}
         shift 2
         ;;
+    --job)
+        job=${2:?--job needs reference or mixed}
+        shift 2
+        ;;
     *)
-        echo "usage: $0 [--photos N]" >&2
+        echo "usage: $0 [--photos N] [--job reference|mixed]" >&2
         exit 2
         ;;
     esac
@@ -45,10 +54,22 @@ cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$jobs" --target Pressrun WriteReferenceJob
 
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-folder=$root/build-bench/reference-job-$photos
+case "$job" in
+reference) folder=$root/build-bench/reference-job-$photos ;;
+mixed) folder=$root/build-bench/mixed-job ;;
+*)
+    echo "usage: $0 [--photos N] [--job reference|mixed]" >&2
+    exit 2
+    ;;
+esac
 mkdir -p "$folder"
-# Photos already written are kept, so a second run starts at once.
-build-bench/benchmarks/tools/WriteReferenceJob "$folder" --photos "$photos" >/dev/null
+# Media already written are kept, so a second run starts at once. The third line is the movie's length.
+if [ "$job" = mixed ]; then
+    written=$(build-bench/benchmarks/tools/WriteReferenceJob "$folder" --job mixed)
+else
+    written=$(build-bench/benchmarks/tools/WriteReferenceJob "$folder" --photos "$photos")
+fi
+job_seconds=$(sed -n 3p <<<"$written")
 movie=$folder/movie.mov
 previous_movie=$folder/previous-movie.mov
 rm -f "$previous_movie"
@@ -161,7 +182,7 @@ last=$(sed -n 's/^result \([0-9.]*\) .*/\1/p' "$times")
 probe=$(ffprobe -v error -select_streams v:0 -count_packets \
     -show_entries stream=codec_name,width,height,r_frame_rate,nb_read_packets -of default=noprint_wrappers=1 "$movie")
 frames=$(sed -n 's/^nb_read_packets=//p' <<<"$probe")
-expected=$((30 * (photos * 5 - (photos - 1))))
+expected=$(awk -v seconds="$job_seconds" 'BEGIN { frames = seconds * 30 - 1e-3; printf "%d\n", frames == int(frames) ? frames : int(frames) + 1 }')
 status=0
 for want in codec_name=h264 width=1920 height=1080 r_frame_rate=30/1 "nb_read_packets=$expected"; do
     if ! grep -qx "$want" <<<"$probe"; then
@@ -225,8 +246,11 @@ awk -v frames="$frames" -v start="$start" -v first="$first" -v last="$last" -v e
     -v limit_seconds="$limit_seconds" -v limit_user="$limit_user" -v limit_sys="$limit_system" \
     -v limit_peak="$limit_kb" -v before="$before" -v before_seconds="$before_seconds" \
     -v before_user="$before_user" -v before_sys="$before_system" -v x264_share="$x264_share" \
-    -v x264_owned_share="$x264_owned_share" 'BEGIN {
-    printf "reference job: %d photos, %d frames of 1920x1080 at 30 fps\n", photos, frames
+    -v x264_owned_share="$x264_owned_share" -v job="$job" 'BEGIN {
+    if (job == "mixed")
+        printf "mixed job: %d frames of 1920x1080 at 30 fps\n", frames
+    else
+        printf "reference job: %d photos, %d frames of 1920x1080 at 30 fps\n", photos, frames
     printf "whole run:      %.1f s, %.1f frames per second\n", end - start, frames / (end - start)
     printf "frames only:    %.1f s, %.1f frames per second (first frame to result)\n", last - first, frames / (last - first)
     printf "CPU per frame:  %.1f ms (user %.1f s, system %.1f s)\n", 1000 * (user + sys) / frames, user, sys

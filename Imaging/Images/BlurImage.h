@@ -12,4 +12,10 @@ class Image;
 // Fails through the internal check error when the sizes differ or an image has no pixel memory.
 void blurImage(const boost::shared_ptr<Image>& src_image, const boost::shared_ptr<Image>& dst_image, float radius);
 
+// The same pixels as blurImage, for a source whose pixels outside what is drawn are all zero (transparent,
+// premultiplied): only the box of non-zero pixels, with the kernel's reach around it, is blurred, and the
+// rest of the destination is cleared. A source of no such pixels gives a clear destination.
+void blurImageAroundContent(const boost::shared_ptr<Image>& src_image, const boost::shared_ptr<Image>& dst_image,
+                            float radius);
+
 } // namespace Orbel::Imaging

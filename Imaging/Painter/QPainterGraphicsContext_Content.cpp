@@ -9,6 +9,7 @@
 #include "Imaging/Painter/PainterSupport.h"
 #include "Imaging/Painter/SVGPainter.h"
 #include "Imaging/Painter/Shadow.h"
+#include "Imaging/Painter/TextCanvasCache.h"
 #include "Imaging/Painter/TransformAndClipPlacement.h"
 #include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/Color.h"
@@ -72,6 +73,59 @@ void recolourAsShadow(QTextDocument& document, const Graphics::Color& shadowColo
 void setCanvasHints(QPainter& painter)
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+}
+
+// The text (and its shadow) over transparency, laid out for a canvas kReferenceHeight units high from the
+// origin; a null image where the canvas cannot be made.
+QImage drawnTextCanvas(const QTextDocument& source, int canvasWidth, int canvasHeight, double k,
+                       const geometry::Point& origin, const Shadow* shadow)
+{
+    const std::unique_ptr<QTextDocument> document(source.clone());
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::NoWrap);
+    document->setDefaultTextOption(option);
+    document->setTextWidth(-1);
+    document->adjustSize();
+    document->setPageSize(document->size());
+    const double documentHeight = document->size().height();
+
+    QTransform textTransform;
+    textTransform.translate(origin.x(), origin.y());
+    textTransform.scale(k, k);
+    const QTransform flipped(1, 0, 0, -1, 0, documentHeight);
+
+    // Premultiplied: Qt's raster engine blends translucent glyphs into a straight-alpha image with the colour
+    // multiplied by the alpha twice (half-transparent text and shadows come out darker). The blur then works
+    // on premultiplied pixels too, which spreads light shadows without dark fringes.
+    QImage canvas(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied);
+    if (canvas.isNull())
+        return canvas;
+    canvas.fill(Qt::transparent);
+
+    if (shadow) {
+        const std::unique_ptr<QTextDocument> shadowDocument(document->clone());
+        recolourAsShadow(*shadowDocument, shadow->m_color);
+        QPainter painter(&canvas);
+        setCanvasHints(painter);
+        const QTransform offsetFlipped(1, 0, 0, -1, shadow->m_offset[0], documentHeight - shadow->m_offset[1]);
+        painter.setTransform(offsetFlipped * textTransform);
+        drawDocument(*shadowDocument, painter);
+    }
+    if (shadow && shadow->m_blur > 0) {
+        // Only the shadow's own box is blurred: the rest of the frame-sized canvas is transparent.
+        const boost::shared_ptr<Image> canvasImage = makeImage(canvas);
+        const boost::shared_ptr<Image> blurred =
+            makeImage(QImage(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied));
+        blurImageAroundContent(canvasImage, blurred, float(k * shadow->m_blur));
+        canvas = getQImage(blurred);
+    }
+
+    QPainter painter(&canvas);
+    setCanvasHints(painter);
+    painter.setTransform(flipped * textTransform);
+    drawDocument(*document, painter);
+    painter.end();
+    return canvas;
 }
 
 } // namespace
@@ -155,76 +209,23 @@ void QPainterGraphicsContext::drawText(const Graphics::AttributedString& text, c
     if (!isDrawableTransform(m_painter->worldTransform()))
         return;
 
-    const boost::shared_ptr<QTextDocument> source = getQTextDocument(text);
-    const std::unique_ptr<QTextDocument> document(source->clone());
-    QTextOption option = document->defaultTextOption();
-    option.setWrapMode(QTextOption::NoWrap);
-    document->setDefaultTextOption(option);
-    document->setTextWidth(-1);
-    document->adjustSize();
-    document->setPageSize(document->size());
-    const double documentHeight = document->size().height();
-
-    const double k = canvasSize.height / kReferenceHeight;
-    QTransform textTransform;
-    textTransform.translate(origin.x(), origin.y());
-    textTransform.scale(k, k);
-    const QTransform flipped(1, 0, 0, -1, 0, documentHeight);
-
     // Halves round up; a canvas of no pixels (or of a size that is not a number) shows nothing.
     if (!(canvasSize.width >= 0.5f && canvasSize.height >= 0.5f)
         || double(canvasSize.width) * canvasSize.height > double(1 << 29))
         return;
     const int canvasWidth = int(std::lround(canvasSize.width));
     const int canvasHeight = int(std::lround(canvasSize.height));
-    // Premultiplied: Qt's raster engine blends translucent glyphs into a straight-alpha image with the colour
-    // multiplied by the alpha twice (half-transparent text and shadows come out darker). The blur then works
-    // on premultiplied pixels too, which spreads light shadows without dark fringes.
-    QImage canvas(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied);
-    if (canvas.isNull())
-        return;
-    canvas.fill(Qt::transparent);
-
-    if (!shadow) {
-        QPainter painter(&canvas);
-        setCanvasHints(painter);
-        painter.setTransform(flipped * textTransform);
-        drawDocument(*document, painter);
-        painter.end();
-        m_painter->drawImage(0, 0, canvas);
-        return;
+    const boost::shared_ptr<QTextDocument> source = getQTextDocument(text);
+    const TextCanvasKey key =
+        textCanvasKey(*source, canvasWidth, canvasHeight, canvasSize.height, origin.x(), origin.y(), shadow.get());
+    QImage canvas = TextCanvasCache::shared().find(key);
+    if (canvas.isNull()) {
+        canvas = drawnTextCanvas(*source, canvasWidth, canvasHeight, canvasSize.height / kReferenceHeight, origin,
+                                 shadow.get());
+        if (canvas.isNull())
+            return;
+        TextCanvasCache::shared().keep(key, canvas);
     }
-
-    const std::unique_ptr<QTextDocument> shadowDocument(document->clone());
-    recolourAsShadow(*shadowDocument, shadow->m_color);
-    {
-        QPainter painter(&canvas);
-        setCanvasHints(painter);
-        const QTransform offsetFlipped(1, 0, 0, -1, shadow->m_offset[0], documentHeight - shadow->m_offset[1]);
-        painter.setTransform(offsetFlipped * textTransform);
-        drawDocument(*shadowDocument, painter);
-    }
-
-    if (shadow->m_blur > 0) {
-        const boost::shared_ptr<Image> canvasImage = makeImage(canvas);
-        const boost::shared_ptr<Image> blurred =
-            makeImage(QImage(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied));
-        blurImage(canvasImage, blurred, float(k * shadow->m_blur));
-        QImage& result = getQImage(blurred);
-        QPainter painter(&result);
-        setCanvasHints(painter);
-        painter.setTransform(flipped * textTransform);
-        drawDocument(*document, painter);
-        painter.end();
-        m_painter->drawImage(0, 0, result);
-        return;
-    }
-
-    QPainter painter(&canvas);
-    setCanvasHints(painter);
-    painter.setTransform(flipped * textTransform);
-    drawDocument(*document, painter);
-    painter.end();
     m_painter->drawImage(0, 0, canvas);
 }
 

@@ -3,18 +3,25 @@
 // speed work which changes pixels leaves the movie looking the same.
 //   CompareReferenceFrames write <folder> [--step N]     every Nth frame of the job (10 by default), as PNG
 //   CompareReferenceFrames compare <folder>              the same frames again, against those in the folder
+//   CompareReferenceFrames time <folder>                 every frame rendered, one at a time, with the CPU
+//                                                        time of each (times.txt) and of each second
+// After the mode, --job mixed takes the mixed job (Support/MixedJob.h, its media in mixed-job beside the
+// program) in place of the reference job.
 // The comparison prints, per frame and over all of them, the largest difference of one colour channel and
 // the PSNR of the colour channels; it fails (exit status 1) unless every channel is within 1 level or the
 // PSNR over all frames is at least 50 dB. The photos are kept in reference-job beside the program.
+#include "Support/MixedJob.h"
 #include "Support/ReferenceJob.h"
 
 #include "Imaging/Images/Image.h"
 #include "Imaging/InitializeSharedCore.h"
 #include "Imaging/Models/RenderSessionKeys.h"
+#include "Kinemora/Document/DocumentModel.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Composition/MotionSession.h"
 #include "MotionFramework/Rendering/Exporter.h"
 #include "OrbelFoundation/MainThreadQueue.h"
+#include "Transitions/Registration/RegisterTransitions.h"
 
 #include <boost/make_shared.hpp>
 
@@ -29,6 +36,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 
 namespace {
@@ -42,8 +50,9 @@ const char* const kListName = "frames.txt";
 
 int compareUsage()
 {
-    std::fputs("usage: CompareReferenceFrames write <folder> [--step N]\n"
-               "       CompareReferenceFrames compare <folder>\n",
+    std::fputs("usage: CompareReferenceFrames write <folder> [--job mixed] [--step N]\n"
+               "       CompareReferenceFrames compare <folder> [--job mixed]\n"
+               "       CompareReferenceFrames time <folder> [--job mixed]\n",
                stderr);
     return 2;
 }
@@ -156,6 +165,50 @@ int compareFrames(Exporter& exporter, const MotionSessionPtr& session, const QDi
     return same ? 0 : 1;
 }
 
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The process's CPU time of each frame (the blur's second thread counts too), one frame at a time.
+int timeFrames(Exporter& exporter, const MotionSessionPtr& session, const QDir& folder, int frameCount)
+{
+    QFile list(folder.filePath("times.txt"));
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return 1;
+    QTextStream times(&list);
+    double secondSum = 0;
+    double total = 0;
+    double worst = 0;
+    int worstFrame = 0;
+    for (int frame = 0; frame < frameCount; ++frame) {
+        const double before = processSeconds();
+        if (renderFrame(exporter, session, frame).isNull()) {
+            std::fprintf(stderr, "could not render frame %d\n", frame);
+            return 1;
+        }
+        const double milliseconds = 1000.0 * (processSeconds() - before);
+        times << frame << ' ' << milliseconds << '\n';
+        secondSum += milliseconds;
+        total += milliseconds;
+        if (milliseconds > worst) {
+            worst = milliseconds;
+            worstFrame = frame;
+        }
+        if ((frame + 1) % int(kRate) == 0 || frame + 1 == frameCount) {
+            const int inSecond = frame % int(kRate) + 1;
+            std::printf("second %3d: %6.1f ms per frame\n", frame / int(kRate), secondSum / inSecond);
+            secondSum = 0;
+        }
+    }
+    std::printf("%d frames: %.1f ms per frame, at most %.1f ms (frame %d)\n", frameCount, total / frameCount, worst,
+                worstFrame);
+    times.flush();
+    return list.flush() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -170,23 +223,42 @@ int main(int argc, char** argv)
         return compareUsage();
     const QString mode = arguments.takeFirst();
     const QDir folder(QDir(arguments.takeFirst()).absolutePath());
+    bool mixed = false;
+    if (arguments.size() >= 2 && arguments[0] == "--job" && arguments[1] == "mixed") {
+        mixed = true;
+        arguments = arguments.mid(2);
+    }
     int step = 10;
     if (arguments.size() == 2 && arguments[0] == "--step" && mode == "write")
         step = arguments[1].toInt();
     else if (!arguments.isEmpty())
         return compareUsage();
-    if ((mode != "write" && mode != "compare") || step < 1)
+    if ((mode != "write" && mode != "compare" && mode != "time") || step < 1)
         return compareUsage();
-    if (mode == "write" && !QDir().mkpath(folder.path()))
+    if (mode != "compare" && !QDir().mkpath(folder.path()))
         return 1;
 
-    const QString photos = QDir(QCoreApplication::applicationDirPath()).filePath("reference-job");
-    QDir().mkpath(photos);
-    const Kinemora::Benchmarks::ReferenceJobOptions options;
-    const auto model = Kinemora::Benchmarks::buildReferenceJob(photos, options);
-    const float seconds =
-        float(options.photoCount) * options.photoSeconds - float(options.photoCount - 1) * options.dissolveSeconds;
-    const int frameCount = int(std::lround(seconds * kRate));
+    std::shared_ptr<NewMotionModel> model;
+    if (mixed) {
+        const QString media = QDir(QCoreApplication::applicationDirPath()).filePath("mixed-job");
+        QDir().mkpath(media);
+        // The document's preferences go to the job's own settings, not the user's.
+        qputenv("XDG_CONFIG_HOME", QDir(media).filePath("settings").toLocal8Bit());
+        Orbel::Transitions::registerTransitions();
+        QString error;
+        const auto document =
+            Kinemora::Benchmarks::buildMixedDocument(media, Kinemora::Benchmarks::referenceMixedJob(), &error);
+        if (!document) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        model = document->motionModel()->copy(true);
+    } else {
+        const QString photos = QDir(QCoreApplication::applicationDirPath()).filePath("reference-job");
+        QDir().mkpath(photos);
+        model = Kinemora::Benchmarks::buildReferenceJob(photos, Kinemora::Benchmarks::ReferenceJobOptions());
+    }
+    const int frameCount = int(std::ceil(model->totalExportDuration().seconds() * kRate - 1e-3));
 
     int status = 0;
     {
@@ -194,8 +266,12 @@ int main(int argc, char** argv)
         const auto session = boost::make_shared<MotionSession>();
         session->setRenderingMode(Orbel::Imaging::RenderSessionKeys::ExportRenderingMode);
         session->setUnsignedIntValue(1, Orbel::Imaging::RenderSessionKeys::MotionBlurSampleCount);
-        status = mode == "write" ? writeFrames(exporter, session, folder, frameCount, step)
-                                 : compareFrames(exporter, session, folder);
+        if (mode == "write")
+            status = writeFrames(exporter, session, folder, frameCount, step);
+        else if (mode == "compare")
+            status = compareFrames(exporter, session, folder);
+        else
+            status = timeFrames(exporter, session, folder, frameCount);
     }
     Orbel::Foundation::ExecuteMainThreadFunctions();
     return status;

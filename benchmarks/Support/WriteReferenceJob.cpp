@@ -1,8 +1,10 @@
-// Writes the reference job of the render benchmarks as the render tool reads it: the photos, the model
-// archive (root "root", child "model") and the movie format archive (child "format": 1920 x 1080 H.264
-// at 30 frames per second with AAC sound).
-//   WriteReferenceJob <folder> [--photos N] [--photo-size WxH]
-// Prints the paths of the two archives, one a line.
+// Writes a job of the render benchmarks as the render tool reads it: the media, the model archive (root
+// "root", child "model") and the movie format archive (child "format": 1920 x 1080 H.264 at 30 frames per
+// second with AAC sound). The reference job (ReferenceJob.h) by default; with --job mixed the mixed job
+// (MixedJob.h: a user's document built through the document model, its preferences kept in the folder's
+// "settings"), whose size options are fixed.
+//   WriteReferenceJob <folder> [--job reference|mixed] [--photos N] [--photo-size WxH]
+// Prints the paths of the two archives and the movie's length in seconds, one a line.
 #include <boost/make_shared.hpp>
 
 #include <QDir>
@@ -14,14 +16,17 @@
 #include <cstdio>
 #include <memory>
 
+#include "Support/MixedJob.h"
 #include "Support/ReferenceJob.h"
 
 #include "Imaging/InitializeSharedCore.h"
+#include "Kinemora/Document/DocumentModel.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "OrbelFoundation/ArchiverNode.h"
 #include "OrbelFoundation/MainThreadQueue.h"
 #include "OrbelFoundation/String.h"
+#include "Transitions/Registration/RegisterTransitions.h"
 #include "VireziViruveZurozavoz/Formats/AVMovieFormat.h"
 #include "VireziViruveZurozavoz/Formats/AudioFormat.h"
 
@@ -44,7 +49,7 @@ bool writeArchive(const QString& path, const wchar_t* childName,
 
 int usage()
 {
-    std::fputs("usage: WriteReferenceJob <folder> [--photos N] [--photo-size WxH]\n", stderr);
+    std::fputs("usage: WriteReferenceJob <folder> [--job reference|mixed] [--photos N] [--photo-size WxH]\n", stderr);
     return 2;
 }
 
@@ -62,10 +67,13 @@ int main(int argc, char** argv)
         return usage();
     const QString folder = QDir(arguments.takeFirst()).absolutePath();
     Kinemora::Benchmarks::ReferenceJobOptions options;
+    bool mixed = false;
     while (arguments.size() >= 2) {
         const QString option = arguments.takeFirst();
         const QString value = arguments.takeFirst();
-        if (option == "--photos") {
+        if (option == "--job" && (value == "reference" || value == "mixed")) {
+            mixed = value == "mixed";
+        } else if (option == "--photos") {
             options.photoCount = value.toInt();
         } else if (option == "--photo-size") {
             const QStringList size = value.split('x');
@@ -82,7 +90,23 @@ int main(int argc, char** argv)
     if (!QDir().mkpath(folder))
         return 1;
 
-    const auto model = Kinemora::Benchmarks::buildReferenceJob(folder, options);
+    std::shared_ptr<Orbel::MotionFramework::NewMotionModel> model;
+    if (mixed) {
+        // The document's preferences go to the job's own settings, not the user's.
+        qputenv("XDG_CONFIG_HOME", QDir(folder).filePath("settings").toLocal8Bit());
+        Orbel::Transitions::registerTransitions();
+        QString error;
+        const auto document =
+            Kinemora::Benchmarks::buildMixedDocument(folder, Kinemora::Benchmarks::referenceMixedJob(), &error);
+        if (!document) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        // Make Movie's copy, motion blur off.
+        model = document->motionModel()->copy(true);
+    } else {
+        model = Kinemora::Benchmarks::buildReferenceJob(folder, options);
+    }
     const auto format = boost::make_shared<Orbel::Rendering::AVMovieFormat>();
     format->videoCodec = L"h264";
     format->audioCodec = L"aac";
@@ -97,7 +121,8 @@ int main(int argc, char** argv)
     if (!writeArchive(modelPath, L"model", Orbel::MotionFramework::archivableHandle(model))
         || !writeArchive(formatPath, L"format", format))
         return 1;
-    std::printf("%s\n%s\n", qPrintable(modelPath), qPrintable(formatPath));
+    std::printf("%s\n%s\n%.6f\n", qPrintable(modelPath), qPrintable(formatPath),
+                model->totalExportDuration().seconds());
     Orbel::Foundation::ExecuteMainThreadFunctions();
     return 0;
 }

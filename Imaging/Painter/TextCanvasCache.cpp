@@ -1,0 +1,118 @@
+#include "Imaging/Painter/TextCanvasCache.h"
+
+#include "Imaging/Painter/Shadow.h"
+
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
+
+namespace Orbel::Imaging {
+
+namespace {
+
+// A few frames of 1920 x 1080: the titles showing at once on every render thread.
+constexpr std::size_t kSharedTextCanvasBudget = std::size_t(96) << 20;
+
+std::size_t canvasBytes(const QImage& canvas)
+{
+    return std::size_t(canvas.sizeInBytes());
+}
+
+} // namespace
+
+bool TextCanvasKey::operator==(const TextCanvasKey& other) const
+{
+    return width == other.width && height == other.height && scaleHeight == other.scaleHeight
+        && originX == other.originX && originY == other.originY && hasShadow == other.hasShadow
+        && shadowOffsetX == other.shadowOffsetX && shadowOffsetY == other.shadowOffsetY
+        && shadowBlur == other.shadowBlur && std::equal(shadowColor, shadowColor + 4, other.shadowColor)
+        && margin == other.margin && alignment == other.alignment && font == other.font && html == other.html;
+}
+
+TextCanvasKey textCanvasKey(const QTextDocument& document, int width, int height, float scaleHeight, float originX,
+                            float originY, const Shadow* shadow)
+{
+    TextCanvasKey key;
+    key.html = document.toHtml();
+    key.font = document.defaultFont().toString();
+    key.margin = document.documentMargin();
+    key.alignment = int(document.defaultTextOption().alignment());
+    key.width = width;
+    key.height = height;
+    key.scaleHeight = scaleHeight;
+    key.originX = originX;
+    key.originY = originY;
+    if (shadow) {
+        key.hasShadow = true;
+        key.shadowOffsetX = shadow->m_offset[0];
+        key.shadowOffsetY = shadow->m_offset[1];
+        key.shadowBlur = shadow->m_blur;
+        key.shadowColor[0] = shadow->m_color.redComponent();
+        key.shadowColor[1] = shadow->m_color.greenComponent();
+        key.shadowColor[2] = shadow->m_color.blueComponent();
+        key.shadowColor[3] = shadow->m_color.alphaComponent();
+    }
+    return key;
+}
+
+TextCanvasCache::TextCanvasCache(std::size_t budgetBytes)
+    : m_budgetBytes(budgetBytes)
+{
+}
+
+TextCanvasCache& TextCanvasCache::shared()
+{
+    static std::once_flag once;
+    static TextCanvasCache* cache = nullptr;
+    std::call_once(once, [] { cache = new TextCanvasCache(kSharedTextCanvasBudget); });
+    return *cache;
+}
+
+QImage TextCanvasCache::find(const TextCanvasKey& key)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (it->first == key) {
+            m_entries.splice(m_entries.begin(), m_entries, it);
+            return m_entries.front().second;
+        }
+    }
+    return QImage();
+}
+
+void TextCanvasCache::keep(const TextCanvasKey& key, const QImage& canvas)
+{
+    const std::size_t bytes = canvasBytes(canvas);
+    if (canvas.isNull() || bytes > m_budgetBytes)
+        return;
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (it->first == key) {
+            m_bytes -= canvasBytes(it->second);
+            m_entries.erase(it);
+            break;
+        }
+    }
+    m_entries.emplace_front(key, canvas);
+    m_bytes += bytes;
+    while (m_bytes > m_budgetBytes) {
+        m_bytes -= canvasBytes(m_entries.back().second);
+        m_entries.pop_back();
+    }
+}
+
+void TextCanvasCache::clear()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_entries.clear();
+    m_bytes = 0;
+}
+
+std::size_t TextCanvasCache::count()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_entries.size();
+}
+
+} // namespace Orbel::Imaging
