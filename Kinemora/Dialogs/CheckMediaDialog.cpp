@@ -1,5 +1,6 @@
 #include "Kinemora/Dialogs/CheckMediaDialog.h"
 
+#include "Kinemora/Dialogs/MissingFilePrompt.h"
 #include "Kinemora/Dialogs/MissingMediaModel.h"
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
@@ -23,11 +24,10 @@ namespace MF = Orbel::MotionFramework;
 
 namespace {
 
-// The file dialog's filter, start folder and prompt for one kind of media.
+// The file dialog's filter and start folder for one kind of media.
 struct LocateChoice {
     QString filter;
     QString folder;
-    QString prompt;
 };
 
 LocateChoice locateChoiceFor(MF::MediaReference::MediaRole role)
@@ -40,13 +40,13 @@ LocateChoice locateChoiceFor(MF::MediaReference::MediaRole role)
     case MF::MediaReference::MEDIA_ROLE_IMAGE:
     case MF::MediaReference::MEDIA_ROLE_GRAPHIC:
         return {filter(CheckMediaDialog::tr("Photo files"), DocumentWindowServices::supportedImageFormats()),
-                preferences->picturesDirectory(), CheckMediaDialog::tr("Please select photo to replace")};
+                preferences->picturesDirectory()};
     case MF::MediaReference::MEDIA_ROLE_VIDEO:
         return {filter(CheckMediaDialog::tr("Video files"), DocumentWindowServices::supportedVideoFormats()),
-                preferences->movieDirectory(), CheckMediaDialog::tr("Please select video to replace")};
+                preferences->movieDirectory()};
     case MF::MediaReference::MEDIA_ROLE_AUDIO:
         return {filter(CheckMediaDialog::tr("Audio files"), DocumentWindowServices::supportedAudioFormats()),
-                preferences->musicDirectory(), CheckMediaDialog::tr("Please select audio to replace")};
+                preferences->musicDirectory()};
     case MF::MediaReference::MEDIA_ROLE_NONE:
         break;
     }
@@ -127,8 +127,8 @@ void CheckMediaDialog::locateClicked()
         return;
     const auto reference = m_model->referenceAt(row);
     const LocateChoice choice = locateChoiceFor(reference->mediaRole());
-    const QString name = QFileInfo(Orbel::Foundation::getQString(reference->URL().localFile())).fileName();
-    m_locate_prompt = choice.prompt.isEmpty() ? QString() : QStringLiteral("%1 \"%2\"").arg(choice.prompt, name);
+    m_locate_prompt =
+        missingFilePrompt(reference->mediaRole(), Orbel::Foundation::getQString(reference->URL().localFile()));
 
     m_file_dialog->setNameFilters(choice.filter.isEmpty() ? QStringList() : QStringList{choice.filter});
     m_file_dialog->setDirectory(choice.folder);

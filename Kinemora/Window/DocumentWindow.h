@@ -211,6 +211,8 @@ public:
     // What the last check found missing (empty when it found nothing); null before the first check and once
     // its question or manager is answered.
     const std::shared_ptr<Orbel::MotionFramework::MediaReferences>& missingMedia() const { return m_missing_media; }
+    // Whether the check after loading waits for another question to be answered before it asks.
+    bool missingMediaQuestionWaits() const { return m_missing_media_question_waits; }
     QFileDialog* gatherDialog() const { return m_gather_dialog; }
     QProgressDialog* gatherProgressDialog() const { return m_gather_progress_dialog; }
     const QMap<QString, QString>& gatherChangedPaths() const { return m_gather_changed_paths; }
@@ -291,7 +293,8 @@ public slots:
     // Stops the player and plays a copy of the movie full screen from the play time, unless full-screen
     // playback is under way (DocumentWindowFullScreen.cpp).
     void playFullScreen();
-    // Missing media: the check after loading asks first; the menu's check opens the manager at once.
+    // Missing media: the check after loading asks first, once no other question is open; the menu's
+    // check opens the manager at once.
     void autoCheckMedia();
     void autoCheckMediaContinue(int button);
     void checkMedia();
@@ -477,10 +480,14 @@ private:
     void giveFocusedEditorsSelectedKeyFrame();
     void editorsShowingClipChanged(const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip);
     void pasteTimelineData(QDropEvent* event, const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip, float time);
+    // The "Missing Media" question, naming the missing files, when any are missing.
+    void askAboutMissingMedia();
     // The one open-file sheet (DocumentWindowFileSheet.cpp): a sheet still pending is deleted, the new one
     // opens window-modal with the name filters (the first chosen), the folder and the file mode (a
-    // QFileDialog::FileMode) and hands what is chosen to the slot, which first closes it.
-    void openFileSheet(const QStringList& filters, const QString& folder, int fileMode, const char* slot);
+    // QFileDialog::FileMode) and hands what is chosen to the slot, which first closes it. A title, when
+    // given, says what the sheet asks for.
+    void openFileSheet(const QStringList& filters, const QString& folder, int fileMode, const char* slot,
+                       const QString& title = QString());
     void closeFileSheet();
     // "%1 (%2)": the kind, then the patterns joined by blanks.
     static QString fileSheetNameFilter(const QString& kind, const QStringList& patterns);
@@ -534,6 +541,7 @@ private:
     std::shared_ptr<MovieHandOff> m_movie_hand_off;
     std::shared_ptr<MediaFileHandOff> m_media_file_hand_off;
     std::shared_ptr<Orbel::MotionFramework::MediaReferences> m_missing_media;
+    bool m_missing_media_question_waits = false;
     QFileDialog* m_gather_dialog = nullptr;
     QProgressDialog* m_gather_progress_dialog = nullptr;
     QString m_gather_folder;

@@ -9,7 +9,8 @@ QString DocumentWindow::fileSheetNameFilter(const QString& kind, const QStringLi
     return QStringLiteral("%1 (%2)").arg(kind, patterns.join(QLatin1Char(' ')));
 }
 
-void DocumentWindow::openFileSheet(const QStringList& filters, const QString& folder, int fileMode, const char* slot)
+void DocumentWindow::openFileSheet(const QStringList& filters, const QString& folder, int fileMode, const char* slot,
+                                   const QString& title)
 {
     // A sheet cancelled before is not needed again.
     if (m_import_dialog)
@@ -24,6 +25,8 @@ void DocumentWindow::openFileSheet(const QStringList& filters, const QString& fo
     // Qt's own dialog, as the window's other file dialogs, so it can be a sheet of the window.
     m_import_dialog->setOption(QFileDialog::DontUseNativeDialog);
     m_import_dialog->setFileMode(static_cast<QFileDialog::FileMode>(fileMode));
+    if (!title.isEmpty())
+        m_import_dialog->setWindowTitle(title);
     m_import_dialog->open(this, slot);
     m_import_dialog->setFocus(Qt::OtherFocusReason);
 }

@@ -1,14 +1,17 @@
 // The document window's check for media files that have gone: once on its own after the first show
-// (a question first), and from the menu's Check Media... (the manager at once). After the manager was
-// accepted the check comes again, so media still missing bring the question back.
+// (a question first, naming the files, which waits while another question is open), and from the menu's
+// Check Media... (the manager at once). After the manager was accepted the check comes again, so media
+// still missing bring the question back.
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include "Kinemora/Dialogs/CheckMediaDialog.h"
+#include "Kinemora/Dialogs/MissingMediaSummary.h"
 #include "Kinemora/Document/DocumentModel.h"
 
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/Core/MediaReferences.h"
+#include "OrbelApplication/Application/QuestionTurn.h"
 #include "OrbelFoundation/String.h"
 
 #include <QFileInfo>
@@ -48,6 +51,18 @@ void DocumentWindow::buildMissingMediaReferences(const std::shared_ptr<MF::Media
 
 void DocumentWindow::autoCheckMedia()
 {
+    // One question at a time: after the crash report of a start, or another window's question.
+    if (m_missing_media_question_waits)
+        return;
+    m_missing_media_question_waits = true;
+    Orbel::Application::whenNoQuestionIsOpen(this, [this] {
+        m_missing_media_question_waits = false;
+        askAboutMissingMedia();
+    });
+}
+
+void DocumentWindow::askAboutMissingMedia()
+{
     m_missing_media = std::make_shared<MF::MediaReferences>();
     buildMissingMediaReferences(m_missing_media);
     if (m_missing_media->isEmpty())
@@ -56,6 +71,12 @@ void DocumentWindow::autoCheckMedia()
                                        tr("Media files referenced by this document cannot be found. Would you "
                                           "like to manually locate the missing files?"),
                                        QMessageBox::Yes | QMessageBox::No);
+    QStringList paths;
+    for (const auto& reference : m_missing_media->vector())
+        paths.append(Orbel::Foundation::getQString(reference->URL().localFile()));
+    const MissingMediaSummary summary = summarizeMissingMedia(paths);
+    box->setInformativeText(summary.names);
+    box->setDetailedText(summary.details);
     box->open(this, SLOT(autoCheckMediaContinue(int)));
 }
 

@@ -1,8 +1,10 @@
 // Replace Photo, Replace Missing Photo and Replace Missing Video: the selected slide or video is pointed at
 // the file chosen in the open-file sheet; after a missing file, the other missing photos or videos whose
-// names are found in the chosen folder follow in the same undo step.
+// names are found in the chosen folder follow in the same undo step. The sheet of Replace Missing Photo
+// names the file it looks for.
 #include "Kinemora/Window/DocumentWindow.h"
 
+#include "Kinemora/Dialogs/MissingFilePrompt.h"
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Document/SameNamedFile.h"
 #include "Kinemora/Document/VideoClipReplacement.h"
@@ -93,8 +95,14 @@ void DocumentWindow::replaceImage(bool replacingMissing)
     DoThrowIn(ReplaceMediaCheckSource, selected_motion_path != NULL);
     const QStringList filters = {fileSheetNameFilter(tr("Image files"), supportedImageFormats())};
     m_replacing_missing = replacingMissing;
+    // The sheet for a missing photo names the file it looks for.
+    QString title;
+    const URL missing = selected_motion_path->imageSource()->URL();
+    if (replacingMissing && missing.isLocalFileURL())
+        title = missingFilePrompt(Orbel::MotionFramework::MediaReference::MEDIA_ROLE_IMAGE,
+                                  Orbel::Foundation::getQString(missing.localFile()));
     openFileSheet(filters, Preferences::instance()->picturesDirectory(), QFileDialog::ExistingFile,
-                  SLOT(replaceImageFileSelected(QString)));
+                  SLOT(replaceImageFileSelected(QString)), title);
 }
 
 void DocumentWindow::replaceImageFileSelected(const QString& path)

@@ -18,6 +18,11 @@ ImageModelPtr ImageSetEntryGraphic::imageModel()
 {
     if (m_image_model)
         return m_image_model;
+    // A file that is gone never loads: it shows as missing, as rendering draws it, and starts no load.
+    if (!m_entry->available()) {
+        m_image_model = m_entry->imageModel();
+        return m_image_model;
+    }
     const auto proxy = m_entry->imageProxy();
     if (proxy && !m_load_connection.connected()) {
         // Connected before the load can start, so its end is never missed. Reported on a loader
@@ -44,8 +49,17 @@ ImageModelPtr ImageSetEntryGraphic::imageModel()
 
 void ImageSetEntryGraphic::pictureLoaded()
 {
+    if (m_is_full_picture)
+        return;
+    // Gone while it loaded: shown as missing, and the load is not started again.
+    if (!m_entry->available()) {
+        m_load_connection.disconnect();
+        m_image_model = m_entry->imageModel();
+        m_changed_signal();
+        return;
+    }
     const auto proxy = m_entry->imageProxy();
-    if (m_is_full_picture || !proxy || !proxy->bitmapSource())
+    if (!proxy || !proxy->bitmapSource())
         return;
     m_load_connection.disconnect();
     m_image_model = m_entry->imageModel();

@@ -1,6 +1,7 @@
 #pragma once
 // The picture of a photo entry for views: the upright photo once loaded; until then its thumbnail with
-// "Loading..." over it, while the photo loads in the background. Made anew for each view.
+// "Loading..." over it, while the photo loads in the background; the entry's "Missing" placeholder when
+// its file is gone. Made anew for each view.
 // Thread contract: main thread only; the load report arrives through the main-thread queue.
 #include <memory>
 

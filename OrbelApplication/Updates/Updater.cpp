@@ -1,5 +1,6 @@
 #include "OrbelApplication/Updates/Updater.h"
 
+#include "OrbelApplication/Application/QuestionTurn.h"
 #include "OrbelApplication/Metrics/MetricKeys.h"
 #include "OrbelApplication/Metrics/Metrics.h"
 #include "OrbelApplication/Services/ServiceAddress.h"
@@ -12,7 +13,6 @@
 #include "Platform/Installation/ArchiveUnpacking.h"
 #include "Platform/Installation/Signature.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
@@ -356,14 +356,7 @@ void Updater::reportError(const QString& text)
 
 void Updater::whenNoQuestionIsOpen(const std::function<void()>& show)
 {
-    if (!QApplication::activeModalWidget()) {
-        show();
-        return;
-    }
-    emit waitingForOpenQuestion();
-    // Looked at again a moment later; the timer goes with this object.
-    constexpr int QuestionPollMilliseconds = 250;
-    QTimer::singleShot(QuestionPollMilliseconds, this, [this, show] { whenNoQuestionIsOpen(show); });
+    Orbel::Application::whenNoQuestionIsOpen(this, show, [this] { emit waitingForOpenQuestion(); });
 }
 
 void Updater::closeDialog()

@@ -1,24 +1,32 @@
 // Missing media and gathering on the X display as a user meets them: a saved document opened after its
-// photos moved asks to locate them, the Missing Media Manager shows a found and a missing row, the
-// preview shows the located photo again and Ctrl+Z makes it missing again; File > Check Media... and
-// File > Gather Media... from the program's menu. The screen's pixels are kept in
-// <build>/test-artifacts/missing-media/.
+// photos moved asks to locate them, naming them, the Missing Media Manager shows a found and a missing row,
+// the preview shows the located photo again and Ctrl+Z makes it missing again; Replace Missing Photo's
+// sheet names the file it looks for; the question waits for the crash report of a start and for another
+// window's question; File > Check Media... and File > Gather Media... from the program's menu. The
+// screen's pixels are kept in <build>/test-artifacts/missing-media/.
 #include "Kinemora/Dialogs/CheckMediaDialog.h"
 #include "Kinemora/Dialogs/MissingMediaModel.h"
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preview/PreviewView.h"
+#include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Shell/ActionManager.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DocumentWindow.h"
 #include "MotionFramework/Composition/MotionModel.h"
+#include "MotionFramework/Core/Segment.h"
 #include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
+#include "OrbelApplication/CrashReports/CrashReporter.h"
+#include "OrbelApplication/Metrics/MetricKeys.h"
+#include "OrbelApplication/Metrics/Metrics.h"
 #include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/String.h"
 #include "OrbelFoundation/Unarchiver.h"
+#include "Platform/CrashLog/CrashLogWriter.h"
 
 #include "MediaFileSupport.h"
 #include "ShellTestSupport.h"
+#include "StartUpAnswerer.h"
 #include "Support/ScreenCapture.h"
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
@@ -32,6 +40,7 @@
 #include <QHeaderView>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTreeView>
 #include <QWindow>
@@ -99,19 +108,22 @@ protected:
         window->cleanDocument();
         return window;
     }
-    // A saved document of two photos, lake first, in Trip/.
-    QString savedDocument()
+    // A saved document of two photos, lake first, in Trip/; or of the named photos in the named folder.
+    QString savedDocument(const QString& trip = QStringLiteral("Trip"),
+                          const QStringList& photos = {QStringLiteral("lake.png"), QStringLiteral("hill.png")})
     {
-        QDir().mkpath(folder.filePath("Trip"));
-        EXPECT_TRUE(writePicture(folder.filePath("Trip/lake.png"), {320, 240}, MissingMediaLakeColour));
-        EXPECT_TRUE(writePicture(folder.filePath("Trip/hill.png"), {320, 240}, Qt::darkGreen));
+        QDir().mkpath(folder.filePath(trip));
         auto* window = new DocumentWindow(nullptr);
         const auto model = window->documentModel();
         if (!model->firstPhotoTrack())
             model->addPhotoTrack();
-        for (const char* name : {"Trip/lake.png", "Trip/hill.png"})
-            model->receiveImage(nullptr, fileURL(folder.filePath(name)), model->firstPhotoTrack(), nullptr, true);
-        const QString path = folder.filePath("Trip/trip.knm53");
+        for (const QString& name : photos) {
+            const QString photo = folder.filePath(trip + '/' + name);
+            const QColor colour = name == "lake.png" ? MissingMediaLakeColour : QColor(Qt::darkGreen);
+            EXPECT_TRUE(writePicture(photo, {320, 240}, colour));
+            model->receiveImage(nullptr, fileURL(photo), model->firstPhotoTrack(), nullptr, true);
+        }
+        const QString path = folder.filePath(trip + "/trip.knm53");
         EXPECT_TRUE(window->saveFile(path));
         window->cleanDocument();
         window->close();
@@ -123,6 +135,16 @@ protected:
         const auto photo = std::dynamic_pointer_cast<Orbel::MotionFramework::NewMotionPath>(
             window.documentModel()->firstPhotoTrack()->sequenceClipAtIndex(0));
         return photo ? Orbel::Foundation::getQString(photo->imageSource()->URL().localFile()) : QString();
+    }
+    // The screen while the dialog is the question on show, once the checks it waits for have come.
+    QString grabWhileAsked(QDialog* dialog, const std::function<bool()>& checked, const QString& name)
+    {
+        QImage shot;
+        waitUntil([&] {
+            shot = grabbedScreen();
+            return checked() && missingMediaWindowExposed(dialog) && coloursIn(shot, screenArea(*dialog)) > 8;
+        });
+        return keptAsArtifact(shot, "missing-media", name);
     }
     QImage previewPixels(DocumentWindow& window)
     {
@@ -214,6 +236,191 @@ TEST_F(MissingMediaOnScreen, AMovedPhotoIsAskedForLocatedAndShownAgainAndUndoMak
     const QString undoneFile = keptAsArtifact(preview, "missing-media", "preview-undone.png");
     EXPECT_TRUE(showsColour(preview, Qt::white)) << undoneFile.toStdString();
     window->cleanDocument();
+}
+
+TEST_F(MissingMediaOnScreen, TheQuestionNamesTheMissingFilesAndOnlyTheFirstFewOfALongList)
+{
+    if (!runsOnXDisplay())
+        return;
+    struct Case {
+        const char* trip;
+        int photos;
+        QString names;
+        int detailLines;
+    };
+    const Case cases[] = {
+        {"Two", 2, "photo-1.png\nphoto-2.png", 0},
+        {"Seven", 7, "photo-1.png\nphoto-2.png\nphoto-3.png\nphoto-4.png\nphoto-5.png\nand 2 more", 7},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.trip);
+        QStringList photos;
+        for (int number = 1; number <= row.photos; ++number)
+            photos.append(QStringLiteral("photo-%1.png").arg(number));
+        const QString path = savedDocument(row.trip, photos);
+        for (const QString& photo : photos)
+            ASSERT_TRUE(QFile::remove(folder.filePath(QString(row.trip) + '/' + photo)));
+
+        DocumentWindow* window = openDocument(path);
+        QMessageBox* box = ApplicationTest::waitForMessageBox();
+        ASSERT_NE(box, nullptr);
+        QImage shown;
+        waitUntil([&] {
+            shown = grabbedScreen();
+            return missingMediaWindowExposed(box) && coloursIn(shown, screenArea(*box)) > 8;
+        });
+        const QString file =
+            keptAsArtifact(shown, "missing-media", QStringLiteral("question-naming-%1.png").arg(row.photos));
+        EXPECT_EQ(box->windowTitle(), "Missing Media") << file.toStdString();
+        EXPECT_EQ(box->informativeText(), row.names) << file.toStdString();
+        const QStringList details = box->detailedText().split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(details.size(), row.detailLines) << file.toStdString();
+        if (row.detailLines > 0)
+            EXPECT_EQ(details.last(), folder.filePath(QString(row.trip) + "/photo-7.png"));
+        ApplicationTest::click(box, QMessageBox::No);
+        window->cleanDocument();
+        window->close();
+        ApplicationTest::deleteClosedWidgets();
+    }
+}
+
+TEST_F(MissingMediaOnScreen, ReplaceMissingPhotosSheetIsTitledWithTheFileItLooksFor)
+{
+    if (!runsOnXDisplay())
+        return;
+    struct Case {
+        const char* action;
+        int photo;
+        QString title;
+    };
+    // Replace Photo... asks for any picture: its sheet has the toolkit's own title.
+    const Case cases[] = {{"replaceMissingPhoto", 0, "Please select photo to replace \"lake.png\""},
+                          {"replacePhoto", 1, "Open"}};
+    const QString path = savedDocument();
+    ASSERT_TRUE(QFile::remove(folder.filePath("Trip/lake.png")));
+    DocumentWindow* window = openDocument(path);
+    QMessageBox* box = ApplicationTest::waitForMessageBox();
+    ASSERT_NE(box, nullptr);
+    ApplicationTest::click(box, QMessageBox::No);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.action);
+        ASSERT_TRUE(ShellTest::activate(window));
+        window->selection()->setSingleSelectedSegment(
+            window->documentModel()->firstPhotoTrack()->sequenceClipAtIndex(row.photo)->firstSegment());
+        QAction* action = ShellTest::programActions().action(row.action);
+        ASSERT_TRUE(waitUntil([&] { return action->isEnabled(); }));
+        action->trigger();
+        QFileDialog* sheet = window->importDialog();
+        ASSERT_NE(sheet, nullptr);
+        QImage shown;
+        waitUntil([&] {
+            shown = grabbedScreen();
+            return missingMediaWindowExposed(sheet) && coloursIn(shown, screenArea(*sheet)) > 8;
+        });
+        const QString file = keptAsArtifact(shown, "missing-media", QStringLiteral("%1-sheet.png").arg(row.action));
+        EXPECT_EQ(sheet->windowTitle(), row.title) << file.toStdString();
+        // What the window manager draws in the title bar (this display has none, so the grab cannot show it).
+        EXPECT_EQ(sheet->windowHandle()->title(), row.title);
+        sheet->reject();
+        ASSERT_TRUE(waitUntil([&] { return !sheet->isVisible(); }));
+    }
+    window->cleanDocument();
+}
+
+// The start after a crash, with a document whose photo is gone: the crash report is asked first.
+class MissingMediaAfterACrash : public MissingMediaOnScreen {
+protected:
+    void SetUp() override
+    {
+        MissingMediaOnScreen::SetUp();
+        clear();
+    }
+    void TearDown() override
+    {
+        clear();
+        application().validateApplication(nullptr, nullptr, nullptr);
+        MissingMediaOnScreen::TearDown();
+    }
+    static void clear()
+    {
+        QDir(Kinemora::Platform::crashLogFolder()).removeRecursively();
+        QSettings settings;
+        settings.remove(QString::fromLatin1(Orbel::Application::MetricKeys::Group));
+        settings.remove(QStringLiteral("info"));
+    }
+    // The second launch, after a crash of the first.
+    void leaveACrash()
+    {
+        QSettings().setValue(QStringLiteral("%1/%2").arg(Orbel::Application::MetricKeys::Group,
+                                                         Orbel::Application::MetricKeys::LaunchCount),
+                             1);
+        QDir().mkpath(Kinemora::Platform::crashLogFolder());
+        QFile log(
+            QDir(Kinemora::Platform::crashLogFolder()).filePath(application().applicationFullName() + "_1.crash"));
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write("crashed");
+    }
+};
+
+TEST_F(MissingMediaAfterACrash, TheCrashReportAsksFirstAndTheWindowsQuestionOnceItIsAnswered)
+{
+    if (!runsOnXDisplay())
+        return;
+    const QString path = savedDocument();
+    ASSERT_TRUE(QFile::remove(folder.filePath("Trip/hill.png")));
+    leaveACrash();
+    // As the program starts: its documents' windows first, then the checks of the start.
+    DocumentWindow* window = openDocument(path);
+    QStringList files;
+    ApplicationTest::StartUpAnswerer answerer([&](QDialog* dialog) {
+        // Until the window's check after loading has come: its question then waits, or shows.
+        const QString file = grabWhileAsked(
+            dialog,
+            [&] { return window->missingMediaQuestionWaits() || !ApplicationTest::visibleMessageBoxes().isEmpty(); },
+            QStringLiteral("after-crash-%1.png").arg(files.size() + 1));
+        files.append(file);
+        EXPECT_EQ(ApplicationTest::visibleDialogs().size(), 1) << file.toStdString();
+    });
+    auto reporter = std::make_shared<Orbel::Application::CrashReporter>(QString(), nullptr);
+    application().validateApplication(nullptr, reporter, std::make_shared<Orbel::Application::Metrics>());
+    ASSERT_TRUE(waitUntil([&] { return answerer.seen.size() >= 2 && ApplicationTest::visibleDialogs().isEmpty(); }));
+    EXPECT_EQ(answerer.seen, QStringList({"Crash Report", "Missing Media"}));
+    EXPECT_TRUE(answerer.together.isEmpty()) << answerer.together.join(", ").toStdString();
+    EXPECT_EQ(files.size(), 2);
+    window->cleanDocument();
+}
+
+TEST_F(MissingMediaOnScreen, TwoWindowsAskOneAfterTheOther)
+{
+    if (!runsOnXDisplay())
+        return;
+    const QString first = savedDocument(QStringLiteral("Trip"));
+    const QString second = savedDocument(QStringLiteral("Walk"));
+    ASSERT_TRUE(QFile::remove(folder.filePath("Trip/hill.png")));
+    ASSERT_TRUE(QFile::remove(folder.filePath("Walk/lake.png")));
+    DocumentWindow* windows[] = {openDocument(first), openDocument(second)};
+    QStringList files;
+    QList<QWidget*> askedOver;
+    ApplicationTest::StartUpAnswerer answerer([&](QDialog* dialog) {
+        DocumentWindow* other = dialog->parentWidget() == windows[0] ? windows[1] : windows[0];
+        const QString file = grabWhileAsked(
+            dialog,
+            [&] {
+                return askedOver.size() == 1 || other->missingMediaQuestionWaits()
+                    || ApplicationTest::visibleMessageBoxes().size() > 1;
+            },
+            QStringLiteral("two-windows-%1.png").arg(files.size() + 1));
+        files.append(file);
+        askedOver.append(dialog->parentWidget());
+        EXPECT_EQ(ApplicationTest::visibleDialogs().size(), 1) << file.toStdString();
+    });
+    ASSERT_TRUE(waitUntil([&] { return answerer.seen.size() >= 2 && ApplicationTest::visibleDialogs().isEmpty(); }));
+    EXPECT_EQ(answerer.seen, QStringList({"Missing Media", "Missing Media"}));
+    EXPECT_TRUE(answerer.together.isEmpty()) << answerer.together.join(", ").toStdString();
+    ASSERT_EQ(askedOver.size(), 2);
+    EXPECT_NE(askedOver[0], askedOver[1]);
+    for (DocumentWindow* window : windows)
+        window->cleanDocument();
 }
 
 TEST_F(MissingMediaOnScreen, CheckMediaAndGatherMediaFromTheFileMenu)

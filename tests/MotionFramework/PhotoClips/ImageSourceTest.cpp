@@ -348,6 +348,20 @@ TEST(ImageSetEntryTest, AMissingFileShowsItsStoredThumbnailUnderTheWord)
     EXPECT_TRUE(white);
 }
 
+TEST(ImageSetEntryTest, AGraphicOfAMissingFileShowsWhatRenderingShowsOfIt)
+{
+    // The views' picture of a file that is gone is the entry's "Missing" placeholder, not one that waits
+    // for a load that never ends.
+    const auto entry = entryOfSize(Size(320, 240), ImageSetEntry::ROTATE_0);
+    ASSERT_FALSE(entry->available());
+    const auto model = entry->imageSetEntryGraphic()->imageModel();
+    ASSERT_NE(model, nullptr);
+    const QImage shown = Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(model));
+    const QImage missing = Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(entry->imageModel()));
+    ASSERT_EQ(shown.size(), QSize(320, 240));
+    EXPECT_TRUE(shown == missing);
+}
+
 TEST_F(PhotoDrawingTest, AGraphicShowsAPlaceholderUntilThePhotoHasLoaded)
 {
     const URL url = URL::fromEncoded(L"internal:photo-drawing-test");

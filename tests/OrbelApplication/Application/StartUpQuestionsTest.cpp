@@ -2,6 +2,7 @@
 // check's question, one at a time; on the X display each alone on the screen, kept in
 // <build>/test-artifacts/start-up/.
 #include "RecoveryLogTestSupport.h"
+#include "StartUpAnswerer.h"
 #include "WindowTestSupport.h"
 
 #include "OrbelApplication/CrashReports/CrashReporter.h"
@@ -15,14 +16,11 @@
 #include "Support/WaitUntil.h"
 #include "TextViewFactory.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPointer>
 #include <QSettings>
-#include <QTimer>
 #include <QUuid>
 #include <QWindow>
 
@@ -34,64 +32,6 @@ using namespace ApplicationTest;
 using namespace Kinemora::Testing;
 
 namespace {
-
-QList<QDialog*> visibleDialogs()
-{
-    QList<QDialog*> dialogs;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
-            dialogs.append(dialog);
-    return dialogs;
-}
-
-// Answers every modal dialog with its reject, after `shown` has seen it; records the titles in the order
-// they showed and every moment two were visible at once.
-class StartUpAnswerer {
-public:
-    explicit StartUpAnswerer(std::function<void(QDialog*)> shown = {})
-        : m_shown(std::move(shown))
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
-        m_timer.start();
-    }
-
-    QStringList seen;
-    QStringList together;
-
-private:
-    void look()
-    {
-        // A nested event loop of `shown` runs the timer again.
-        if (m_looking)
-            return;
-        m_looking = true;
-        const QList<QDialog*> dialogs = visibleDialogs();
-        for (QDialog* dialog : dialogs)
-            if (!m_known.contains(dialog)) {
-                m_known.append(dialog);
-                seen.append(dialog->windowTitle());
-            }
-        if (dialogs.size() > 1) {
-            QStringList titles;
-            for (QDialog* dialog : dialogs)
-                titles.append(dialog->windowTitle());
-            together.append(titles.join(" + "));
-        }
-        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (modal) {
-            if (m_shown)
-                m_shown(modal);
-            modal->reject();
-        }
-        m_looking = false;
-    }
-
-    std::function<void(QDialog*)> m_shown;
-    bool m_looking = false;
-    QList<QPointer<QDialog>> m_known;
-    QTimer m_timer;
-};
 
 class StartUpQuestions : public WindowTest {
 protected:
