@@ -276,7 +276,9 @@ void BaseDocumentWindow::save()
         saveAs();
         return;
     }
-    if (!m_document_model || !m_document_model->hasDocumentChanged())
+    // A window marked modified is saved even when the model's flag missed the change: views that edit
+    // with undo paused, or inside a bracket still open, mark the window themselves.
+    if (!m_document_model || (!m_document_model->hasDocumentChanged() && !isWindowModified()))
         return;
     const bool saved = saveFile(filePath());
     // A question about a change on disk finishes the save, and the close, with its answer.

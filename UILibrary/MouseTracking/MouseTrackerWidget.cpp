@@ -156,9 +156,11 @@ bool MouseTrackerWidget::event(QEvent* event)
     switch (event->type()) {
     case QEvent::UngrabMouse:
     case QEvent::WindowBlocked:
+    case QEvent::WindowUnblocked:
     case QEvent::WindowDeactivate:
     case QEvent::FocusOut:
-        // The mouse went elsewhere; with no button down the release of a drag can no longer come.
+        // The mouse went elsewhere (a modal window took the release and has gone); with no button down the
+        // release of a drag can no longer come.
         if (m_mouse_tracker && QGuiApplication::mouseButtons() == Qt::NoButton)
             endStaleDrag(modifierBits(QGuiApplication::keyboardModifiers()));
         break;

@@ -3,8 +3,9 @@
 // order; the first that accepts owns the drag until a release of any button, and gets a move at the
 // press point at once. Qt points become tracker points: x = qRound(x), y = height - qRound(y).
 // A drag whose release never arrived (a popup or modal dialog took it) ends when the next press or
-// double click comes, or when the widget loses the mouse with no button down: the owner then hears that
-// its release was lost (MouseTracker::mouseReleaseLost). Main thread only.
+// double click comes, or when the widget loses the mouse with no button down, or when the modal window
+// that blocked it goes with no button down: the owner then hears that its release was lost
+// (MouseTracker::mouseReleaseLost). Main thread only.
 #include "UILibrary/Widgets/BaseWidget.h"
 
 #include <QPointF>

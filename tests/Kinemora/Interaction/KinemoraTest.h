@@ -289,6 +289,10 @@ private slots:
     void testMakeMovieFromImportedPhotos();
     void testKilledRenderToolIsReported();
     void testCrashedRenderToolIsReported();
+    // Save All while a movie is being made, with two edited documents open, and after the movie's problem
+    // took the release of a drag (KinemoraTestSaveAll.cpp).
+    void testSaveAllWhileAMovieIsMade();
+    void testSaveAllAfterTheMoviesProblemTookADragsRelease();
     void testZoomInterpolation();
     void testRotationInterpolation();
     void testSetImageThenUndo();

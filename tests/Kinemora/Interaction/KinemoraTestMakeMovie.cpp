@@ -3,6 +3,7 @@
 // crashed while it renders. A screen grab of every stage is kept beside the group's JUnit file.
 #include "KinemoraTest.h"
 
+#include "MakeMovieSteps.h"
 #include "ScreenStages.h"
 #include "TestImages.h"
 #include "WindowWaits.h"
@@ -152,108 +153,7 @@ QString probedCodecName(const QString& videoCodec)
     return QStringLiteral("h264");
 }
 
-// The end the render dialog reported.
-struct RenderEnd {
-    bool reported = false;
-    bool success = false;
-    QString error;
-    // Started when the end was reported, right after the window heard of it.
-    QElapsedTimer since;
-};
-
 } // namespace
-
-// The steps the two checks share, on the running program's first window.
-class MakeMovieSteps {
-public:
-    explicit MakeMovieSteps(KinemoraTest& test)
-        : m_test(test)
-    {
-    }
-
-    // Triggers Make Movie as the tool bar or Ctrl+E does; the movie tab selected, the movie size typed.
-    RenderDialog* openRenderDialog(const QString& width)
-    {
-        // Menu commands go to the active window.
-        DocumentWindow* window = m_test.documentWindow();
-        window->activateWindow();
-        if (!waitFor([window] { return window->isActiveWindow(); }))
-            return nullptr;
-        QAction* makeMovie = programAction("makeMovie");
-        if (!makeMovie || !makeMovie->isEnabled())
-            return nullptr;
-        makeMovie->trigger();
-        RenderDialog* dialog = nullptr;
-        waitFor([&] {
-            const QList<RenderDialog*> dialogs = m_test.documentWindow()->findChildren<RenderDialog*>();
-            for (RenderDialog* candidate : dialogs) {
-                if (candidate->isVisible())
-                    dialog = candidate;
-            }
-            return dialog != nullptr;
-        });
-        if (!dialog)
-            return nullptr;
-        QObject::connect(dialog, &RenderDialog::renderDialogDidFinish, dialog,
-                         [this](bool success, QString error, QString, RenderPostAction) {
-                             m_end.reported = true;
-                             m_end.success = success;
-                             m_end.error = error;
-                             m_end.since.start();
-                         });
-        m_end = RenderEnd();
-        for (int index = 0; index < dialog->renderPanels().size(); ++index) {
-            if (dynamic_cast<Orbel::Rendering::AVRenderPanel*>(dialog->renderPanels()[index]))
-                dialog->tabWidget()->setCurrentIndex(index);
-        }
-        m_panel = dynamic_cast<Orbel::Rendering::AVRenderPanel*>(dialog->currentRenderPanel());
-        if (!m_panel)
-            return nullptr;
-        // Typed, and left with Tab: Return would press the dialog's default button, Make Movie.
-        QLineEdit* field = m_panel->widthField();
-        dialog->activateWindow();
-        if (!waitFor([dialog] { return dialog->isActiveWindow(); }))
-            return nullptr;
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, width);
-        QTest::keyClick(field, Qt::Key_Tab);
-        return dialog;
-    }
-
-    Orbel::Rendering::AVRenderPanel* panel() const { return m_panel; }
-    const RenderEnd& end() const { return m_end; }
-
-    boost::shared_ptr<Orbel::Rendering::AVMovieFormat> movieFormat() const
-    {
-        const auto controller = m_panel ? m_panel->selectedMovieFormatController() : nullptr;
-        return controller
-            ? boost::dynamic_pointer_cast<Orbel::Rendering::AVMovieFormat>(controller->currentMovieFormat())
-            : nullptr;
-    }
-
-    // Presses Make Movie and names the file in the save dialog.
-    bool startRender(RenderDialog& dialog, const QString& path)
-    {
-        QTest::mouseClick(dialog.makeMovieButton(), Qt::LeftButton);
-        Orbel::Rendering::MovieSaveDialog* save = nullptr;
-        waitFor([&] {
-            save = m_panel->findChild<Orbel::Rendering::MovieSaveDialog*>();
-            return save && save->isVisible();
-        });
-        if (!save || !save->isVisible())
-            return false;
-        keepStage(QFileInfo(path).completeBaseName() + "-save-dialog");
-        Kinemora::Testing::chooseInFileDialog(*save, path);
-        save->accept();
-        return true;
-    }
-
-private:
-    KinemoraTest& m_test;
-    Orbel::Rendering::AVRenderPanel* m_panel = nullptr;
-    RenderEnd m_end;
-};
 
 void KinemoraTest::testMakeMovieFromImportedPhotos()
 {

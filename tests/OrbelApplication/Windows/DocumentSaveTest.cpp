@@ -1,6 +1,7 @@
 // Saving from a document window: Save As puts the document's suffix on the chosen name (asking before it
 // replaces another file), a successful save retitles and cleans the window and notes a recent document,
-// and a failed one changes nothing but shows why.
+// and a failed one changes nothing but shows why. Save and Save All write a window marked modified also
+// when its model did not flag the change.
 #include "OrbelApplication/Storage/DocumentFileReplacement.h"
 
 #include "TestBaseApplication.h"
@@ -108,6 +109,37 @@ TEST_F(DocumentSave, SaveAsAsksBeforeReplacingTheFileTheSuffixLeadsTo)
     deleteClosedWidgets();
     EXPECT_TRUE(m_folder.readFile("Trip.knm53").contains("new trip"));
     EXPECT_EQ(window->filePath(), m_folder.filePath("Trip.knm53"));
+}
+
+TEST_F(DocumentSave, SaveAndSaveAllWriteAWindowMarkedModifiedWhoseModelDidNotFlagTheChange)
+{
+    // A change made with undo paused, which the view announces to the window itself, as the live drags
+    // do: the window shows modified while the model's flag stays false.
+    const auto changedUnflagged = [this](const QString& name) {
+        TestDocumentWindow* window = changedWindow("before");
+        EXPECT_TRUE(window->saveFile(m_folder.filePath(name)));
+        window->document().disableUndo();
+        window->document().setTitle("during the drag");
+        window->document().enableUndo();
+        window->documentModelChanged();
+        EXPECT_TRUE(window->isWindowModified());
+        EXPECT_FALSE(window->document().hasDocumentChanged());
+        return window;
+    };
+    TestDocumentWindow* saved = changedUnflagged("Saved.knm53");
+    saved->save();
+    TestDocumentWindow* first = changedUnflagged("First.knm53");
+    TestDocumentWindow* second = changedWindow("one");
+    ASSERT_TRUE(second->saveFile(m_folder.filePath("Second.knm53")));
+    second->document().setTitle("two");
+    application().saveAll();
+
+    for (const char* name : {"Saved.knm53", "First.knm53"})
+        EXPECT_TRUE(m_folder.readFile(name).contains("during the drag")) << name;
+    EXPECT_TRUE(m_folder.readFile("Second.knm53").contains("two"));
+    for (TestDocumentWindow* window : {saved, first, second})
+        EXPECT_FALSE(window->isWindowModified());
+    EXPECT_TRUE(visibleMessageBoxes().isEmpty());
 }
 
 TEST_F(DocumentSave, AFailedSaveKeepsTheOldFileTheModifiedWindowAndItsLog)

@@ -246,8 +246,8 @@ TEST_F(MouseTrackerWidgetTest, LosingTheMouseWithNoButtonDownEndsTheDrag)
     QWidget elsewhere;
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         QTest::mouseRelease(&elsewhere, button);
-    for (const QEvent::Type lost :
-         {QEvent::UngrabMouse, QEvent::WindowDeactivate, QEvent::WindowBlocked, QEvent::FocusOut}) {
+    for (const QEvent::Type lost : {QEvent::UngrabMouse, QEvent::WindowDeactivate, QEvent::WindowBlocked,
+                                    QEvent::WindowUnblocked, QEvent::FocusOut}) {
         const auto sendLost = [&widget = widget, lost] {
             if (lost == QEvent::FocusOut) {
                 QFocusEvent event(lost, Qt::PopupFocusReason);
