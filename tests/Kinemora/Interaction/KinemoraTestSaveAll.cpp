@@ -85,8 +85,8 @@ void KinemoraTest::testSaveAllWhileAMovieIsMade()
 {
     DocumentWindow* first = documentWindow();
     QVERIFY(first);
-    first->movieHandOff().revealFile = [](const QString&) {};
-    first->movieHandOff().openUrl = [](const QUrl&) {};
+    first->movieHandOff().desktop.revealFile = [](const QString&, const std::function<void(bool)>&) {};
+    first->movieHandOff().desktop.openUrl = [](const QUrl&) { return true; };
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QStringList photos;
@@ -173,8 +173,8 @@ void KinemoraTest::testSaveAllAfterTheMoviesProblemTookADragsRelease()
 {
     DocumentWindow* window = documentWindow();
     QVERIFY(window);
-    window->movieHandOff().revealFile = [](const QString&) {};
-    window->movieHandOff().openUrl = [](const QUrl&) {};
+    window->movieHandOff().desktop.revealFile = [](const QString&, const std::function<void(bool)>&) {};
+    window->movieHandOff().desktop.openUrl = [](const QUrl&) { return true; };
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QStringList photos;
