@@ -37,38 +37,41 @@ Connector ConnectedClipController::clipConnectorAtIndex(unsigned int index) cons
 
 unsigned int ConnectedClipController::indexOfClipConnector(const Connector& connector) const
 {
-    return indexIn(clipConnectors(), connector);
+    return indexIn(*sharedSequenceOf(*m_track_clip), connector);
 }
 
 Connector ConnectedClipController::firstClipConnector() const
 {
-    const auto sequence = clipConnectors();
-    return sequence.empty() ? Connector() : sequence.front();
+    const auto sequence = sharedSequenceOf(*m_track_clip);
+    return sequence->empty() ? Connector() : sequence->front();
 }
 
 Connector ConnectedClipController::lastClipConnector() const
 {
-    const auto sequence = clipConnectors();
-    return sequence.empty() ? Connector() : sequence.back();
+    const auto sequence = sharedSequenceOf(*m_track_clip);
+    return sequence->empty() ? Connector() : sequence->back();
 }
 
 Connector ConnectedClipController::clipConnectorAfter(const Connector& connector) const
 {
-    const auto sequence = clipConnectors();
+    const auto shared = sharedSequenceOf(*m_track_clip);
+    const auto& sequence = *shared;
     const unsigned int index = indexIn(sequence, connector);
     return index == NOT_FOUND || index + 1 >= sequence.size() ? Connector() : sequence[index + 1];
 }
 
 Connector ConnectedClipController::clipConnectorBefore(const Connector& connector) const
 {
-    const auto sequence = clipConnectors();
+    const auto shared = sharedSequenceOf(*m_track_clip);
+    const auto& sequence = *shared;
     const unsigned int index = indexIn(sequence, connector);
     return index == NOT_FOUND || index == 0 ? Connector() : sequence[index - 1];
 }
 
 Connector ConnectedClipController::clipConnectorForClip(const std::shared_ptr<NewClip>& clip) const
 {
-    const auto sequence = clipConnectors();
+    const auto shared = sharedSequenceOf(*m_track_clip);
+    const auto& sequence = *shared;
     const unsigned int index = indexIn(sequence, Connector{clip, nullptr});
     return index == NOT_FOUND ? Connector() : sequence[index];
 }
@@ -77,7 +80,8 @@ Connector ConnectedClipController::clipConnectorForTransition(const std::shared_
 {
     if (!transition)
         return {};
-    for (const auto& connector : clipConnectors())
+    const auto sequence = sharedSequenceOf(*m_track_clip);
+    for (const auto& connector : *sequence)
         if (connector.transition == transition)
             return connector;
     return {};
@@ -126,7 +130,8 @@ bool ConnectedClipController::containsClip(const std::shared_ptr<NewClip>& clip)
 std::list<std::shared_ptr<NewClip>> ConnectedClipController::sequenceClips() const
 {
     std::list<std::shared_ptr<NewClip>> clips;
-    for (const auto& connector : clipConnectors()) {
+    const auto sequence = sharedSequenceOf(*m_track_clip);
+    for (const auto& connector : *sequence) {
         const auto& sequence_clip = connector.clip;
         PhotoTrackChecks::require(sequence_clip != NULL, PhotoTrackChecks::SequenceHasClip);
         clips.push_back(sequence_clip);
@@ -137,7 +142,8 @@ std::list<std::shared_ptr<NewClip>> ConnectedClipController::sequenceClips() con
 std::list<std::shared_ptr<Transition>> ConnectedClipController::transitions() const
 {
     std::list<std::shared_ptr<Transition>> result;
-    for (const auto& connector : clipConnectors())
+    const auto sequence = sharedSequenceOf(*m_track_clip);
+    for (const auto& connector : *sequence)
         if (connector.transition)
             result.push_back(connector.transition);
     return result;

@@ -98,7 +98,8 @@ void ConnectedClipController::insertClip(const std::shared_ptr<NewClip>& clip,
 {
     DoThrowCheck(clip != NULL);
     const Connector inserted{clip, nullptr};
-    const auto sequence = clipConnectors();
+    const auto shared_sequence = sharedSequenceOf(*m_track_clip);
+    const auto& sequence = *shared_sequence;
     const unsigned int index = indexIn(sequence, before);
     if (sequence.empty()) {
         insertClipConnector(inserted, 0, startsGroup);
@@ -135,7 +136,8 @@ void ConnectedClipController::insertClip(const std::shared_ptr<NewClip>& clip,
 
 void ConnectedClipController::removeClipConnector(const Connector& connector)
 {
-    const auto sequence = clipConnectors();
+    const auto shared_sequence = sharedSequenceOf(*m_track_clip);
+    const auto& sequence = *shared_sequence;
     const unsigned int index = indexIn(sequence, connector);
     // An absent connector fails here, before anything changes.
     static_cast<void>(sequence.at(index));

@@ -52,6 +52,9 @@ TrackPlace placeOf(const NewConnectedClip& track, std::size_t flatIndex);
 TrackPosition positionAt(const NewConnectedClip& track, std::size_t flatIndex);
 
 // The connectors of walkTrack's positions in order, with its check, and without building the positions.
+// Built once for a structure and kept in the track clip's structure cache until the structure changes.
+std::shared_ptr<const std::vector<Connector>> sharedSequenceOf(const NewConnectedClip& track);
+// A copy of sharedSequenceOf's connectors.
 std::vector<Connector> sequenceOf(const NewConnectedClip& track);
 
 // Calls visit with the clip of each of walkTrack's positions in order (null where a connector holds none),

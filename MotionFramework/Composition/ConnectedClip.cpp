@@ -235,6 +235,7 @@ void NewConnectedClip::insertClipConnectorNotified(const std::shared_ptr<ClipCon
     connector->setConnectedClip(shared_from_this());
     m_clip_connectors.insert(m_clip_connectors.begin() + index, connector);
     invalidateTiming();
+    structureChanged();
     if (displaced)
         slipClipConnector(displaced, startTimeForClipConnector(displaced) - displaced_start);
     if (const auto owner = clipContainer()) {
@@ -261,6 +262,7 @@ void NewConnectedClip::removeClipConnectorNotified(unsigned int index)
     connector->setConnectedClip(nullptr);
     m_clip_connectors.erase(m_clip_connectors.begin() + index);
     invalidateTiming();
+    structureChanged();
     if (next)
         slipClipConnector(next, startTimeForClipConnector(next) - next_start);
     if (clipContainer())
@@ -268,16 +270,28 @@ void NewConnectedClip::removeClipConnectorNotified(unsigned int index)
     didRemoveObjectForKey(ClipConnectorsKey, index, connector);
 }
 
+void NewConnectedClip::structureChanged()
+{
+    m_structure_cache.reset();
+    if (const auto owner = std::dynamic_pointer_cast<NewConnectedClip>(clipContainer()))
+        owner->structureChanged();
+}
+
 void NewConnectedClip::reportChangeToContainer(const MediaTime& oldTotal, const MediaTime& newTotal, unsigned int from)
 {
     const std::shared_ptr<NewClip> self = NewClip::shared_from_this();
     if (const auto owner = clipContainer())
         owner->containedClipDurationChanged(self, oldTotal, newTotal);
-    for (std::size_t i = from; i < m_clip_connectors.size(); ++i) {
-        // Looked up again for every clip: a report may let the container go.
-        if (const auto owner = clipContainer())
-            owner->containedClipTimingChanged(m_clip_connectors[i]->clip());
-    }
+    if (from >= m_clip_connectors.size())
+        return;
+    // One report for all the later clips; the container is looked up again, as the first report may have
+    // let it go.
+    NewClipContainer::ClipList later;
+    later.reserve(m_clip_connectors.size() - from);
+    for (std::size_t i = from; i < m_clip_connectors.size(); ++i)
+        later.push_back(m_clip_connectors[i]->clip());
+    if (const auto owner = clipContainer())
+        owner->containedClipsTimingChanged(later);
 }
 
 void NewConnectedClip::buildMediaReferences(const std::shared_ptr<MediaReferences>& references)
