@@ -98,8 +98,7 @@ void ConnectedClipController::insertClip(const std::shared_ptr<NewClip>& clip,
 {
     DoThrowCheck(clip != NULL);
     const Connector inserted{clip, nullptr};
-    const auto shared_sequence = sharedSequenceOf(*m_track_clip);
-    const auto& sequence = *shared_sequence;
+    const auto sequence = clipConnectors();
     const unsigned int index = indexIn(sequence, before);
     if (sequence.empty()) {
         insertClipConnector(inserted, 0, startsGroup);
@@ -136,8 +135,7 @@ void ConnectedClipController::insertClip(const std::shared_ptr<NewClip>& clip,
 
 void ConnectedClipController::removeClipConnector(const Connector& connector)
 {
-    const auto shared_sequence = sharedSequenceOf(*m_track_clip);
-    const auto& sequence = *shared_sequence;
+    const auto sequence = clipConnectors();
     const unsigned int index = indexIn(sequence, connector);
     // An absent connector fails here, before anything changes.
     static_cast<void>(sequence.at(index));

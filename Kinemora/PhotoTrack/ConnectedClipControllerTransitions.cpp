@@ -40,7 +40,7 @@ float ConnectedClipController::calculateMaxTransitionDurationFromClipConnector(c
 {
     if (!connector.clip)
         return 0;
-    return calculateMaxTransitionDurationFromClipConnector(*sharedSequenceOf(*m_track_clip), connector);
+    return calculateMaxTransitionDurationFromClipConnector(clipConnectors(), connector);
 }
 
 float ConnectedClipController::calculateMaxTransitionDurationFromClipConnector(const std::vector<Connector>& sequence,
@@ -115,7 +115,7 @@ void ConnectedClipController::setTransitionForClipConnector(const Connector& con
 void ConnectedClipController::setTransitionDurationForClipConnector(const Connector& connector, float duration)
 {
     PhotoTrackChecks::require(connector.transition != nullptr, PhotoTrackChecks::ConnectorHasTransition);
-    setTransitionDurationForClipConnector(*sharedSequenceOf(*m_track_clip), connector, duration);
+    setTransitionDurationForClipConnector(clipConnectors(), connector, duration);
 }
 
 void ConnectedClipController::setTransitionDurationForClipConnector(const std::vector<Connector>& sequence,
@@ -163,8 +163,7 @@ void ConnectedClipController::checkTransitionsForClipConnector(const Connector& 
 {
     if (!connector.clip)
         return;
-    const auto shared_sequence = sharedSequenceOf(*m_track_clip);
-    const auto& sequence = *shared_sequence;
+    const auto sequence = clipConnectors();
     const unsigned int index = indexIn(sequence, connector);
     if (connector.transition) {
         const float allowed = shareOf(*connector.clip, comingDuration, index == 0);

@@ -1,6 +1,7 @@
 #include "Kinemora/PhotoTrack/TrackWalk.h"
 
 #include "Kinemora/PhotoTrack/PhotoTrackChecks.h"
+#include "Kinemora/PhotoTrack/SequenceIndex.h"
 #include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Core/MediaTime.h"
@@ -111,9 +112,7 @@ TrackPosition positionAt(const NewConnectedClip& track, std::size_t flatIndex)
     return place.position;
 }
 
-namespace {
-
-std::vector<Connector> buildSequence(const NewConnectedClip& track)
+std::vector<Connector> walkSequence(const NewConnectedClip& track)
 {
     std::vector<Connector> sequence;
     const auto outers = track.clipConnectors();
@@ -132,25 +131,9 @@ std::vector<Connector> buildSequence(const NewConnectedClip& track)
     return sequence;
 }
 
-// What the track clip's structure cache holds for sharedSequenceOf.
-struct SequenceCache {
-    std::shared_ptr<const std::vector<Connector>> sequence;
-};
-
-} // namespace
-
-std::shared_ptr<const std::vector<Connector>> sharedSequenceOf(const NewConnectedClip& track)
-{
-    if (const auto cache = std::static_pointer_cast<const SequenceCache>(track.structureCache()))
-        return cache->sequence;
-    auto sequence = std::make_shared<const std::vector<Connector>>(buildSequence(track));
-    track.setStructureCache(std::make_shared<const SequenceCache>(SequenceCache{sequence}));
-    return sequence;
-}
-
 std::vector<Connector> sequenceOf(const NewConnectedClip& track)
 {
-    return *sharedSequenceOf(track);
+    return sequenceIndex(track)->connectors();
 }
 
 void visitSequenceClips(const NewConnectedClip& track, const std::function<void(const NewClip*)>& visit)

@@ -72,8 +72,6 @@ void ClipConnector::setClip(const std::shared_ptr<NewClip>& clip)
     m_clip = clip;
     if (m_clip)
         m_clip->setClipContainer(owner);
-    if (const auto connector_owner = dynamic_cast<ClipConnectorOwner*>(owner.get()))
-        connector_owner->clipConnectorPartReplaced();
     // The owner's later start times and total depend on this clip's duration.
     const MediaTime old_duration = durationOf(old_clip);
     const MediaTime new_duration = durationOf(m_clip);
@@ -98,7 +96,6 @@ void ClipConnector::setTransition(const std::shared_ptr<Transition>& transition)
     if (m_transition)
         m_transition->setConnectedClip(owner);
     if (const auto connector_owner = dynamic_cast<ClipConnectorOwner*>(owner.get())) {
-        connector_owner->clipConnectorPartReplaced();
         const auto self = std::static_pointer_cast<ClipConnector>(Observable::shared_from_this());
         connector_owner->clipConnectorTransitionDurationChanged(self, old_duration, new_duration);
     }

@@ -26,8 +26,6 @@ public:
     // connector that holds it.
     virtual void transitionDurationChanged(const std::shared_ptr<Transition>& transition, const MediaTime& oldDuration,
                                            const MediaTime& newDuration) = 0;
-    // A connector of this owner was given another clip or transition; called before anything is reported.
-    virtual void clipConnectorPartReplaced() {}
 
 protected:
     virtual ~ClipConnectorOwner() = default;

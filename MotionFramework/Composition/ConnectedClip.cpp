@@ -235,7 +235,6 @@ void NewConnectedClip::insertClipConnectorNotified(const std::shared_ptr<ClipCon
     connector->setConnectedClip(shared_from_this());
     m_clip_connectors.insert(m_clip_connectors.begin() + index, connector);
     invalidateTiming();
-    structureChanged();
     if (displaced)
         slipClipConnector(displaced, startTimeForClipConnector(displaced) - displaced_start);
     if (const auto owner = clipContainer()) {
@@ -262,19 +261,11 @@ void NewConnectedClip::removeClipConnectorNotified(unsigned int index)
     connector->setConnectedClip(nullptr);
     m_clip_connectors.erase(m_clip_connectors.begin() + index);
     invalidateTiming();
-    structureChanged();
     if (next)
         slipClipConnector(next, startTimeForClipConnector(next) - next_start);
     if (clipContainer())
         reportChangeToContainer(old_duration, duration(), index);
     didRemoveObjectForKey(ClipConnectorsKey, index, connector);
-}
-
-void NewConnectedClip::structureChanged()
-{
-    m_structure_cache.reset();
-    if (const auto owner = std::dynamic_pointer_cast<NewConnectedClip>(clipContainer()))
-        owner->structureChanged();
 }
 
 void NewConnectedClip::reportChangeToContainer(const MediaTime& oldTotal, const MediaTime& newTotal, unsigned int from)

@@ -39,14 +39,6 @@ public:
     void setClipType(unsigned int clipType) { m_clip_type = clipType; }
     bool limitTransitionOverlap() const override { return true; }
 
-    // What a reader derives from the structure (the connectors with their clips and transitions, and
-    // those of the connected clips inside), kept here until the structure changes: it is dropped when a
-    // connector is inserted or removed, or given another clip or transition, here or in a connected clip
-    // below. Null when there is none.
-    const std::shared_ptr<const void>& structureCache() const { return m_structure_cache; }
-    void setStructureCache(std::shared_ptr<const void> cache) const { m_structure_cache = std::move(cache); }
-    void clipConnectorPartReplaced() override { structureChanged(); }
-
     // Queries over the sequence; clips and connectors are compared by identity.
     unsigned int clipCount() const override { return static_cast<unsigned int>(m_clip_connectors.size()); }
     std::shared_ptr<ClipConnector> clipConnectorAtIndex(unsigned int index) const;
@@ -165,8 +157,6 @@ private:
     void insertClipConnectorNotified(const std::shared_ptr<ClipConnector>& connector, unsigned int index);
     void removeClipConnectorNotified(unsigned int index);
     void invalidateTiming() { m_cached_total_end_time_valid = false; }
-    // Drops the structure cache here and in every connected clip above.
-    void structureChanged();
     void refreshTiming() const;
     // The duration report and the timing report of every clip from position `from` on.
     void reportChangeToContainer(const MediaTime& oldTotal, const MediaTime& newTotal, unsigned int from);
@@ -178,7 +168,6 @@ private:
     unsigned int m_clip_type = 0;
     mutable MediaTime m_cached_total_end_time;
     mutable bool m_cached_total_end_time_valid = false;
-    mutable std::shared_ptr<const void> m_structure_cache;
 };
 
 // Adds the image sources of one lane clip's cycle (from its start to the lane's next clip) when the

@@ -18,7 +18,11 @@ std::shared_ptr<const NewClipContainer> NewClipContainer::shared_from_this() con
 
 void NewClipContainer::containedClipTimingChanged(const std::shared_ptr<NewClip>& clip)
 {
-    containedClipsTimingChanged({clip});
+    m_timing_changed_signal(clip);
+    if (!m_timings_changed_signal.empty())
+        m_timings_changed_signal(ClipList{clip});
+    if (const auto owner = clipContainer())
+        owner->containedClipTimingChanged(clip);
 }
 
 void NewClipContainer::containedClipsTimingChanged(const ClipList& clips)

@@ -54,7 +54,8 @@ public:
     // container that announces them.
     virtual void containedClipTimingChanged(const std::shared_ptr<NewClip>& clip);
     // The timing report of several clips, in order: at each level the one-clip signal for each of them,
-    // then the signal of the whole list, then the owner's operation with the list.
+    // then the signal of the whole list, then the owner's operation with the list. A one-clip report fires
+    // the list signal too, with a list of one, and goes on through the owner's one-clip operation.
     virtual void containedClipsTimingChanged(const ClipList& clips);
     virtual void containedClipDidAddMedia(const std::shared_ptr<NewClip>& clip,
                                           const std::shared_ptr<MediaReferences>& references);
