@@ -1,5 +1,5 @@
-// Photos inserted into a document's photo track with the model calls of the window's import command (one undo
-// group and selection bracket, the track's validation paused, receiveImage per file, the new photos selected
+// Photos inserted into a document's photo track with the model calls of the window's import command (one settings
+// read scope, undo group and selection bracket, the track's validation paused, receiveImage per file, the new photos selected
 // afterwards): 500 photos into an empty document, appended to a document of 1000 photos, and inserted after
 // the first photo of a document of 1000 photos. The files are small JPEGs in a temporary folder, so reading
 // them costs little next to the document's work. Each run checks the photo count and where the photos went.
@@ -9,6 +9,7 @@
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/PhotoTrack/ConnectedClipController.h"
 #include "Kinemora/PhotoTrack/TrackValidationPause.h"
+#include "Kinemora/Preferences/SettingsReading.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
@@ -61,6 +62,8 @@ std::vector<std::shared_ptr<MF::NewClip>> importPhotos(DocumentModel& model, Sel
                                                        const QStringList& files,
                                                        const std::shared_ptr<MF::NewClip>& before)
 {
+    // The command's bracket: the settings file is read once for the whole import.
+    const SettingsReadScope settingsReads;
     model.beginUndoGroup();
     selection.beginChanges();
     std::vector<std::shared_ptr<MF::NewClip>> newClips;

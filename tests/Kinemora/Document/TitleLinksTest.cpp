@@ -107,7 +107,8 @@ TEST_F(TitleLinksTest, APhotoInsertedBeforeLinkedPhotosMovesEachTitleWithItsPhot
                                                  fixture["A"], false);
     EXPECT_EQ(span(toA), Span(3, 10));
     EXPECT_EQ(span(toB), Span(9, 16));
-    EXPECT_EQ(span(unlinked), Span(1, 3));
+    // An unlinked title only moves with the media shifted by the insert.
+    EXPECT_EQ(span(unlinked), Span(4, 6));
 }
 
 TEST_F(TitleLinksTest, ALinkTakesTheTrackOfItsPhotoAndALinkToNoTrackIsSkipped)
