@@ -5,6 +5,7 @@
 #include "Kinemora/Document/DocumentArchiveNames.h"
 #include "Kinemora/Document/DocumentModelSpecifier.h"
 #include "Kinemora/Document/DocumentModelWindow.h"
+#include "Kinemora/Document/LinkedObjectClips.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Composition/MotionModel.h"
@@ -79,8 +80,8 @@ DocumentModel::DocumentModel(DocumentModelWindow* window)
     m_master_clip_connections.emplace_back(
         master->slipMediaSignal().connect([this](const MediaTime& shift, const MediaTime& from,
                                                  const MediaTime& until) { slipMedia(shift, from, until); }));
-    m_master_clip_connections.emplace_back(
-        master->timingChangedSignal().connect([this](const Clip& clip) { clipTimingChanged(clip); }));
+    m_master_clip_connections.emplace_back(master->timingsChangedSignal().connect(
+        [this](const std::vector<Clip>& clips) { alignLinkedObjectClips(*this, clips); }));
 }
 
 DocumentModel::~DocumentModel() = default;

@@ -1,6 +1,8 @@
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Document/LinkedObjectClips.h"
 
 #include <optional>
+#include <vector>
 
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
@@ -33,34 +35,58 @@ struct Span {
     MediaTime end;
 };
 
+struct LinkedObjectClip {
+    std::shared_ptr<Orbel::MotionFramework::NewObjectClip> objectClip;
+    Uuid linked;
+};
+
+// Every linked object clip, in track order and each track's order of clips.
+std::vector<LinkedObjectClip> linkedObjectClips(const DocumentModel& model)
+{
+    std::vector<LinkedObjectClip> result;
+    for (const auto& track : model.allObjectTracks())
+        for (const auto& objectClip : track->objectClips())
+            if (const Uuid linked = linkedUuid(*objectClip); !linked.isNull())
+                result.push_back({objectClip, linked});
+    return result;
+}
+
 } // namespace
 
 void DocumentModel::clipTimingChanged(const Clip& clip)
 {
-    if (!clip)
+    alignLinkedObjectClips(*this, {clip});
+}
+
+void alignLinkedObjectClips(DocumentModel& model, const std::vector<DocumentModel::Clip>& clips)
+{
+    // Read once for all the clips: aligning an object clip changes no link.
+    const std::vector<LinkedObjectClip> linkedClips = linkedObjectClips(model);
+    if (linkedClips.empty())
         return;
-    const Uuid id = clip->uuid();
-    // Looked up at the first linked object clip; empty when the clip is on no photo track.
-    bool lookedUp = false;
-    std::optional<Span> span;
-    for (const auto& track : allObjectTracks()) {
-        for (const auto& objectClip : track->objectClips()) {
-            const Uuid linked = linkedUuid(*objectClip);
-            if (linked.isNull() || linked != id)
+    for (const DocumentModel::Clip& clip : clips) {
+        if (!clip)
+            continue;
+        const Uuid id = clip->uuid();
+        // Looked up at the first linked object clip; empty when the clip is on no photo track.
+        bool lookedUp = false;
+        std::optional<Span> span;
+        for (const LinkedObjectClip& entry : linkedClips) {
+            if (entry.linked != id)
                 continue;
             if (!lookedUp) {
                 lookedUp = true;
-                const auto photoTrack = photoTrackForSequenceClip(clip);
+                const auto photoTrack = model.photoTrackForSequenceClip(clip);
                 if (photoTrack && photoTrack->containsSequenceClip(clip)) {
                     const MediaTime start(photoTrack->startTimeForSequenceClip(clip));
                     span = Span{start, start + clip->duration()};
                 }
             }
             if (!span)
-                return;
-            inUndoGroup([&] {
-                objectClip->setObjectClipStartTime(span->start);
-                objectClip->setObjectClipEndTime(span->end);
+                break;
+            model.inUndoGroup([&] {
+                entry.objectClip->setObjectClipStartTime(span->start);
+                entry.objectClip->setObjectClipEndTime(span->end);
             });
         }
     }

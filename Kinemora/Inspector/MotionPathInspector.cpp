@@ -7,10 +7,12 @@
 #include "Kinemora/Inspector/InspectorLayout.h"
 #include "Kinemora/Inspector/InspectorValueTexts.h"
 #include "Kinemora/Inspector/MotionPathPaneSupport.h"
+#include "Kinemora/PhotoTrack/ConnectedClipController.h"
 #include "Kinemora/Selection/SegmentConversions.h"
 #include "Kinemora/Selection/Selection.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 
+#include "MotionFramework/Core/ClipContainer.h"
 #include "MotionFramework/PhotoClips/ImageSource.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
@@ -31,6 +33,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace MF = Orbel::MotionFramework;
@@ -53,6 +56,27 @@ const char* const MotionPathPaneStyleSheet =
     "* QComboBox QAbstractItemView { background-color: white; }";
 
 const char* const HeadingStyle = "font-size: 11px; font-weight: bold";
+
+// Whether a transition follows a sequence clip, with each photo track's sequence read once.
+class ClipsFollowedByTransitions {
+public:
+    bool followsClip(const PhotoDocumentTrack& track, const MF::NewClip* clip)
+    {
+        const MF::NewClip* const trackClip = track.clipContainer().get();
+        auto found = m_clips_by_track.find(trackClip);
+        if (found == m_clips_by_track.end()) {
+            std::unordered_set<const MF::NewClip*> clips;
+            for (const auto& connector : track.connectedClipController().clipConnectors())
+                if (connector.transition)
+                    clips.insert(connector.clip.get());
+            found = m_clips_by_track.emplace(trackClip, std::move(clips)).first;
+        }
+        return found->second.count(clip) != 0;
+    }
+
+private:
+    std::unordered_map<const MF::NewClip*, std::unordered_set<const MF::NewClip*>> m_clips_by_track;
+};
 
 template <typename Widget>
 Widget* namedPathWidget(Widget* widget, const char* name)
@@ -325,6 +349,7 @@ void MotionPathInspector::inspectSelection(std::shared_ptr<Selection> selection)
 
     Collected values;
     const auto document = documentModel();
+    ClipsFollowedByTransitions transitionsAfter;
     for (const auto& path : paths) {
         const auto& startKeyFrame = path->startKeyFrame;
         const float motion = path->motionDuration().seconds();
@@ -351,7 +376,7 @@ void MotionPathInspector::inspectSelection(std::shared_ptr<Selection> selection)
 
         const auto photo_track = document->photoTrackForSequenceClip(motionPath);
         DoThrowIn(MotionPathInspectorSource, photo_track != NULL);
-        if (path->isLast() && photo_track->transitionForSequenceClip(motionPath))
+        if (path->isLast() && transitionsAfter.followsClip(*photo_track, motionPath.get()))
             ++values.transitionsAfter;
     }
 

@@ -2,6 +2,7 @@
 #include "Kinemora/PhotoTrack/ConnectedClipController.h"
 
 #include "Kinemora/PhotoTrack/PhotoTrackChecks.h"
+#include "Kinemora/PhotoTrack/SequenceIndex.h"
 #include "Kinemora/PhotoTrack/TrackWalk.h"
 #include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
@@ -37,50 +38,50 @@ Connector ConnectedClipController::clipConnectorAtIndex(unsigned int index) cons
 
 unsigned int ConnectedClipController::indexOfClipConnector(const Connector& connector) const
 {
-    return indexIn(clipConnectors(), connector);
+    // No clip is nowhere, without asking the index.
+    return connector.clip ? sequenceIndex(*m_track_clip)->indexOfClip(connector.clip.get()) : NOT_FOUND;
 }
 
 Connector ConnectedClipController::firstClipConnector() const
 {
-    const auto sequence = clipConnectors();
-    return sequence.empty() ? Connector() : sequence.front();
+    const auto index = sequenceIndex(*m_track_clip);
+    return index->size() == 0 ? Connector() : index->at(0);
 }
 
 Connector ConnectedClipController::lastClipConnector() const
 {
-    const auto sequence = clipConnectors();
-    return sequence.empty() ? Connector() : sequence.back();
+    const auto index = sequenceIndex(*m_track_clip);
+    return index->size() == 0 ? Connector() : index->at(index->size() - 1);
 }
 
 Connector ConnectedClipController::clipConnectorAfter(const Connector& connector) const
 {
-    const auto sequence = clipConnectors();
-    const unsigned int index = indexIn(sequence, connector);
-    return index == NOT_FOUND || index + 1 >= sequence.size() ? Connector() : sequence[index + 1];
+    const auto index = sequenceIndex(*m_track_clip);
+    const unsigned int position = index->indexOfClip(connector.clip.get());
+    return position == NOT_FOUND || position + 1 >= index->size() ? Connector() : index->at(position + 1);
 }
 
 Connector ConnectedClipController::clipConnectorBefore(const Connector& connector) const
 {
-    const auto sequence = clipConnectors();
-    const unsigned int index = indexIn(sequence, connector);
-    return index == NOT_FOUND || index == 0 ? Connector() : sequence[index - 1];
+    const auto index = sequenceIndex(*m_track_clip);
+    const unsigned int position = index->indexOfClip(connector.clip.get());
+    return position == NOT_FOUND || position == 0 ? Connector() : index->at(position - 1);
 }
 
 Connector ConnectedClipController::clipConnectorForClip(const std::shared_ptr<NewClip>& clip) const
 {
-    const auto sequence = clipConnectors();
-    const unsigned int index = indexIn(sequence, Connector{clip, nullptr});
-    return index == NOT_FOUND ? Connector() : sequence[index];
+    if (!clip)
+        return {};
+    const auto index = sequenceIndex(*m_track_clip);
+    const unsigned int position = index->indexOfClip(clip.get());
+    return position == NOT_FOUND ? Connector() : index->at(position);
 }
 
 Connector ConnectedClipController::clipConnectorForTransition(const std::shared_ptr<Transition>& transition) const
 {
-    if (!transition)
-        return {};
-    for (const auto& connector : clipConnectors())
-        if (connector.transition == transition)
-            return connector;
-    return {};
+    const auto index = sequenceIndex(*m_track_clip);
+    const unsigned int position = index->indexOfTransition(transition.get());
+    return position == NOT_FOUND ? Connector() : index->at(position);
 }
 
 std::shared_ptr<NewClip> ConnectedClipController::clipForTransition(const std::shared_ptr<Transition>& transition) const

@@ -1,6 +1,7 @@
 #include "Kinemora/PhotoTrack/TrackWalk.h"
 
 #include "Kinemora/PhotoTrack/PhotoTrackChecks.h"
+#include "Kinemora/PhotoTrack/SequenceIndex.h"
 #include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Core/MediaTime.h"
@@ -32,19 +33,26 @@ std::size_t positionCount(const Connectors& outers)
     return count;
 }
 
-// The position of the group's clip j; the group is held by outer connector g.
+// The position of the group's clip j, held by the inner connector; the group is held by outer connector g.
 TrackPosition positionIn(const Connectors& outers, unsigned int g, const std::shared_ptr<NewConnectedClip>& group,
-                         const Connectors& inners, unsigned int j)
+                         const std::shared_ptr<ClipConnector>& inner, unsigned int j)
 {
     TrackPosition position;
     position.outer = outers[g];
     position.group = group;
-    position.inner = inners[j];
+    position.inner = inner;
     position.groupIndex = g;
     position.indexInGroup = j;
-    position.lastInGroup = j + 1 == inners.size();
-    position.startTime = outers[g]->cachedStartTime().seconds() + inners[j]->cachedStartTime().seconds();
+    position.lastInGroup = j + 1 == group->clipCount();
+    position.startTime = outers[g]->cachedStartTime().seconds() + inner->cachedStartTime().seconds();
     return position;
+}
+
+// The same, read from the group without copying its list.
+TrackPosition positionIn(const Connectors& outers, unsigned int g, const std::shared_ptr<NewConnectedClip>& group,
+                         unsigned int j)
+{
+    return positionIn(outers, g, group, group->clipConnectorAtIndex(j), j);
 }
 
 } // namespace
@@ -61,7 +69,7 @@ std::vector<TrackPosition> walkTrack(const NewConnectedClip& track)
         const auto more_clip_connectors = group->clipConnectors();
         PhotoTrackChecks::require(!more_clip_connectors.empty(), PhotoTrackChecks::FlattenedGroupHasClips);
         for (unsigned int j = 0; j < more_clip_connectors.size(); ++j)
-            positions.push_back(positionIn(outers, g, group, more_clip_connectors, j));
+            positions.push_back(positionIn(outers, g, group, more_clip_connectors[j], j));
     }
     return positions;
 }
@@ -70,29 +78,26 @@ TrackPlace placeOf(const NewConnectedClip& track, std::size_t flatIndex)
 {
     TrackPlace place;
     const auto outers = track.clipConnectors();
-    // The last layout group passed, with its clips and the index of its connector.
+    // The last layout group passed, with the index of its connector.
     std::shared_ptr<NewConnectedClip> last_group;
-    Connectors last_inners;
     unsigned int last_index = 0;
     for (unsigned int g = 0; g < outers.size(); ++g) {
         const auto group = layoutGroup(*outers[g]);
         if (!group)
             continue;
-        auto more_clip_connectors = group->clipConnectors();
-        PhotoTrackChecks::require(!more_clip_connectors.empty(), PhotoTrackChecks::FlattenedGroupHasClips);
-        if (!place.found && flatIndex < place.count + more_clip_connectors.size()) {
+        const unsigned int count = group->clipCount();
+        PhotoTrackChecks::require(count > 0, PhotoTrackChecks::FlattenedGroupHasClips);
+        if (!place.found && flatIndex < place.count + count) {
             place.found = true;
-            place.position = positionIn(outers, g, group, more_clip_connectors, unsigned(flatIndex - place.count));
+            place.position = positionIn(outers, g, group, unsigned(flatIndex - place.count));
             if (last_group) {
                 place.hasPrevious = true;
-                place.previous =
-                    positionIn(outers, last_index, last_group, last_inners, unsigned(last_inners.size() - 1));
+                place.previous = positionIn(outers, last_index, last_group, last_group->clipCount() - 1);
             }
         }
-        place.count += more_clip_connectors.size();
+        place.count += count;
         if (!place.found) {
             last_group = group;
-            last_inners = std::move(more_clip_connectors);
             last_index = g;
         }
     }
@@ -107,7 +112,7 @@ TrackPosition positionAt(const NewConnectedClip& track, std::size_t flatIndex)
     return place.position;
 }
 
-std::vector<Connector> sequenceOf(const NewConnectedClip& track)
+std::vector<Connector> walkSequence(const NewConnectedClip& track)
 {
     std::vector<Connector> sequence;
     const auto outers = track.clipConnectors();
@@ -124,6 +129,11 @@ std::vector<Connector> sequenceOf(const NewConnectedClip& track)
         sequence.push_back({more_clip_connectors.back()->clip(), outer->transition()});
     }
     return sequence;
+}
+
+std::vector<Connector> sequenceOf(const NewConnectedClip& track)
+{
+    return sequenceIndex(track)->connectors();
 }
 
 void visitSequenceClips(const NewConnectedClip& track, const std::function<void(const NewClip*)>& visit)

@@ -51,7 +51,12 @@ TrackPlace placeOf(const NewConnectedClip& track, std::size_t flatIndex);
 // std::out_of_range of the positions' at().
 TrackPosition positionAt(const NewConnectedClip& track, std::size_t flatIndex);
 
-// The connectors of walkTrack's positions in order, with its check, and without building the positions.
+// The connectors of walkTrack's positions in order, with its check, and without building the positions:
+// walked each time.
+std::vector<Connector> walkSequence(const NewConnectedClip& track);
+
+// walkSequence's connectors, from the track's sequence index (SequenceIndex.h) when nothing structural
+// changed since it was made.
 std::vector<Connector> sequenceOf(const NewConnectedClip& track);
 
 // Calls visit with the clip of each of walkTrack's positions in order (null where a connector holds none),

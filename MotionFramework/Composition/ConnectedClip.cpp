@@ -273,11 +273,16 @@ void NewConnectedClip::reportChangeToContainer(const MediaTime& oldTotal, const 
     const std::shared_ptr<NewClip> self = NewClip::shared_from_this();
     if (const auto owner = clipContainer())
         owner->containedClipDurationChanged(self, oldTotal, newTotal);
-    for (std::size_t i = from; i < m_clip_connectors.size(); ++i) {
-        // Looked up again for every clip: a report may let the container go.
-        if (const auto owner = clipContainer())
-            owner->containedClipTimingChanged(m_clip_connectors[i]->clip());
-    }
+    if (from >= m_clip_connectors.size())
+        return;
+    // One report for all the later clips; the container is looked up again, as the first report may have
+    // let it go.
+    NewClipContainer::ClipList later;
+    later.reserve(m_clip_connectors.size() - from);
+    for (std::size_t i = from; i < m_clip_connectors.size(); ++i)
+        later.push_back(m_clip_connectors[i]->clip());
+    if (const auto owner = clipContainer())
+        owner->containedClipsTimingChanged(later);
 }
 
 void NewConnectedClip::buildMediaReferences(const std::shared_ptr<MediaReferences>& references)

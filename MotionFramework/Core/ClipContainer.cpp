@@ -19,8 +19,23 @@ std::shared_ptr<const NewClipContainer> NewClipContainer::shared_from_this() con
 void NewClipContainer::containedClipTimingChanged(const std::shared_ptr<NewClip>& clip)
 {
     m_timing_changed_signal(clip);
+    if (!m_timings_changed_signal.empty())
+        m_timings_changed_signal(ClipList{clip});
     if (const auto owner = clipContainer())
         owner->containedClipTimingChanged(clip);
+}
+
+void NewClipContainer::containedClipsTimingChanged(const ClipList& clips)
+{
+    if (clips.empty())
+        return;
+    // A long report reaches the one-clip listeners only when there are some.
+    if (!m_timing_changed_signal.empty())
+        for (const auto& clip : clips)
+            m_timing_changed_signal(clip);
+    m_timings_changed_signal(clips);
+    if (const auto owner = clipContainer())
+        owner->containedClipsTimingChanged(clips);
 }
 
 void NewClipContainer::containedClipDidAddMedia(const std::shared_ptr<NewClip>&,

@@ -4,6 +4,7 @@
 // the top container, where the document listens.
 // Thread contract: main thread only; the signals fire synchronously.
 #include <list>
+#include <vector>
 
 #include "MotionFramework/Core/Clip.h"
 
@@ -13,6 +14,9 @@ class NewClipContainer : public NewClip {
 public:
     using MediaSignal = boost::signals2::signal<void(std::shared_ptr<NewClip>, std::shared_ptr<MediaReferences>)>;
     using TimingChangedSignal = boost::signals2::signal<void(std::shared_ptr<NewClip>)>;
+    // The clips of one timing report, in the order of their one-clip signals.
+    using ClipList = std::vector<std::shared_ptr<NewClip>>;
+    using TimingsChangedSignal = boost::signals2::signal<void(const ClipList&)>;
     // The amount, then the times from and until which media moves, in this container's time: what starts
     // at or after the first and before the second.
     using SlipMediaSignal = boost::signals2::signal<void(MediaTime, MediaTime, MediaTime)>;
@@ -31,6 +35,8 @@ public:
     MediaSignal& didAddMediaSignal() { return m_did_add_media_signal; }
     MediaSignal& willRemoveMediaSignal() { return m_will_remove_media_signal; }
     TimingChangedSignal& timingChangedSignal() { return m_timing_changed_signal; }
+    // Once per timing report, with all its clips, after the one-clip signals of the same level.
+    TimingsChangedSignal& timingsChangedSignal() { return m_timings_changed_signal; }
     SlipMediaSignal& slipMediaSignal() { return m_slip_media_signal; }
 
     virtual unsigned int clipCount() const = 0;
@@ -47,6 +53,10 @@ public:
     // source changes carry the clip where they started; media changes carry, at each level, the
     // container that announces them.
     virtual void containedClipTimingChanged(const std::shared_ptr<NewClip>& clip);
+    // The timing report of several clips, in order: at each level the one-clip signal for each of them,
+    // then the signal of the whole list, then the owner's operation with the list. A one-clip report fires
+    // the list signal too, with a list of one, and goes on through the owner's one-clip operation.
+    virtual void containedClipsTimingChanged(const ClipList& clips);
     virtual void containedClipDidAddMedia(const std::shared_ptr<NewClip>& clip,
                                           const std::shared_ptr<MediaReferences>& references);
     virtual void containedClipWillRemoveMedia(const std::shared_ptr<NewClip>& clip,
@@ -70,6 +80,7 @@ protected:
     MediaSignal m_did_add_media_signal;
     MediaSignal m_will_remove_media_signal;
     TimingChangedSignal m_timing_changed_signal;
+    TimingsChangedSignal m_timings_changed_signal;
     SlipMediaSignal m_slip_media_signal;
 };
 

@@ -1,5 +1,6 @@
 // Importing photos through a document window, as the Import dialog does: 500 photo files into an empty
-// document and into a document that already holds 1000 photos, one import command each. The files are small
+// document, and appended to or inserted after the first photo of a document that already holds 1000
+// photos, one import command each. The files are small
 // JPEGs in a temporary folder, so reading them costs little next to the document's work. Each run checks
 // the document's photo count.
 #include <benchmark/benchmark.h>
@@ -46,18 +47,22 @@ std::size_t photoCount(DocumentWindow& window)
     return tracks.empty() ? 0 : tracks.front()->sequenceClipCount();
 }
 
-// state.range(0): the photos the document holds before the import.
+// state.range(0): the photos the document holds before the import; state.range(1): 1 to import them after
+// the first photo, 0 to append them.
 void BM_ImportPhotos(benchmark::State& state)
 {
     const int before = int(state.range(0));
+    const bool afterFirst = state.range(1) != 0;
     const QStringList& files = photoFiles();
     for (auto _ : state) {
         state.PauseTiming();
         DocumentWindow window(nullptr);
         if (before > 0)
             window.processFiles(files.mid(0, before), nullptr, 0);
+        const auto insertBefore =
+            afterFirst ? window.documentModel()->firstPhotoTrack()->sequenceClipAtIndex(1) : nullptr;
         state.ResumeTiming();
-        window.processFiles(files.mid(before, ImportedPhotos), nullptr, 0);
+        window.processFiles(files.mid(before, ImportedPhotos), insertBefore, 0);
         state.PauseTiming();
         if (photoCount(window) != std::size_t(before + ImportedPhotos))
             state.SkipWithError("the photos did not all arrive");
@@ -66,7 +71,13 @@ void BM_ImportPhotos(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * ImportedPhotos);
 }
-BENCHMARK(BM_ImportPhotos)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ImportPhotos)
+    ->Args({0, 0})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 } // namespace
 } // namespace Kinemora::Benchmarks

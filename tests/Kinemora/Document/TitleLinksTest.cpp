@@ -91,6 +91,26 @@ TEST_F(TitleLinksTest, LinkedTitlesCoverTheirPhotoAndFollowItInTheSameEdit)
     model->endObserving();
 }
 
+TEST_F(TitleLinksTest, APhotoInsertedBeforeLinkedPhotosMovesEachTitleWithItsPhoto)
+{
+    const auto toA = title(fixture["A"]);
+    const auto toB = title(fixture["B"]);
+    const auto unlinked = title(nullptr);
+    model->clipTimingChanged(fixture["A"]);
+    model->clipTimingChanged(fixture["B"]);
+    ASSERT_EQ(span(toA), Span(0, 7));
+    ASSERT_EQ(span(toB), Span(6, 13));
+
+    // A 4 s photo before A with a 1 s transition into it: A starts at 3 s, B at 9 s.
+    model->firstPhotoTrack()->insertSequenceClip(PhotoTrackFixture::photo("N", 4),
+                                                 std::make_shared<Orbel::MotionFramework::Transition>(MediaTime(1)),
+                                                 fixture["A"], false);
+    EXPECT_EQ(span(toA), Span(3, 10));
+    EXPECT_EQ(span(toB), Span(9, 16));
+    // An unlinked title only moves with the media shifted by the insert.
+    EXPECT_EQ(span(unlinked), Span(4, 6));
+}
+
 TEST_F(TitleLinksTest, ALinkTakesTheTrackOfItsPhotoAndALinkToNoTrackIsSkipped)
 {
     const auto gone = PhotoTrackFixture::photo("X", 4);

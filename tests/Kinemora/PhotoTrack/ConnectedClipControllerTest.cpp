@@ -7,10 +7,13 @@
 
 #include "Kinemora/PhotoTrack/ConnectedClipController.h"
 #include "Kinemora/PhotoTrack/TrackValidationPause.h"
+#include "Kinemora/PhotoTrack/TrackWalk.h"
+#include "MotionFramework/Composition/ClipConnector.h"
 #include "PhotoTrackSupport.h"
 #include "SettingsTestSupport.h"
 
 using Kinemora::Testing::PhotoTrackFixture;
+using Orbel::MotionFramework::ClipConnector;
 using Orbel::MotionFramework::ConnectedClipController;
 using Orbel::MotionFramework::Connector;
 using Orbel::MotionFramework::NewClip;
@@ -38,6 +41,65 @@ protected:
     PhotoTrackFixture fixture;
     std::shared_ptr<PhotoTrackFixture::Group> track;
 };
+
+// Each clip of the flat view with the transition that follows it.
+using ClipsAndTransitions = std::vector<std::pair<const NewClip*, const Transition*>>;
+
+ClipsAndTransitions clipsAndTransitions(const std::vector<Connector>& sequence)
+{
+    ClipsAndTransitions result;
+    for (const auto& connector : sequence)
+        result.emplace_back(connector.clip.get(), connector.transition.get());
+    return result;
+}
+
+// The flat view as the walk over both levels finds it, which keeps nothing between calls.
+ClipsAndTransitions walkedClipsAndTransitions(const PhotoTrackFixture::Group& track)
+{
+    std::vector<Connector> sequence;
+    for (const auto& position : Orbel::MotionFramework::walkTrack(track))
+        sequence.push_back(position.connector());
+    return clipsAndTransitions(sequence);
+}
+
+TEST_F(ConnectedClipControllerTest, TheFlatViewFollowsEveryChangeOfEitherLevelMadeOnTheClipsThemselves)
+{
+    auto controller = controllerOf("(A4 1 B3) 1.5 (C4 1 D2)");
+    const auto group = [&](unsigned int index) {
+        return std::dynamic_pointer_cast<PhotoTrackFixture::Group>(track->clipAtIndex(index));
+    };
+    const auto connectorOf = [](const std::shared_ptr<NewClip>& clip) {
+        const auto connector = std::make_shared<ClipConnector>();
+        connector->initialize(clip, nullptr);
+        return connector;
+    };
+    const auto groupOf = [&](const std::string& name) {
+        const auto made = std::make_shared<PhotoTrackFixture::Group>(PhotoTrackFixture::AspectRatio);
+        made->setClipType(1);
+        made->insertClipConnector(connectorOf(fixture.named(name, 2)), 0);
+        return made;
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"a clip inserted into a group", [&] { group(0)->insertClipConnector(connectorOf(fixture.named("E", 2)), 1); }},
+        {"a clip removed from a group", [&] { group(1)->uninsertClipConnectorAtIndex(0); }},
+        {"an inner transition replaced", [&] { group(0)->clipConnectorAtIndex(0)->setTransition(transition(0.5f)); }},
+        {"an inner transition removed", [&] { group(0)->clipConnectorAtIndex(0)->setTransition(nullptr); }},
+        {"a group transition replaced", [&] { track->clipConnectorAtIndex(0)->setTransition(transition(0.5f)); }},
+        {"a clip replaced", [&] { group(0)->clipConnectorAtIndex(1)->setClip(fixture.named("F", 3)); }},
+        {"a group inserted", [&] { track->insertClipConnector(connectorOf(groupOf("G")), 0); }},
+        {"a group replaced", [&] { track->clipConnectorAtIndex(1)->setClip(groupOf("H")); }},
+        {"a group removed", [&] { track->uninsertClipConnectorAtIndex(0); }},
+    };
+    for (const auto& [name, change] : changes) {
+        ASSERT_EQ(clipsAndTransitions(controller.clipConnectors()), walkedClipsAndTransitions(*track))
+            << "before " << name;
+        change();
+        EXPECT_EQ(clipsAndTransitions(controller.clipConnectors()), walkedClipsAndTransitions(*track))
+            << "after " << name;
+        EXPECT_EQ(controller.lastClip(), walkTrack(*track).back().inner->clip()) << "after " << name;
+    }
+    EXPECT_EQ(described(), "(H2) 0.5 (D2)");
+}
 
 TEST_F(ConnectedClipControllerTest, FlatViewJoinsTheGroupsWithTheGroupTransitionAfterEachGroupsLastClip)
 {

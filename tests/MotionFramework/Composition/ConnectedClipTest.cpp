@@ -148,6 +148,35 @@ TEST_F(ConnectedClipFixture, InsertingAtTheStartShiftsAndReportsEveryOldClipAtTh
     EXPECT_EQ(track->durationChanges.size(), 2u);
 }
 
+TEST_F(ConnectedClipFixture, EachEditReportsItsLaterClipsToTheContainerInOneListAfterTheOneClipSignals)
+{
+    std::vector<std::string> heard;
+    track->timingChangedSignal().connect([&](std::shared_ptr<NewClip>) { heard.push_back("clip"); });
+    std::vector<std::vector<std::shared_ptr<NewClip>>> reports;
+    track->timingsChangedSignal().connect([&](const NewClipContainer::ClipList& clips) {
+        heard.push_back("list");
+        reports.push_back(clips);
+    });
+    const auto moved = std::vector<std::shared_ptr<NewClip>>{group->clipAtIndex(1), group->clipAtIndex(2)};
+
+    group->insertClipConnector(connectorWith(2.0f), 1);
+    EXPECT_EQ(reports, (std::vector<std::vector<std::shared_ptr<NewClip>>>{moved}));
+    EXPECT_EQ(timed, moved);
+    EXPECT_EQ(heard, (std::vector<std::string>{"clip", "clip", "list"}));
+
+    // The new clip's transition is a change of its own, with a report of its own.
+    reports.clear();
+    timed.clear();
+    group->clipConnectorAtIndex(1)->setTransition(std::make_shared<Transition>(MediaTime(0.5f)));
+    EXPECT_EQ(reports, (std::vector<std::vector<std::shared_ptr<NewClip>>>{moved}));
+    EXPECT_EQ(timed, moved);
+
+    // The last clip's edits have no later clips: only the duration is reported.
+    reports.clear();
+    group->uninsertClipConnectorAtIndex(group->clipCount() - 1);
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(ConnectedClipFixture, RemovingDetachesTheConnectorAndMovesTheNextOne)
 {
     const auto removed = group->clipConnectorAtIndex(1);

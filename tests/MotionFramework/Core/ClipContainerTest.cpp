@@ -67,6 +67,41 @@ TEST_F(ClipTree, TimingAndImageSourceChangesClimbWithTheInnermostClip)
     EXPECT_EQ(heard, expected);
 }
 
+TEST_F(ClipTree, AListOfTimingChangesClimbsWholeAfterEachLevelsOneClipSignals)
+{
+    const auto later = std::make_shared<TestClip>();
+    group->add(later, 4.0f);
+    heard.clear();
+    for (const auto& [name, container] : {std::pair{"movie", movie}, {"track", track}, {"group", group}}) {
+        const std::string level = name;
+        container->timingsChangedSignal().connect([this, level](const NewClipContainer::ClipList& clips) {
+            heard.push_back(level + " timings of " + std::to_string(clips.size()));
+        });
+    }
+    group->containedClipsTimingChanged({photo, later});
+    group->containedClipsTimingChanged({});
+    group->containedClipTimingChanged(photo);
+    const std::vector<std::string> expected = {
+        "group timing photo",
+        "group timing ?",
+        "group timings of 2",
+        "track timing photo",
+        "track timing ?",
+        "track timings of 2",
+        "movie timing photo",
+        "movie timing ?",
+        "movie timings of 2",
+        // One clip is a list of one.
+        "group timing photo",
+        "group timings of 1",
+        "track timing photo",
+        "track timings of 1",
+        "movie timing photo",
+        "movie timings of 1",
+    };
+    EXPECT_EQ(heard, expected);
+}
+
 TEST_F(ClipTree, MediaChangesCarryTheAnnouncingContainerAtEachLevel)
 {
     const auto references = std::make_shared<MediaReferences>();
