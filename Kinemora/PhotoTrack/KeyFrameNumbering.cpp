@@ -1,15 +1,12 @@
 #include "Kinemora/PhotoTrack/KeyFrameNumbering.h"
 
-#include <array>
-#include <cstdint>
-
 #include "Kinemora/PhotoTrack/PhotoTrackChecks.h"
+#include "Kinemora/PhotoTrack/RecentTrackResults.h"
 #include "Kinemora/PhotoTrack/TrackWalk.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Core/Clip.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
-#include "OrbelFoundation/StructureChanges.h"
 
 namespace Orbel::MotionFramework {
 
@@ -38,43 +35,12 @@ std::shared_ptr<KeyFrameNumbering> numberKeyFrames(const NewConnectedClip& track
     return numbering;
 }
 
-// The numberings of the last few tracks asked about, each with the structure change count it was made at.
-struct KeptNumbering {
-    std::weak_ptr<NewConnectedClip> track;
-    std::uint64_t changeCount = 0;
-    std::shared_ptr<const KeyFrameNumbering> numbering;
-};
-
-constexpr std::size_t KeptTracks = 4;
-using KeptNumberings = std::array<KeptNumbering, KeptTracks>;
-
-// A place for a new numbering: one made before the last structural change or of a track gone, else the
-// places in turn.
-KeptNumbering& replaceable(KeptNumberings& kept, std::uint64_t now, std::size_t& nextReplaced)
-{
-    for (auto& entry : kept)
-        if (entry.changeCount != now || entry.track.expired())
-            return entry;
-    auto& entry = kept[nextReplaced];
-    nextReplaced = (nextReplaced + 1) % KeptTracks;
-    return entry;
-}
-
 } // namespace
 
 std::shared_ptr<const KeyFrameNumbering> keyFrameNumbering(const std::shared_ptr<NewConnectedClip>& track)
 {
-    thread_local KeptNumberings kept;
-    thread_local std::size_t next_replaced = 0; // when every numbering is of the count now
-    const std::uint64_t now = Foundation::structureChangeCount();
-    for (const auto& entry : kept)
-        if (entry.numbering && entry.changeCount == now && entry.track.lock() == track)
-            return entry.numbering;
-    auto numbering = numberKeyFrames(*track);
-    // Counted again: a walk changes nothing, but a numbering made while something did is not kept.
-    if (Foundation::structureChangeCount() == now)
-        replaceable(kept, now, next_replaced) = {track, now, numbering};
-    return numbering;
+    thread_local RecentTrackResults<NewConnectedClip, KeyFrameNumbering> kept;
+    return kept.resultFor(*track, [&track] { return numberKeyFrames(*track); });
 }
 
 } // namespace Orbel::MotionFramework

@@ -1,15 +1,13 @@
 #include "Kinemora/PhotoTrack/SequenceIndex.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 
+#include "Kinemora/PhotoTrack/RecentTrackResults.h"
 #include "Kinemora/PhotoTrack/TrackWalk.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Core/Clip.h"
 #include "MotionFramework/Core/MediaTime.h"
 #include "MotionFramework/Effects/Transition.h"
-#include "OrbelFoundation/StructureChanges.h"
 
 namespace Orbel::MotionFramework {
 
@@ -51,28 +49,6 @@ unsigned int firstIndexOf(const std::vector<const Item*>& items, const Item* ite
     return found == items.end() ? NOT_FOUND : static_cast<unsigned int>(found - items.begin());
 }
 
-// The indexes of the last few tracks asked about, each with the structure change count it was made at.
-struct KeptIndex {
-    std::weak_ptr<const NewConnectedClip> track;
-    std::uint64_t changeCount = 0;
-    std::shared_ptr<const SequenceIndex> index;
-};
-
-constexpr std::size_t KeptTracks = 4;
-using KeptIndexes = std::array<KeptIndex, KeptTracks>;
-
-// A place for a new index: one made before the last structural change or of a track gone, else the places
-// in turn.
-KeptIndex& replaceable(KeptIndexes& kept, std::uint64_t now, std::size_t& nextReplaced)
-{
-    for (auto& entry : kept)
-        if (entry.changeCount != now || entry.track.expired())
-            return entry;
-    auto& entry = kept[nextReplaced];
-    nextReplaced = (nextReplaced + 1) % KeptTracks;
-    return entry;
-}
-
 } // namespace
 
 unsigned int SequenceIndex::indexOfClip(const NewClip* clip) const
@@ -87,17 +63,8 @@ unsigned int SequenceIndex::indexOfTransition(const Transition* transition) cons
 
 std::shared_ptr<const SequenceIndex> sequenceIndex(const NewConnectedClip& track)
 {
-    thread_local KeptIndexes kept;
-    thread_local std::size_t next_replaced = 0; // when every index is of the count now
-    const std::uint64_t now = Foundation::structureChangeCount();
-    for (const auto& entry : kept)
-        if (entry.index && entry.changeCount == now && entry.track.lock().get() == &track)
-            return entry.index;
-    auto index = std::make_shared<const SequenceIndex>(walkSequence(track));
-    // Counted again: a walk changes nothing, but an index made while something did is not kept.
-    if (Foundation::structureChangeCount() == now)
-        replaceable(kept, now, next_replaced) = {track.shared_from_this(), now, index};
-    return index;
+    thread_local RecentTrackResults<NewConnectedClip, SequenceIndex> kept;
+    return kept.resultFor(track, [&track] { return std::make_shared<const SequenceIndex>(walkSequence(track)); });
 }
 
 } // namespace Orbel::MotionFramework
