@@ -2,6 +2,7 @@
 
 #include "Imaging/Painter/Shadow.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -27,14 +28,24 @@ bool TextCanvasKey::operator==(const TextCanvasKey& other) const
         && originX == other.originX && originY == other.originY && hasShadow == other.hasShadow
         && shadowOffsetX == other.shadowOffsetX && shadowOffsetY == other.shadowOffsetY
         && shadowBlur == other.shadowBlur && std::equal(shadowColor, shadowColor + 4, other.shadowColor)
-        && margin == other.margin && alignment == other.alignment && font == other.font && html == other.html;
+        && margin == other.margin && alignment == other.alignment && font == other.font && text == other.text
+        && fragmentEnds == other.fragmentEnds && formats == other.formats;
 }
 
 TextCanvasKey textCanvasKey(const QTextDocument& document, int width, int height, float scaleHeight, float originX,
                             float originY, const Shadow* shadow)
 {
     TextCanvasKey key;
-    key.html = document.toHtml();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        key.formats.push_back(block.blockFormat());
+        key.fragmentEnds.push_back(-1);
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            key.text += fragment.text();
+            key.formats.push_back(fragment.charFormat());
+            key.fragmentEnds.push_back(key.text.size());
+        }
+    }
     key.font = document.defaultFont().toString();
     key.margin = document.documentMargin();
     key.alignment = int(document.defaultTextOption().alignment());

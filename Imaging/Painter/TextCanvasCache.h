@@ -1,11 +1,14 @@
 #pragma once
 // The canvases of drawn text (the text with its shadow, blurred, over transparency, as large as the frame),
 // kept for the frames that draw the same text again: a title redraws one every frame it shows. A canvas is
-// found by everything that makes its pixels: the document (its HTML, default font, margin and alignment),
-// the canvas size, the origin and the shadow. The least recently used canvases go beyond a budget of bytes.
+// found by everything that makes its pixels: the document (its text and formats, default font, margin and
+// alignment), the canvas size, the origin and the shadow. The least recently used canvases go beyond a
+// budget of bytes.
 // Thread-safe: the render threads share the one cache.
 #include <QImage>
 #include <QString>
+#include <QTextFormat>
+#include <QVector>
 
 #include <cstddef>
 #include <list>
@@ -19,7 +22,12 @@ namespace Orbel::Imaging {
 struct Shadow;
 
 struct TextCanvasKey {
-    QString html;
+    // The text and its formats, block by block: the block's format, then each fragment's format and the
+    // text's length after it. Read from the document's blocks, not its HTML: Qt's HTML export touches
+    // caches that the render threads share without a lock the thread sanitizer can see.
+    QString text;
+    QVector<QTextFormat> formats;
+    QVector<int> fragmentEnds;
     QString font;
     double margin = 0;
     int alignment = 0;

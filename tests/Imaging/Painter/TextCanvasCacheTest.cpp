@@ -131,7 +131,7 @@ TEST(TextCanvasCache, LeastRecentlyUsedCanvasesGoBeyondTheBudget)
     };
     const auto key = [](int width) {
         Orbel::Imaging::TextCanvasKey k;
-        k.html = "text";
+        k.text = "text";
         k.width = width;
         return k;
     };
