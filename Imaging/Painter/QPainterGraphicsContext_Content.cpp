@@ -14,6 +14,7 @@
 #include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/Exception.h"
+#include "OrbelFoundation/TextDocumentArchiving.h"
 #include "OrbelFoundation/TransformAndClip.h"
 
 #include <boost/make_shared.hpp>
@@ -81,12 +82,7 @@ QImage drawnTextCanvas(const QTextDocument& source, int canvasWidth, int canvasH
                        const geometry::Point& origin, const Shadow* shadow)
 {
     const std::unique_ptr<QTextDocument> document(source.clone());
-    QTextOption option = document->defaultTextOption();
-    option.setWrapMode(QTextOption::NoWrap);
-    document->setDefaultTextOption(option);
-    document->setTextWidth(-1);
-    document->adjustSize();
-    document->setPageSize(document->size());
+    Graphics::applyUnlimitedLayout(document.get());
     const double documentHeight = document->size().height();
 
     QTransform textTransform;
