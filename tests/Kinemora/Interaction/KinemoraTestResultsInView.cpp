@@ -2,8 +2,9 @@
 // the timeline shows and the timeline scrolled to its top, Audio > Add Audio Track, Title > Add Title/Graphic
 // Track and Title > Label Photos... each scroll the new row into the timeline's viewport. With the preview
 // played and stopped with the space bar, the labels of Label Photos and the frame after Ctrl+Shift+F (Fit
-// Photos to Audio) show on the screen without anything else asking the preview to paint. The screen is kept
-// at every stage.
+// Photos to Audio) show on the screen without anything else asking the preview to paint; so does the last
+// photo after playback ran to the end of the song and the photos were fitted to it. The screen is kept at
+// every stage.
 #include "KinemoraTest.h"
 
 #include "ScreenStages.h"
@@ -27,6 +28,7 @@
 #include "MotionFramework/Audio/AudioMovie.h"
 #include "MotionFramework/Audio/AudioMovieFactory.h"
 #include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Core/Segment.h"
 #include "OrbelFoundation/String.h"
 #include "OrbelFoundation/URL.h"
@@ -289,4 +291,21 @@ void KinemoraTest::testPreviewShowsLabelsAndFittedPhotosInTheWindow()
     QVERIFY(waitFor([&] { return std::fabs(photoTrack()->duration() - photoEnd) < 0.01f; }, 5000));
     QVERIFY(waitFor([&] { return inViewDifferingPixels(inViewScreenOfPreview(*preview), before, whole) < 50; }, 10000));
     keepStage("fit-undone");
+
+    // Playback run to the end of the song, past the photos, and Ctrl+Shift+F again: the last photo shows at
+    // the end, where the stopped preview showed no photo.
+    const float songEnd = model->motionModel()->totalExportDuration().seconds();
+    window->setPlayTime(songEnd - 1);
+    QTest::keyClick(window, Qt::Key_Space);
+    QVERIFY(waitFor([&] { return window->isPlaying(); }, 5000));
+    QVERIFY(waitFor([&] { return !window->isPlaying(); }, 10000));
+    QCOMPARE(window->playTime(), songEnd);
+    const QImage pastThePhotos = inViewSettledPreview(*preview);
+    keepStage("played-to-the-end");
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(waitFor([&] { return photoTrack()->duration() > photoEnd + 5; }, 5000));
+    const bool lastPhotoShown = waitFor(
+        [&] { return inViewDifferingPixels(inViewScreenOfPreview(*preview), pastThePhotos, whole) > 500; }, 10000);
+    keepStage("fitted-at-the-end");
+    QVERIFY(lastPhotoShown);
 }
