@@ -1,8 +1,10 @@
 // Results of commands where the user looks for them, in the window on the display. With more tracks than
 // the timeline shows and the timeline scrolled to its top, Audio > Add Audio Track, Title > Add Title/Graphic
 // Track and Title > Label Photos... each scroll the new row into the timeline's viewport. With the preview
-// shown and stopped, the labels of Label Photos and the frame after Ctrl+Shift+F (Fit Photos to Audio) show
-// on the screen without anything else asking the preview to paint. The screen is kept at every stage.
+// played and stopped with the space bar, the labels of Label Photos and the frame after Ctrl+Shift+F (Fit
+// Photos to Audio) show on the screen without anything else asking the preview to paint; so does the last
+// photo after playback ran to the end of the song and the photos were fitted to it. The screen is kept at
+// every stage.
 #include "KinemoraTest.h"
 
 #include "ScreenStages.h"
@@ -26,6 +28,7 @@
 #include "MotionFramework/Audio/AudioMovie.h"
 #include "MotionFramework/Audio/AudioMovieFactory.h"
 #include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Core/Segment.h"
 #include "OrbelFoundation/String.h"
 #include "OrbelFoundation/URL.h"
@@ -123,6 +126,19 @@ TitleTemplateDialog* inViewLabelDialog(QWidget* window)
         if (dialog->isVisible())
             return dialog;
     return nullptr;
+}
+
+// The space bar plays the preview and, once the play head is past the time, stops it: the preview stopped
+// after playing, not after a move of the play head.
+bool inViewPlayAndStopPast(DocumentWindow& window, float seconds)
+{
+    QTest::keyClick(&window, Qt::Key_Space);
+    if (!waitFor([&] { return window.isPlaying(); }, 5000))
+        return false;
+    if (!waitFor([&] { return window.playTime() > seconds; }, 10000))
+        return false;
+    QTest::keyClick(&window, Qt::Key_Space);
+    return waitFor([&] { return !window.isPlaying(); }, 5000);
 }
 
 // Title > Label Photos..., then OK in its sheet with the choices it starts from.
@@ -232,7 +248,10 @@ void KinemoraTest::testPreviewShowsLabelsAndFittedPhotosInTheWindow()
     QVERIFY(window->isPreviewSelected());
     PreviewView* preview = previewView();
     QVERIFY(preview && preview->isVisible());
-    QVERIFY(!window->isPlaying());
+    // Played for a moment and stopped with the space bar, well before the last photo ends.
+    QVERIFY(inViewPlayAndStopPast(*window, labelTime + 0.2f));
+    QVERIFY(window->playTime() < photoTrack()->duration() - 0.5f);
+    QVERIFY(window->isPreviewSelected());
     const QImage unlabelled = inViewSettledPreview(*preview);
     QVERIFY(!unlabelled.isNull());
     keepStage("before-label");
@@ -247,25 +266,46 @@ void KinemoraTest::testPreviewShowsLabelsAndFittedPhotosInTheWindow()
     keepStage("labelled");
     QVERIFY(labelShown);
 
-    // Ctrl+Shift+F with the song longer than the photos: they move slower, so 3 s shows another frame.
+    // Ctrl+Shift+F with the song longer than the photos, the preview played from 3 s and stopped: the photos
+    // move slower, so the stopped time shows another frame.
     const float photoEnd = photoTrack()->duration();
     window->setViewTab(2);
     window->setPlayTime(3);
+    QVERIFY(inViewPlayAndStopPast(*window, 3.2f));
+    const float stoppedAt = window->playTime();
+    QVERIFY(stoppedAt < 5);
     const QImage before = inViewSettledPreview(*preview);
     keepStage("before-fit");
     QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(waitFor([&] { return photoTrack()->duration() > photoEnd + 5; }, 5000));
     QVERIFY(!window->isPlaying());
-    QCOMPARE(window->playTime(), 3.0f);
+    QCOMPARE(window->playTime(), stoppedAt);
     const QRect whole(QPoint(0, 0), before.size());
     const bool fitShown =
         waitFor([&] { return inViewDifferingPixels(inViewScreenOfPreview(*preview), before, whole) > 500; }, 10000);
     keepStage("photos-fitted");
     QVERIFY(fitShown);
 
-    // Ctrl+Z: the photos' old timing, and the frame of before at 3 s again.
+    // Ctrl+Z: the photos' old timing, and the frame of before at the stopped time again.
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(waitFor([&] { return std::fabs(photoTrack()->duration() - photoEnd) < 0.01f; }, 5000));
     QVERIFY(waitFor([&] { return inViewDifferingPixels(inViewScreenOfPreview(*preview), before, whole) < 50; }, 10000));
     keepStage("fit-undone");
+
+    // Playback run to the end of the song, past the photos, and Ctrl+Shift+F again: the last photo shows at
+    // the end, where the stopped preview showed no photo.
+    const float songEnd = model->motionModel()->totalExportDuration().seconds();
+    window->setPlayTime(songEnd - 1);
+    QTest::keyClick(window, Qt::Key_Space);
+    QVERIFY(waitFor([&] { return window->isPlaying(); }, 5000));
+    QVERIFY(waitFor([&] { return !window->isPlaying(); }, 10000));
+    QCOMPARE(window->playTime(), songEnd);
+    const QImage pastThePhotos = inViewSettledPreview(*preview);
+    keepStage("played-to-the-end");
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(waitFor([&] { return photoTrack()->duration() > photoEnd + 5; }, 5000));
+    const bool lastPhotoShown = waitFor(
+        [&] { return inViewDifferingPixels(inViewScreenOfPreview(*preview), pastThePhotos, whole) > 500; }, 10000);
+    keepStage("fitted-at-the-end");
+    QVERIFY(lastPhotoShown);
 }
