@@ -426,6 +426,14 @@ void ConvolutionKernel::kernelSharpen()
     m_height = 3;
 }
 
+void ConvolutionKernel::kernelSeparableWithWeights(const std::vector<int>& weights)
+{
+    m_weights = boost::shared_array<int>(new int[weights.size()]);
+    std::copy(weights.begin(), weights.end(), m_weights.get());
+    m_width = int(weights.size());
+    m_height = 1;
+}
+
 int ConvolutionKernel::divisor() const
 {
     if (!m_weights)

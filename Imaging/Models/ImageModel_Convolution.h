@@ -6,6 +6,7 @@
 #include <boost/shared_array.hpp>
 
 #include <cstdint>
+#include <vector>
 
 namespace Orbel::Imaging {
 
@@ -19,6 +20,8 @@ public:
     void kernelSeparableGaussianWithSigma(double sigma);
     // The 3 x 3 kernel (-1, -2, -1 / -2, 16, -2 / -1, -2, -1).
     void kernelSharpen();
+    // One-row kernel of these weights (an odd count, the centre in the middle).
+    void kernelSeparableWithWeights(const std::vector<int>& weights);
 
     // The sum of all weights; 1 when there are none or they sum to 0.
     int divisor() const;

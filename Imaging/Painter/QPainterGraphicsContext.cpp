@@ -2,6 +2,7 @@
 
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/OpeningFill.h"
+#include "Imaging/Painter/BlurredImageEdges.h"
 #include "Imaging/Painter/OpenGLOpaqueCover.h"
 #include "Imaging/Painter/OpenGLOpaqueImage.h"
 #include "Imaging/Painter/OpenGLRenderer.h"
@@ -173,6 +174,28 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
     // and mixes in a little of each neighbour; a mapping of pixels onto pixels needs no smoothing at all.
     if (isPixelAlignedTransform(m_painter->combinedTransform()))
         m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (rectangularClip && blurKernel && !m_opening_picture_probe) {
+        // A blurred image over part of a whole-pixel clip: what it covers whole folded into the scaling,
+        // its edges and beyond from a blurred copy of only what they read.
+        QRect area;
+        if (wholePixelArea(deviceClip, &area)) {
+            area &= QRect(0, 0, m_painter->device()->width(), m_painter->device()->height());
+            // The visible part's bounds may stray past the image by a rounding error.
+            const QRectF drawn = target & QRectF(image.rect());
+            const QRect inner = wholeCoveredPixels(m_painter->combinedTransform(), image, drawn, area);
+            if (!inner.isEmpty() && inner != area) {
+                if (clearPending)
+                    clearImage(inner);
+                if (drawImageThroughScale(*m_painter, image, drawn, QRectF(inner), blurKernel)) {
+                    drawBlurredImageAround(*m_painter, image, drawn, area, inner, *blurKernel);
+                    return true;
+                }
+                if (clearPending)
+                    clearImage();
+                return false;
+            }
+        }
+    }
     if (rectangularClip) {
         // Drawn through the scale, the image replaces every pixel of the clip (an int rectangle) or none.
         QRect replaced;

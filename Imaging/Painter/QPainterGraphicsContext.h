@@ -94,7 +94,9 @@ public:
     // drawn; a placement that collapses the bitmap (scale 0) or is not finite draws nothing.
     void drawBitmapSource(boost::shared_ptr<BitmapSource> source, const TransformAndClipList& list) override;
     // Only where the raster painter's drawing of the blurred copy would go through drawImageThroughScale
-    // and the blur folds into that resampling (drawBlurredScaledOpaqueImage).
+    // and the blur folds into that resampling (drawBlurredScaledOpaqueImage), or where the bitmap covers
+    // only part of such a clip: the pixels it covers whole folded, the rest drawn from a blurred copy of
+    // only the source pixels they read (BlurredImageEdges.h).
     bool drawBlurredBitmapSource(boost::shared_ptr<BitmapSource> source, const std::vector<int>& kernel,
                                  const TransformAndClipList& list) override;
 
