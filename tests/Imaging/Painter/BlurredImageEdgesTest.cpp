@@ -1,5 +1,7 @@
 // A blurred photo that covers only part of the clip, drawn through the context's folded blur (what it covers
 // whole) and blurred edges, against the blurred copy drawn by the raster engine.
+#include "BlurFixtures.h"
+
 #include "Imaging/Images/Image.h"
 #include "Imaging/Images/ImageBitmapSource.h"
 #include "Imaging/Models/ImageModel_Convolution.h"
@@ -21,40 +23,18 @@
 
 namespace {
 
+using BlurFixtures::blurredCopy;
+using BlurFixtures::noisePhoto;
 using Orbel::Imaging::ConvolutionKernel;
 using Orbel::Imaging::ImageBitmapSource;
 using Orbel::Imaging::makeImage;
 using Orbel::Imaging::TransformAndClipList;
-
-// Noise in every colour channel: any tap weighed wrongly, or any pixel drawn a pixel off, shows.
-QImage noisePhoto(int width, int height)
-{
-    QImage photo(width, height, QImage::Format_ARGB32);
-    std::uint32_t seed = 11;
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            row[x] = 0xff000000u | ((seed >> 8) & 0xffffffu);
-        }
-    }
-    return photo;
-}
 
 ConvolutionKernel kernelOf(double sigma)
 {
     ConvolutionKernel kernel;
     kernel.kernelSeparableGaussianWithSigma(sigma);
     return kernel;
-}
-
-// The photo blurred whole by the separable passes, as the blur model blurs its copy.
-QImage blurredCopy(const QImage& photo, double sigma)
-{
-    QImage copy(photo.size(), QImage::Format_ARGB32);
-    Orbel::Imaging::convolveSeparable(kernelOf(sigma), photo.constBits(), photo.bytesPerLine(), copy.bits(),
-                                      copy.bytesPerLine(), photo.width(), photo.height());
-    return copy;
 }
 
 Orbel::geometry::AffineTransform placement(double scaleX, double scaleY, double x, double y)
@@ -135,7 +115,7 @@ TEST(BlurredImageEdges, PartCoverDrawsAsTheBlurredCopyWithinTwoLevels)
         {"a clip through it at the top and left", 0.66, 0.66, 20.2, 30.3, QRect(50, 60, 190, 120), 2.0},
         {"a clip beside one edge only", 0.55, 0.55, 70.5, 20.5, QRect(0, 40, 240, 50), 0.7},
     };
-    const QImage photo = noisePhoto(300, 200);
+    const QImage photo = noisePhoto(300, 200, QImage::Format_ARGB32, 11);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QImage copy = blurredCopy(photo, c.sigma);

@@ -2,6 +2,8 @@
 // and the drawings it leaves to the copy.
 #include "Imaging/Painter/BlurredScaledImage.h"
 
+#include "BlurFixtures.h"
+
 #include "Imaging/Models/ImageModel_Convolution.h"
 #include "Imaging/Painter/ScaledOpaqueImage.h"
 
@@ -15,25 +17,12 @@
 
 namespace {
 
+using BlurFixtures::blurredCopy;
+using BlurFixtures::noisePhoto;
 using Orbel::Imaging::ConvolutionKernel;
 using Orbel::Imaging::convolveSeparable;
 using Orbel::Imaging::drawBlurredScaledOpaqueImage;
 using Orbel::Imaging::drawScaledOpaqueImage;
-
-// Noise in every colour channel: any tap weighed wrongly shows.
-QImage noisePhoto(int width, int height, QImage::Format format)
-{
-    QImage photo(width, height, format);
-    std::uint32_t seed = 7;
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            row[x] = 0xff000000u | ((seed >> 8) & 0xffffffu);
-        }
-    }
-    return photo;
-}
 
 QImage canvasOf(int width, int height, QImage::Format format = QImage::Format_ARGB32)
 {
@@ -47,17 +36,6 @@ std::vector<int> gaussianWeights(double sigma)
     ConvolutionKernel kernel;
     kernel.kernelSeparableGaussianWithSigma(sigma);
     return std::vector<int>(kernel.weights(), kernel.weights() + kernel.width());
-}
-
-// The photo blurred whole by the separable passes, as the blur model blurs its copy.
-QImage blurredCopy(const QImage& photo, double sigma)
-{
-    ConvolutionKernel kernel;
-    kernel.kernelSeparableGaussianWithSigma(sigma);
-    QImage copy(photo.size(), QImage::Format_ARGB32);
-    convolveSeparable(kernel, photo.constBits(), photo.bytesPerLine(), copy.bits(), copy.bytesPerLine(), photo.width(),
-                      photo.height());
-    return copy;
 }
 
 struct Differences {
