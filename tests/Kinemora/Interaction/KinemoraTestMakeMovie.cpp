@@ -243,16 +243,12 @@ void KinemoraTest::testKilledRenderToolIsReported()
 {
     DocumentWindow* window = documentWindow();
     QVERIFY(window);
-    window->movieHandOff().desktop.revealFile = [](const QString&, const std::function<void(bool)>&) {};
-    window->movieHandOff().desktop.openUrl = [](const QUrl&) { return true; };
+    MakeMovieSteps::handNothingToTheDesktop(*window);
     QCOMPARE(window->movieHandOff().failureReportDelayMs, 2500);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QStringList photos;
-    for (int index = 0; index < 3; ++index) {
-        photos << folder.filePath(QStringLiteral("photo%1.jpg").arg(index));
-        QVERIFY(makeImage(640, 480).save(photos.last(), "JPEG", 95));
-    }
+    const QStringList photos = MakeMovieSteps::writePhotos(folder.path(), 3);
+    QVERIFY(!photos.isEmpty());
     // A user's file of the name the render tool's temporary would take.
     {
         QFile users(folder.filePath("Killed-temp.mov"));
@@ -268,13 +264,8 @@ void KinemoraTest::testKilledRenderToolIsReported()
     QVERIFY(steps.startRender(*render, folder.filePath("Killed.mov")));
 
     // The tool is killed once it has begun to render.
-    QProcess* tool = nullptr;
-    QVERIFY(waitFor(
-        [&] {
-            tool = render ? render->findChild<QProcess*>() : nullptr;
-            return tool && tool->processId() > 0 && steps.panel()->progressBar()->value() > 0;
-        },
-        120000));
+    QProcess* tool = steps.renderingTool(render);
+    QVERIFY(tool);
     keepStage("before-kill");
     QVERIFY(::kill(pid_t(tool->processId()), SIGKILL) == 0);
     QVERIFY(waitFor([&] { return steps.end().reported; }));
@@ -317,8 +308,7 @@ void KinemoraTest::testCrashedRenderToolIsReported()
 {
     DocumentWindow* window = documentWindow();
     QVERIFY(window);
-    window->movieHandOff().desktop.revealFile = [](const QString&, const std::function<void(bool)>&) {};
-    window->movieHandOff().desktop.openUrl = [](const QUrl&) { return true; };
+    MakeMovieSteps::handNothingToTheDesktop(*window);
     // Not the first launch, and no crash taken as reported yet: the crash reporter offers what it finds.
     Orbel::Application::Metrics().increaseMetric(QStringLiteral("launch-count"));
     Orbel::Application::Metrics().increaseMetric(QStringLiteral("launch-count"));
@@ -329,11 +319,8 @@ void KinemoraTest::testCrashedRenderToolIsReported()
         "XDG_DATA_HOME", QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QStringList photos;
-    for (int index = 0; index < 3; ++index) {
-        photos << folder.filePath(QStringLiteral("photo%1.jpg").arg(index));
-        QVERIFY(makeImage(640, 480).save(photos.last(), "JPEG", 95));
-    }
+    const QStringList photos = MakeMovieSteps::writePhotos(folder.path(), 3);
+    QVERIFY(!photos.isEmpty());
     // A user's file of the name the render tool's temporary would take.
     {
         QFile users(folder.filePath("Crashed-temp.mov"));
@@ -349,13 +336,8 @@ void KinemoraTest::testCrashedRenderToolIsReported()
     QVERIFY(steps.startRender(*render, folder.filePath("Crashed.mov")));
 
     // The tool crashes once it has begun to render, as a fault in it would make it.
-    QProcess* tool = nullptr;
-    QVERIFY(waitFor(
-        [&] {
-            tool = render ? render->findChild<QProcess*>() : nullptr;
-            return tool && tool->processId() > 0 && steps.panel()->progressBar()->value() > 0;
-        },
-        120000));
+    QProcess* tool = steps.renderingTool(render);
+    QVERIFY(tool);
     // The crash reporter's dialog runs its own event loop: it is answered from a timer, as a user would,
     // looking at it, then pressing Ignore.
     bool offered = false;

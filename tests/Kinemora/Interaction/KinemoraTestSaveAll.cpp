@@ -85,15 +85,11 @@ void KinemoraTest::testSaveAllWhileAMovieIsMade()
 {
     DocumentWindow* first = documentWindow();
     QVERIFY(first);
-    first->movieHandOff().desktop.revealFile = [](const QString&, const std::function<void(bool)>&) {};
-    first->movieHandOff().desktop.openUrl = [](const QUrl&) { return true; };
+    MakeMovieSteps::handNothingToTheDesktop(*first);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QStringList photos;
-    for (int index = 0; index < 4; ++index) {
-        photos << folder.filePath(QStringLiteral("photo%1.jpg").arg(index));
-        QVERIFY(makeImage(640, 480).save(photos.last(), "JPEG", 95));
-    }
+    const QStringList photos = MakeMovieSteps::writePhotos(folder.path(), 4);
+    QVERIFY(!photos.isEmpty());
 
     // Two saved documents of the same photos, each in a window of its own.
     first->processFiles(photos, nullptr, 0);
@@ -115,12 +111,7 @@ void KinemoraTest::testSaveAllWhileAMovieIsMade()
     const QPointer<Orbel::Rendering::RenderDialog> render = steps.openRenderDialog(QStringLiteral("640"));
     QVERIFY(render);
     QVERIFY(steps.startRender(*render, folder.filePath("Movie.mov")));
-    QVERIFY(waitFor(
-        [&] {
-            const QProcess* tool = render ? render->findChild<QProcess*>() : nullptr;
-            return tool && tool->processId() > 0 && steps.panel()->progressBar()->value() > 0;
-        },
-        120000));
+    QVERIFY(steps.renderingTool(render));
 
     // The first document: a change of the model, a drag in the photo editor, a size typed into the
     // inspector and a drag of a slide in the timeline.
@@ -173,15 +164,11 @@ void KinemoraTest::testSaveAllAfterTheMoviesProblemTookADragsRelease()
 {
     DocumentWindow* window = documentWindow();
     QVERIFY(window);
-    window->movieHandOff().desktop.revealFile = [](const QString&, const std::function<void(bool)>&) {};
-    window->movieHandOff().desktop.openUrl = [](const QUrl&) { return true; };
+    MakeMovieSteps::handNothingToTheDesktop(*window);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QStringList photos;
-    for (int index = 0; index < 3; ++index) {
-        photos << folder.filePath(QStringLiteral("photo%1.jpg").arg(index));
-        QVERIFY(makeImage(640, 480).save(photos.last(), "JPEG", 95));
-    }
+    const QStringList photos = MakeMovieSteps::writePhotos(folder.path(), 3);
+    QVERIFY(!photos.isEmpty());
     window->processFiles(photos, nullptr, 0);
     QVERIFY(waitFor([&] { return sequenceClipCount(documentModel()) >= 3; }));
     const QString path = folder.filePath("Dragged.knm53");
@@ -191,13 +178,8 @@ void KinemoraTest::testSaveAllAfterTheMoviesProblemTookADragsRelease()
     const QPointer<Orbel::Rendering::RenderDialog> render = steps.openRenderDialog(QStringLiteral("640"));
     QVERIFY(render);
     QVERIFY(steps.startRender(*render, folder.filePath("Dragged.mov")));
-    QProcess* tool = nullptr;
-    QVERIFY(waitFor(
-        [&] {
-            tool = render ? render->findChild<QProcess*>() : nullptr;
-            return tool && tool->processId() > 0 && steps.panel()->progressBar()->value() > 0;
-        },
-        120000));
+    QProcess* tool = steps.renderingTool(render);
+    QVERIFY(tool);
 
     // A slide dragged along the timeline with the mouse, the button still down when the movie fails.
     window->activateWindow();

@@ -2,8 +2,10 @@
 
 #include "KinemoraTest.h"
 #include "ScreenSteps.h"
+#include "TestImages.h"
 
 #include "Kinemora/Window/DocumentWindow.h"
+#include "Kinemora/Window/MovieHandOff.h"
 
 #include "Support/FileDialogChoice.h"
 
@@ -14,8 +16,12 @@
 #include "VireziViruveZurozavoz/RenderDialog/RenderDialog.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -26,6 +32,36 @@ using Orbel::Rendering::RenderPostAction;
 MakeMovieSteps::MakeMovieSteps(KinemoraTest& test)
     : m_test(test)
 {
+}
+
+void MakeMovieSteps::handNothingToTheDesktop(DocumentWindow& window)
+{
+    window.movieHandOff().desktop.revealFile = [](const QString&, const std::function<void(bool)>&) {};
+    window.movieHandOff().desktop.openUrl = [](const QUrl&) { return true; };
+}
+
+QStringList MakeMovieSteps::writePhotos(const QString& folder, int count)
+{
+    QStringList photos;
+    for (int index = 0; index < count; ++index) {
+        photos << QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(index));
+        if (!makeImage(640, 480).save(photos.last(), "JPEG", 95))
+            return {};
+    }
+    return photos;
+}
+
+QProcess* MakeMovieSteps::renderingTool(const RenderDialog* dialog) const
+{
+    const QPointer<const RenderDialog> watched(dialog);
+    QProcess* tool = nullptr;
+    const bool rendering = waitFor(
+        [&] {
+            tool = watched ? watched->findChild<QProcess*>() : nullptr;
+            return tool && tool->processId() > 0 && m_panel && m_panel->progressBar()->value() > 0;
+        },
+        120000);
+    return rendering ? tool : nullptr;
 }
 
 RenderDialog* MakeMovieSteps::openRenderDialog(const QString& width)
