@@ -14,6 +14,7 @@
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/URL.h"
+#include "UILibrary/Widgets/SliderDragEnding.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -164,6 +165,7 @@ void ImageKeyFrameInspector::buildLayout()
     }
     zoomBox->addLayout(sizeGrid);
     m_zoom_slider = new QSlider(Qt::Horizontal);
+    endDragWhenWindowBlocked(m_zoom_slider);
     m_zoom_slider->setTracking(true);
     m_zoom_slider->setRange(0, 1000);
     auto* sliderRow = new QWidget;

@@ -8,6 +8,7 @@
 #include "MotionFramework/PlugIns/ClipEffectPlugIn.h"
 #include "MotionFramework/PlugIns/ClipEffectPlugInManager.h"
 #include "OrbelFoundation/Exception.h"
+#include "UILibrary/Widgets/SliderDragEnding.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,6 +75,7 @@ void EffectSectionWidget2::rebuildContent()
     rebuildEffectSectionPanel(this, m_disclosure_view, m_controller, m_identifier,
                               &Self::setConfigurableEffectParameterForKey);
     for (QSlider* slider : m_controller->widget()->findChildren<QSlider*>()) {
+        endDragWhenWindowBlocked(slider);
         connect(slider, &QSlider::sliderPressed, this, &Self::editDragStarted);
         connect(slider, &QSlider::sliderReleased, this, &Self::editDragFinished);
     }

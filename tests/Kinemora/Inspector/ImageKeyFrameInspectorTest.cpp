@@ -12,6 +12,7 @@
 #include "Support/FailedCheck.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -361,6 +362,28 @@ TEST_F(KeyFramePane, ADragOfTheZoomSliderIsOneUndoStepAndTheKeyboardChangesNothi
     slider->setSliderPosition(100);
     slider->setSliderDown(false);
     expectNoEditSince(still);
+}
+
+TEST_F(KeyFramePane, AZoomDragWhoseReleaseAModalWindowTakesEndsAsOneUndoStep)
+{
+    // A message that opens mid-drag takes the mouse release; the drag must still end and be recorded.
+    inA(1)->setFrameRectangle(Rectangle(100, 50, 640, 360));
+    fill({inA(1)});
+    window->show();
+    startUndoHistory();
+    const QByteArray before = text();
+    QSlider* slider = pane->zoomSlider();
+    slider->setSliderDown(true);
+    slider->setSliderPosition(200);
+    ASSERT_TRUE(pane->isSliderDragging());
+
+    QDialog message(window);
+    message.setWindowModality(Qt::WindowModal);
+    message.show();
+    EXPECT_FALSE(slider->isSliderDown());
+    EXPECT_FALSE(pane->isSliderDragging());
+    message.close();
+    expectOneUndoStepFrom(before);
 }
 
 TEST_F(KeyFramePane, TheAngleBoxClampsWhatItShowsAndWritesEachChange)

@@ -15,6 +15,7 @@
 #include "MotionFramework/PlugIns/ClipEffectPlugIn.h"
 #include "MotionFramework/PlugIns/ClipEffectPlugInManager.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -211,6 +212,15 @@ TEST_F(EffectSection, ASliderHeldDownAndLetGoIsReportedAsOneDrag)
     EXPECT_EQ(finished, 0);
     slider->setSliderDown(false);
     EXPECT_EQ(finished, 1);
+
+    // A message opening mid-drag takes the release: the drag ends when it blocks the section.
+    section.show();
+    slider->setSliderDown(true);
+    QDialog message(&section);
+    message.setWindowModality(Qt::WindowModal);
+    message.show();
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(finished, 2);
 }
 
 // A widget of a given natural width.
