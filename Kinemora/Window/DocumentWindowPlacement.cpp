@@ -3,6 +3,7 @@
 #include "Kinemora/Preferences/SettingsKeys.h"
 #include "Kinemora/Window/DocumentWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QRect>
@@ -20,6 +21,30 @@ bool placementOnAScreen(const QRect& frame)
     return false;
 }
 
+// About a title bar's height: a window opened over another at the same place steps down and right by it.
+constexpr int CascadeStep = 24;
+constexpr int ReachableMargin = 120;
+
+// The kept place, or the first place down and to the right that no other open document window has, so a
+// second window does not open exactly over the first.
+QPoint placeNoOtherWindowHas(const QWidget* opening, const QRect& kept)
+{
+    QList<QPoint> taken;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != opening && widget->isVisible() && qobject_cast<const DocumentWindow*>(widget))
+            taken.append(widget->geometry().topLeft());
+    const QScreen* screen = QGuiApplication::screenAt(kept.center());
+    const QRect area = screen ? screen->availableGeometry() : kept;
+    QPoint place = kept.topLeft();
+    for (int step = 0; step < 64 && taken.contains(place); ++step) {
+        place += QPoint(CascadeStep, CascadeStep);
+        // The title bar stays on the screen: past its foot or right edge the steps start again at its corner.
+        if (!area.adjusted(0, 0, -ReachableMargin, -ReachableMargin).contains(place))
+            place = area.topLeft();
+    }
+    return place;
+}
+
 } // namespace
 
 void DocumentWindow::restorePlacement()
@@ -31,7 +56,7 @@ void DocumentWindow::restorePlacement()
     if (kept.isValid()) {
         const QSize size = kept.size().expandedTo(minimumSizeHint());
         if (placementOnAScreen(kept))
-            setGeometry(QRect(kept.topLeft(), size));
+            setGeometry(QRect(placeNoOtherWindowHas(this, QRect(kept.topLeft(), size)), size));
         else
             resize(size);
     }

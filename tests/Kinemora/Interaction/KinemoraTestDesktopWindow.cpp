@@ -178,6 +178,14 @@ void KinemoraTest::testNextWindowOpensAsTheLastOneWasLeft()
     QVERIFY(!nextDock->isFloating());
     keepStage(QStringLiteral("next-window"));
 
+    // A window opened while that one is open does not cover it exactly: it steps down and to the right.
+    DocumentWindow* another = desktopWindowOpenedByNew();
+    QVERIFY(another);
+    QVERIFY(waitFor([&] { return another->isVisible() && another->size() == larger; }, 5000));
+    QCOMPARE(next->pos(), place);
+    QCOMPARE(another->pos(), place + QPoint(24, 24));
+    QVERIFY(desktopWindowClosed(another));
+
     // Left as it was found: one window of its own size, and nothing kept for the group's later windows.
     QVERIFY(desktopWindowClosed(next));
     QSettings().remove(QLatin1String(PreferenceKeys::DocumentWindowGeometry));
