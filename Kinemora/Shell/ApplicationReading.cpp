@@ -11,6 +11,7 @@
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include "MotionFramework/Composition/MotionModel.h"
+#include "MotionFramework/Core/SkippedClips.h"
 #include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/ExceptionManager.h"
@@ -91,6 +92,7 @@ bool Application::readData(const QByteArray& data, const QString& path, QString&
         return false;
     };
     LeftOutOfImport leftOut;
+    Orbel::MotionFramework::SkippedClips skipped;
     try {
         {
             const UndoSwitchedOff undoOff(model);
@@ -109,6 +111,7 @@ bool Application::readData(const QByteArray& data, const QString& path, QString&
                 } else if (!holdsModel) {
                     return refuseWithoutMovie();
                 } else {
+                    const Orbel::MotionFramework::SkippedClipsScope counting(skipped);
                     model->unarchive(root);
                 }
             }
@@ -122,7 +125,8 @@ bool Application::readData(const QByteArray& data, const QString& path, QString&
         closeUnread();
         throw;
     }
-    showLeftOutOfImportMessage(leftOut, fileName(path), window);
+    if (!showLeftOutOfImportMessage(leftOut, fileName(path), window))
+        showSkippedClipsMessage(skipped, fileName(path), window);
     return true;
 }
 

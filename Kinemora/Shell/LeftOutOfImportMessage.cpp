@@ -2,6 +2,9 @@
 
 #include "Kinemora/LegacyImport/LeftOutOfImport.h"
 
+#include "MotionFramework/Core/SkippedClips.h"
+#include "OrbelFoundation/String.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -46,13 +49,44 @@ QString leftOutOfImportText(const LeftOutOfImport& leftOut, const QString& fileN
     return text;
 }
 
-bool showLeftOutOfImportMessage(const LeftOutOfImport& leftOut, const QString& fileName, QWidget* window)
+namespace {
+
+bool openWarning(const char* title, const QString& text, QWidget* window)
 {
-    const QString text = leftOutOfImportText(leftOut, fileName);
     if (text.isEmpty())
         return false;
-    auto* box = new QMessageBox(QMessageBox::Warning, leftOutTr("Old Document"), text, QMessageBox::Ok, window);
+    auto* box = new QMessageBox(QMessageBox::Warning, leftOutTr(title), text, QMessageBox::Ok, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
     return true;
+}
+
+} // namespace
+
+bool showLeftOutOfImportMessage(const LeftOutOfImport& leftOut, const QString& fileName, QWidget* window)
+{
+    return openWarning("Old Document", leftOutOfImportText(leftOut, fileName), window);
+}
+
+QString skippedClipsText(const Orbel::MotionFramework::SkippedClips& skipped, const QString& fileName)
+{
+    if (skipped.isEmpty())
+        return {};
+    QStringList kinds;
+    for (const Orbel::Foundation::String& kind : skipped.unknownKinds)
+        kinds << QStringLiteral("\"%1\"").arg(Orbel::Foundation::getQString(kind));
+    QString text = skipped.count == 1
+        ? leftOutTr("A clip of the document \"%1\" could not be read and was left out.").arg(fileName)
+        : leftOutTr("%1 clips of the document \"%2\" could not be read and were left out.")
+              .arg(skipped.count)
+              .arg(fileName);
+    if (!kinds.isEmpty())
+        text += QStringLiteral(" ") + leftOutTr("Kinds this version does not know: %1.").arg(kinds.join(", "));
+    return text + QStringLiteral("\n") + leftOutTr("Saving the document keeps only what was read.");
+}
+
+bool showSkippedClipsMessage(const Orbel::MotionFramework::SkippedClips& skipped, const QString& fileName,
+                             QWidget* window)
+{
+    return openWarning("Clips Left Out", skippedClipsText(skipped, fileName), window);
 }

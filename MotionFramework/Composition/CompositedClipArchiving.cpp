@@ -1,6 +1,7 @@
 // The composited clip's archive form, its copies and its timeline memento.
 #include "MotionFramework/Composition/CompositedClip.h"
 #include "MotionFramework/Core/ReadValueRepair.h"
+#include "MotionFramework/Core/SkippedClips.h"
 
 #include <iostream>
 
@@ -96,6 +97,9 @@ void NewCompositedClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
             compositor->unarchive(child);
             // A layer without clip would fail every later question about the stack.
             if (!compositor->clip()) {
+                // A clip that was there but could not be read is counted where it was read.
+                if (!child->child(ArchiveNames::CompositorClip))
+                    noteSkippedClip(String());
                 std::cerr << "NewCompositedClip: malformed data: a layer whose clip of type \"" << layerClipType(child)
                           << "\" cannot be read is skipped" << std::endl;
                 continue;

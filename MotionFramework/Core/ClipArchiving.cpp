@@ -8,6 +8,7 @@
 #include "MotionFramework/Core/ClipFactory.h"
 #include "MotionFramework/Core/MalformedData.h"
 #include "MotionFramework/Core/Marker.h"
+#include "MotionFramework/Core/SkippedClips.h"
 #include "MotionFramework/Effects/ClipEffectGroup.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/KeyedArchiving.h"
@@ -84,12 +85,14 @@ std::shared_ptr<NewClip> NewClip::unarchiveClip(const boost::shared_ptr<Unarchiv
     const auto clip = ClipFactory::instance().makeClip(type);
     if (!clip) {
         reportUnknownClipType(type);
+        noteSkippedClip(type);
         return clip;
     }
     try {
         clip->unarchive(node);
     } catch (const MalformedData& error) {
         std::cerr << "NewClip: malformed data: " << error.what() << "; the clip is skipped" << std::endl;
+        noteSkippedClip(String());
         return nullptr;
     }
     return clip;

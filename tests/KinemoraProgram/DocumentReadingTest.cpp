@@ -21,6 +21,8 @@
 #include "Platform/KeyedArchive/KeyedArchiveFixtures.h"
 #include "Support/TemporaryFolder.h"
 
+#include "DocumentWithTitles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -347,6 +349,53 @@ TEST_F(DocumentReading, AnOldDocumentsWindowSaysInOneMessageWhatItsImportLeftOut
               "\n\u2022 A clip of a photo track that is no photo with key frames was left out.");
     EXPECT_EQ(window->documentModel()->allPhotoTracks().front()->sequenceClipCount(), 3u);
     EXPECT_FALSE(window->isWindowModified());
+}
+
+// A current document with clips this version cannot read opens with the rest, and its window says in one
+// message how many were left out and of which kinds: saving would drop them without a word otherwise.
+TEST_F(DocumentReading, ACurrentDocumentsWindowSaysWhichClipsItCouldNotRead)
+{
+    using Kinemora::Testing::FutureKind;
+    using Kinemora::Testing::TitleKind;
+    const QByteArray written = Kinemora::Testing::documentWithTwoTitles(folder);
+    ASSERT_EQ(written.count(TitleKind), 2);
+    QByteArray oneFuture = written;
+    oneFuture.replace(oneFuture.indexOf(TitleKind), TitleKind.size(), FutureKind);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* message; // empty: none
+    };
+    const Case cases[] = {
+        {"Whole.knm53", written, ""},
+        {"Future.knm53", QByteArray(written).replace(TitleKind, FutureKind),
+         "Clips Left Out|2 clips of the document \"Future.knm53\" could not be read and were left out. Kinds this "
+         "version does not know: \"future-clip\".\nSaving the document keeps only what was read."},
+        {"OneFuture.knm53", oneFuture,
+         "Clips Left Out|A clip of the document \"OneFuture.knm53\" could not be read and was left out. Kinds this "
+         "version does not know: \"future-clip\".\nSaving the document keeps only what was read."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        closeReadingWindows();
+        const QString path = folder.writeFile(c.name, c.bytes);
+        MessageBoxes boxes;
+        ASSERT_TRUE(readingApplication().openFile(path));
+        ASSERT_EQ(documentWindows().size(), 1);
+        DocumentWindow* window = documentWindows().front();
+        if (*c.message) {
+            ASSERT_EQ(boxes.seen.size(), 1);
+            EXPECT_EQ(boxes.seen.front().toStdString(), c.message);
+            const QList<QMessageBox*> over = window->findChildren<QMessageBox*>();
+            ASSERT_EQ(over.size(), 1);
+            EXPECT_EQ(over.front()->windowModality(), Qt::WindowModal);
+        } else {
+            EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join("; ").toStdString();
+        }
+        // What was read is there: the photo.
+        EXPECT_EQ(window->documentModel()->allPhotoTracks().front()->sequenceClipCount(), 1u);
+        EXPECT_FALSE(window->isWindowModified());
+    }
 }
 
 // A file of a document suffix whose archive holds no movie is an open error that says so, not an empty

@@ -1,6 +1,7 @@
-// An old document whose import left parts out, opened as a person opens it on the X display: its window
-// shows one message over it that lists what was left out. The screen is kept as
-// <build>/test-artifacts/old-document/left-out.png. The test runs itself again on the X platform when the
+// An old document whose import left parts out, and a current one with clips this version cannot read,
+// opened as a person opens them on the X display: each window shows one message over it that says what was
+// left out. The screens are kept as <build>/test-artifacts/old-document/left-out.png and
+// current-clips-left-out.png. The test runs itself again on the X platform when the
 // suite runs offscreen, and is skipped without a display.
 #include "Kinemora/Shell/Application.h"
 #include "Kinemora/Window/DocumentWindow.h"
@@ -10,7 +11,10 @@
 #include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
 
+#include "DocumentWithTitles.h"
+
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QWindow>
 
@@ -20,6 +24,38 @@ namespace {
 
 using namespace Kinemora::Testing;
 
+// Opens the file, checks the one message over its window and keeps the screen as `artifact`.
+void expectMessageOverOpenedWindow(const QString& path, const QString& title, const QStringList& lines,
+                                   const QString& artifact)
+{
+    auto* application = static_cast<Application*>(QCoreApplication::instance());
+    ASSERT_TRUE(application->openFile(path));
+    DocumentWindow* window = nullptr;
+    const QString opened = QFileInfo(path).completeBaseName();
+    for (BaseDocumentWindow* each : application->baseDocumentWindows())
+        if (auto* document = qobject_cast<DocumentWindow*>(each);
+            document && QFileInfo(document->filePath()).completeBaseName() == opened)
+            window = document;
+    ASSERT_TRUE(window);
+    const QList<QMessageBox*> boxes = window->findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    QMessageBox* box = boxes.front();
+    ASSERT_TRUE(waitUntil([&] { return box->windowHandle() && box->windowHandle()->isExposed(); }));
+    EXPECT_EQ(box->windowTitle(), title);
+    for (const QString& line : lines)
+        EXPECT_TRUE(box->text().contains(line)) << line.toStdString();
+    QImage screen;
+    // A loaded machine shows the box before it has painted its text.
+    EXPECT_TRUE(waitUntil([&] {
+        screen = grabbedScreen();
+        return coloursIn(screen, screenArea(*box)) > 8;
+    }));
+    keptAsArtifact(screen, QStringLiteral("old-document"), artifact);
+    box->done(QMessageBox::Ok);
+    window->cleanDocument();
+    window->close();
+}
+
 TEST(OldDocumentMessageOnScreen, TheOpenedWindowListsWhatTheImportLeftOut)
 {
     if (!runsOnXDisplay())
@@ -28,33 +64,27 @@ TEST(OldDocumentMessageOnScreen, TheOpenedWindowListsWhatTheImportLeftOut)
     const QuietKeyedLog quiet;
     KINEMORA_KEYED_FIXTURE(bytes, "old-left-out.xml");
     TemporaryFolder folder;
-    const QString path = folder.writeFile(QStringLiteral("Holiday.knm41"), bytes);
-    auto* application = static_cast<Application*>(QCoreApplication::instance());
-    ASSERT_TRUE(application->openFile(path));
+    expectMessageOverOpenedWindow(folder.writeFile(QStringLiteral("Holiday.knm41"), bytes),
+                                  QStringLiteral("Old Document"),
+                                  {"could not be brought over", "clips of a kind this version cannot read",
+                                   "became a blank slide", "inputCurve", "no photo with key frames"},
+                                  QStringLiteral("left-out.png"));
+}
 
-    DocumentWindow* window = nullptr;
-    for (BaseDocumentWindow* each : application->baseDocumentWindows())
-        if (auto* document = qobject_cast<DocumentWindow*>(each); document && document->filePath().endsWith("knm45"))
-            window = document;
-    ASSERT_TRUE(window);
-    const QList<QMessageBox*> boxes = window->findChildren<QMessageBox*>();
-    ASSERT_EQ(boxes.size(), 1);
-    QMessageBox* box = boxes.front();
-    ASSERT_TRUE(waitUntil([&] { return box->windowHandle() && box->windowHandle()->isExposed(); }));
-    EXPECT_EQ(box->windowTitle(), QStringLiteral("Old Document"));
-    for (const char* line : {"could not be brought over", "clips of a kind this version cannot read",
-                             "became a blank slide", "inputCurve", "no photo with key frames"})
-        EXPECT_TRUE(box->text().contains(QLatin1String(line))) << line;
-    QImage screen;
-    // A loaded machine shows the box before it has painted its text.
-    EXPECT_TRUE(waitUntil([&] {
-        screen = grabbedScreen();
-        return coloursIn(screen, screenArea(*box)) > 8;
-    }));
-    keptAsArtifact(screen, QStringLiteral("old-document"), QStringLiteral("left-out.png"));
-    box->done(QMessageBox::Ok);
-    window->cleanDocument();
-    window->close();
+TEST(OldDocumentMessageOnScreen, ACurrentDocumentsWindowSaysWhichClipsItCouldNotRead)
+{
+    if (!runsOnXDisplay())
+        return;
+
+    TemporaryFolder folder;
+    const QByteArray written = documentWithTwoTitles(folder);
+    ASSERT_EQ(written.count(TitleKind), 2);
+    expectMessageOverOpenedWindow(
+        folder.writeFile(QStringLiteral("Harbour.knm53"), QByteArray(written).replace(TitleKind, FutureKind)),
+        QStringLiteral("Clips Left Out"),
+        {"2 clips of the document \"Harbour.knm53\" could not be read", "\"future-clip\"",
+         "Saving the document keeps only what was read."},
+        QStringLiteral("current-clips-left-out.png"));
 }
 
 } // namespace
