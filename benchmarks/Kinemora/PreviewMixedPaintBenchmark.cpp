@@ -7,7 +7,8 @@
 // 95th percentile of the frame times and of the process's processor time per frame, in ms; over all
 // frames too. A frame is blank when the screen shows one flat colour over the preview after its paint
 // (the preview's gray of no picture is counted apart too). The job's media are kept in mixed-job beside
-// the program. Needs the xcb platform: scripts/bench-preview.sh starts an Xvfb and runs it.
+// the program, and so are the screen's pictures of the middles of the first 3-D transition and the first
+// title effect ("preview-3d-transition.png", "preview-title-effect.png"). Needs the xcb platform: scripts/bench-preview.sh starts an Xvfb and runs it.
 #include "Kinemora/PreviewTiming.h"
 #include "Support/MixedJob.h"
 
@@ -42,8 +43,10 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -199,6 +202,15 @@ void BM_PreviewMixedPaint(benchmark::State& state)
     for (const float t : times)
         paintAt(t);
 
+    // The frames whose pictures are kept: the middle of each kind's first span.
+    const auto middleOf = [&](FrameKind kind) {
+        const auto& spans = kinds.spans[kind];
+        return spans.empty() ? -1.0f : (spans.front().start + spans.front().end) / 2;
+    };
+    const QDir folder(QCoreApplication::applicationDirPath());
+    const std::pair<float, QString> kept[] = {{middleOf(SceneTransitionFrame), "preview-3d-transition.png"},
+                                              {middleOf(TitleEffectFrame), "preview-title-effect.png"}};
+
     std::array<KindFrames, kKinds> frames;
     KindFrames all;
     int flat = 0;
@@ -223,6 +235,10 @@ void BM_PreviewMixedPaint(benchmark::State& state)
             // What the screen shows over the preview after the paint.
             const QImage shown =
                 QGuiApplication::primaryScreen()->grabWindow(view.glWidget()->winId(), 0, 0, kWidth, kHeight).toImage();
+            for (const auto& [time, name] : kept) {
+                if (std::fabs(t - time) <= step / 2)
+                    shown.save(folder.filePath(name), "PNG");
+            }
             if (isFlat(shown)) {
                 ++flat;
                 ++flatOfKind[kind];
