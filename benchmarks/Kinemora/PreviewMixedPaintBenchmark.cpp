@@ -62,7 +62,7 @@ const float kPreviewGray = 0.9f;
 enum FrameKind { SceneTransitionFrame, TitleEffectFrame, VideoFrame, CollageFrame, FlatTransitionFrame, PhotoFrame };
 constexpr int kKinds = 6;
 const char* const kKindNames[kKinds] = {"3-D transition", "title effect",   "video",
-                                        "collage",         "2-D transition", "photo"};
+                                        "collage",        "2-D transition", "photo"};
 
 struct Span {
     float start = 0;
@@ -89,8 +89,8 @@ struct KindSpans {
 bool isSceneTransition(const MF::Transition& transition)
 {
     const Orbel::Foundation::String identifier = transition.transitionEffect()->identifier();
-    return identifier == Orbel::Foundation::String(L"com.orbelworks.core.Cube3DTransition") ||
-           identifier == Orbel::Foundation::String(L"com.orbelworks.core.PageCurlQCTransition");
+    return identifier == Orbel::Foundation::String(L"com.orbelworks.core.Cube3DTransition")
+        || identifier == Orbel::Foundation::String(L"com.orbelworks.core.PageCurlQCTransition");
 }
 
 KindSpans kindSpansOf(const DocumentModel& document)
