@@ -4,6 +4,8 @@
 // reports the median and 95th percentile of the frame times in ms, and of the processor time the
 // whole process (the software rasterizer's threads too) spends on each frame. It needs the xcb platform (software
 // OpenGL is fine): scripts/bench-preview.sh starts an Xvfb and runs it; elsewhere it is skipped.
+#include "Kinemora/PreviewTiming.h"
+
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preview/PreviewGLWidget.h"
 #include "Kinemora/Preview/PreviewView.h"
@@ -23,14 +25,14 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace {
 
+using Kinemora::Benchmarks::percentile;
+using Kinemora::Benchmarks::processCpuMilliseconds;
 using Orbel::MotionFramework::MediaTime;
 
 constexpr int kPhotos = 10;
@@ -68,21 +70,6 @@ std::shared_ptr<DocumentModel> tenPhotoDocument()
                             true);
     }
     return model;
-}
-
-// Processor time of every thread of the process, in ms.
-double processCpuMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> values, double fraction)
-{
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(fraction * double(values.size() - 1) + 0.5);
-    return values[index];
 }
 
 void BM_PreviewPaint(benchmark::State& state)

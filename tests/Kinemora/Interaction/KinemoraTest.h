@@ -269,6 +269,10 @@ private:
     void clickCentreOfFirstFrame(const MotionPathPtr& motionPath) const;
     // The test audio file dropped on the window, as a drop from the file manager would bring it.
     void dropTestAudioFile();
+    // Two photos joined by the transition of two seconds (with a title typed in over its start when asked),
+    // played and recorded from the screen: no recorded frame is one flat colour. name goes in the kept
+    // pictures' file names (KinemoraTestCubePreview.cpp).
+    void checkTransitionPreviewShowsEveryFrame(const wchar_t* identifier, const QString& name, bool typedTitle);
 
 private slots:
     void initTestCase();
@@ -357,8 +361,9 @@ private slots:
     void testApplyAndEditEffectDialog();
     // The photo's effect groups on the Effects tab (KinemoraTestEffectGroups.cpp).
     void testEffectGroupsAddEditRemoveOnTheEffectsTab();
-    // A Cube transition played in the preview (KinemoraTestCubePreview.cpp).
+    // 3-D transitions played in the preview (KinemoraTestCubePreview.cpp).
     void testCubeTransitionPreviewShowsEveryFrame();
+    void testPageCurlUnderTypedTitlePreviewShowsEveryFrame();
     // Audio in the timeline (KinemoraTestAudio.cpp).
     void testAddAudioOnly();
     void testTimelineAudioSelection();

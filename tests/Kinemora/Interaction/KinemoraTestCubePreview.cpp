@@ -1,8 +1,9 @@
-// A Cube transition played in the window's preview, watched as a screen recorder sees it: two photos joined
-// by a cube of two seconds, played from just before it to its end while the ffmpeg tool records the
-// preview's part of the screen; no recorded frame is the preview's bare gray (a frame half painted must
-// never reach the screen). The first such frame, if any, and a grab of the cube's middle are kept as
-// "<group>-cube-blank.png" and "<group>-cube-middle.png" beside the group's JUnit file.
+// 3-D transitions played in the window's preview, watched as a screen recorder sees them: two photos joined
+// by a transition of two seconds (a Cube; a Page Curl under a title typed in by the Typewriter effect),
+// played from just before it to its end while the ffmpeg tool records the preview's part of the screen; no
+// recorded frame is one flat colour such as the preview's bare gray (a frame half painted must never reach
+// the screen). The first such frame, if any, and a grab of the transition's middle are kept as
+// "<group>-<name>-blank.png" and "<group>-<name>-middle.png" beside the group's JUnit file.
 #include "KinemoraTest.h"
 
 #include "ScreenSteps.h"
@@ -12,12 +13,17 @@
 #include "Kinemora/Inspector/InspectorView.h"
 #include "Kinemora/Inspector/TransitionInspector.h"
 #include "Kinemora/Preview/PreviewView.h"
+#include "Kinemora/Tracks/ObjectDocumentTrack.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "Kinemora/Window/DocumentWindow.h"
 
+#include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/Effects/Transition.h"
+#include "MotionFramework/ObjectClips/TitleClip.h"
 #include "MotionFramework/PhotoClips/MotionPath.h"
 #include "MotionFramework/Playback/Player.h"
+#include "MotionFramework/PlugIns/TextEffectBehavior.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -36,6 +42,7 @@
 namespace {
 
 const wchar_t* const cubeCheckIdentifier = L"com.orbelworks.core.Cube3DTransition";
+const wchar_t* const pageCurlCheckIdentifier = L"com.orbelworks.core.PageCurlQCTransition";
 // The recorder's frames: the preview's part of the screen, scaled down.
 constexpr int cubeCheckFrameWidth = 160;
 constexpr int cubeCheckFrameHeight = 120;
@@ -152,9 +159,32 @@ private:
     QImage m_firstBlank;
 };
 
+// The title added at the play time, typed in by the Typewriter effect over its whole fade-in.
+void cubeCheckAddTypedTitle(KinemoraTest& test)
+{
+    test.documentWindow()->addTitle();
+    const auto tracks = test.documentModel()->allObjectTracks();
+    QVERIFY(!tracks.empty() && !tracks.back()->compositedClip()->clips().empty());
+    const auto title = std::dynamic_pointer_cast<Orbel::MotionFramework::NewTitleClip>(
+        tracks.back()->compositedClip()->clips().back());
+    QVERIFY(title);
+    title->inEffect()->setIdentifier(Orbel::MotionFramework::TextTransitionTypewriterIdentifier);
+}
+
 } // namespace
 
 void KinemoraTest::testCubeTransitionPreviewShowsEveryFrame()
+{
+    checkTransitionPreviewShowsEveryFrame(cubeCheckIdentifier, QStringLiteral("cube"), false);
+}
+
+void KinemoraTest::testPageCurlUnderTypedTitlePreviewShowsEveryFrame()
+{
+    checkTransitionPreviewShowsEveryFrame(pageCurlCheckIdentifier, QStringLiteral("page-curl"), true);
+}
+
+void KinemoraTest::checkTransitionPreviewShowsEveryFrame(const wchar_t* identifier, const QString& name,
+                                                         bool typedTitle)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     if (tool.isEmpty())
@@ -170,19 +200,25 @@ void KinemoraTest::testCubeTransitionPreviewShowsEveryFrame()
     const auto transition = photoTrack()->transitionForSequenceClip(motionPathAtIndex(documentModel(), 0));
     QVERIFY(transition);
 
-    // The transition clicked on the photo track, "Cube" chosen in its pane, two seconds typed.
+    // The transition clicked on the photo track, its kind chosen in its pane, two seconds typed.
     doMousePressInTimelineAtTransitionIndex(0, 0);
     QVERIFY(waitFor([&] { return inspectorView()->stack()->currentWidget() == pane; }, 10000));
     QComboBox* types = pane->transitionTypeMenu();
-    const int cube = types->findData(QString::fromWCharArray(cubeCheckIdentifier));
-    QVERIFY2(cube >= 0, "the Cube is offered");
-    types->setCurrentIndex(cube);
+    const int kind = types->findData(QString::fromWCharArray(identifier));
+    QVERIFY2(kind >= 0, qPrintable(QStringLiteral("the %1 is offered").arg(name)));
+    types->setCurrentIndex(kind);
     typeString(pane->durationField(), "2");
     QCOMPARE(transition->duration().seconds(), 2.0f);
 
-    // The first photo in the preview, half a second before the cube.
+    // The first photo in the preview, half a second before the transition.
     const float start = photoTrack()->startTimeForSequenceClip(second);
     const float end = start + transition->duration().seconds();
+    if (typedTitle) {
+        window->setPlayTime(start);
+        cubeCheckAddTypedTitle(*this);
+        if (QTest::currentTestFailed())
+            return;
+    }
     window->setViewTab(2);
     PreviewView* view = previewView();
     QVERIFY(view && view->isVisible());
@@ -201,7 +237,7 @@ void KinemoraTest::testCubeTransitionPreviewShowsEveryFrame()
         window->playPreviewPressed();
     QVERIFY(recorder.stop());
 
-    // The cube's middle as the screen shows it.
+    // The transition's middle as the screen shows it.
     window->setPlayTime((start + end) / 2);
     QImage middle;
     QVERIFY(waitFor(
@@ -211,9 +247,9 @@ void KinemoraTest::testCubeTransitionPreviewShowsEveryFrame()
             return middle == previous && !cubeCheckIsUniform(middle);
         },
         30000));
-    cubeCheckKeep(middle, QStringLiteral("cube-middle"));
+    cubeCheckKeep(middle, name + QStringLiteral("-middle"));
     if (!recorder.firstBlank().isNull())
-        cubeCheckKeep(recorder.firstBlank(), QStringLiteral("cube-blank"));
+        cubeCheckKeep(recorder.firstBlank(), name + QStringLiteral("-blank"));
     QVERIFY2(recorder.frames() >= 10, qPrintable(QStringLiteral("%1 frames recorded").arg(recorder.frames())));
     QVERIFY2(
         recorder.blanks() == 0,
