@@ -491,10 +491,11 @@ private slots:
     // The hint of the photo editor over photos selected in the timeline and by Select All
     // (KinemoraTestEditorHintWindow.cpp).
     void testMultiplePhotosHintCountsPhotosInTheWindow();
-    // New rows scrolled into the timeline's view, and the stopped preview after Label Photos and Fit Photos
-    // to Audio, in the window on the display (KinemoraTestResultsInView.cpp).
+    // New rows scrolled into the timeline's view, the stopped preview after Label Photos and Fit Photos to
+    // Audio, and at the movie's end, in the window on the display (KinemoraTestResultsInView.cpp).
     void testNewRowsScrollIntoViewInTheWindow();
     void testPreviewShowsLabelsAndFittedPhotosInTheWindow();
+    void testPreviewAtTheEndOfTheMovieInTheWindow();
     // Copy Style and Paste Style of a centred title, and Superscript from the Title menu
     // (KinemoraTestTitleStylesWindow.cpp).
     void testPasteStyleAndBaselineInTheWindow();

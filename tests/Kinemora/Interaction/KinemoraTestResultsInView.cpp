@@ -3,8 +3,10 @@
 // Track and Title > Label Photos... each scroll the new row into the timeline's viewport. With the preview
 // played and stopped with the space bar, the labels of Label Photos and the frame after Ctrl+Shift+F (Fit
 // Photos to Audio) show on the screen without anything else asking the preview to paint; so does the last
-// photo after playback ran to the end of the song and the photos were fitted to it. The screen is kept at
-// every stage.
+// photo after playback ran to the end of the song and the photos were fitted to it. At the end of a movie of
+// photos, after playback ran out and after the go-to-end button, the stopped preview shows the movie's last
+// picture, the last photo on its last key frame, before and after Label Photos. The screen is kept at every
+// stage.
 #include "KinemoraTest.h"
 
 #include "ScreenStages.h"
@@ -13,6 +15,7 @@
 
 #include "Kinemora/Dialogs/TitleTemplateDialog.h"
 #include "Kinemora/Document/DocumentModel.h"
+#include "Kinemora/Preview/MediaPlayerControllerView.h"
 #include "Kinemora/Preview/PreviewGLWidget.h"
 #include "Kinemora/Preview/PreviewView.h"
 #include "Kinemora/Selection/Selection.h"
@@ -157,6 +160,32 @@ bool inViewLabelPhotos(DocumentWindow& window)
     return waitFor([&] { return !inViewLabelDialog(&window); }, 10000);
 }
 
+// Three photo files written into the folder and imported together with File > Import...
+bool inViewImportThreePhotos(DocumentWindow& window, const QTemporaryDir& folder)
+{
+    QStringList quoted;
+    for (const QString& file : {QStringLiteral("one.jpg"), QStringLiteral("two.jpg"), QStringLiteral("three.jpg")}) {
+        if (!makeImage(2048, 1536).save(folder.filePath(file), "JPEG", 90))
+            return false;
+        quoted << QStringLiteral("\"%1\"").arg(file);
+    }
+    return importThroughDialog(window, folder.path(), quoted.join(QLatin1Char(' ')));
+}
+
+// A click in the time ruler at the time, which moves the play head there.
+void inViewClickRulerAt(TimelineRulerView& ruler, float seconds)
+{
+    QTest::mouseClick(&ruler, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(qRound(ruler.mapTimeToX(MF::MediaTime(seconds))), ruler.height() - 10));
+}
+
+// A click on the transport bar's go-to-end button, right of the play button in the bar's middle.
+void inViewClickEndButton(MediaPlayerControllerView& bar)
+{
+    const int centre = (bar.width() - 1) / 2;
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(centre + 40, bar.height() / 2));
+}
+
 } // namespace
 
 void KinemoraTest::testNewRowsScrollIntoViewInTheWindow()
@@ -220,13 +249,7 @@ void KinemoraTest::testPreviewShowsLabelsAndFittedPhotosInTheWindow()
     // Three photo files and the song imported with File > Import...
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QStringList files = {"one.jpg", "two.jpg", "three.jpg"};
-    QStringList quoted;
-    for (const QString& file : files) {
-        QVERIFY(makeImage(2048, 1536).save(folder.filePath(file), "JPEG", 90));
-        quoted << QStringLiteral("\"%1\"").arg(file);
-    }
-    QVERIFY(importThroughDialog(*window, folder.path(), quoted.join(QLatin1Char(' '))));
+    QVERIFY(inViewImportThreePhotos(*window, folder));
     QVERIFY(waitFor([&] { return sequenceClipCount(model) == 3; }));
     const QFileInfo song(pathForTestResource(QStringLiteral("TestTone.mp3")));
     QVERIFY(importThroughDialog(*window, song.absolutePath(), song.fileName()));
@@ -242,8 +265,7 @@ void KinemoraTest::testPreviewShowsLabelsAndFittedPhotosInTheWindow()
     const float labelTime = photoTrack()->duration() - 1.5f;
     TimelineRulerView* ruler = timelineRulerView();
     QVERIFY(ruler);
-    QTest::mouseClick(ruler, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(qRound(ruler->mapTimeToX(MF::MediaTime(labelTime))), ruler->height() - 10));
+    inViewClickRulerAt(*ruler, labelTime);
     QVERIFY(waitFor([&] { return std::fabs(window->playTime() - labelTime) < 0.1f; }, 5000));
     QVERIFY(window->isPreviewSelected());
     PreviewView* preview = previewView();
@@ -308,4 +330,87 @@ void KinemoraTest::testPreviewShowsLabelsAndFittedPhotosInTheWindow()
         [&] { return inViewDifferingPixels(inViewScreenOfPreview(*preview), pastThePhotos, whole) > 500; }, 10000);
     keepStage("fitted-at-the-end");
     QVERIFY(lastPhotoShown);
+}
+
+void KinemoraTest::testPreviewAtTheEndOfTheMovieInTheWindow()
+{
+    DocumentWindow* window = documentWindow();
+    QVERIFY(window);
+    const auto model = documentModel();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(inViewImportThreePhotos(*window, folder));
+    QVERIFY(waitFor([&] { return sequenceClipCount(model) == 3; }));
+    window->activateWindow();
+    QVERIFY(waitFor([&] { return window->isActiveWindow(); }));
+    doMousePressInTimelineAtMotionPathIndex(0, 0, QPointF(0, 0), 1, 0);
+    doMousePressInTimelineAtMotionPathIndex(2, 0, QPointF(0, 0), 1, Qt::ShiftModifier);
+    QCOMPARE(selection()->selectedSequenceClips().size(), std::size_t(3));
+    TimelineRulerView* ruler = timelineRulerView();
+    PreviewView* preview = previewView();
+    MediaPlayerControllerView* bar = window->transportBar();
+    QVERIFY(ruler && preview && bar);
+    const float end = model->motionModel()->totalExportDuration().seconds();
+    const auto playHeadTo = [&](float seconds) {
+        inViewClickRulerAt(*ruler, seconds);
+        return waitFor([&] { return std::fabs(window->playTime() - seconds) < 0.1f; }, 5000);
+    };
+
+    // The last photo rests on its last key frame through its last second (its pause after), and its label
+    // fades out over the last half second: 0.7 s before the end the picture is the movie's last one, with
+    // the label when there is one.
+    const float resting = end - 0.7f;
+    QVERIFY(playHeadTo(resting));
+    const QImage lastPicture = inViewSettledPreview(*preview);
+    QVERIFY(!lastPicture.isNull());
+    keepStage("resting-on-the-last-key-frame");
+    const QRect whole(QPoint(0, 0), lastPicture.size());
+    const QRect lowerLeft(0, lastPicture.height() * 3 / 4, lastPicture.width() / 2, lastPicture.height() / 4);
+    const auto showsTheLastPicture = [&] {
+        return waitFor([&] { return inViewDifferingPixels(inViewScreenOfPreview(*preview), lastPicture, whole) < 50; },
+                       10000);
+    };
+    const auto showsALabel = [&] {
+        return waitFor(
+            [&] { return inViewDifferingPixels(inViewScreenOfPreview(*preview), lastPicture, lowerLeft) > 50; }, 10000);
+    };
+
+    // Playback from 1 s before the end, started with the space bar, runs out at the end: the stopped preview
+    // shows the movie's last picture.
+    QVERIFY(playHeadTo(end - 1));
+    QTest::keyClick(window, Qt::Key_Space);
+    QVERIFY(waitFor([&] { return window->isPlaying(); }, 5000));
+    QVERIFY(waitFor([&] { return !window->isPlaying(); }, 10000));
+    QCOMPARE(window->playTime(), end);
+    const bool playedOut = showsTheLastPicture();
+    keepStage("played-out");
+    QVERIFY(playedOut);
+
+    // Title > Label Photos... there: the last photo's label has faded out at the end, as in the movie's
+    // last frame, and shows with the play head back where the photo rests.
+    QVERIFY(inViewLabelPhotos(*window));
+    QVERIFY(waitFor([&] { return !model->allObjectTracks().empty(); }, 5000));
+    QVERIFY(showsTheLastPicture());
+    keepStage("played-out-labelled");
+    QVERIFY(playHeadTo(resting));
+    const bool labelShown = showsALabel();
+    keepStage("labelled-resting");
+    QVERIFY(labelShown);
+
+    // Ctrl+Z takes the labels away. With the play head at 1 s, Label Photos... and then the transport bar's
+    // go-to-end button: the movie's last picture again, and the label where the photo rests.
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(waitFor([&] { return model->allObjectTracks().empty(); }, 5000));
+    QVERIFY(showsTheLastPicture());
+    QVERIFY(playHeadTo(1));
+    QVERIFY(inViewLabelPhotos(*window));
+    QVERIFY(waitFor([&] { return !model->allObjectTracks().empty(); }, 5000));
+    inViewClickEndButton(*bar);
+    QVERIFY(waitFor([&] { return window->playTime() == end; }, 5000));
+    const bool endShown = showsTheLastPicture();
+    keepStage("labelled-then-end-button");
+    QVERIFY(endShown);
+    QVERIFY(playHeadTo(resting));
+    QVERIFY(showsALabel());
+    keepStage("labelled-then-end-button-and-back");
 }
