@@ -17,8 +17,8 @@ struct ThreadCountCase {
 TEST(CodecThreadCount, FollowsTheProcessorsUpToTheirBounds)
 {
     const ThreadCountCase cases[] = {
-        {0, 1, 1},   {1, 1, 1},   {2, 3, 2},   {3, 4, 3},    {4, 6, 4},     {8, 12, 4},
-        {10, 15, 4}, {11, 16, 4}, {15, 16, 4}, {16, 16, 4},  {64, 16, 4},   {1024, 16, 4},
+        {0, 1, 1},   {1, 1, 1},   {2, 3, 2},   {3, 4, 3},   {4, 6, 4},   {8, 12, 4},
+        {10, 15, 4}, {11, 16, 4}, {15, 16, 4}, {16, 16, 4}, {64, 16, 4}, {1024, 16, 4},
     };
     for (const ThreadCountCase& each : cases) {
         SCOPED_TRACE(each.processors);
