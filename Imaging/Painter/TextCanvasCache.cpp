@@ -12,8 +12,10 @@ namespace Orbel::Imaging {
 
 namespace {
 
-// A few frames of 1920 x 1080: the titles showing at once on every render thread.
-constexpr std::size_t kSharedTextCanvasBudget = std::size_t(96) << 20;
+// Four frames of 1920 x 1080 (one of 3840 x 2160): the titles showing at once, which the render threads share.
+// More only holds canvases of frames gone by: over the 1590 frames of the mixed benchmark job 96 MB drew 27
+// canvases, four of them (32 or 40 MB) 30 and two 31.
+constexpr std::size_t kSharedTextCanvasBudget = std::size_t(40) << 20;
 
 std::size_t canvasBytes(const QImage& canvas)
 {

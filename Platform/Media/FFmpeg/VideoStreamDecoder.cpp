@@ -1,9 +1,11 @@
 #include "Platform/Media/FFmpeg/VideoStreamDecoder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/Media/FFmpeg/FFmpegError.h"
 #include "Platform/Media/FFmpeg/InputFile.h"
+#include "Platform/Processors/UsableProcessors.h"
 
 namespace Kinemora::Platform::FFmpeg {
 
@@ -14,13 +16,6 @@ namespace {
 constexpr double StartTolerance = 0.0005;
 // Without an index to tell where key frames are, decoding on this far is taken to beat a seek.
 constexpr double ForwardReach = 1.0;
-// The codec's own threads, as many as there are processors. They hand frames over through atomics the
-// thread sanitizer cannot see inside FFmpeg, so its builds decode on the calling thread.
-#if defined(__SANITIZE_THREAD__)
-constexpr int DecoderThreads = 1;
-#else
-constexpr int DecoderThreads = 0;
-#endif
 // Seeks that land after the time asked for are retried this many times, further back each time.
 constexpr int SeekAttempts = 4;
 
@@ -37,10 +32,26 @@ VideoStreamDecoder::VideoStreamDecoder(const std::string& path, int index, doubl
     for (unsigned int i = 0; i < m_format->nb_streams; ++i)
         if (static_cast<int>(i) != index)
             m_format->streams[i]->discard = AVDISCARD_ALL;
-    m_decoder = openDecoder(m_stream, path, DecoderThreads);
+    m_decoder = openDecoder(m_stream, path, decoderThreads());
     m_packet.reset(allocated(av_packet_alloc(), "making a packet"));
     m_current.reset(allocated(av_frame_alloc(), "making a frame"));
     m_next.reset(allocated(av_frame_alloc(), "making a frame"));
+}
+
+int VideoStreamDecoder::decoderThreads()
+{
+    // The codec's threads hand frames over through atomics the thread sanitizer cannot see inside FFmpeg,
+    // so its builds decode on the calling thread.
+#if defined(__SANITIZE_THREAD__)
+    return 1;
+#else
+    return decoderThreadsFor(usableProcessorCount());
+#endif
+}
+
+int VideoStreamDecoder::decoderThreadsFor(int processors)
+{
+    return std::clamp(processors, 1, MostDecoderThreads);
 }
 
 double VideoStreamDecoder::timeOf(const AVFrame* frame) const

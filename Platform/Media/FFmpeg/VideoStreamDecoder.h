@@ -21,6 +21,15 @@ public:
 
     std::int64_t framesDecoded() const { return m_decoded; }
 
+    // The codec's own threads: one per processor the process may run on, at most MostDecoderThreads. Each
+    // frame thread holds a copy of the decoder's state and the frames it decodes (at 1080p H.264 about 4 MB
+    // a thread), every copy of a movie has its own decoder, and frames are decoded one at a time as they
+    // are drawn: past a frame or two decoded ahead of the drawing, more threads only cost memory.
+    static int decoderThreads();
+    // The same for that many processors.
+    static int decoderThreadsFor(int processors);
+    static constexpr int MostDecoderThreads = 4;
+
 private:
     double timeOf(const AVFrame* frame) const;
     std::int64_t ticksAt(double seconds) const;

@@ -82,8 +82,12 @@ VideoTrackEncoder::VideoTrackEncoder(AVFormatContext* movie, const MovieVideoSet
 
 int VideoTrackEncoder::encoderThreads()
 {
-    const int processors = usableProcessorCount();
-    return std::clamp(processors * 3 / 2, 1, 64);
+    return encoderThreadsFor(usableProcessorCount());
+}
+
+int VideoTrackEncoder::encoderThreadsFor(int processors)
+{
+    return std::clamp(processors * 3 / 2, 1, MostEncoderThreads);
 }
 
 void VideoTrackEncoder::encode(AVFrame* frame)

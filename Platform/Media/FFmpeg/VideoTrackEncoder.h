@@ -28,7 +28,12 @@ public:
     // gave 50-53 frames per second against 37-40, at 950-965 MB against 835 (about 30 MB a thread at 1080p).
     // x264's two look-ahead threads (its own choice at 12 threads) are its busiest, each about 1.7 times a
     // frame thread, but any other count of them changes the encoded stream, so x264 keeps choosing it.
+    // At most MostEncoderThreads, beyond which x264 warns: at 1080p each thread past it held 20-25 MB more
+    // (22 threads against 16 on 15 processors: 935 MB against 805 for x264 alone) and sped nothing up.
     static int encoderThreads();
+    // The same for that many processors.
+    static int encoderThreadsFor(int processors);
+    static constexpr int MostEncoderThreads = 16;
 
 private:
     AVFormatContext* m_movie;
