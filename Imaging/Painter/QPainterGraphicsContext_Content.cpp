@@ -25,6 +25,7 @@
 #include <QTextDocument>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace Orbel::Imaging {
@@ -109,7 +110,9 @@ QImage drawnTextCanvas(const QTextDocument& source, int canvasWidth, int canvasH
     }
     if (shadow && shadow->m_blur > 0) {
         // Only the shadow's own box is blurred: the rest of the frame-sized canvas is transparent.
-        const boost::shared_ptr<Image> canvasImage = makeImage(canvas);
+        // The image takes the canvas's pixels over alone: shared, the blur's writable reads would copy all
+        // of them.
+        const boost::shared_ptr<Image> canvasImage = makeImage(std::exchange(canvas, QImage()));
         const boost::shared_ptr<Image> blurred =
             makeImage(QImage(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied));
         blurImageAroundContent(canvasImage, blurred, float(k * shadow->m_blur));
