@@ -83,7 +83,7 @@ void blurImage(const boost::shared_ptr<Image>& src_image, const boost::shared_pt
 }
 
 void blurImageAroundContent(const boost::shared_ptr<Image>& src_image, const boost::shared_ptr<Image>& dst_image,
-                            float radius, int fittingSide)
+                            float radius)
 {
     const int pixels_wide = src_image->pixelsWide();
     const int pixels_high = src_image->pixelsHigh();
@@ -99,10 +99,7 @@ void blurImageAroundContent(const boost::shared_ptr<Image>& src_image, const boo
     if (content.isEmpty())
         return;
 
-    // Fitted to the larger image first; the second fit only guards the buffers (the caller's reach makes it
-    // change nothing).
-    const float sigma =
-        sigmaFittingImage(sigmaFittingImage(radius, fittingSide > 0 ? fittingSide : smaller_side), smaller_side);
+    const float sigma = sigmaFittingImage(radius, smaller_side);
     ConvolutionKernel kernel;
     kernel.kernelSeparableGaussianWithSigma(sigma);
     // Past the kernel's reach the whole image's blur leaves zeros; one more pixel keeps the mirrored reads at

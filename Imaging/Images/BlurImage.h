@@ -14,10 +14,8 @@ void blurImage(const boost::shared_ptr<Image>& src_image, const boost::shared_pt
 
 // The same pixels as blurImage, for a source whose pixels outside what is drawn are all zero (transparent,
 // premultiplied): only the box of non-zero pixels, with the kernel's reach around it, is blurred, and the
-// rest of the destination is cleared. A source of no such pixels gives a clear destination. A source cut
-// from a larger transparent image whose smaller side is fittingSide, holding all of its content with the
-// kernel's reach and two pixels around it (or up to its edges), gives that image's blur there.
+// rest of the destination is cleared. A source of no such pixels gives a clear destination.
 void blurImageAroundContent(const boost::shared_ptr<Image>& src_image, const boost::shared_ptr<Image>& dst_image,
-                            float radius, int fittingSide = 0);
+                            float radius);
 
 } // namespace Orbel::Imaging

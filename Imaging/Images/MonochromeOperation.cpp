@@ -49,9 +49,9 @@ __attribute__((target("avx2"))) int monochromeRowAVX2(RGBA* row, int count, cons
         __m256d channels[3];
         for (int i = 0; i < 3; ++i)
             channels[i] = _mm256_cvtepi32_pd(_mm_and_si128(_mm_srli_epi32(pixels, 16 - 8 * i), byteMask));
-        const __m256d sum = _mm256_add_pd(
-            _mm256_add_pd(_mm256_mul_pd(redWeight, channels[0]), _mm256_mul_pd(greenWeight, channels[1])),
-            _mm256_mul_pd(blueWeight, channels[2]));
+        const __m256d sum =
+            _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(redWeight, channels[0]), _mm256_mul_pd(greenWeight, channels[1])),
+                          _mm256_mul_pd(blueWeight, channels[2]));
         // Through float, as the scalar luminance is.
         const __m256d l = _mm256_cvtps_pd(_mm256_cvtpd_ps(_mm256_mul_pd(sum, toUnit)));
         const __m256d below = _mm256_cmp_pd(l, half, _CMP_LE_OQ);
@@ -59,10 +59,11 @@ __attribute__((target("avx2"))) int monochromeRowAVX2(RGBA* row, int count, cons
         __m128i result = _mm_andnot_si128(_mm_set1_epi32(0xffffff), pixels);
         for (int i = 0; i < 3; ++i) {
             const __m256d low = _mm256_mul_pd(multiplied[i], l);
-            const __m256d high = _mm256_mul_pd(
-                full, _mm256_sub_pd(_mm256_sub_pd(_mm256_add_pd(twiceL, _mm256_mul_pd(two, tints[i])),
-                                                  _mm256_mul_pd(twiceL, tints[i])),
-                                    one));
+            const __m256d high =
+                _mm256_mul_pd(full,
+                              _mm256_sub_pd(_mm256_sub_pd(_mm256_add_pd(twiceL, _mm256_mul_pd(two, tints[i])),
+                                                          _mm256_mul_pd(twiceL, tints[i])),
+                                            one));
             const __m256d overlay = _mm256_blendv_pd(high, low, below);
             __m256d value = _mm256_add_pd(_mm256_mul_pd(channels[i], keep), _mm256_mul_pd(mix, overlay));
             // Not a number and below zero give 0, above 255 gives 255, the rest truncated.

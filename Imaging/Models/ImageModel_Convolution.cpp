@@ -337,8 +337,8 @@ accumulateBytesAVX2(std::int32_t* sums, const std::uint8_t* taps, std::int32_t w
         sums[i] += weight * std::int32_t(taps[i]);
 }
 
-__attribute__((target("avx2"))) void levelsAVX2(const SumDivider& divider, const std::int32_t* sums,
-                                                std::uint8_t* out, int count)
+__attribute__((target("avx2"))) void levelsAVX2(const SumDivider& divider, const std::int32_t* sums, std::uint8_t* out,
+                                                int count)
 {
     const SumDivider divide = divider;
     for (int i = 0; i < count; ++i)

@@ -79,7 +79,8 @@ void setCanvasHints(QPainter& painter)
 
 // The pixels of a canvas of that size the text and its shadow can reach: the document's box (drawContents
 // clips to it) through each of their transforms, grown by the shadow blur's reach and a margin for the edges'
-// smoothing, cut to the canvas. Past it a canvas holds only transparent pixels.
+// smoothing, cut to the canvas. Past it a canvas holds only transparent pixels. A blur too wide for the
+// canvas reaches past all of it, so the part is the whole canvas and the blur is fitted to the same size.
 QRect reachedCanvasArea(const QSizeF& documentSize, const QTransform& textTransform, const QTransform* shadowTransform,
                         double blurSigma, int canvasWidth, int canvasHeight)
 {
@@ -157,7 +158,7 @@ QImage drawnTextCanvas(const QTextDocument& source, int canvasWidth, int canvasH
         // canvas's pixels over alone: shared, the blur's writable reads would copy all of them.
         const boost::shared_ptr<Image> canvasImage = makeImage(std::exchange(canvas, QImage()));
         const boost::shared_ptr<Image> blurred = makeImage(QImage(area.size(), QImage::Format_ARGB32_Premultiplied));
-        blurImageAroundContent(canvasImage, blurred, float(blurSigma), std::min(canvasWidth, canvasHeight));
+        blurImageAroundContent(canvasImage, blurred, float(blurSigma));
         canvas = getQImage(blurred);
     }
 
