@@ -12,6 +12,8 @@ public:
     MonochromeOperation(const Graphics::Color& color, float amount);
 
     RGBA operator()(RGBA pixel, int x, int y) const;
+    // The same pixels as operator() over a row, four at a time where the processor has AVX2.
+    void applyToRow(RGBA* row, int count) const;
 
 private:
     Graphics::Color m_color;

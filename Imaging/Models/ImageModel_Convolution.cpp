@@ -22,6 +22,7 @@ constexpr const char* kSource = "Imaging/ImageModel_Convolution";
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define KINEMORA_CONVOLUTION_AVX2 1
 #define KINEMORA_CONVOLUTION_INLINE inline __attribute__((always_inline))
+#include <immintrin.h>
 #else
 #define KINEMORA_CONVOLUTION_AVX2 0
 #define KINEMORA_CONVOLUTION_INLINE inline
@@ -216,6 +217,8 @@ struct SeparableBand {
     std::vector<int> row_of_slot;
     // Every sum divides exactly in floats (dividesInFloats): the interior works byte by byte.
     bool float_sums = false;
+    // The byte sums of one row, for kernels of a width not known at compile time (4 per pixel).
+    std::vector<std::int32_t> sums;
 };
 
 // The interior of a row of the horizontal pass byte by byte (each channel byte sums the bytes a whole pixel
@@ -260,6 +263,48 @@ KINEMORA_CONVOLUTION_INLINE void verticalBytesBody(const SeparableBand& band, co
     }
 }
 
+// The same sums for a kernel of any width: one tap at a time over the whole row into the band's sums (the
+// integer sums of the same products, so the same levels), then the division.
+KINEMORA_CONVOLUTION_INLINE void horizontalBytesAnyBody(const SeparableBand& band, const std::uint8_t* __restrict in,
+                                                        std::uint8_t* __restrict out, int begin, int end,
+                                                        std::int32_t* __restrict sums)
+{
+    const int size = band.size;
+    const int* weights = band.weights;
+    const int h = size / 2;
+    const int count = end - begin;
+    for (int i = 0; i < count; ++i)
+        sums[i] = 0;
+    for (int k = 0; k < size; ++k) {
+        const std::int32_t weight = std::int16_t(weights[k]);
+        const std::uint8_t* __restrict taps = in + begin + 4 * (k - h);
+        for (int i = 0; i < count; ++i)
+            sums[i] += weight * std::int32_t(std::int16_t(taps[i]));
+    }
+    const SumDivider divide = *band.divide;
+    for (int i = 0; i < count; ++i)
+        out[begin + i] = divide.level(sums[i]);
+}
+
+KINEMORA_CONVOLUTION_INLINE void verticalBytesAnyBody(const SeparableBand& band, const std::uint8_t* const* rows,
+                                                      std::uint8_t* __restrict out, int count,
+                                                      std::int32_t* __restrict sums)
+{
+    const int size = band.size;
+    const int* weights = band.weights;
+    for (int i = 0; i < count; ++i)
+        sums[i] = 0;
+    for (int k = 0; k < size; ++k) {
+        const std::int32_t weight = std::int16_t(weights[k]);
+        const std::uint8_t* __restrict taps = rows[k];
+        for (int i = 0; i < count; ++i)
+            sums[i] += weight * std::int32_t(std::int16_t(taps[i]));
+    }
+    const SumDivider divide = *band.divide;
+    for (int i = 0; i < count; ++i)
+        out[i] = divide.level(sums[i]);
+}
+
 // The same loops for processors with AVX2 (twice as wide), chosen once at run time; elsewhere the
 // baseline ones.
 #if KINEMORA_CONVOLUTION_AVX2
@@ -277,12 +322,73 @@ __attribute__((target("avx2"))) void verticalBytesAVX2(const SeparableBand& band
     verticalBytesBody<Size>(band, rows, out, count);
 }
 
+// sums[i] += weight * taps[i], eight bytes at a time.
+__attribute__((target("avx2"))) KINEMORA_CONVOLUTION_INLINE void
+accumulateBytesAVX2(std::int32_t* sums, const std::uint8_t* taps, std::int32_t weight, int count)
+{
+    const __m256i weights = _mm256_set1_epi32(weight);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i bytes = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(taps + i)));
+        __m256i* sum = reinterpret_cast<__m256i*>(sums + i);
+        _mm256_storeu_si256(sum, _mm256_add_epi32(_mm256_loadu_si256(sum), _mm256_mullo_epi32(bytes, weights)));
+    }
+    for (; i < count; ++i)
+        sums[i] += weight * std::int32_t(taps[i]);
+}
+
+__attribute__((target("avx2"))) void levelsAVX2(const SumDivider& divider, const std::int32_t* sums, std::uint8_t* out,
+                                                int count)
+{
+    const SumDivider divide = divider;
+    for (int i = 0; i < count; ++i)
+        out[i] = divide.level(sums[i]);
+}
+
+__attribute__((target("avx2"))) void horizontalBytesAnyAVX2(const SeparableBand& band, const std::uint8_t* in,
+                                                            std::uint8_t* out, int begin, int end, std::int32_t* sums)
+{
+    const int h = band.size / 2;
+    const int count = end - begin;
+    std::fill(sums, sums + count, 0);
+    for (int k = 0; k < band.size; ++k)
+        accumulateBytesAVX2(sums, in + begin + 4 * (k - h), std::int16_t(band.weights[k]), count);
+    levelsAVX2(*band.divide, sums, out + begin, count);
+}
+
+__attribute__((target("avx2"))) void verticalBytesAnyAVX2(const SeparableBand& band, const std::uint8_t* const* rows,
+                                                          std::uint8_t* out, int count, std::int32_t* sums)
+{
+    std::fill(sums, sums + count, 0);
+    for (int k = 0; k < band.size; ++k)
+        accumulateBytesAVX2(sums, rows[k], std::int16_t(band.weights[k]), count);
+    levelsAVX2(*band.divide, sums, out, count);
+}
+
 bool convolutionHasAVX2()
 {
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
 }
 #endif
+
+void horizontalBytesAny(SeparableBand& band, const std::uint8_t* in, std::uint8_t* out, int begin, int end)
+{
+#if KINEMORA_CONVOLUTION_AVX2
+    if (convolutionHasAVX2())
+        return horizontalBytesAnyAVX2(band, in, out, begin, end, band.sums.data());
+#endif
+    horizontalBytesAnyBody(band, in, out, begin, end, band.sums.data());
+}
+
+void verticalBytesAny(SeparableBand& band, const std::uint8_t* const* rows, std::uint8_t* out, int count)
+{
+#if KINEMORA_CONVOLUTION_AVX2
+    if (convolutionHasAVX2())
+        return verticalBytesAnyAVX2(band, rows, out, count, band.sums.data());
+#endif
+    verticalBytesAnyBody(band, rows, out, count, band.sums.data());
+}
 
 template <int Size>
 void horizontalBytes(const SeparableBand& band, const std::uint8_t* in, std::uint8_t* out, int begin, int end)
@@ -307,7 +413,7 @@ void verticalBytes(const SeparableBand& band, const std::uint8_t* const* rows, s
 // The horizontal pass of one row, as convolve1a computes it. Size is the kernel's when known at compile
 // time (Size > 0).
 template <int Size>
-void separableRow(const SeparableBand& band, const RGBAPixel* in, RGBAPixel* out)
+void separableRow(SeparableBand& band, const RGBAPixel* in, RGBAPixel* out)
 {
     const int size = Size > 0 ? Size : band.size;
     const int n = band.width;
@@ -324,14 +430,16 @@ void separableRow(const SeparableBand& band, const RGBAPixel* in, RGBAPixel* out
     };
     for (int x = 0; x < interior_begin; ++x)
         mirrored(x);
-    if constexpr (Size > 0) {
-        if (band.float_sums) {
+    if (band.float_sums) {
+        if constexpr (Size > 0)
             horizontalBytes<Size>(band, reinterpret_cast<const std::uint8_t*>(in), reinterpret_cast<std::uint8_t*>(out),
                                   4 * interior_begin, 4 * interior_end);
-            for (int x = interior_end; x < n; ++x)
-                mirrored(x);
-            return;
-        }
+        else
+            horizontalBytesAny(band, reinterpret_cast<const std::uint8_t*>(in), reinterpret_cast<std::uint8_t*>(out),
+                               4 * interior_begin, 4 * interior_end);
+        for (int x = interior_end; x < n; ++x)
+            mirrored(x);
+        return;
     }
     for (int x = interior_begin; x < interior_end; ++x) {
         const RGBAPixel* taps = in + (x - h);
@@ -366,14 +474,15 @@ void separableBand(SeparableBand& band)
             taps[static_cast<std::size_t>(k)] = kept;
         }
         RGBAPixel* out = rowOf<RGBAPixel>(band.dst_ptr, band.dst_row_bytes, y);
-        if constexpr (Size > 0) {
-            if (band.float_sums) {
-                for (int k = 0; k < size; ++k)
-                    tap_bytes[static_cast<std::size_t>(k)] =
-                        reinterpret_cast<const std::uint8_t*>(taps[static_cast<std::size_t>(k)]);
+        if (band.float_sums) {
+            for (int k = 0; k < size; ++k)
+                tap_bytes[static_cast<std::size_t>(k)] =
+                    reinterpret_cast<const std::uint8_t*>(taps[static_cast<std::size_t>(k)]);
+            if constexpr (Size > 0)
                 verticalBytes<Size>(band, tap_bytes.data(), reinterpret_cast<std::uint8_t*>(out), 4 * width);
-                continue;
-            }
+            else
+                verticalBytesAny(band, tap_bytes.data(), reinterpret_cast<std::uint8_t*>(out), 4 * width);
+            continue;
         }
         for (int x = 0; x < width; ++x) {
             RGBAPixelSum sum{};
@@ -577,6 +686,8 @@ void convolveSeparable(const ConvolutionKernel& kernel, const unsigned char* src
         band.rows.resize(static_cast<std::size_t>(kernel_size) * static_cast<std::size_t>(pixels_wide));
         band.row_of_slot.assign(static_cast<std::size_t>(kernel_size), -1);
         band.float_sums = divide.dividesInFloats(kernel_data, kernel_size);
+        if (band.float_sums && kernel_size != 3 && kernel_size != 5 && kernel_size != 7)
+            band.sums.resize(4 * static_cast<std::size_t>(pixels_wide));
     }
     void (*pass)(SeparableBand&) = &separableBand<0>;
     if (kernel_size == 3)

@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -138,6 +139,9 @@ private:
     // A cleared layer of those bounds with the painter's render hints and the model drawn into it.
     std::unique_ptr<PainterLayer> renderLayer(const LayerBounds& bounds, int qtImageFormat,
                                               const ImageModelPtr& model) const;
+    // pixelOperation's layer with the rows handed over whole: (row, width, y).
+    void pixelRowOperation(const ImageModelPtr& model, const std::function<void(RGBA*, int, int)>& operation,
+                           const TransformAndClipList& list);
     // The whole layer through the list, shifted to the layer's origin when it has one; flip off.
     void placeLayer(const PainterLayer& layer, const TransformAndClipList& list);
     // The device rectangle the placement's clips amount to; false unless they are axis-aligned rectangles

@@ -231,6 +231,19 @@ void QPainterGraphicsContext::pixelate(ImageModelPtr model, float scale, const T
 void QPainterGraphicsContext::pixelOperation(ImageModelPtr model, PixelOperationFunction operation,
                                              const TransformAndClipList& list)
 {
+    pixelRowOperation(
+        model,
+        [&operation](RGBA* row, int width, int y) {
+            for (int x = 0; x < width; ++x)
+                row[x] = operation(row[x], x, y);
+        },
+        list);
+}
+
+void QPainterGraphicsContext::pixelRowOperation(const ImageModelPtr& model,
+                                                const std::function<void(RGBA*, int, int)>& operation,
+                                                const TransformAndClipList& list)
+{
     const std::unique_ptr<PainterLayer> layer =
         renderLayer(visibleLayerBounds(extentBounds(model->extent()), list), kStraight, model);
     if (layer->isNull())
@@ -241,11 +254,8 @@ void QPainterGraphicsContext::pixelOperation(ImageModelPtr model, PixelOperation
     const int width = image.width();
     const int height = image.height();
     for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<RGBA*>(image.scanLine(y));
-        if (!row)
-            continue;
-        for (int x = 0; x < width; ++x)
-            row[x] = operation(row[x], x, y);
+        if (auto* row = reinterpret_cast<RGBA*>(image.scanLine(y)))
+            operation(row, width, y);
     }
     placeLayer(*layer, list);
 }
@@ -265,7 +275,9 @@ void QPainterGraphicsContext::brightnessContrast(ImageModelPtr model, float brig
 void QPainterGraphicsContext::monochrome(ImageModelPtr model, const Graphics::Color& color, float strength,
                                          const TransformAndClipList& list)
 {
-    pixelOperation(model, MonochromeOperation(color, strength), list);
+    const MonochromeOperation operation(color, strength);
+    pixelRowOperation(
+        model, [&operation](RGBA* row, int width, int) { operation.applyToRow(row, width); }, list);
 }
 
 void QPainterGraphicsContext::gammaAdjust(ImageModelPtr model, float gamma, const TransformAndClipList& list)

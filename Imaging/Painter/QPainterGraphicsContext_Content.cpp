@@ -25,6 +25,7 @@
 #include <QTextDocument>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace Orbel::Imaging {
@@ -76,8 +77,38 @@ void setCanvasHints(QPainter& painter)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
 }
 
+// The pixels of a canvas of that size the text and its shadow can reach: the document's box (drawContents
+// clips to it) through each of their transforms, grown by the shadow blur's reach and a margin for the edges'
+// smoothing, cut to the canvas. Past it a canvas holds only transparent pixels. A blur too wide for the
+// canvas reaches past all of it, so the part is the whole canvas and the blur is fitted to the same size.
+QRect reachedCanvasArea(const QSizeF& documentSize, const QTransform& textTransform, const QTransform* shadowTransform,
+                        double blurSigma, int canvasWidth, int canvasHeight)
+{
+    const QRectF box(QPointF(0, 0), documentSize);
+    QRectF reached = textTransform.mapRect(box);
+    int grow = 4;
+    if (shadowTransform) {
+        reached |= shadowTransform->mapRect(box);
+        // The kernel's half width and the blur's own margin of two.
+        grow += blurSigma > 0 ? int(std::min(std::floor(1.0 + blurSigma), 1e6)) + 2 : 0;
+    }
+    const QRect canvas(0, 0, canvasWidth, canvasHeight);
+    if (!std::isfinite(reached.left()) || !std::isfinite(reached.right()) || !std::isfinite(reached.top())
+        || !std::isfinite(reached.bottom()))
+        return canvas;
+    const double left = std::max(std::floor(reached.left()) - grow, 0.0);
+    const double top = std::max(std::floor(reached.top()) - grow, 0.0);
+    const double right = std::min(std::ceil(reached.right()) + grow, double(canvasWidth));
+    const double bottom = std::min(std::ceil(reached.bottom()) + grow, double(canvasHeight));
+    if (!(right > left && bottom > top))
+        return QRect(0, 0, 1, 1);
+    return QRect(int(left), int(top), int(right - left), int(bottom - top)) & canvas;
+}
+
 // The text (and its shadow) over transparency, laid out for a canvas kReferenceHeight units high from the
-// origin; a null image where the canvas cannot be made.
+// origin; a null image where the canvas cannot be made. Only the part of the canvas the text and the shadow
+// reach is made, its corner in the canvas as the image's offset: the rest of a canvas as large as the frame
+// would be transparent.
 QImage drawnTextCanvas(const QTextDocument& source, int canvasWidth, int canvasHeight, double k,
                        const geometry::Point& origin, const Shadow* shadow)
 {
@@ -89,11 +120,27 @@ QImage drawnTextCanvas(const QTextDocument& source, int canvasWidth, int canvasH
     textTransform.translate(origin.x(), origin.y());
     textTransform.scale(k, k);
     const QTransform flipped(1, 0, 0, -1, 0, documentHeight);
+    const QTransform offsetFlipped =
+        shadow ? QTransform(1, 0, 0, -1, shadow->m_offset[0], documentHeight - shadow->m_offset[1]) : QTransform();
+
+    // The box drawDocument lays the document out in, measured on a copy.
+    QSizeF documentSize;
+    {
+        const std::unique_ptr<QTextDocument> measured(document->clone());
+        measured->setTextWidth(-1);
+        measured->adjustSize();
+        documentSize = measured->size();
+    }
+    const double blurSigma = shadow ? k * shadow->m_blur : 0.0;
+    const QTransform shadowTransform = offsetFlipped * textTransform;
+    const QRect area = reachedCanvasArea(documentSize, flipped * textTransform, shadow ? &shadowTransform : nullptr,
+                                         blurSigma, canvasWidth, canvasHeight);
+    const QTransform toArea = QTransform::fromTranslate(-area.x(), -area.y());
 
     // Premultiplied: Qt's raster engine blends translucent glyphs into a straight-alpha image with the colour
     // multiplied by the alpha twice (half-transparent text and shadows come out darker). The blur then works
     // on premultiplied pixels too, which spreads light shadows without dark fringes.
-    QImage canvas(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas(area.size(), QImage::Format_ARGB32_Premultiplied);
     if (canvas.isNull())
         return canvas;
     canvas.fill(Qt::transparent);
@@ -103,24 +150,24 @@ QImage drawnTextCanvas(const QTextDocument& source, int canvasWidth, int canvasH
         recolourAsShadow(*shadowDocument, shadow->m_color);
         QPainter painter(&canvas);
         setCanvasHints(painter);
-        const QTransform offsetFlipped(1, 0, 0, -1, shadow->m_offset[0], documentHeight - shadow->m_offset[1]);
-        painter.setTransform(offsetFlipped * textTransform);
+        painter.setTransform(offsetFlipped * textTransform * toArea);
         drawDocument(*shadowDocument, painter);
     }
     if (shadow && shadow->m_blur > 0) {
-        // Only the shadow's own box is blurred: the rest of the frame-sized canvas is transparent.
-        const boost::shared_ptr<Image> canvasImage = makeImage(canvas);
-        const boost::shared_ptr<Image> blurred =
-            makeImage(QImage(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied));
-        blurImageAroundContent(canvasImage, blurred, float(k * shadow->m_blur));
+        // Only the shadow's own box is blurred: the rest of the canvas is transparent. The image takes the
+        // canvas's pixels over alone: shared, the blur's writable reads would copy all of them.
+        const boost::shared_ptr<Image> canvasImage = makeImage(std::exchange(canvas, QImage()));
+        const boost::shared_ptr<Image> blurred = makeImage(QImage(area.size(), QImage::Format_ARGB32_Premultiplied));
+        blurImageAroundContent(canvasImage, blurred, float(blurSigma));
         canvas = getQImage(blurred);
     }
 
     QPainter painter(&canvas);
     setCanvasHints(painter);
-    painter.setTransform(flipped * textTransform);
+    painter.setTransform(flipped * textTransform * toArea);
     drawDocument(*document, painter);
     painter.end();
+    canvas.setOffset(area.topLeft());
     return canvas;
 }
 
@@ -222,7 +269,7 @@ void QPainterGraphicsContext::drawText(const Graphics::AttributedString& text, c
             return;
         TextCanvasCache::shared().keep(key, canvas);
     }
-    m_painter->drawImage(0, 0, canvas);
+    m_painter->drawImage(canvas.offset(), canvas);
 }
 
 void QPainterGraphicsContext::drawSVG(const Foundation::Data& document, const Foundation::String& contentType,

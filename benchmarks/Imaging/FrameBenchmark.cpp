@@ -1,11 +1,14 @@
 // Whole frames through the painter context, as the movie renderer draws them (Image::imageFromImageModel):
 // a large photo panned and zoomed over a background, a dissolve of two photos, a brightness change over a
-// full frame, and a title with a blurred shadow over a photo. Sizes 1280 x 720 and 1920 x 1080.
+// full frame, a photo toned and pixelated as a clip's effects draw it, a title with a blurred shadow over a
+// photo, and a typewritten title whose canvas is made anew each frame (a letter more). Sizes 1280 x 720 and
+// 1920 x 1080.
 #include "Imaging/BenchmarkFrames.h"
 
 #include "Imaging/Images/Image.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/Painter/Shadow.h"
+#include "Imaging/Painter/TextCanvasCache.h"
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/Color.h"
@@ -119,6 +122,65 @@ void BrightnessContrastOverAFrame(benchmark::State& state)
     runFrames(state, frame, {{1280, 0x951e333dd69de29bull}, {1920, 0xcd33afdc1c05cbd9ull}});
 }
 
+// Monochrome then pixelation over a large photo placed in the frame, as the two clip effects chain.
+void MonochromePixelatedPhoto(benchmark::State& state)
+{
+    const int width = int(state.range(0));
+    const int height = heightFor(width);
+    auto* factory = Imaging::ImageModelFactory::instance();
+    const ModelPtr toned = factory->imageModelMonochrome(placed(photo(3000, 2000), 3000, 2000, width, height, 1.1f),
+                                                         Graphics::Color::black(), 0.6f);
+    const ModelPtr frame = factory->imageModelPixelate(toned, float(height) / 12);
+    runFrames(state, frame, {{1280, 0x24b2d077b3da6df3ull}, {1920, 0xa69e00747b0af693ull}});
+}
+
+Graphics::AttributedString benchmarkTitle(const wchar_t* text)
+{
+    Graphics::AttributedStringAttributes attributes;
+    attributes.font = Graphics::makeFont(QFont("DejaVu Sans", 24));
+    attributes.hasFont = true;
+    attributes.color = Graphics::Color::white();
+    attributes.hasColor = true;
+    return Graphics::AttributedString(Foundation::String(text), attributes);
+}
+
+boost::shared_ptr<Imaging::Shadow> benchmarkShadow()
+{
+    auto shadow = boost::make_shared<Imaging::Shadow>();
+    shadow->m_offset[0] = 2;
+    shadow->m_offset[1] = -2;
+    shadow->m_blur = 3;
+    shadow->m_color = Graphics::Color::black();
+    return shadow;
+}
+
+// The title of TitleWithBlurredShadow with no canvas kept: a typewriter's frame that shows one letter more.
+void TypewrittenTitleLetter(benchmark::State& state)
+{
+    const int width = int(state.range(0));
+    const int height = heightFor(width);
+    auto* factory = Imaging::ImageModelFactory::instance();
+    const ModelPtr text =
+        factory->imageModelFromText(benchmarkTitle(L"Summer by the"), geometry::Size(float(width), float(height)),
+                                    geometry::Point(60, 60), benchmarkShadow());
+    boost::shared_ptr<Imaging::Image> image;
+    for (auto _ : state) {
+        Imaging::TextCanvasCache::shared().clear();
+        image = Imaging::Image::imageFromImageModel(text);
+        benchmark::DoNotOptimize(image);
+    }
+    Imaging::TextCanvasCache::shared().clear();
+    const std::map<int64_t, std::uint64_t> expected{{1280, 0x0c14193af2da393aull}, {1920, 0x4269c8ce2dc2bc3cull}};
+    const auto found = expected.find(state.range(0));
+    const std::uint64_t actual = frameChecksum(image);
+    if (found == expected.end() || found->second != actual) {
+        char message[96];
+        std::snprintf(message, sizeof message, "output checksum 0x%016llx differs from the recorded one",
+                      static_cast<unsigned long long>(actual));
+        state.SkipWithError(message);
+    }
+}
+
 void TitleWithBlurredShadow(benchmark::State& state)
 {
     const int width = int(state.range(0));
@@ -150,6 +212,8 @@ BENCHMARK(BrightnessContrastOverAFrame)
     ->Arg(1920)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(MonochromePixelatedPhoto)->ArgName("width")->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(TitleWithBlurredShadow)->ArgName("width")->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TypewrittenTitleLetter)->ArgName("width")->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
 
 } // namespace

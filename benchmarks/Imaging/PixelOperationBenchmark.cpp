@@ -1,5 +1,5 @@
 // A colour operation over a 1920 x 1080 layer, called per pixel through the pixel-operation function type as
-// the graphics context does.
+// the graphics context does; the monochrome tint also row by row, as the context now applies it.
 #include "Imaging/BenchmarkFrames.h"
 
 #include "Imaging/Images/MonochromeOperation.h"
@@ -50,6 +50,23 @@ void Monochrome(benchmark::State& state)
                       0xab51074f68795d64ull);
 }
 
+// The same pixels as Monochrome (the same checksum), a row at a time.
+void MonochromeRows(benchmark::State& state)
+{
+    const MonochromeOperation operation(Orbel::Graphics::Color(0.8f, 0.6f, 0.3f, 1.0f), 0.7f);
+    const std::vector<std::uint32_t> source = makeFrame(kFrameWidth, kFrameHeight);
+    std::vector<std::uint32_t> layer(source.size());
+    for (auto _ : state) {
+        layer = source;
+        for (int y = 0; y < kFrameHeight; ++y)
+            operation.applyToRow(layer.data() + static_cast<std::size_t>(y) * kFrameWidth, kFrameWidth);
+        benchmark::ClobberMemory();
+    }
+    expectChecksum(state, layer, 0xab51074f68795d64ull);
+    state.counters["Mpx/s"] =
+        benchmark::Counter(static_cast<double>(source.size()) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void ColorMatrix(benchmark::State& state)
 {
     const ColorMatrixOperation sepia({0.393f, 0.769f, 0.189f, 0}, {0.349f, 0.686f, 0.168f, 0},
@@ -61,6 +78,7 @@ BENCHMARK(ColorMultiplied)->Unit(benchmark::kMillisecond);
 BENCHMARK(BrightnessContrast)->Unit(benchmark::kMillisecond);
 BENCHMARK(GammaAdjust)->Unit(benchmark::kMillisecond);
 BENCHMARK(Monochrome)->Unit(benchmark::kMillisecond);
+BENCHMARK(MonochromeRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(ColorMatrix)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 //   CompareReferenceFrames compare <folder>              the same frames again, against those in the folder
 //   CompareReferenceFrames time <folder>                 every frame rendered, one at a time, with the CPU
 //                                                        time of each (times.txt) and of each second
+// --frames FIRST-LAST (after the job) keeps write and time to those frames, for a profile of one passage.
 // After the mode, --job mixed takes the mixed job (Support/MixedJob.h, its media in mixed-job beside the
 // program) in place of the reference job.
 // The comparison prints, per frame and over all of them, the largest difference of one colour channel and
@@ -50,9 +51,9 @@ const char* const kListName = "frames.txt";
 
 int compareUsage()
 {
-    std::fputs("usage: CompareReferenceFrames write <folder> [--job mixed] [--step N]\n"
+    std::fputs("usage: CompareReferenceFrames write <folder> [--job mixed] [--frames FIRST-LAST] [--step N]\n"
                "       CompareReferenceFrames compare <folder> [--job mixed]\n"
-               "       CompareReferenceFrames time <folder> [--job mixed]\n",
+               "       CompareReferenceFrames time <folder> [--job mixed] [--frames FIRST-LAST]\n",
                stderr);
     return 2;
 }
@@ -111,13 +112,20 @@ QImage renderFrame(Exporter& exporter, const MotionSessionPtr& session, int fram
     return image ? Orbel::Imaging::getQImage(image).copy() : QImage();
 }
 
-int writeFrames(Exporter& exporter, const MotionSessionPtr& session, const QDir& folder, int frameCount, int step)
+// The frames a run renders: [first, end).
+struct FrameRange {
+    int first = 0;
+    int end = std::numeric_limits<int>::max();
+};
+
+int writeFrames(Exporter& exporter, const MotionSessionPtr& session, const QDir& folder, const FrameRange& frames,
+                int step)
 {
     QFile list(folder.filePath(kListName));
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return 1;
     QTextStream names(&list);
-    for (int frame = 0; frame < frameCount; frame += step) {
+    for (int frame = frames.first; frame < frames.end; frame += step) {
         // Quality 100 is the fastest PNG, still lossless.
         if (!renderFrame(exporter, session, frame).save(folder.filePath(frameFileName(frame)), "PNG", 100)) {
             std::fprintf(stderr, "could not write frame %d\n", frame);
@@ -173,17 +181,18 @@ double processSeconds()
 }
 
 // The process's CPU time of each frame (the blur's second thread counts too), one frame at a time.
-int timeFrames(Exporter& exporter, const MotionSessionPtr& session, const QDir& folder, int frameCount)
+int timeFrames(Exporter& exporter, const MotionSessionPtr& session, const QDir& folder, const FrameRange& frames)
 {
     QFile list(folder.filePath("times.txt"));
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return 1;
     QTextStream times(&list);
     double secondSum = 0;
+    int inSecond = 0;
     double total = 0;
     double worst = 0;
     int worstFrame = 0;
-    for (int frame = 0; frame < frameCount; ++frame) {
+    for (int frame = frames.first; frame < frames.end; ++frame) {
         const double before = processSeconds();
         if (renderFrame(exporter, session, frame).isNull()) {
             std::fprintf(stderr, "could not render frame %d\n", frame);
@@ -192,17 +201,19 @@ int timeFrames(Exporter& exporter, const MotionSessionPtr& session, const QDir& 
         const double milliseconds = 1000.0 * (processSeconds() - before);
         times << frame << ' ' << milliseconds << '\n';
         secondSum += milliseconds;
+        ++inSecond;
         total += milliseconds;
         if (milliseconds > worst) {
             worst = milliseconds;
             worstFrame = frame;
         }
-        if ((frame + 1) % int(kRate) == 0 || frame + 1 == frameCount) {
-            const int inSecond = frame % int(kRate) + 1;
+        if ((frame + 1) % int(kRate) == 0 || frame + 1 == frames.end) {
             std::printf("second %3d: %6.1f ms per frame\n", frame / int(kRate), secondSum / inSecond);
             secondSum = 0;
+            inSecond = 0;
         }
     }
+    const int frameCount = frames.end - frames.first;
     std::printf("%d frames: %.1f ms per frame, at most %.1f ms (frame %d)\n", frameCount, total / frameCount, worst,
                 worstFrame);
     times.flush();
@@ -226,6 +237,17 @@ int main(int argc, char** argv)
     bool mixed = false;
     if (arguments.size() >= 2 && arguments[0] == "--job" && arguments[1] == "mixed") {
         mixed = true;
+        arguments = arguments.mid(2);
+    }
+    FrameRange frames;
+    if (arguments.size() >= 2 && arguments[0] == "--frames" && mode != "compare") {
+        const QStringList bounds = arguments[1].split('-');
+        bool firstRead = false;
+        bool lastRead = false;
+        frames.first = bounds.value(0).toInt(&firstRead);
+        frames.end = bounds.value(1).toInt(&lastRead) + 1;
+        if (bounds.size() != 2 || !firstRead || !lastRead || frames.first < 0 || frames.end <= frames.first)
+            return compareUsage();
         arguments = arguments.mid(2);
     }
     int step = 10;
@@ -259,6 +281,9 @@ int main(int argc, char** argv)
         model = Kinemora::Benchmarks::buildReferenceJob(photos, Kinemora::Benchmarks::ReferenceJobOptions());
     }
     const int frameCount = int(std::ceil(model->totalExportDuration().seconds() * kRate - 1e-3));
+    frames.end = std::min(frames.end, frameCount);
+    if (frames.first >= frames.end)
+        return compareUsage();
 
     int status = 0;
     {
@@ -267,11 +292,11 @@ int main(int argc, char** argv)
         session->setRenderingMode(Orbel::Imaging::RenderSessionKeys::ExportRenderingMode);
         session->setUnsignedIntValue(1, Orbel::Imaging::RenderSessionKeys::MotionBlurSampleCount);
         if (mode == "write")
-            status = writeFrames(exporter, session, folder, frameCount, step);
+            status = writeFrames(exporter, session, folder, frames, step);
         else if (mode == "compare")
             status = compareFrames(exporter, session, folder);
         else
-            status = timeFrames(exporter, session, folder, frameCount);
+            status = timeFrames(exporter, session, folder, frames);
     }
     Orbel::Foundation::ExecuteMainThreadFunctions();
     return status;

@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 using namespace Orbel::Imaging;
 using Orbel::Graphics::Color;
@@ -101,6 +104,41 @@ TEST(PixelOperations, MonochromeAmountOutsideUnitRangeSaturates)
         {MonochromeOperation(Color::white(), -2), grey(10), grey(0), "amount -2 stops at 0"},
         {MonochromeOperation(Color::white(), kNaN), grey(10), grey(0), "NaN amount"},
     });
+}
+
+TEST(PixelOperations, MonochromeRowGivesThePixelsOfTheOperator)
+{
+    // Every grey (the overlay's turn at half luminance among them), then pseudo-random colours; an odd length
+    // leaves a tail past the last group of four.
+    std::vector<RGBA> source;
+    for (int level = 0; level < 256; ++level)
+        source.push_back(makeRGBA(255 - level, level, level, level));
+    std::uint32_t state = 12345;
+    while (source.size() < 65539) {
+        state = state * 1664525u + 1013904223u;
+        source.push_back(state);
+    }
+    const Color colours[] = {Color::black(), Color::white(), Color(0.8f, 0.6f, 0.3f, 1), Color(1, 0, 0, 1),
+                             Color(0.5f, 0.5f, 0.5f, 1)};
+    const float amounts[] = {0, 0.37f, 1, 2, -2, kNaN};
+    for (const Color& colour : colours) {
+        for (const float amount : amounts) {
+            const MonochromeOperation operation(colour, amount);
+            std::vector<RGBA> row = source;
+            operation.applyToRow(row.data(), int(row.size()));
+            std::size_t differing = 0;
+            std::size_t first = row.size();
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                if (row[i] != operation(source[i], int(i), 0)) {
+                    ++differing;
+                    first = std::min(first, i);
+                }
+            }
+            EXPECT_EQ(differing, 0u) << "amount " << amount << ", colour " << colour.redComponent() << " "
+                                     << colour.greenComponent() << " " << colour.blueComponent() << ", first at "
+                                     << first;
+        }
+    }
 }
 
 TEST(PixelOperations, ColorMatrix)

@@ -286,6 +286,23 @@ TEST(Convolution, SeparableBlurByBandsMatchesTheTwoPasses)
     }
 }
 
+// Kernels of a width with no pass of its own sum a whole row one tap at a time; rows long enough for the vector
+// loops, and a width that leaves a tail, still give the two passes' pixels.
+TEST(Convolution, WideRowsOfAnyKernelWidthMatchTheTwoPasses)
+{
+    PixelGrid in(397, 45, 8);
+    in.fillNoise(11);
+    for (double sigma : {3.5, 9.0, 13.7}) {
+        SCOPED_TRACE(testing::Message() << "sigma " << sigma);
+        const std::vector<int> w = separableWeights(sigma);
+        ConvolutionKernel kernel;
+        kernel.kernelSeparableGaussianWithSigma(sigma);
+        PixelGrid out(in.width, in.height, 8);
+        convolveSeparable(kernel, in.data(), in.row_bytes, out.data(), out.row_bytes, in.width, in.height);
+        EXPECT_TRUE(out.samePixels(referenceSeparable(in, w.data(), static_cast<int>(w.size()), kernel.divisor())));
+    }
+}
+
 // The passes divide by multiplying; every kind of kernel still gives what plain division gives.
 TEST(Convolution, OneDimensionalPassesDivideExactlyForAnyKernel)
 {

@@ -8,6 +8,7 @@
 #include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/Font.h"
 #include "OrbelFoundation/String.h"
+#include "OrbelFoundation/TextDocumentArchiving.h"
 #include "PainterTestSupport.h"
 #include "Support/PixelAssertions.h"
 
@@ -15,8 +16,11 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <functional>
+#include <memory>
 
 using namespace Kinemora::Testing;
 using Orbel::Imaging::Image;
@@ -39,13 +43,18 @@ struct TextDrawing {
     float originY = 50;
 };
 
-QImage drawn(const TextDrawing& drawing)
+Orbel::Graphics::AttributedString attributedText(const TextDrawing& drawing)
 {
     Orbel::Graphics::AttributedStringAttributes attributes;
     attributes.font = Orbel::Graphics::makeFont(QFont(drawing.family, drawing.points));
     attributes.hasFont = true;
     attributes.color = colorOf(drawing.color);
     attributes.hasColor = true;
+    return Orbel::Graphics::AttributedString(Orbel::Foundation::String(drawing.text), attributes);
+}
+
+QImage drawn(const TextDrawing& drawing)
+{
     boost::shared_ptr<Orbel::Imaging::Shadow> shadow;
     if (drawing.shadowed) {
         shadow = boost::make_shared<Orbel::Imaging::Shadow>();
@@ -55,8 +64,7 @@ QImage drawn(const TextDrawing& drawing)
         shadow->m_color = colorOf(drawing.shadowColor);
     }
     Canvas canvas(drawing.size.width(), drawing.size.height());
-    canvas.context->drawText(Orbel::Graphics::AttributedString(Orbel::Foundation::String(drawing.text), attributes),
-                             {float(drawing.size.width()), float(drawing.size.height())},
+    canvas.context->drawText(attributedText(drawing), {float(drawing.size.width()), float(drawing.size.height())},
                              {drawing.originX, drawing.originY}, shadow, {}, {});
     return canvas.finish();
 }
@@ -69,7 +77,73 @@ QImage drawnWithoutKeptCanvases(const TextDrawing& drawing)
     return image;
 }
 
+// The text of one opaque colour drawn as on a canvas as large as the frame: the shadow recoloured, drawn and
+// blurred over the whole canvas, the text over it.
+QImage drawnOnWholeCanvas(const TextDrawing& drawing)
+{
+    const std::unique_ptr<QTextDocument> document(getQTextDocument(attributedText(drawing))->clone());
+    Orbel::Graphics::applyUnlimitedLayout(document.get());
+    const double documentHeight = document->size().height();
+    const double k = drawing.size.height() / 240.0;
+    QTransform textTransform;
+    textTransform.translate(drawing.originX, drawing.originY);
+    textTransform.scale(k, k);
+    QImage canvas(drawing.size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    const auto draw = [&](QTextDocument& text, const QTransform& flip) {
+        QPainter painter(&canvas);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        painter.setTransform(flip * textTransform);
+        text.setTextWidth(-1);
+        text.adjustSize();
+        text.drawContents(&painter, QRectF(QPointF(0, 0), text.size()));
+    };
+    if (drawing.shadowed) {
+        const std::unique_ptr<QTextDocument> shadow(document->clone());
+        QTextCursor cursor(shadow.get());
+        cursor.select(QTextCursor::Document);
+        QTextCharFormat format;
+        format.setForeground(drawing.shadowColor);
+        cursor.mergeCharFormat(format);
+        draw(*shadow, QTransform(1, 0, 0, -1, drawing.shadowX, documentHeight - drawing.shadowY));
+        if (drawing.shadowBlur > 0) {
+            const auto blurred = Orbel::Imaging::makeImage(QImage(drawing.size, QImage::Format_ARGB32_Premultiplied));
+            Orbel::Imaging::blurImage(Orbel::Imaging::makeImage(canvas), blurred, float(k * drawing.shadowBlur));
+            canvas = Orbel::Imaging::getQImage(blurred).copy();
+        }
+    }
+    draw(*document, QTransform(1, 0, 0, -1, 0, documentHeight));
+    return canvas;
+}
+
 } // namespace
+
+// The canvas is made only where the text and its shadow reach; in the frame it gives the pixels of a canvas
+// as large as the frame, wherever the text lies, its shadow cut by the frame's edges or not.
+TEST(TextCanvasCache, TextGivesThePixelsOfAWholeFrameCanvas)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TextDrawing&)> change;
+    };
+    const Case cases[] = {
+        {"inside", [](TextDrawing&) {}},
+        {"shadow past the left and bottom", [](TextDrawing& d) { d.originX = -30, d.originY = 250, d.shadowX = -6; }},
+        {"past the right and top", [](TextDrawing& d) { d.originX = 400, d.originY = -10; }},
+        {"wide blur", [](TextDrawing& d) { d.shadowBlur = 30; }},
+        {"a blur wider than the frame", [](TextDrawing& d) { d.shadowBlur = 300; }},
+        {"sharp shadow", [](TextDrawing& d) { d.shadowBlur = 0; }},
+        {"no shadow", [](TextDrawing& d) { d.shadowed = false; }},
+        {"a fraction of a pixel", [](TextDrawing& d) { d.originX = 60.37f, d.originY = 49.61f; }},
+        {"wholly outside", [](TextDrawing& d) { d.originX = 900; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextDrawing drawing;
+        c.change(drawing);
+        EXPECT_TRUE(imagesNear(drawnWithoutKeptCanvases(drawing), drawnOnWholeCanvas(drawing), 0));
+    }
+}
 
 TEST(TextCanvasCache, TextIsDrawnAgainWhenWhatMakesItsPixelsChanges)
 {
