@@ -5,6 +5,7 @@
 //   CompareReferenceFrames compare <folder>              the same frames again, against those in the folder
 //   CompareReferenceFrames time <folder>                 every frame rendered, one at a time, with the CPU
 //                                                        time of each (times.txt) and of each second
+// Write and time take --frames A-B to keep to frames A to B (both counted) of the job.
 // After the mode, --job mixed takes the mixed job (Support/MixedJob.h, its media in mixed-job beside the
 // program) in place of the reference job.
 // The comparison prints, per frame and over all of them, the largest difference of one colour channel and
@@ -50,12 +51,19 @@ const char* const kListName = "frames.txt";
 
 int compareUsage()
 {
-    std::fputs("usage: CompareReferenceFrames write <folder> [--job mixed] [--step N]\n"
+    std::fputs("usage: CompareReferenceFrames write <folder> [--job mixed] [--step N] [--frames A-B]\n"
                "       CompareReferenceFrames compare <folder> [--job mixed]\n"
-               "       CompareReferenceFrames time <folder> [--job mixed]\n",
+               "       CompareReferenceFrames time <folder> [--job mixed] [--frames A-B]\n",
                stderr);
     return 2;
 }
+
+// The frames a write or a time run renders: first to last, both counted, every step-th.
+struct FrameRange {
+    int first = 0;
+    int last = std::numeric_limits<int>::max();
+    int step = 1;
+};
 
 QString frameFileName(int frame)
 {
@@ -111,13 +119,14 @@ QImage renderFrame(Exporter& exporter, const MotionSessionPtr& session, int fram
     return image ? Orbel::Imaging::getQImage(image).copy() : QImage();
 }
 
-int writeFrames(Exporter& exporter, const MotionSessionPtr& session, const QDir& folder, int frameCount, int step)
+int writeFrames(Exporter& exporter, const MotionSessionPtr& session, const QDir& folder, int frameCount,
+                const FrameRange& range)
 {
     QFile list(folder.filePath(kListName));
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return 1;
     QTextStream names(&list);
-    for (int frame = 0; frame < frameCount; frame += step) {
+    for (int frame = range.first; frame < frameCount && frame <= range.last; frame += range.step) {
         // Quality 100 is the fastest PNG, still lossless.
         if (!renderFrame(exporter, session, frame).save(folder.filePath(frameFileName(frame)), "PNG", 100)) {
             std::fprintf(stderr, "could not write frame %d\n", frame);
@@ -173,7 +182,8 @@ double processSeconds()
 }
 
 // The process's CPU time of each frame (the blur's second thread counts too), one frame at a time.
-int timeFrames(Exporter& exporter, const MotionSessionPtr& session, const QDir& folder, int frameCount)
+int timeFrames(Exporter& exporter, const MotionSessionPtr& session, const QDir& folder, int frameCount,
+               const FrameRange& range)
 {
     QFile list(folder.filePath("times.txt"));
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
@@ -183,7 +193,9 @@ int timeFrames(Exporter& exporter, const MotionSessionPtr& session, const QDir& 
     double total = 0;
     double worst = 0;
     int worstFrame = 0;
-    for (int frame = 0; frame < frameCount; ++frame) {
+    int timed = 0;
+    const int end = std::min(frameCount, range.last == std::numeric_limits<int>::max() ? frameCount : range.last + 1);
+    for (int frame = range.first; frame < end; ++frame) {
         const double before = processSeconds();
         if (renderFrame(exporter, session, frame).isNull()) {
             std::fprintf(stderr, "could not render frame %d\n", frame);
@@ -193,17 +205,18 @@ int timeFrames(Exporter& exporter, const MotionSessionPtr& session, const QDir& 
         times << frame << ' ' << milliseconds << '\n';
         secondSum += milliseconds;
         total += milliseconds;
+        ++timed;
         if (milliseconds > worst) {
             worst = milliseconds;
             worstFrame = frame;
         }
-        if ((frame + 1) % int(kRate) == 0 || frame + 1 == frameCount) {
-            const int inSecond = frame % int(kRate) + 1;
+        if ((frame + 1) % int(kRate) == 0 || frame + 1 == end) {
+            const int inSecond = std::min(frame % int(kRate) + 1, frame - range.first + 1);
             std::printf("second %3d: %6.1f ms per frame\n", frame / int(kRate), secondSum / inSecond);
             secondSum = 0;
         }
     }
-    std::printf("%d frames: %.1f ms per frame, at most %.1f ms (frame %d)\n", frameCount, total / frameCount, worst,
+    std::printf("%d frames: %.1f ms per frame, at most %.1f ms (frame %d)\n", timed, total / std::max(timed, 1), worst,
                 worstFrame);
     times.flush();
     return list.flush() ? 0 : 1;
@@ -228,12 +241,23 @@ int main(int argc, char** argv)
         mixed = true;
         arguments = arguments.mid(2);
     }
-    int step = 10;
-    if (arguments.size() == 2 && arguments[0] == "--step" && mode == "write")
-        step = arguments[1].toInt();
-    else if (!arguments.isEmpty())
-        return compareUsage();
-    if ((mode != "write" && mode != "compare" && mode != "time") || step < 1)
+    FrameRange range;
+    range.step = mode == "write" ? 10 : 1;
+    while (arguments.size() >= 2) {
+        const QString option = arguments.takeFirst();
+        const QString value = arguments.takeFirst();
+        const QStringList bounds = value.split('-');
+        if (option == "--step" && mode == "write") {
+            range.step = value.toInt();
+        } else if (option == "--frames" && mode != "compare" && bounds.size() == 2) {
+            range.first = bounds[0].toInt();
+            range.last = bounds[1].toInt();
+        } else {
+            return compareUsage();
+        }
+    }
+    if (!arguments.isEmpty() || (mode != "write" && mode != "compare" && mode != "time") || range.step < 1
+        || range.first < 0 || range.last < range.first)
         return compareUsage();
     if (mode != "compare" && !QDir().mkpath(folder.path()))
         return 1;
@@ -267,11 +291,11 @@ int main(int argc, char** argv)
         session->setRenderingMode(Orbel::Imaging::RenderSessionKeys::ExportRenderingMode);
         session->setUnsignedIntValue(1, Orbel::Imaging::RenderSessionKeys::MotionBlurSampleCount);
         if (mode == "write")
-            status = writeFrames(exporter, session, folder, frameCount, step);
+            status = writeFrames(exporter, session, folder, frameCount, range);
         else if (mode == "compare")
             status = compareFrames(exporter, session, folder);
         else
-            status = timeFrames(exporter, session, folder, frameCount);
+            status = timeFrames(exporter, session, folder, frameCount, range);
     }
     Orbel::Foundation::ExecuteMainThreadFunctions();
     return status;
