@@ -42,8 +42,8 @@ public:
     void endDrawing();
     bool isDrawing() const { return m_drawing; }
 
-    // The pixels as ARGB32 premultiplied, top row first (OpenGL's bottom row last). Works inside or
-    // outside a drawing; null for an invalid buffer.
+    // The pixels as ARGB32 premultiplied, top row first (OpenGL's bottom row last), every colour held
+    // within its alpha. Works inside or outside a drawing; null for an invalid buffer.
     QImage toImage();
 
     // While drawing: uploads the image as a rectangle texture (GL_TEXTURE_RECTANGLE, texel coordinates)
