@@ -42,7 +42,8 @@ std::vector<EntryTexture> entryTextures(const std::list<DrawingListEntry>& entri
         const geometry::Rectangle extent = entry.m_image_model->extent();
         if (!isDrawnExtent(extent))
             continue;
-        boost::shared_ptr<Image> image = entry.m_image_model->image();
+        // Bottom row first, as the texture's rows run: uploaded without turning it over.
+        boost::shared_ptr<Image> image = Image::imageFromImageModel(entry.m_image_model, RowOrder::BottomRowFirst);
         if (image && !getQImage(image).isNull())
             textures.push_back({&entry, extent, image});
     }
@@ -127,7 +128,7 @@ void drawEntry(PixelBuffer& buffer, const EntryTexture& texture)
     glMultMatrixf(entry.m_model_view.matrixFloats());
 
     // Zero for an image past the texture limit: drawing then would show the untextured quad.
-    const unsigned int name = buffer.bindTexture(getQImage(texture.image));
+    const unsigned int name = buffer.bindTexture(getQImage(texture.image), PixelBuffer::ImageRows::BottomFirst);
     if (name != 0) {
         glEnable(GL_TEXTURE_RECTANGLE_ARB);
         if (entry.m_texture_points.empty())

@@ -1,5 +1,7 @@
 #include "Platform/GL/Framebuffer.h"
 
+#include "Platform/GL/ReadBackPixels.h"
+
 #include <GL/gl.h>
 #include <GL/glext.h>
 
@@ -96,9 +98,9 @@ QImage Framebuffer::read() const
 {
     if (!isComplete())
         return {};
-    // The colour buffer holds premultiplied colour: drawing blends source colour by its alpha onto a
-    // transparent clear. Rows come bottom first.
-    QImage pixels(m_width, m_height, QImage::Format_RGBA8888_Premultiplied);
+    // Read as 32-bit words of alpha, red, green and blue from the high byte down: QImage's own layout on any
+    // byte order, so nothing is converted. Rows come bottom first.
+    QImage pixels(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
     if (pixels.isNull())
         return {};
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
@@ -106,9 +108,10 @@ QImage Framebuffer::read() const
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glPixelStorei(GL_PACK_SKIP_ROWS, 0);
     glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bits());
+    glReadPixels(0, 0, m_width, m_height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.bits());
     glPopClientAttrib();
-    return pixels.mirrored(false, true).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    turnOverAsPremultiplied(pixels);
+    return pixels;
 }
 
 void Framebuffer::destroy()

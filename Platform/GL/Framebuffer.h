@@ -21,7 +21,8 @@ public:
     // Binds the framebuffer for drawing and reading and sets the viewport to all of it.
     void bind() const;
     void release() const;
-    // The colour buffer as ARGB32 premultiplied, top row first. The framebuffer must be bound.
+    // The colour buffer as ARGB32 premultiplied (each colour within its alpha), top row first. The framebuffer
+    // must be bound.
     QImage read() const;
     void destroy();
 

@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+#include <utility>
+
 namespace Kinemora::Platform {
 
 PixelBuffer::PixelBuffer(int width, int height)
@@ -76,7 +78,7 @@ QImage PixelBuffer::toImage()
     return drawing.isActive() ? m_framebuffer->read() : QImage();
 }
 
-unsigned int PixelBuffer::bindTexture(const QImage& image)
+unsigned int PixelBuffer::bindTexture(const QImage& image, ImageRows rows)
 {
     if (!m_drawing || image.isNull())
         return 0;
@@ -84,7 +86,12 @@ unsigned int PixelBuffer::bindTexture(const QImage& image)
     glGetIntegerv(GL_MAX_RECTANGLE_TEXTURE_SIZE_ARB, &limit);
     if (image.width() > limit || image.height() > limit)
         return 0;
-    const QImage texels = image.convertToFormat(QImage::Format_RGBA8888).mirrored(false, true);
+    // Straight alpha in QImage's 32-bit words, which OpenGL reads as BGRA words on any byte order (RGB32's
+    // alpha byte is always 255).
+    const bool uploadable = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32;
+    QImage texels = uploadable ? image : image.convertToFormat(QImage::Format_ARGB32);
+    if (rows == ImageRows::TopFirst)
+        texels = std::move(texels).mirrored(false, true);
     if (texels.isNull())
         return 0;
     GLuint texture = 0;
@@ -96,11 +103,11 @@ unsigned int PixelBuffer::bindTexture(const QImage& image)
     glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(texels.bytesPerLine() / 4));
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-    glTexImage2D(GL_TEXTURE_RECTANGLE_ARB, 0, GL_RGBA8, texels.width(), texels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texels.constBits());
+    glTexImage2D(GL_TEXTURE_RECTANGLE_ARB, 0, GL_RGBA8, texels.width(), texels.height(), 0, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, texels.constBits());
     glPopClientAttrib();
     return texture;
 }

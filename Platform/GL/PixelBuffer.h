@@ -42,16 +42,19 @@ public:
     void endDrawing();
     bool isDrawing() const { return m_drawing; }
 
-    // The pixels as ARGB32 premultiplied, top row first (OpenGL's bottom row last). Works inside or
-    // outside a drawing; null for an invalid buffer.
+    // The pixels as ARGB32 premultiplied, top row first (OpenGL's bottom row last), every colour held
+    // within its alpha. Works inside or outside a drawing; null for an invalid buffer.
     QImage toImage();
 
     // While drawing: uploads the image as a rectangle texture (GL_TEXTURE_RECTANGLE, texel coordinates)
-    // and leaves it bound. Texel row 0 is the image's last row, OpenGL's y pointing up; colours are
-    // uploaded with straight alpha, so blending by source alpha leaves premultiplied pixels, which is what
-    // toImage reads. Linear filtering, clamped to the edges. Returns 0, making nothing, when not drawing
-    // or when the image is null or larger than the context's rectangle textures allow.
-    unsigned int bindTexture(const QImage& image);
+    // and leaves it bound. Texel row 0 is the image's last row, OpenGL's y pointing up, or its first for an
+    // image whose rows run bottom first; colours are uploaded with straight alpha, so blending by source
+    // alpha leaves premultiplied pixels, which is what toImage reads. An ARGB32 or RGB32 image is uploaded
+    // as it lies in memory; another is converted first. Linear filtering, clamped to the edges. Returns 0,
+    // making nothing, when not drawing or when the image is null or larger than the context's rectangle
+    // textures allow.
+    enum class ImageRows { TopFirst, BottomFirst };
+    unsigned int bindTexture(const QImage& image, ImageRows rows = ImageRows::TopFirst);
     void deleteTexture(unsigned int texture);
 
     // The address of an OpenGL function of the buffer's context (for entry points past OpenGL 1.1);

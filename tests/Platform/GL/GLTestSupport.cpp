@@ -54,9 +54,9 @@ QPointF deviceOf(const PixelBuffer& buffer, double x, double y)
 }
 
 template <typename Vertices>
-void drawTextured(PixelBuffer& buffer, const QImage& image, Vertices vertices)
+void drawTextured(PixelBuffer& buffer, const QImage& image, PixelBuffer::ImageRows rows, Vertices vertices)
 {
-    const unsigned int texture = buffer.bindTexture(image);
+    const unsigned int texture = buffer.bindTexture(image, rows);
     ASSERT_NE(texture, 0u);
     glEnable(GL_TEXTURE_RECTANGLE_ARB);
     glBegin(GL_TRIANGLES);
@@ -68,13 +68,14 @@ void drawTextured(PixelBuffer& buffer, const QImage& image, Vertices vertices)
 
 } // namespace
 
-void drawTexturedQuad(PixelBuffer& buffer, const QImage& image, const QRectF& extent, float z)
+void drawTexturedQuad(PixelBuffer& buffer, const QImage& image, const QRectF& extent, float z,
+                      PixelBuffer::ImageRows rows)
 {
     const QPointF p0 = deviceOf(buffer, extent.left(), extent.top());
     const QPointF p1 = deviceOf(buffer, extent.right(), extent.bottom());
     const float w = image.width();
     const float h = image.height();
-    drawTextured(buffer, image, [&] {
+    drawTextured(buffer, image, rows, [&] {
         const struct {
             float s, t;
             QPointF p;
@@ -90,7 +91,7 @@ void drawTexturedQuad(PixelBuffer& buffer, const QImage& image, const QRectF& ex
 
 void drawTexturedMesh(PixelBuffer& buffer, const QImage& image, const std::vector<TexturePoint>& mesh)
 {
-    drawTextured(buffer, image, [&] {
+    drawTextured(buffer, image, PixelBuffer::ImageRows::TopFirst, [&] {
         for (const TexturePoint& point : mesh) {
             glTexCoord2f(point.u * image.width(), point.v * image.height());
             glVertex3f(point.x, point.y, point.z);

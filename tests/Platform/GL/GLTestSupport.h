@@ -30,8 +30,9 @@ struct TexturePoint {
 // Clears to transparent and to the far depth and sets the drawing state. Returns false when the buffer
 // cannot draw.
 bool beginCanvas(Platform::PixelBuffer& buffer);
-// The image over the canvas rectangle (pixels, y up) at depth z.
-void drawTexturedQuad(Platform::PixelBuffer& buffer, const QImage& image, const QRectF& extent, float z = 0);
+// The image over the canvas rectangle (pixels, y up) at depth z; rows says how the image's rows run.
+void drawTexturedQuad(Platform::PixelBuffer& buffer, const QImage& image, const QRectF& extent, float z = 0,
+                      Platform::PixelBuffer::ImageRows rows = Platform::PixelBuffer::ImageRows::TopFirst);
 // The image mapped onto triangles, three points each.
 void drawTexturedMesh(Platform::PixelBuffer& buffer, const QImage& image, const std::vector<TexturePoint>& mesh);
 // Restores the state and reads the pixels back.

@@ -74,6 +74,48 @@ TEST_F(PixelBufferDrawingTest, TranslucentTexelsKeepTheirAlpha)
     EXPECT_TRUE(pixelNear(image, 10, 10, translucent, 2));
 }
 
+TEST_F(PixelBufferDrawingTest, ImagesOfEveryFormatAndRowOrderUploadAsTheyShow)
+{
+    // Uploaded as they lie or converted first; an image whose rows run bottom first says so.
+    const QImage source = asymmetricImage(120, 80);
+    using Rows = PixelBuffer::ImageRows;
+    for (const QImage::Format format :
+         {QImage::Format_ARGB32, QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGBA8888}) {
+        for (const Rows rows : {Rows::TopFirst, Rows::BottomFirst}) {
+            SCOPED_TRACE(testing::Message() << "format " << int(format)
+                                            << (rows == Rows::TopFirst ? ", top" : ", bottom") << " row first");
+            const QImage converted = source.convertToFormat(format);
+            PixelBuffer buffer(121, 81);
+            ASSERT_TRUE(beginCanvas(buffer));
+            drawTexturedQuad(buffer, rows == Rows::TopFirst ? converted : converted.mirrored(false, true),
+                             QRectF(0, 0, 120, 80), 0, rows);
+            const QImage image = endCanvas(buffer);
+            EXPECT_TRUE(imagesNear(image.copy(0, 1, 120, 80), source, 0));
+        }
+    }
+}
+
+TEST_F(PixelBufferDrawingTest, TranslucentTexelsInFrontReadBackWithinTheirAlpha)
+{
+    // Alpha blends as one and zero, so the nearer texel's alpha replaces the opaque red's while its colour
+    // stays mixed in: every channel read back is held to the alpha, a premultiplied pixel.
+    for (const int alpha : {0, 15, 128, 255}) {
+        SCOPED_TRACE(testing::Message() << "alpha " << alpha);
+        PixelBuffer buffer(41, 41);
+        ASSERT_TRUE(beginCanvas(buffer));
+        drawTexturedQuad(buffer, solidImage(40, 40, Qt::red), QRectF(0, 0, 40, 40), 0);
+        drawTexturedQuad(buffer, solidImage(40, 40, QColor(0, 0, 255, alpha)), QRectF(0, 0, 40, 40), -0.5f);
+        const QImage image = endCanvas(buffer);
+
+        const QRgb pixel = image.pixel(20, 20);
+        EXPECT_EQ(qAlpha(pixel), alpha);
+        EXPECT_LE(qRed(pixel), alpha);
+        EXPECT_LE(qGreen(pixel), alpha);
+        EXPECT_LE(qBlue(pixel), alpha);
+        EXPECT_NEAR(qBlue(pixel), alpha, 1);
+    }
+}
+
 TEST_F(PixelBufferDrawingTest, MeshDrawsTheLowerRightTriangleOfTheImage)
 {
     const QImage source = asymmetricImage(64, 64);

@@ -1,0 +1,15 @@
+#pragma once
+// The colour buffer as glReadPixels gives it, made an image painters can draw. Internal to the layer.
+// Thread contract: any thread (it only touches the image it is given).
+class QImage;
+
+namespace Kinemora::Platform {
+
+// Turns the rows over in place (OpenGL's bottom row first becomes the image's last) and holds every colour
+// channel to at most its alpha. The buffer blends colour by source alpha but takes the alpha of the last
+// texel drawn, so a transparent texel over an opaque one leaves colour with no alpha: not a premultiplied
+// pixel, which the painter's blending would add or skip depending on where the image lies in memory.
+// The image is ARGB32 premultiplied in layout.
+void turnOverAsPremultiplied(QImage& pixels);
+
+} // namespace Kinemora::Platform
