@@ -80,6 +80,7 @@ void FileImageProxy::loadImage(const Foundation::URL& url)
     {
         boost::lock_guard<boost::recursive_mutex> lock(m_state_mutex);
         m_bitmap_source = bitmap;
+        m_load_failed = !bitmap;
         m_work_unit.reset();
         setLoaded(true);
     }
@@ -141,9 +142,16 @@ boost::shared_ptr<BitmapSource> FileImageProxy::bitmapSource()
     return lockedBitmapSource();
 }
 
+bool FileImageProxy::loadFailed() const
+{
+    boost::lock_guard<boost::recursive_mutex> lock(m_state_mutex);
+    return m_load_failed;
+}
+
 void FileImageProxy::beginImageLoading()
 {
     setLoaded(false);
+    m_load_failed = false;
     m_work_unit = std::make_shared<ImageLoaderTask>(m_url, weak_from_this());
     imageLoadingTaskPoolInstance()->addTask(m_work_unit);
 }

@@ -40,6 +40,7 @@ public:
     bool isMediaLoaded() const override;
     void forceMediaLoad() override;
     boost::shared_ptr<BitmapSource> bitmapSource() override;
+    bool loadFailed() const override;
 
 private:
     // Needs m_state_mutex held.
@@ -58,6 +59,8 @@ private:
     boost::mutex m_loaded_mutex;
     std::condition_variable_any m_loaded_condition;
     bool m_loaded = false;
+    // Set by a load that ended without a bitmap, cleared when the next starts; under m_state_mutex.
+    bool m_load_failed = false;
     boost::shared_ptr<BitmapSource> m_bitmap_source;
 };
 

@@ -44,6 +44,9 @@ public:
     virtual void forceMediaLoad() = 0;
     // The bitmap when loaded, else null (and the load is started); never blocks on the loader.
     virtual boost::shared_ptr<BitmapSource> bitmapSource() = 0;
+    // Whether the last load ended without a bitmap (the photo does not decode), until another starts;
+    // starts nothing.
+    virtual bool loadFailed() const { return false; }
 
     boost::signals2::connection connectLoadStateChangedObserver(const LoadStateChangedObserver& observer);
     void notifyLoadStateChanged();

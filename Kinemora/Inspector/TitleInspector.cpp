@@ -269,12 +269,10 @@ void TitleInspector::textFieldTextChanged()
         std::unique_ptr<QTextDocument> clone(m_text_field->document()->clone());
         clone->adjustSize();
         const float aspectRatio = documentModel()->motionModel()->aspectRatio();
-        const bool inside = MF::titleLiesInsideFrame(*title, aspectRatio);
         title->setSelectedRange(m_last_selection);
-        title->setTitle(Orbel::Graphics::makeAttributedString(clone.get()), range);
         // A title inside the picture stays inside as its text grows.
-        if (inside && !MF::titleLiesInsideFrame(*title, aspectRatio))
-            title->setLocation(MF::titleLocationInsideFrame(*title, aspectRatio));
+        MF::keepTitleInsideFrameThrough(
+            *title, aspectRatio, [&] { title->setTitle(Orbel::Graphics::makeAttributedString(clone.get()), range); });
         m_last_selection = range;
         updateSelection();
     });

@@ -114,7 +114,7 @@ private:
     void connectEditor();
     // Runs the change with the applying flag set.
     void applying(const std::function<void()>& change);
-    // One undo group over every selected title.
+    // One undo group over every selected title; a title inside the picture stays inside.
     void editTitles(const TitleClipSet& titles, const std::function<void(Orbel::MotionFramework::NewTitleClip&)>& edit);
     void mergeEditorFormat(int verticalAlignment);
     // Unless a swatch was chosen, the swatch colour the editor's text reads best on.

@@ -1,14 +1,16 @@
 // The title pane's style commands and the receivers of the shared panels: one title is styled through
-// the editor, several directly in their texts; shadow and background go to every selected title. A
-// style pasted from a clipboard that holds none, or none that reads, changes nothing; a pasted style
-// carries its paragraph alignment too.
+// the editor, several directly in their texts (each inside the picture stays inside); shadow and
+// background go to every selected title. A style pasted from a clipboard that holds none, or none that
+// reads, changes nothing; a pasted style carries its paragraph alignment too.
 #include "Kinemora/Inspector/TitleInspector.h"
 
 #include "Kinemora/Document/DocumentModel.h"
 #include "Kinemora/Preferences/Preferences.h"
 
+#include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/ObjectClips/CharacterStyle.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
+#include "MotionFramework/ObjectClips/TitleFrameFit.h"
 #include "OrbelFoundation/AttributedString.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/Font.h"
@@ -100,9 +102,11 @@ void TitleInspector::applying(const std::function<void()>& change)
 
 void TitleInspector::editTitles(const TitleClipSet& titles, const std::function<void(MF::NewTitleClip&)>& edit)
 {
+    const float aspectRatio = documentModel()->motionModel()->aspectRatio();
     documentModel()->inUndoGroup([&] {
+        // A title inside the picture stays inside as a larger font or a pasted style grows it.
         for (const auto& title : titles)
-            edit(*title);
+            MF::keepTitleInsideFrameThrough(*title, aspectRatio, [&] { edit(*title); });
     });
 }
 

@@ -102,8 +102,7 @@ void DocumentWindow::addTitle()
                                        aspectRatio, MF::MediaTime(length), MF::MediaTime(preferences.titleFadeInTime()),
                                        MF::MediaTime(preferences.titleFadeOutTime()));
     // A text too long for the usual place moves in, and one larger than the frame is made smaller.
-    title->setScale(MF::titleScaleFittingFrame(*title, aspectRatio));
-    title->setLocation(MF::titleLocationInsideFrame(*title, aspectRatio));
+    MF::fitNewTitleInsideFrame(*title, aspectRatio);
     placeInsertedObjectClip(track, title, start, slide);
     selectWholeText(*title);
     m_title_inspector->setTextTabView();

@@ -1,6 +1,6 @@
 // "Label Photos...": a caption for every selected slide, made of the items chosen in the dialog, as a
-// title linked to the slide so that it shows exactly while the slide does. The new rows are scrolled into
-// the timeline's view.
+// title linked to the slide so that it shows exactly while the slide does, inside the frame. The new rows
+// are scrolled into the timeline's view.
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include "Kinemora/Dialogs/SequenceClipFacts.h"
@@ -17,6 +17,7 @@
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/ObjectClips/CharacterStyle.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
+#include "MotionFramework/ObjectClips/TitleFrameFit.h"
 #include "OrbelFoundation/String.h"
 #include "OrbelFoundation/Uuid.h"
 
@@ -88,6 +89,8 @@ void DocumentWindow::labelPhotosDialogDone(int result)
             const auto title =
                 makeStyledTitle(text, style, Orbel::geometry::Point(0.1f, 0.1f), aspectRatio,
                                 MF::MediaTime(LabelDuration), MF::MediaTime(LabelFade), MF::MediaTime(LabelFade));
+            // A label too long for the usual place moves in, and one larger than the frame is made smaller.
+            MF::fitNewTitleInsideFrame(*title, aspectRatio);
             storeLabelRecipe(*title, recipe);
             track->compositedClip()->addClip(title, LabelFrame, MF::MEDIA_TIME_ZERO);
             selectWholeText(*title);

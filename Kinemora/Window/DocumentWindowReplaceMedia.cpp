@@ -1,7 +1,7 @@
 // Replace Photo, Replace Missing Photo and Replace Missing Video: the selected slide or video is pointed at
 // the file chosen in the open-file sheet; after a missing file, the other missing photos or videos whose
-// names are found in the chosen folder follow in the same undo step. The sheet of Replace Missing Photo
-// names the file it looks for.
+// names are found in the chosen folder follow in the same undo step. The sheets of Replace Missing Photo and
+// Replace Missing Video name the file they look for.
 #include "Kinemora/Window/DocumentWindow.h"
 
 #include "Kinemora/Dialogs/MissingFilePrompt.h"
@@ -132,8 +132,14 @@ void DocumentWindow::replaceMissingVideo()
         std::dynamic_pointer_cast<Orbel::MotionFramework::VideoClip>(m_selection->commonSequenceClip());
     DoThrowIn(ReplaceMediaCheckSource, video_clip != NULL);
     const QStringList filters = {fileSheetNameFilter(tr("Video files"), supportedVideoFormats())};
+    // The sheet names the file it looks for.
+    QString title;
+    const std::shared_ptr<Orbel::MotionFramework::VideoSource> source = video_clip->videoSource();
+    if (source && source->URL().isLocalFileURL())
+        title = missingFilePrompt(Orbel::MotionFramework::MediaReference::MEDIA_ROLE_VIDEO,
+                                  Orbel::Foundation::getQString(source->URL().localFile()));
     openFileSheet(filters, Preferences::instance()->movieDirectory(), QFileDialog::ExistingFile,
-                  SLOT(replaceVideoFileSelected(QString)));
+                  SLOT(replaceVideoFileSelected(QString)), title);
 }
 
 void DocumentWindow::replaceVideoFileSelected(const QString& path)

@@ -59,4 +59,18 @@ float titleScaleFittingFrame(const NewTitleClip& title, float aspectRatio)
     return title.scale() * shrink;
 }
 
+void fitNewTitleInsideFrame(NewTitleClip& title, float aspectRatio)
+{
+    title.setScale(titleScaleFittingFrame(title, aspectRatio));
+    title.setLocation(titleLocationInsideFrame(title, aspectRatio));
+}
+
+void keepTitleInsideFrameThrough(NewTitleClip& title, float aspectRatio, const std::function<void()>& change)
+{
+    const bool inside = titleLiesInsideFrame(title, aspectRatio);
+    change();
+    if (inside && !titleLiesInsideFrame(title, aspectRatio))
+        title.setLocation(titleLocationInsideFrame(title, aspectRatio));
+}
+
 } // namespace Orbel::MotionFramework

@@ -234,8 +234,13 @@ void ImageSetEntry::watchImageProxy() const
 ImageModelPtr ImageSetEntry::imageModel() const
 {
     if (!available())
-        return placeholderImageModel(storedThumbnail(), naturalSize());
+        return missingImageModel();
     return pictureImageModel();
+}
+
+ImageModelPtr ImageSetEntry::missingImageModel() const
+{
+    return placeholderImageModel(storedThumbnail(), naturalSize());
 }
 
 ImageModelPtr ImageSetEntry::pictureImageModel() const

@@ -73,6 +73,9 @@ public:
     geometry::Size naturalSize() const override;
     // Upright, y up; a missing file shows its thumbnail (or gray) with "Missing" over it.
     ImageModelPtr imageModel() const override;
+    // What is drawn of a photo that cannot be shown (a missing file, or one that does not decode): its
+    // stored thumbnail (or gray) over the natural size with "Missing" over it.
+    ImageModelPtr missingImageModel() const;
     // When exporting, a shrunk photo is blurred first by its "adaptiveBlurEnum" level, so that its fine
     // detail does not flicker in the movie. A photo whose file is missing, or (when exporting, after
     // waiting for its load) whose file does not decode, is the placeholder instead, drawn at size and

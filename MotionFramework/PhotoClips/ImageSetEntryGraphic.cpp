@@ -24,6 +24,11 @@ ImageModelPtr ImageSetEntryGraphic::imageModel()
         return m_image_model;
     }
     const auto proxy = m_entry->imageProxy();
+    // Nor is a file that did not decode loaded again: it shows as rendering draws it.
+    if (proxy && proxy->loadFailed()) {
+        m_image_model = m_entry->missingImageModel();
+        return m_image_model;
+    }
     if (proxy && !m_load_connection.connected()) {
         // Connected before the load can start, so its end is never missed. Reported on a loader
         // thread with the proxy's lock held: only post, holding this weakly.
@@ -59,6 +64,14 @@ void ImageSetEntryGraphic::pictureLoaded()
         return;
     }
     const auto proxy = m_entry->imageProxy();
+    // A file that does not decode: shown as rendering draws it, and not loaded again (a new file is a
+    // new proxy).
+    if (proxy && proxy->loadFailed()) {
+        m_load_connection.disconnect();
+        m_image_model = m_entry->missingImageModel();
+        m_changed_signal();
+        return;
+    }
     if (!proxy || !proxy->bitmapSource())
         return;
     m_load_connection.disconnect();

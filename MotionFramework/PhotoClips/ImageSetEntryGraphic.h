@@ -1,7 +1,8 @@
 #pragma once
 // The picture of a photo entry for views: the upright photo once loaded; until then its thumbnail with
 // "Loading..." over it, while the photo loads in the background; the entry's "Missing" placeholder when
-// its file is gone. Made anew for each view.
+// its file is gone or does not decode (loaded once, not again until the file changes). Made anew for each
+// view.
 // Thread contract: main thread only; the load report arrives through the main-thread queue.
 #include <memory>
 
@@ -23,7 +24,7 @@ public:
 
     // Computed on first use and kept; the placeholder starts the photo's loading.
     ImageModelPtr imageModel();
-    // Emitted when the full picture replaced the placeholder.
+    // Emitted when the full picture, or the "Missing" placeholder, replaced "Loading...".
     ChangedSignal& changedSignal() { return m_changed_signal; }
 
 private:

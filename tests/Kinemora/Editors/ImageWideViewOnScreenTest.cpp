@@ -1,6 +1,6 @@
 // The wide photo editor in a document window on the X display as a user sees it: the photo under the
-// veil, the selected key frame with its knobs and the blue path; a photo whose file is gone drawn as
-// missing. The window's pixels are kept in <build>/test-artifacts/photo-editor/.
+// veil, the selected key frame with its knobs and the blue path; a photo whose file is gone, or does not
+// decode, drawn as missing. The window's pixels are kept in <build>/test-artifacts/photo-editor/.
 #include "Kinemora/Editors/ImageWideView.h"
 #include "MotionFramework/Core/MotionFrameworkUI.h"
 #include "OrbelFoundation/AttributedString.h"
@@ -25,7 +25,12 @@ using namespace Kinemora::Testing;
 using Orbel::geometry::Rectangle;
 using Orbel::geometry::Size;
 
-using ImageWideViewOnScreen = EditorTest;
+class ImageWideViewOnScreen : public EditorTest {
+protected:
+    // The editor shows the photo of the path, whose frame lies in a corner so that the middle shows the
+    // placeholder's word alone, with "Missing" written over it rather than "Loading...".
+    void expectDrawnAsMissing(const std::shared_ptr<NewMotionPath>& path, const QString& artifact);
+};
 
 // The width of a placeholder's word in units of a picture 240 high, as the placeholder lays it out.
 double placeholderWordWidth(const wchar_t* word)
@@ -88,23 +93,8 @@ TEST_F(ImageWideViewOnScreen, TheMultipleViewShowsThePhotoWithItsFramesAndPath)
     EXPECT_GT(coloursIn(shownPixels, area), 8) << file.toStdString();
 }
 
-TEST_F(ImageWideViewOnScreen, APhotoWhoseFileIsGoneIsDrawnAsMissing)
+void ImageWideViewOnScreen::expectDrawnAsMissing(const std::shared_ptr<NewMotionPath>& path, const QString& artifact)
 {
-    if (!runsOnXDisplay())
-        return;
-    // The frame in a corner, so that the middle of the photo shows the placeholder's word alone.
-    const auto path =
-        photoOnTrack(folder.filePath(QStringLiteral("gone.png")), Size(1600, 1200), {Rectangle(0, 0, 400, 300)});
-    window->resize(1400, 1000);
-    window->show();
-    ASSERT_TRUE(waitUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
-    // The window's question about the missing file is answered first.
-    QMessageBox* question = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        question = window->findChild<QMessageBox*>();
-        return question && question->isVisible();
-    }));
-    question->reject();
     shown().setSingleSelectedKeyFrame(path->keyFrames()[0]);
     window->setViewTab(1);
     ImageWideView* editor = window->imageWideView();
@@ -125,11 +115,43 @@ TEST_F(ImageWideViewOnScreen, APhotoWhoseFileIsGoneIsDrawnAsMissing)
         width = whiteWritingWidth(shownPixels, photoArea);
         return std::abs(width - missing) < std::abs(width - loading);
     });
-    const QString file =
-        keptAsArtifact(shownPixels, QStringLiteral("photo-editor"), QStringLiteral("wide-editor-missing-photo.png"));
+    const QString file = keptAsArtifact(shownPixels, QStringLiteral("photo-editor"), artifact);
     EXPECT_LT(std::abs(width - missing), std::abs(width - loading))
         << "writing " << width << " px wide, \"Missing\" " << missing << ", \"Loading...\" " << loading << " in "
         << file.toStdString();
+}
+
+TEST_F(ImageWideViewOnScreen, APhotoWhoseFileIsGoneIsDrawnAsMissing)
+{
+    if (!runsOnXDisplay())
+        return;
+    const auto path =
+        photoOnTrack(folder.filePath(QStringLiteral("gone.png")), Size(1600, 1200), {Rectangle(0, 0, 400, 300)});
+    window->resize(1400, 1000);
+    window->show();
+    ASSERT_TRUE(waitUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    // The window's question about the missing file is answered first.
+    QMessageBox* question = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        question = window->findChild<QMessageBox*>();
+        return question && question->isVisible();
+    }));
+    question->reject();
+    expectDrawnAsMissing(path, QStringLiteral("wide-editor-missing-photo.png"));
+}
+
+TEST_F(ImageWideViewOnScreen, APhotoWhoseFileDoesNotDecodeIsDrawnAsMissing)
+{
+    if (!runsOnXDisplay())
+        return;
+    // A JPEG's first bytes, then nothing a decoder reads.
+    const QString bogus =
+        folder.writeFile(QStringLiteral("bogus.jpg"), QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(4000, 'x'));
+    const auto path = photoOnTrack(bogus, Size(1600, 1200), {Rectangle(0, 0, 400, 300)});
+    window->resize(1400, 1000);
+    window->show();
+    ASSERT_TRUE(waitUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+    expectDrawnAsMissing(path, QStringLiteral("wide-editor-undecodable-photo.png"));
 }
 
 } // namespace

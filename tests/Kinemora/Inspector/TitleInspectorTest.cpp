@@ -398,6 +398,61 @@ TEST_F(TitlePane, FontAndColourGoToEveryTitleOfSeveralInOneStep)
     expectOneUndoStepFrom(before);
 }
 
+// The title's box in a 16:9 movie 720 high, y up.
+Orbel::geometry::Rectangle boxInMovie(const MF::NewTitleClip& title)
+{
+    return title.calculateFrameForDestinationRect(Orbel::geometry::Rectangle(0, 0, 1280, 720));
+}
+
+bool liesInsideMovie(const MF::NewTitleClip& title)
+{
+    const Orbel::geometry::Rectangle box = boxInMovie(title);
+    return box.origin.x() >= -0.5f && box.origin.y() >= -0.5f && box.origin.x() + box.size.width <= 1280.5f
+        && box.origin.y() + box.size.height <= 720.5f;
+}
+
+TEST_F(TitlePane, ALargerFontOrAPastedStyleKeepsEachOfSeveralTitlesInsideThePictureInOneStep)
+{
+    // Hello by the right edge, World by the top; Third already crosses the left edge and is left there.
+    hello->setLocation(Orbel::geometry::Point(0.85f, 0.5f));
+    world->setLocation(Orbel::geometry::Point(0.5f, 0.9f));
+    third->setLocation(Orbel::geometry::Point(0.01f, 0.5f));
+    ASSERT_TRUE(liesInsideMovie(*hello)) << boxInMovie(*hello).origin.x() << " + " << boxInMovie(*hello).size.width;
+    ASSERT_TRUE(liesInsideMovie(*world)) << boxInMovie(*world).origin.y() << " + " << boxInMovie(*world).size.height;
+    ASSERT_FALSE(liesInsideMovie(*third));
+    startUndoHistory();
+    select({hello, world, third});
+
+    const std::function<void()> changes[] = {
+        [&] {
+            QFont font("Sans");
+            font.setPointSize(48);
+            pane->fontChanged(font);
+        },
+        [&] {
+            QTextCharFormat large;
+            large.setFontPointSize(48);
+            auto* styleData = new QMimeData;
+            styleData->setData("data/knm-text-style", MF::CharacterStyle(large, QTextBlockFormat()).toXml().toUtf8());
+            QGuiApplication::clipboard()->setMimeData(styleData, QClipboard::Clipboard);
+            pane->pasteStyle();
+        },
+    };
+    for (const auto& change : changes) {
+        const QByteArray before = text();
+        const float thirdX = third->location().x();
+        change();
+        ASSERT_EQ(charFormatOf(*hello, 2).font().pointSize(), 48);
+        EXPECT_TRUE(liesInsideMovie(*hello)) << boxInMovie(*hello).origin.x() << " + " << boxInMovie(*hello).size.width;
+        EXPECT_TRUE(liesInsideMovie(*world))
+            << boxInMovie(*world).origin.y() << " + " << boxInMovie(*world).size.height;
+        EXPECT_FLOAT_EQ(third->location().x(), thirdX);
+        expectOneUndoStepFrom(before);
+        model->undo();
+        startUndoHistory();
+    }
+}
+
 } // namespace
 
 namespace {

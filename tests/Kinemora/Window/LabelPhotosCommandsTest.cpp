@@ -1,7 +1,7 @@
 // Label Photos: the text each selected slide's label shows (the pair precedences, the separator, prefix and
 // suffix, blank slides), the two new title tracks the labels alternate on, the link that keeps a label on
-// its slide's span, one undo step for a whole run, and a cancelled dialog changing nothing. Dates and
-// times are read in the United States form.
+// its slide's span, one undo step for a whole run, a label that lies inside the frame whatever its length,
+// and a cancelled dialog changing nothing. Dates and times are read in the United States form.
 #include "DocumentSupport.h"
 #include "DocumentWindowCommandSupport.h"
 #include "Inspector/LocaleChild.h"
@@ -12,6 +12,7 @@
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 
 #include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/ObjectClips/TitleClip.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
 #include "OrbelFoundation/AttributedString.h"
@@ -213,6 +214,53 @@ TEST_F(LabelPhotosCommands, ALabelKeepsTheRecipeAndItsSlidesSpan)
     EXPECT_EQ(labels(),
               "[ x /IMG_B.JPG/" + QLocale::system().toString(Taken.time(), QLocale::LongFormat).toStdString()
                   + "] | [IMG_B.JPG]");
+}
+
+TEST_F(LabelPhotosCommands, ALabelLiesInsideTheFrameWhateverItsLength)
+{
+    struct Case {
+        const char* what;
+        float aspectRatio;
+        const char* prefix;
+        bool atTheUsualPlace;
+    };
+    const Case cases[] = {
+        {"a short label, 16:9", 16.0f / 9, "", true},
+        {"a short label, 4:3", 4.0f / 3, "", true},
+        {"a label longer than the usual place leaves", 16.0f / 9, "Along the harbour wall at first light,", false},
+        {"a label longer than the frame is wide", 4.0f / 3,
+         "Along the harbour wall at first light, before the boats went out to the islands,", false},
+    };
+    const float aspectRatio = model->motionModel()->aspectRatio();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model->motionModel()->setAspectRatio(c.aspectRatio);
+        select("A");
+        label({"filename"}, 0, c.prefix);
+        ASSERT_EQ(model->allObjectTracks().size(), 1u);
+        const auto clips = model->allObjectTracks().front()->objectClips();
+        ASSERT_EQ(clips.size(), 1u);
+        const auto title = std::dynamic_pointer_cast<MF::NewTitleClip>(clips.front());
+        ASSERT_TRUE(title);
+        for (const float height : {240.0f, 1080.0f}) {
+            const Orbel::geometry::Rectangle movie(0, 0, height * c.aspectRatio, height);
+            const Orbel::geometry::Rectangle box = title->calculateFrameForDestinationRect(movie);
+            SCOPED_TRACE(testing::Message() << "movie height " << height << ", box " << box.origin.x() << ", "
+                                            << box.origin.y() << ", " << box.size.width << " x " << box.size.height);
+            const float slack = movie.size.height / 1000;
+            EXPECT_GE(box.origin.x(), -slack);
+            EXPECT_GE(box.origin.y(), -slack);
+            EXPECT_LE(box.origin.x() + box.size.width, movie.size.width + slack);
+            EXPECT_LE(box.origin.y() + box.size.height, movie.size.height + slack);
+            if (c.atTheUsualPlace) {
+                EXPECT_NEAR(box.origin.x(), movie.size.width / 10, slack);
+                EXPECT_NEAR(box.origin.y(), movie.size.height / 10, slack);
+            }
+        }
+        window->undo();
+        ASSERT_TRUE(model->allObjectTracks().empty());
+    }
+    model->motionModel()->setAspectRatio(aspectRatio);
 }
 
 TEST_F(LabelPhotosCommands, ACancelledDialogChangesNothing)

@@ -428,6 +428,7 @@ TEST_F(ReplaceMissingVideo, TheNewClipIsCutAndSetAsTheOldAndTheOtherMissingVideo
     QFileDialog* dialog = window->importDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->nameFilters(), QStringList({"Video files (*.mov *.mp4 *.m4v *.avi)"}));
+    EXPECT_EQ(dialog->windowTitle(), "Please select video to replace \"walk.avi\"");
     choose(folder.filePath("moved/walk.avi"));
 
     ASSERT_EQ(track()->sequenceClipCount(), 4u);

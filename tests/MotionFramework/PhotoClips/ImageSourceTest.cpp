@@ -1,6 +1,7 @@
 // Image sources: the orientation tables against the point maps they stand for, natural sizes, the
 // failed checks, archive round trips of photo entries and blank sources, and a photo drawn at a frame
 // and a rotation.
+#include "MotionFramework/Composition/MotionSession.h"
 #include "MotionFramework/Core/MediaReference.h"
 #include "MotionFramework/PhotoClips/BlankImageSource.h"
 #include "MotionFramework/PhotoClips/ImageSetEntry.h"
@@ -10,6 +11,7 @@
 #include "OrbelFoundation/ArchiveTestSupport.h"
 #include "Support/FailedCheck.h"
 #include "Support/PixelAssertions.h"
+#include "Support/TemporaryFolder.h"
 #include "Support/WaitUntil.h"
 
 #include "Imaging/Images/Image.h"
@@ -19,8 +21,11 @@
 #include "OrbelFoundation/AffineTransform.h"
 #include "OrbelFoundation/Data.h"
 #include "OrbelFoundation/MainThreadQueue.h"
+#include "OrbelFoundation/String.h"
 
 #include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -360,6 +365,87 @@ TEST(ImageSetEntryTest, AGraphicOfAMissingFileShowsWhatRenderingShowsOfIt)
     const QImage missing = Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(entry->imageModel()));
     ASSERT_EQ(shown.size(), QSize(320, 240));
     EXPECT_TRUE(shown == missing);
+}
+
+// A PNG of one colour, 320 x 240.
+QByteArray pngPhoto(const QColor& color)
+{
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST(ImageSetEntryTest, AGraphicOfAPhotoThatDoesNotDecodeShowsWhatRenderingShowsOfItAndLoadsItOnce)
+{
+    const Kinemora::Testing::TemporaryFolder folder;
+    const QByteArray png = pngPhoto(Qt::green);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        // A JPEG's first bytes, then nothing a decoder reads.
+        {"bogus.jpg", QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(2000, 'x')},
+        // The signature and header of a PNG, without its pixels.
+        {"cut.png", png.left(33)},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const QString path = folder.writeFile(file.name, file.bytes);
+        const URL url = URL::fromLocalFile(path.toStdWString().c_str());
+        const boost::shared_ptr<Orbel::Imaging::ImageProxy> proxy(
+            new Orbel::Imaging::FileImageProxy(url, Rectangle(0, 0, 320, 240)));
+        const auto entry = std::make_shared<ImageSetEntry>(proxy, url);
+        ASSERT_TRUE(entry->available());
+        const auto graphic = entry->imageSetEntryGraphic();
+        int changes = 0;
+        graphic->changedSignal().connect([&changes] { ++changes; });
+
+        // Connected after the graphic: once this has heard the load end, the graphic's report is queued.
+        std::atomic<int> ends{0};
+        Kinemora::Testing::BlockedLoaders loaders;
+        const auto loading = graphic->imageModel();
+        boost::signals2::scoped_connection listening(proxy->connectLoadStateChangedObserver(
+            [&ends](const boost::shared_ptr<Orbel::Imaging::ImageProxy>&) { ++ends; }));
+        loaders.release();
+        ASSERT_TRUE(waitUntil([&] { return ends.load() >= 1; }, std::chrono::seconds(30)));
+        Orbel::Foundation::ExecuteMainThreadFunctions();
+        EXPECT_EQ(changes, 1);
+        const auto shownModel = graphic->imageModel();
+        ASSERT_NE(shownModel, nullptr);
+        EXPECT_NE(shownModel, loading);
+        // Not loaded again by this graphic, nor by the next one a view makes when the entry reports.
+        EXPECT_TRUE(proxy->loadFailed());
+        const auto next = entry->imageSetEntryGraphic();
+        const QImage shown = Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(shownModel));
+        EXPECT_TRUE(Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(next->imageModel())) == shown);
+        EXPECT_TRUE(proxy->loadFailed());
+        EXPECT_EQ(ends.load(), 1);
+
+        // What an export draws of it (after trying the file once more).
+        const auto session = boost::make_shared<MotionSession>();
+        session->setRenderingMode(0);
+        const auto drawn = entry->imageModel(Rectangle(0, 0, 320, 240), 0, Size(320, 240), session);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_TRUE(Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(drawn)) == shown);
+
+        // Another file is loaded.
+        entry->useNewPath(
+            Orbel::Foundation::makeString(folder.writeFile(QStringLiteral("good-%1.png").arg(file.name), png)));
+        const auto renewed = entry->imageSetEntryGraphic();
+        int renewals = 0;
+        renewed->changedSignal().connect([&renewals] { ++renewals; });
+        renewed->imageModel();
+        ASSERT_TRUE(waitUntil([&] { return renewals >= 1; }, std::chrono::seconds(30),
+                              Orbel::Foundation::ExecuteMainThreadFunctions));
+        const QImage picture =
+            Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(renewed->imageModel()));
+        ASSERT_EQ(picture.size(), QSize(320, 240));
+        EXPECT_TRUE(Kinemora::Testing::pixelNear(picture, 160, 120, QColor(0, 255, 0)));
+    }
 }
 
 TEST_F(PhotoDrawingTest, AGraphicShowsAPlaceholderUntilThePhotoHasLoaded)
