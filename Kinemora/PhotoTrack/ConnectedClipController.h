@@ -196,6 +196,13 @@ public:
     void validate() const;
 
 private:
+    // The longest transition out of a clip at the given place into the next clip (null: none).
+    static float maxTransitionDurationOutOf(const NewClip& clip, bool first, const NewClip* next, bool nextIsLast);
+    // setTransitionForClipConnector for the connector at the flat index, with the limit there: an insert
+    // knows both before the sequence changes, and so spares walks of the changed track.
+    void setTransitionAtIndexWithLimit(unsigned int flatIndex, const Connector& connector,
+                                       const std::shared_ptr<Transition>& transition, float limit);
+
     // The segments of the first clip at the time (none without a clip there); an unset clip fails the check.
     std::list<std::shared_ptr<Segment>> segmentsOfFirstClipAt(float time, const PhotoTrackChecks::Check& check) const;
 

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "Kinemora/PhotoTrack/PhotoTrackChecks.h"
+#include "Kinemora/PhotoTrack/SequenceIndex.h"
 #include "Kinemora/PhotoTrack/TrackValidationPause.h"
 #include "Kinemora/PhotoTrack/TrackWalk.h"
 #include "MotionFramework/Composition/ClipConnector.h"
@@ -98,30 +99,37 @@ void ConnectedClipController::insertClip(const std::shared_ptr<NewClip>& clip,
 {
     DoThrowCheck(clip != NULL);
     const Connector inserted{clip, nullptr};
-    const auto sequence = clipConnectors();
-    const unsigned int index = indexIn(sequence, before);
-    if (sequence.empty()) {
+    // Read from the index, which holds its entries only until the structure changes: nothing below takes
+    // an entry after the insert.
+    const auto sequence = sequenceIndex(*m_track_clip);
+    const std::size_t count = sequence->size();
+    const unsigned int index = before.clip ? sequence->indexOfClip(before.clip.get()) : NOT_FOUND;
+    if (count == 0) {
         insertClipConnector(inserted, 0, startsGroup);
     } else if (index != NOT_FOUND) {
         // The transition into the new clip may take half of it; a first clip that stops being first gives
         // only half of itself.
-        const Connector& target = sequence[index];
         if (index > 0) {
-            const Connector& previous = sequence[index - 1];
+            const Connector previous = sequence->at(index - 1);
             if (previous.transition && previous.transition->duration().seconds() > halfOf(clip))
-                setTransitionDurationForClipConnector(sequence, previous, halfOf(clip));
-        } else if (index + 1 < sequence.size()) {
+                setTransitionDurationForClipConnector(previous, halfOf(clip));
+        } else if (index + 1 < count) {
+            const Connector target = sequence->at(index);
             shortenTo(target.transition, halfOf(target.clip));
         }
+        // The new clip's transition leads into the clip it goes before.
+        const float limit = maxTransitionDurationOutOf(*clip, index == 0, sequence->clipAt(index), index + 1 == count);
         insertClipConnector(inserted, index, startsGroup);
-        setTransitionForClipConnector(inserted, transition);
+        setTransitionAtIndexWithLimit(index, inserted, transition, limit);
     } else {
         // Appending: the old last clip gets a transition on both sides, each at most half of it.
-        const Connector last = sequence.back();
-        if (sequence.size() > 1)
-            shortenTo(sequence[sequence.size() - 2].transition, halfOf(last.clip));
-        insertClipConnector(inserted, static_cast<unsigned int>(sequence.size()), startsGroup);
-        setTransitionForClipConnector(last, transition);
+        const Connector last = sequence->at(count - 1);
+        if (count > 1)
+            shortenTo(sequence->at(count - 2).transition, halfOf(last.clip));
+        // The old last clip's transition leads into the new clip, now the last.
+        const float limit = maxTransitionDurationOutOf(*last.clip, count == 1, clip.get(), true);
+        insertClipConnector(inserted, static_cast<unsigned int>(count), startsGroup);
+        setTransitionAtIndexWithLimit(static_cast<unsigned int>(count - 1), last, transition, limit);
     }
     validate();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Kinemora/PhotoTrack/PhotoTrackChecks.h"
+#include "Kinemora/PhotoTrack/SequenceIndex.h"
 #include "Kinemora/PhotoTrack/TrackWalk.h"
 #include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
@@ -34,13 +35,33 @@ float limited(float duration, float limit)
     return std::min(duration, limit);
 }
 
+void limitDuration(Transition& transition, float limit)
+{
+    transition.setDuration(MediaTime(limited(transition.duration().seconds(), limit)));
+}
+
 } // namespace
+
+float ConnectedClipController::maxTransitionDurationOutOf(const NewClip& clip, bool first, const NewClip* next,
+                                                          bool nextIsLast)
+{
+    float own = shareOf(clip, secondsOf(clip), first);
+    if (next)
+        own = std::min(own, shareOf(*next, secondsOf(*next), nextIsLast));
+    return own;
+}
 
 float ConnectedClipController::calculateMaxTransitionDurationFromClipConnector(const Connector& connector) const
 {
     if (!connector.clip)
         return 0;
-    return calculateMaxTransitionDurationFromClipConnector(clipConnectors(), connector);
+    const auto sequence = sequenceIndex(*m_track_clip);
+    const unsigned int index = sequence->indexOfClip(connector.clip.get());
+    if (index == NOT_FOUND)
+        return shareOf(*connector.clip, secondsOf(*connector.clip), false);
+    const bool hasNext = index + 1 < sequence->size();
+    return maxTransitionDurationOutOf(*sequence->clipAt(index), index == 0,
+                                      hasNext ? sequence->clipAt(index + 1) : nullptr, index + 2 == sequence->size());
 }
 
 float ConnectedClipController::calculateMaxTransitionDurationFromClipConnector(const std::vector<Connector>& sequence,
@@ -58,12 +79,9 @@ float ConnectedClipController::calculateMaxTransitionDurationAtIndex(const std::
                                                                      unsigned int index) const
 {
     const NewClip& clip = *sequence.at(index).clip;
-    float own = shareOf(clip, secondsOf(clip), index == 0);
-    if (index + 1 < sequence.size()) {
-        const auto& next = *sequence[index + 1].clip;
-        own = std::min(own, shareOf(next, secondsOf(next), index + 2 == sequence.size()));
-    }
-    return own;
+    const bool hasNext = index + 1 < sequence.size();
+    return maxTransitionDurationOutOf(clip, index == 0, hasNext ? sequence[index + 1].clip.get() : nullptr,
+                                      index + 2 == sequence.size());
 }
 
 float ConnectedClipController::calculateMaxTransitionDurationFromClip(const std::shared_ptr<NewClip>& clip) const
@@ -89,33 +107,51 @@ void ConnectedClipController::setTransitionForClipConnector(const Connector& con
     if (!connector.clip)
         return;
     if (transition)
-        transition->setDuration(MediaTime(
-            limited(transition->duration().seconds(), calculateMaxTransitionDurationFromClipConnector(connector))));
+        limitDuration(*transition, calculateMaxTransitionDurationFromClipConnector(connector));
     if (transition == connector.transition)
         return;
-    for (const auto& outer : m_track_clip->clipConnectors()) {
-        const auto group = layoutGroup(*outer);
+    // Read in place: a long track would otherwise be copied for each new transition.
+    for (const auto& outer : m_track_clip->clipConnectorList()) {
+        const auto* group = dynamic_cast<const NewConnectedClip*>(outer->clip().get());
         if (!group)
             continue;
-        const auto more_clip_connectors = group->clipConnectors();
+        const auto& more_clip_connectors = group->clipConnectorList();
         PhotoTrackChecks::require(!more_clip_connectors.empty(), PhotoTrackChecks::VisitedGroupHasClips);
         for (std::size_t j = 0; j < more_clip_connectors.size(); ++j) {
             if (more_clip_connectors[j]->clip() != connector.clip)
                 continue;
-            // The last clip of a group is followed by the group's own transition.
-            if (j + 1 == more_clip_connectors.size())
-                outer->setTransition(transition);
-            else
-                more_clip_connectors[j]->setTransition(transition);
+            // The last clip of a group is followed by the group's own transition. The owner is held, since
+            // the list it is read from may change while the change is announced.
+            const auto owner = j + 1 == more_clip_connectors.size() ? outer : more_clip_connectors[j];
+            owner->setTransition(transition);
             return;
         }
     }
 }
 
+void ConnectedClipController::setTransitionAtIndexWithLimit(unsigned int flatIndex, const Connector& connector,
+                                                            const std::shared_ptr<Transition>& transition, float limit)
+{
+    if (!connector.clip)
+        return;
+    if (transition)
+        limitDuration(*transition, limit);
+    if (transition == connector.transition)
+        return;
+    const TrackPosition position = positionAt(*m_track_clip, flatIndex);
+    // The last clip of a group is followed by the group's own transition.
+    (position.lastInGroup ? position.outer : position.inner)->setTransition(transition);
+}
+
 void ConnectedClipController::setTransitionDurationForClipConnector(const Connector& connector, float duration)
 {
     PhotoTrackChecks::require(connector.transition != nullptr, PhotoTrackChecks::ConnectorHasTransition);
-    setTransitionDurationForClipConnector(clipConnectors(), connector, duration);
+    const auto sequence = sequenceIndex(*m_track_clip);
+    const NewClip* last = sequence->size() == 0 ? nullptr : sequence->clipAt(sequence->size() - 1);
+    PhotoTrackChecks::require(connector.clip.get() != last, PhotoTrackChecks::ConnectorIsNotLast);
+    const float seconds = limited(duration, calculateMaxTransitionDurationFromClipConnector(connector));
+    if (connector.transition->duration().seconds() != seconds)
+        connector.transition->setDuration(MediaTime(seconds));
 }
 
 void ConnectedClipController::setTransitionDurationForClipConnector(const std::vector<Connector>& sequence,

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "Kinemora/PhotoTrack/PhotoTrackChecks.h"
 #include "Kinemora/PhotoTrack/RecentTrackResults.h"
-#include "Kinemora/PhotoTrack/TrackWalk.h"
+#include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Core/Clip.h"
 #include "MotionFramework/Core/MediaTime.h"
@@ -11,37 +12,67 @@
 
 namespace Orbel::MotionFramework {
 
-SequenceIndex::SequenceIndex(const std::vector<Connector>& sequence)
+namespace {
+
+const NewConnectedClip* layoutGroupOf(const ClipConnector& outer)
 {
-    m_entries.reserve(sequence.size());
-    m_clips.reserve(sequence.size());
-    m_transitions.reserve(sequence.size());
-    for (const auto& connector : sequence) {
-        m_entries.push_back({connector.clip, connector.transition});
-        m_clips.push_back(connector.clip.get());
-        m_transitions.push_back(connector.transition.get());
+    return dynamic_cast<const NewConnectedClip*>(outer.clip().get());
+}
+
+} // namespace
+
+SequenceIndex::SequenceIndex(const NewConnectedClip& track)
+{
+    const auto& outers = track.clipConnectorList();
+    std::size_t count = 0;
+    for (const auto& outer : outers)
+        if (const auto* group = layoutGroupOf(*outer))
+            count += group->clipCount();
+    m_clips.reserve(count);
+    m_transitions.reserve(count);
+    for (const auto& outer : outers) {
+        const auto* group = layoutGroupOf(*outer);
+        if (!group)
+            continue;
+        const auto& inners = group->clipConnectorList();
+        PhotoTrackChecks::require(!inners.empty(), PhotoTrackChecks::FlattenedGroupHasClips);
+        for (std::size_t j = 0; j < inners.size(); ++j) {
+            m_clips.push_back(inners[j]->clip().get());
+            // The last clip of a group is followed by the group's own transition.
+            m_transitions.push_back(j + 1 < inners.size() ? inners[j]->transition().get() : outer->transition().get());
+        }
     }
 }
 
+namespace {
+
+// The owner's shared pointer of a model object the track holds; null for null.
+template <typename Item>
+std::shared_ptr<Item> sharedOf(Item* item)
+{
+    return item ? std::static_pointer_cast<Item>(item->shared_from_this()) : nullptr;
+}
+
+} // namespace
+
 Connector SequenceIndex::at(std::size_t index) const
 {
-    const Entry& entry = m_entries.at(index);
-    return {entry.clip.lock(), entry.transition.lock()};
+    return {sharedOf(m_clips.at(index)), sharedOf(m_transitions.at(index))};
 }
 
 std::vector<Connector> SequenceIndex::connectors() const
 {
     std::vector<Connector> sequence;
-    sequence.reserve(m_entries.size());
-    for (const auto& entry : m_entries)
-        sequence.push_back({entry.clip.lock(), entry.transition.lock()});
+    sequence.reserve(m_clips.size());
+    for (std::size_t i = 0; i < m_clips.size(); ++i)
+        sequence.push_back({sharedOf(m_clips[i]), sharedOf(m_transitions[i])});
     return sequence;
 }
 
 namespace {
 
 template <typename Item>
-unsigned int firstIndexOf(const std::vector<const Item*>& items, const Item* item)
+unsigned int firstIndexOf(const std::vector<Item*>& items, const Item* item)
 {
     if (!item)
         return NOT_FOUND;
@@ -64,7 +95,7 @@ unsigned int SequenceIndex::indexOfTransition(const Transition* transition) cons
 std::shared_ptr<const SequenceIndex> sequenceIndex(const NewConnectedClip& track)
 {
     thread_local RecentTrackResults<NewConnectedClip, SequenceIndex> kept;
-    return kept.resultFor(track, [&track] { return std::make_shared<const SequenceIndex>(walkSequence(track)); });
+    return kept.resultFor(track, [&track] { return std::make_shared<const SequenceIndex>(track); });
 }
 
 } // namespace Orbel::MotionFramework

@@ -3,6 +3,9 @@
 // structure changes (a clip, group or transition inserted, removed or replaced anywhere: OrbelFoundation's
 // structure change count), so that a run of questions about the sequence walks the track once. A walk that
 // fails a check keeps nothing, so every question about a faulty track fails as a fresh walk would.
+// The walk copies no shared pointers, so that a long track is indexed again cheaply after each edit: the
+// index holds plain pointers, which are only good while nothing structural changed since it was asked for.
+// So take a fresh one after each structural edit, and never keep one across edits.
 // Thread contract: main thread only (a thread keeps its own indexes).
 #include <cstddef>
 #include <memory>
@@ -18,11 +21,14 @@ class Transition;
 
 class SequenceIndex {
 public:
-    explicit SequenceIndex(const std::vector<Connector>& sequence);
+    // walkSequence's entries, with its checks.
+    explicit SequenceIndex(const NewConnectedClip& track);
 
     std::size_t size() const { return m_clips.size(); }
     // The entry at a position below size().
     Connector at(std::size_t index) const;
+    // The entry's clip, without taking a shared pointer; null where a connector holds none.
+    const NewClip* clipAt(std::size_t index) const { return m_clips.at(index); }
     // Every entry in order.
     std::vector<Connector> connectors() const;
     // The first position of the clip, or of the transition; NOT_FOUND when absent (and for null).
@@ -30,14 +36,8 @@ public:
     unsigned int indexOfTransition(const Transition* transition) const;
 
 private:
-    // Held weakly, so that an index keeps no model object alive; the raw pointers are only compared.
-    struct Entry {
-        std::weak_ptr<NewClip> clip;
-        std::weak_ptr<Transition> transition;
-    };
-    std::vector<Entry> m_entries;
-    std::vector<const NewClip*> m_clips;
-    std::vector<const Transition*> m_transitions;
+    std::vector<NewClip*> m_clips;
+    std::vector<Transition*> m_transitions;
 };
 
 // The track's index as it stands now: kept from an earlier call when nothing structural changed since.

@@ -5,9 +5,21 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRect>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+
+namespace {
+
+// Stays open until the import is done with it: Escape and the close button reject, which does nothing here.
+class ImportProgressBox : public QDialog {
+public:
+    ImportProgressBox() = default;
+    void reject() override {}
+};
+
+} // namespace
 
 ImportProgress::ImportProgress(QWidget* window, int fileCount, QList<QTimer*> heldTimers,
                                std::chrono::milliseconds delay, std::chrono::milliseconds paintInterval)
@@ -41,10 +53,10 @@ void ImportProgress::fileStarting(int done)
                 m_stopped_timers.append(timer);
             }
         // A box of its own, not QProgressDialog, whose setValue runs every event of a modal box's loop.
-        m_dialog = new QDialog(m_window);
+        m_dialog = new ImportProgressBox;
         m_dialog->setObjectName(QStringLiteral("importProgress"));
         m_dialog->setWindowTitle(QCoreApplication::translate("ImportProgress", "Importing"));
-        m_dialog->setWindowModality(Qt::WindowModal);
+        m_dialog->setWindowModality(Qt::ApplicationModal);
         auto* layout = new QVBoxLayout(m_dialog);
         m_label = new QLabel(m_dialog);
         m_bar = new QProgressBar(m_dialog);
@@ -52,6 +64,11 @@ void ImportProgress::fileStarting(int done)
         m_bar->setMinimumWidth(300);
         layout->addWidget(m_label);
         layout->addWidget(m_bar);
+        m_dialog->adjustSize();
+        if (m_window) {
+            const QRect over = m_window->window()->frameGeometry();
+            m_dialog->move(over.center() - m_dialog->rect().center());
+        }
         m_dialog->show();
     } else if (now - m_last_paint < m_paint_interval) {
         return;
@@ -60,5 +77,5 @@ void ImportProgress::fileStarting(int done)
     m_label->setText(
         QCoreApplication::translate("ImportProgress", "Importing file %1 of %2...").arg(done + 1).arg(m_file_count));
     m_bar->setValue(done);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

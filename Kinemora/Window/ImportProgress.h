@@ -1,9 +1,12 @@
 #pragma once
-// The progress of an import that takes a while: once it has run for the delay (a second) with files still
-// to come, a window-modal box over the window says how many files are in, and from then on it paints
-// about ten times a second. Only painting and the program's queued work run meanwhile: user input waits
-// (the box is window-modal, and input events are left in the queue), and the timers handed over (the window's periodic steps) stop until the import ends, so nothing reaches
-// the command while it is half done. The box goes when the progress object does.
+// The progress of an import that takes a while: once it has run for the delay with files still to come, a
+// modal box over the window says how many files are in, and from then on the events of the program run
+// about ten times a second: the box answers its input and every window repaints, moves and resizes, while
+// input to every other window is refused (the box is application-modal), so nothing reaches the command while
+// it is half done. The box is no child of the window, so the window's own key handling (undo, redo) never
+// sees the keys it gets, and it stays until the import ends (Escape and its close button do nothing). The
+// timers handed over (the window's periodic steps) stop until the import ends. The box goes when the
+// progress object does.
 // Thread contract: main thread only.
 #include <QList>
 #include <QPointer>
@@ -18,8 +21,9 @@ class QWidget;
 
 class ImportProgress {
 public:
+    // The delay keeps the window's input waiting less than half a second.
     ImportProgress(QWidget* window, int fileCount, QList<QTimer*> heldTimers,
-                   std::chrono::milliseconds delay = std::chrono::seconds(1),
+                   std::chrono::milliseconds delay = std::chrono::milliseconds(400),
                    std::chrono::milliseconds paintInterval = std::chrono::milliseconds(100));
     ~ImportProgress();
     ImportProgress(const ImportProgress&) = delete;

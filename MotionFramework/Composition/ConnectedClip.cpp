@@ -64,6 +64,11 @@ std::shared_ptr<NewClip> NewConnectedClip::clipAtIndex(unsigned int index) const
 
 std::vector<std::shared_ptr<ClipConnector>> NewConnectedClip::clipConnectors() const
 {
+    return clipConnectorList();
+}
+
+const std::vector<std::shared_ptr<ClipConnector>>& NewConnectedClip::clipConnectorList() const
+{
     refreshTiming();
     return m_clip_connectors;
 }
@@ -234,7 +239,8 @@ void NewConnectedClip::insertClipConnectorNotified(const std::shared_ptr<ClipCon
     // The owner check comes first: a connector of another connected clip is never listed here.
     connector->setConnectedClip(shared_from_this());
     m_clip_connectors.insert(m_clip_connectors.begin() + index, connector);
-    invalidateTiming();
+    // The starts before the new connector hold.
+    invalidateTimingFrom(index);
     if (displaced)
         slipClipConnector(displaced, startTimeForClipConnector(displaced) - displaced_start);
     if (const auto owner = clipContainer()) {
@@ -260,7 +266,7 @@ void NewConnectedClip::removeClipConnectorNotified(unsigned int index)
     const MediaTime next_start = next ? startTimeForClipConnector(next) : MEDIA_TIME_ZERO;
     connector->setConnectedClip(nullptr);
     m_clip_connectors.erase(m_clip_connectors.begin() + index);
-    invalidateTiming();
+    invalidateTimingFrom(index);
     if (next)
         slipClipConnector(next, startTimeForClipConnector(next) - next_start);
     if (clipContainer())

@@ -5,6 +5,8 @@
 // Always owned by a std::shared_ptr.
 // Thread contract: main thread (or the thread that renders); no locking, and even const reads write
 // the timing cache.
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -44,6 +46,8 @@ public:
     std::shared_ptr<ClipConnector> clipConnectorAtIndex(unsigned int index) const;
     std::shared_ptr<NewClip> clipAtIndex(unsigned int index) const override;
     std::vector<std::shared_ptr<ClipConnector>> clipConnectors() const;
+    // The same list without the copy, for walks over long sequences: valid until the list next changes.
+    const std::vector<std::shared_ptr<ClipConnector>>& clipConnectorList() const;
     std::list<std::shared_ptr<NewClip>> clips() const override;
     std::shared_ptr<ClipConnector> firstClipConnector() const;
     std::shared_ptr<ClipConnector> lastClipConnector() const;
@@ -156,8 +160,18 @@ public:
 private:
     void insertClipConnectorNotified(const std::shared_ptr<ClipConnector>& connector, unsigned int index);
     void removeClipConnectorNotified(unsigned int index);
-    void invalidateTiming() { m_cached_total_end_time_valid = false; }
+    void invalidateTiming() { invalidateTimingFrom(0); }
+    // The start times of the connectors before the index still hold: a refresh goes on from there, so that
+    // an edit at the end of a long clip is timed again in constant time.
+    void invalidateTimingFrom(std::size_t index)
+    {
+        m_cached_total_end_time_valid = false;
+        m_timed_connectors = std::min(m_timed_connectors, index);
+    }
     void refreshTiming() const;
+    // The first connector whose start a change of this connector's length moves: the next one; 0 (all of
+    // them) when it is not one of this clip's.
+    std::size_t firstStartMovedBy(const std::shared_ptr<ClipConnector>& connector) const;
     // The duration report and the timing report of every clip from position `from` on.
     void reportChangeToContainer(const MediaTime& oldTotal, const MediaTime& newTotal, unsigned int from);
 
@@ -168,6 +182,8 @@ private:
     unsigned int m_clip_type = 0;
     mutable MediaTime m_cached_total_end_time;
     mutable bool m_cached_total_end_time_valid = false;
+    // How many leading connectors have their start time cached.
+    mutable std::size_t m_timed_connectors = 0;
 };
 
 // Adds the image sources of one lane clip's cycle (from its start to the lane's next clip) when the

@@ -17,14 +17,25 @@ namespace {
 constexpr float EndTolerance = 1.0f / 600.0f;
 } // namespace
 
+std::size_t NewConnectedClip::firstStartMovedBy(const std::shared_ptr<ClipConnector>& connector) const
+{
+    // Compared by pointer, reading no connector.
+    const auto found = std::find(m_clip_connectors.begin(), m_clip_connectors.end(), connector);
+    return found == m_clip_connectors.end() ? 0 : std::size_t(found - m_clip_connectors.begin()) + 1;
+}
+
 void NewConnectedClip::refreshTiming() const
 {
     if (m_cached_total_end_time_valid)
         return;
+    // Timed again from the first start that no longer holds, on from the last one that does.
+    std::size_t k = std::min(m_timed_connectors, m_clip_connectors.size());
     MediaTime total = MEDIA_TIME_ZERO;
-    for (const auto& connector : m_clip_connectors) {
-        connector->setCachedStartTime(total);
-        total = total + connector->durationToNextClipConnector();
+    if (k > 0)
+        total = m_clip_connectors[k - 1]->cachedStartTime() + m_clip_connectors[k - 1]->durationToNextClipConnector();
+    for (; k < m_clip_connectors.size(); ++k) {
+        m_clip_connectors[k]->setCachedStartTime(total);
+        total = total + m_clip_connectors[k]->durationToNextClipConnector();
     }
     if (!m_clip_connectors.empty())
         total = total + m_clip_connectors.back()->transitionDuration();
@@ -32,6 +43,7 @@ void NewConnectedClip::refreshTiming() const
                        "!CHECK_ISNAN(m_cached_total_end_time.seconds())");
     m_cached_total_end_time = total;
     m_cached_total_end_time_valid = true;
+    m_timed_connectors = m_clip_connectors.size();
 }
 
 void NewConnectedClip::calculateEndTime(MediaTime& first, MediaTime& second) const
@@ -123,7 +135,8 @@ void NewConnectedClip::clipConnectorTransitionDurationChanged(const std::shared_
 {
     const auto& clip_connector = connector;
     DoThrowIn(FailureSource, clip_connector != NULL);
-    invalidateTiming();
+    // The connector's own start holds; those after it move.
+    invalidateTimingFrom(firstStartMovedBy(clip_connector));
     const MediaTime delta = oldDuration - newDuration;
     const auto next = clipConnectorAfter(connector);
     slipClipConnector(next, delta);
@@ -139,7 +152,7 @@ void NewConnectedClip::containedClipDurationChanged(const std::shared_ptr<NewCli
 {
     const auto clip_connector = clipConnectorForClip(clip);
     DoThrowIn(FailureSource, clip_connector != NULL);
-    invalidateTiming();
+    invalidateTimingFrom(firstStartMovedBy(clip_connector));
     const MediaTime delta = newDuration - oldDuration;
     if (m_slip_announced_by == clip.get())
         m_slip_announced_by = nullptr;

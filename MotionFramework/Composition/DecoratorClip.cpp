@@ -204,18 +204,22 @@ void DecoratorClip::initializeLayoutProperties()
 
 void DecoratorClip::updateLayoutAspectRatios()
 {
+    shapeClips(clips());
+}
+
+void DecoratorClip::shapeClips(const std::list<std::shared_ptr<NewClip>>& shaped)
+{
     const auto plugIn = layoutPlugIn();
-    const auto contained = clips();
-    if (!plugIn || contained.empty())
+    if (!plugIn || shaped.empty())
         return;
     const float frameRatio = aspectRatio() * m_frame.size.width / m_frame.size.height;
     std::vector<AspectRatioSpecifier> specifiers;
-    specifiers.reserve(contained.size());
-    for (const auto& clip : contained)
+    specifiers.reserve(shaped.size());
+    for (const auto& clip : shaped)
         specifiers.emplace_back(clip->aspectRatioBehavior(), clip->aspectRatio(), clip->intrinsicAspectRatio());
     plugIn->calculateAspectRatios(m_layout_effect, frameRatio, specifiers);
     auto specifier = specifiers.begin();
-    for (const auto& clip : contained) {
+    for (const auto& clip : shaped) {
         clip->changeAspectRatio(specifier->aspectRatioBehavior == 2 ? specifier->aspectRatio
                                                                     : specifier->intrinsicAspectRatio);
         ++specifier;
@@ -240,7 +244,9 @@ void DecoratorClip::didInsertClipConnector(const std::shared_ptr<ClipConnector>&
         plugIn->initializeProperties(attributes);
         connector->clip()->setClipAttributes(attributes.front());
     }
-    updateLayoutAspectRatios();
+    // A layout shapes each clip by itself, so the others keep their shapes: only the new clip is shaped,
+    // which keeps an insert into a long group from going over all of it.
+    shapeClips({connector->clip()});
 }
 
 void DecoratorClip::willRemoveClipConnector(const std::shared_ptr<ClipConnector>&)

@@ -3,6 +3,7 @@
 // own image sources (background photos). The container operations are the connected clip's.
 // Always owned by a std::shared_ptr.
 // Thread contract: main thread only.
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -109,6 +110,8 @@ protected:
     void willRemoveClipConnector(const std::shared_ptr<ClipConnector>& connector);
 
 private:
+    // Offers the clips the shapes the layout gives them.
+    void shapeClips(const std::list<std::shared_ptr<NewClip>>& shaped);
     void replaceLayoutEffect(const std::shared_ptr<ConfigurableEffect>& effect);
     void replaceBackgroundEffect(const std::shared_ptr<ConfigurableEffect>& effect);
     void insertImageSource(const std::shared_ptr<ImageSource>& source, unsigned int index);

@@ -42,7 +42,9 @@ public:
     virtual std::list<Foundation::Properties> parameterDescriptions() const = 0;
     // One attribute bag per contained clip, in clip order, rewritten in place; nothing by default.
     virtual void initializeProperties(std::list<Foundation::Properties>& clipAttributes) const;
-    // aspectRatio is the decorated frame's width over height. By default every clip inherits.
+    // aspectRatio is the decorated frame's width over height. By default every clip inherits. Each entry's
+    // result depends on that entry and the layout alone, never on the other clips or their number: the
+    // decorator shapes a clip it receives without shaping the others again.
     virtual void calculateAspectRatios(const std::shared_ptr<ConfigurableEffect>& layoutEffect, float aspectRatio,
                                        std::vector<AspectRatioSpecifier>& specifiers) const;
     // frame is the decorator's frame in output pixels; the result is placed at its origin.

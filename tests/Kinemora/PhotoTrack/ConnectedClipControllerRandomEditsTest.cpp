@@ -1,5 +1,7 @@
 // A seeded run of random edits keeps the photo track valid, its duration the clips' less the transitions,
-// every transition within its limit, and each edit's undo group gives back the track's archive text.
+// every transition within its limit, and each edit's undo group gives back the track's archive text. After
+// each edit, undo and redo the controller's questions, answered from the kept sequence index, match those
+// asked of a fresh walk of the two levels, and an inserted transition is as long as asked within its limit.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -7,6 +9,9 @@
 #include <sstream>
 
 #include "Kinemora/PhotoTrack/ConnectedClipController.h"
+#include "Kinemora/PhotoTrack/TrackWalk.h"
+#include "MotionFramework/Composition/ClipConnector.h"
+#include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "OrbelFoundation/ArchiveTestSupport.h"
 #include "OrbelFoundation/Observer.h"
@@ -14,7 +19,9 @@
 #include "SettingsTestSupport.h"
 
 using Kinemora::Testing::PhotoTrackFixture;
+using Orbel::MotionFramework::ClipConnector;
 using Orbel::MotionFramework::ConnectedClipController;
+using Orbel::MotionFramework::Connector;
 using Orbel::MotionFramework::NewClip;
 using Orbel::MotionFramework::NewMotionPath;
 using Orbel::MotionFramework::Transition;
@@ -63,6 +70,7 @@ protected:
     // One random edit; returns its name.
     std::string edit(ConnectedClipController& controller)
     {
+        insertFault.clear();
         const unsigned int count = controller.clipConnectorCount();
         const std::size_t kind = count < 3 ? 0 : count > 12 ? 1 : below(8);
         switch (kind) {
@@ -70,8 +78,18 @@ protected:
             const std::size_t index = below(count + 1);
             const auto before = index == count ? nullptr : controller.clipConnectorAtIndex(index).clip;
             const bool mayStartGroup = !before || before->connectedClipContainer()->firstClip() == before;
-            controller.insertClip(newClip(), std::make_shared<Transition>(seconds(0, 3)), before,
-                                  mayStartGroup && coin());
+            const float asked = seconds(0, 3);
+            const auto transition = std::make_shared<Transition>(asked);
+            controller.insertClip(newClip(), transition, before, mayStartGroup && coin());
+            // The transition leads out of the new clip, or out of the old last one on an append, and is as
+            // long as asked within the limit there.
+            const Connector owner = controller.clipConnectorForTransition(transition);
+            if (count > 0) {
+                const float limit = controller.calculateMaxTransitionDurationFromClipConnector(owner);
+                if (!owner.clip || std::abs(transition->duration().seconds() - std::min(asked, limit)) > 1e-6f)
+                    insertFault = "an inserted transition of " + std::to_string(transition->duration().seconds())
+                        + " s, asked " + std::to_string(asked) + " s within " + std::to_string(limit) + " s";
+            }
             return "insert";
         }
         case 1:
@@ -119,6 +137,9 @@ protected:
         } catch (const std::exception& error) {
             text << error.what() << "; ";
         }
+        if (!insertFault.empty())
+            text << insertFault << "; ";
+        text << differencesFromWalk(controller);
         float expected = 0;
         for (const auto& connector : controller.clipConnectors()) {
             expected += connector.clip->duration().seconds();
@@ -135,7 +156,58 @@ protected:
         return text.str();
     }
 
+    // Where the index's answers differ from a fresh walk's; an empty text when they all match.
+    std::string differencesFromWalk(const ConnectedClipController& controller) const
+    {
+        std::ostringstream text;
+        const std::vector<Connector> walked = walkSequence(*track);
+        const std::vector<Connector> indexed = controller.clipConnectors();
+        if (indexed.size() != walked.size())
+            return "the index holds " + std::to_string(indexed.size()) + " entries, the walk "
+                + std::to_string(walked.size()) + "; ";
+        const Connector none;
+        for (std::size_t i = 0; i < walked.size(); ++i) {
+            const Connector& entry = walked[i];
+            if (indexed[i].clip != entry.clip || indexed[i].transition != entry.transition)
+                text << "entry " << i << " differs; ";
+            if (controller.indexOfClipConnector(entry) != i)
+                text << "entry " << i << " found elsewhere; ";
+            const Connector& after = i + 1 < walked.size() ? walked[i + 1] : none;
+            const Connector& before = i > 0 ? walked[i - 1] : none;
+            if (controller.clipConnectorAfter(entry) != after || controller.clipConnectorBefore(entry) != before)
+                text << "the neighbours of entry " << i << " differ; ";
+            if (entry.transition && controller.clipForTransition(entry.transition) != entry.clip)
+                text << "the transition of entry " << i << " leads elsewhere; ";
+            if (controller.calculateMaxTransitionDurationFromClipConnector(entry)
+                != controller.calculateMaxTransitionDurationFromClipConnector(walked, entry))
+                text << "the transition limit of entry " << i << " differs; ";
+        }
+        if (controller.lastClip() != (walked.empty() ? nullptr : walked.back().clip))
+            text << "the last clip differs; ";
+        // The start times the two levels keep, against sums made afresh.
+        const auto lengthOf = [](const ClipConnector& connector) {
+            return connector.clip()->duration().seconds()
+                - (connector.transition() ? connector.transition()->duration().seconds() : 0.0f);
+        };
+        float outerStart = 0;
+        std::size_t position = 0;
+        const auto positions = walkTrack(*track);
+        for (const auto& outer : track->clipConnectors()) {
+            float innerStart = 0;
+            for (const auto& inner : Orbel::MotionFramework::layoutGroup(*outer)->clipConnectors()) {
+                if (position >= positions.size()
+                    || std::abs(positions[position].startTime - (outerStart + innerStart)) > 1e-3f)
+                    text << "the start of entry " << position << " differs from the sum; ";
+                innerStart += lengthOf(*inner);
+                ++position;
+            }
+            outerStart += lengthOf(*outer);
+        }
+        return text.str();
+    }
+
     std::shared_ptr<PhotoTrackFixture::Group> track = PhotoTrackFixture::emptyTrack();
+    std::string insertFault;
     Orbel::Foundation::Observer observer;
     std::mt19937 random{20261218};
     int made = 0;
@@ -163,7 +235,9 @@ TEST_F(ConnectedClipControllerRandomEdits, KeepTheTrackValidAndUndoToTheArchiveB
         }
         observer.undo();
         ASSERT_EQ(archive(), before) << "undo of step " << step << ", " << name << " (or the redo before it)";
+        ASSERT_EQ(differencesFromWalk(controller), "") << "undo of step " << step << ", " << name;
         observer.redo();
+        ASSERT_EQ(differencesFromWalk(controller), "") << "redo of step " << step << ", " << name;
         before = after;
     }
     // Every kind of edit ran many times.

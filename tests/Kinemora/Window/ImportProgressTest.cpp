@@ -1,14 +1,16 @@
-// The progress box of a long import: nothing before the delay, then a window-modal box over the window
-// whose count follows the files, painted at most once per interval; the held timers stop while it shows
-// and start again after, and queued work goes on meanwhile.
+// The progress box of a long import: nothing before the delay, then an application-modal box over the window
+// (no child of it) whose count follows the files, painted at most once per interval; the held timers stop
+// while it shows and start again after, and queued work goes on meanwhile. Escape leaves it open.
 #include "Kinemora/Window/ImportProgress.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +20,14 @@ namespace {
 
 using std::chrono::hours;
 using std::chrono::milliseconds;
+
+bool importBoxShown()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("importProgress"))
+            return true;
+    return false;
+}
 
 QString shownText(const QDialog& box)
 {
@@ -45,8 +55,8 @@ TEST(ImportProgress, ShowsAfterTheDelayFollowsTheFilesAndHoldsTheTimers)
         QDialog* box = progress.dialog();
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->isVisible());
-        EXPECT_EQ(box->windowModality(), Qt::WindowModal);
-        EXPECT_EQ(box->parentWidget(), &window);
+        EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(box->parentWidget(), nullptr) << "the window's key handling never sees the box's keys";
         EXPECT_EQ(shownText(*box), QStringLiteral("Importing file 1 of 10..."));
         EXPECT_EQ(box->findChild<QProgressBar*>()->maximum(), 10);
         EXPECT_FALSE(periodic.isActive());
@@ -56,8 +66,12 @@ TEST(ImportProgress, ShowsAfterTheDelayFollowsTheFilesAndHoldsTheTimers)
         EXPECT_EQ(shownText(*box), QStringLiteral("Importing file 8 of 10..."));
         EXPECT_EQ(box->findChild<QProgressBar*>()->value(), 7);
         EXPECT_TRUE(queuedWorkRan);
+
+        QTest::keyClick(box, Qt::Key_Escape);
+        box->reject();
+        EXPECT_TRUE(box->isVisible()) << "the box stays until the import ends";
     }
-    EXPECT_TRUE(window.findChildren<QDialog*>().isEmpty());
+    EXPECT_FALSE(importBoxShown());
     EXPECT_TRUE(periodic.isActive());
     EXPECT_FALSE(idle.isActive()) << "a timer that was not running stays stopped";
 
