@@ -114,8 +114,10 @@ public:
     ImageModelPtr imageModelFromDrawingList(const std::list<DrawingListEntry>& entries, const geometry::Size& size);
     ImageModelPtr imageModelFromSVG(const Foundation::Data& document, const geometry::Size& size,
                                     const geometry::AffineTransform& transform);
+    // `reach`: see GraphicsContext::drawText.
     ImageModelPtr imageModelFromText(const Graphics::AttributedString& text, const geometry::Size& size,
-                                     const geometry::Point& point, boost::shared_ptr<Shadow> shadow);
+                                     const geometry::Point& point, boost::shared_ptr<Shadow> shadow,
+                                     const geometry::Rectangle& reach = {});
 
     // Rendering.
     ImageModelPtr imageModelCached(ImageModelPtr model, boost::shared_ptr<ImageModelCache> cache);

@@ -61,9 +61,10 @@ ImageModelPtr ImageModelFactory::imageModelFromSVG(const Foundation::Data& docum
 }
 
 ImageModelPtr ImageModelFactory::imageModelFromText(const Graphics::AttributedString& text, const geometry::Size& size,
-                                                    const geometry::Point& point, boost::shared_ptr<Shadow> shadow)
+                                                    const geometry::Point& point, boost::shared_ptr<Shadow> shadow,
+                                                    const geometry::Rectangle& reach)
 {
-    return ImageModelPtr(new TextImageModel(text, size, point, shadow));
+    return ImageModelPtr(new TextImageModel(text, size, point, shadow, reach));
 }
 
 } // namespace Orbel::Imaging

@@ -9,11 +9,13 @@
 namespace Orbel::Imaging {
 
 TextImageModel::TextImageModel(const Graphics::AttributedString& string, const geometry::Size& size,
-                               const geometry::Point& point, const boost::shared_ptr<Shadow>& shadow)
+                               const geometry::Point& point, const boost::shared_ptr<Shadow>& shadow,
+                               const geometry::Rectangle& reach)
     : m_string(string)
     , m_size(size)
     , m_point(point)
     , m_shadow(shadow)
+    , m_reach(reach)
 {
 }
 
@@ -38,17 +40,25 @@ ImageModelCacheSignature TextImageModel::cacheSignature() const
         signature.append(ImageModelCachePointValue::create(geometry::Point(0, 0)));
         signature.append(ImageModelCacheFloatValue::create(0, 0.01f));
     }
+    if (hasReach())
+        signature.append(ImageModelCacheRectangleValue::create(m_reach));
     return signature;
+}
+
+bool TextImageModel::hasReach() const
+{
+    return m_reach.size.width > 0 && m_reach.size.height > 0;
 }
 
 geometry::Rectangle TextImageModel::extent() const
 {
-    return geometry::Rectangle::fromSize(m_size);
+    const geometry::Rectangle canvas = geometry::Rectangle::fromSize(m_size);
+    return hasReach() ? canvas.unionRectangle(m_reach) : canvas;
 }
 
 void TextImageModel::drawToGraphicsContext(boost::shared_ptr<GraphicsContext> context, const TransformAndClipList& list)
 {
-    context->drawText(m_string, m_size, m_point, m_shadow, list, m_size);
+    context->drawText(m_string, m_size, m_point, m_shadow, list, m_size, m_reach);
 }
 
 } // namespace Orbel::Imaging

@@ -83,9 +83,12 @@ public:
     virtual void drawSVG(const Foundation::Data& document, const Foundation::String& contentType,
                          const geometry::AffineTransform& transform, const TransformAndClipList& list,
                          const geometry::Size& size) = 0;
+    // `reach` is the part of the canvas's plane the text may show in, beyond the canvas where the drawing is
+    // shrunk afterwards; an empty one is the canvas.
     virtual void drawText(const Graphics::AttributedString& text, const geometry::Size& canvasSize,
                           const geometry::Point& origin, boost::shared_ptr<Shadow> shadow,
-                          const TransformAndClipList& list, const geometry::Size& size) = 0;
+                          const TransformAndClipList& list, const geometry::Size& size,
+                          const geometry::Rectangle& reach) = 0;
     virtual void drawImageModelDrawingList(const std::list<DrawingListEntry>& entries, const geometry::Size& size,
                                            const TransformAndClipList& list) = 0;
     // The weight is the share of `to` in the mix: 0 shows `from`, 1 shows `to`.

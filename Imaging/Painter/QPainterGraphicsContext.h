@@ -83,7 +83,7 @@ public:
                  const geometry::Size& size) override;
     void drawText(const Graphics::AttributedString& text, const geometry::Size& canvasSize,
                   const geometry::Point& origin, boost::shared_ptr<Shadow> shadow, const TransformAndClipList& list,
-                  const geometry::Size& size) override;
+                  const geometry::Size& size, const geometry::Rectangle& reach) override;
     // OpenGL paths (QPainterGraphicsContext_OpenGL.cpp). The list is rendered in the pixel buffer of
     // the size's canvas and placed over (0, 0, size); where no buffer can draw, nothing is drawn. The
     // OpenGL context current before (a widget's in its paint) is current again afterwards.

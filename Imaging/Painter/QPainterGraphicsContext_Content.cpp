@@ -82,7 +82,7 @@ void setCanvasHints(QPainter& painter)
 // smoothing, cut to the canvas. Past it a canvas holds only transparent pixels. A blur too wide for the
 // canvas reaches past all of it, so the part is the whole canvas and the blur is fitted to the same size.
 QRect reachedCanvasArea(const QSizeF& documentSize, const QTransform& textTransform, const QTransform* shadowTransform,
-                        double blurSigma, int canvasWidth, int canvasHeight)
+                        double blurSigma, const QRect& canvas)
 {
     const QRectF box(QPointF(0, 0), documentSize);
     QRectF reached = textTransform.mapRect(box);
@@ -92,16 +92,15 @@ QRect reachedCanvasArea(const QSizeF& documentSize, const QTransform& textTransf
         // The kernel's half width and the blur's own margin of two.
         grow += blurSigma > 0 ? int(std::min(std::floor(1.0 + blurSigma), 1e6)) + 2 : 0;
     }
-    const QRect canvas(0, 0, canvasWidth, canvasHeight);
     if (!std::isfinite(reached.left()) || !std::isfinite(reached.right()) || !std::isfinite(reached.top())
         || !std::isfinite(reached.bottom()))
         return canvas;
-    const double left = std::max(std::floor(reached.left()) - grow, 0.0);
-    const double top = std::max(std::floor(reached.top()) - grow, 0.0);
-    const double right = std::min(std::ceil(reached.right()) + grow, double(canvasWidth));
-    const double bottom = std::min(std::ceil(reached.bottom()) + grow, double(canvasHeight));
+    const double left = std::max(std::floor(reached.left()) - grow, double(canvas.left()));
+    const double top = std::max(std::floor(reached.top()) - grow, double(canvas.top()));
+    const double right = std::min(std::ceil(reached.right()) + grow, double(canvas.left()) + canvas.width());
+    const double bottom = std::min(std::ceil(reached.bottom()) + grow, double(canvas.top()) + canvas.height());
     if (!(right > left && bottom > top))
-        return QRect(0, 0, 1, 1);
+        return QRect(canvas.topLeft(), QSize(1, 1));
     return QRect(int(left), int(top), int(right - left), int(bottom - top)) & canvas;
 }
 
@@ -109,8 +108,8 @@ QRect reachedCanvasArea(const QSizeF& documentSize, const QTransform& textTransf
 // origin; a null image where the canvas cannot be made. Only the part of the canvas the text and the shadow
 // reach is made, its corner in the canvas as the image's offset: the rest of a canvas as large as the frame
 // would be transparent.
-QImage drawnTextCanvas(const QTextDocument& source, int canvasWidth, int canvasHeight, double k,
-                       const geometry::Point& origin, const Shadow* shadow)
+QImage drawnTextCanvas(const QTextDocument& source, const QRect& bounds, double k, const geometry::Point& origin,
+                       const Shadow* shadow)
 {
     const std::unique_ptr<QTextDocument> document(source.clone());
     Graphics::applyUnlimitedLayout(document.get());
@@ -134,7 +133,7 @@ QImage drawnTextCanvas(const QTextDocument& source, int canvasWidth, int canvasH
     const double blurSigma = shadow ? k * shadow->m_blur : 0.0;
     const QTransform shadowTransform = offsetFlipped * textTransform;
     const QRect area = reachedCanvasArea(documentSize, flipped * textTransform, shadow ? &shadowTransform : nullptr,
-                                         blurSigma, canvasWidth, canvasHeight);
+                                         blurSigma, bounds);
     const QTransform toArea = QTransform::fromTranslate(-area.x(), -area.y());
 
     // Premultiplied: Qt's raster engine blends translucent glyphs into a straight-alpha image with the colour
@@ -239,7 +238,8 @@ bool QPainterGraphicsContext::drawBlurredBitmapSource(boost::shared_ptr<BitmapSo
 
 void QPainterGraphicsContext::drawText(const Graphics::AttributedString& text, const geometry::Size& canvasSize,
                                        const geometry::Point& origin, boost::shared_ptr<Shadow> shadow,
-                                       const TransformAndClipList& list, const geometry::Size& /*size*/)
+                                       const TransformAndClipList& list, const geometry::Size& /*size*/,
+                                       const geometry::Rectangle& reach)
 {
     if (!settlePendingClear())
         return;
@@ -259,12 +259,20 @@ void QPainterGraphicsContext::drawText(const Graphics::AttributedString& text, c
     const int canvasWidth = int(std::lround(canvasSize.width));
     const int canvasHeight = int(std::lround(canvasSize.height));
     const boost::shared_ptr<QTextDocument> source = getQTextDocument(text);
-    const TextCanvasKey key =
+    TextCanvasKey key =
         textCanvasKey(*source, canvasWidth, canvasHeight, canvasSize.height, origin.x(), origin.y(), shadow.get());
+    if (reach.size.width > 0 && reach.size.height > 0) {
+        const QRect reached(QPoint(int(std::floor(std::max(reach.origin.x(), -1e7f))),
+                                   int(std::floor(std::max(reach.origin.y(), -1e7f)))),
+                            QPoint(int(std::ceil(std::min(reach.origin.x() + reach.size.width, 1e7f))) - 1,
+                                   int(std::ceil(std::min(reach.origin.y() + reach.size.height, 1e7f))) - 1));
+        const QRect bounds = key.bounds | reached;
+        if (double(bounds.width()) * bounds.height() <= double(1 << 29))
+            key.bounds = bounds;
+    }
     QImage canvas = TextCanvasCache::shared().find(key);
     if (canvas.isNull()) {
-        canvas = drawnTextCanvas(*source, canvasWidth, canvasHeight, canvasSize.height / kReferenceHeight, origin,
-                                 shadow.get());
+        canvas = drawnTextCanvas(*source, key.bounds, canvasSize.height / kReferenceHeight, origin, shadow.get());
         if (canvas.isNull())
             return;
         TextCanvasCache::shared().keep(key, canvas);

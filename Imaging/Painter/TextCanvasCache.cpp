@@ -26,7 +26,7 @@ std::size_t canvasBytes(const QImage& canvas)
 
 bool TextCanvasKey::operator==(const TextCanvasKey& other) const
 {
-    return width == other.width && height == other.height && scaleHeight == other.scaleHeight
+    return width == other.width && height == other.height && bounds == other.bounds && scaleHeight == other.scaleHeight
         && originX == other.originX && originY == other.originY && hasShadow == other.hasShadow
         && shadowOffsetX == other.shadowOffsetX && shadowOffsetY == other.shadowOffsetY
         && shadowBlur == other.shadowBlur && std::equal(shadowColor, shadowColor + 4, other.shadowColor)
@@ -53,6 +53,7 @@ TextCanvasKey textCanvasKey(const QTextDocument& document, int width, int height
     key.alignment = int(document.defaultTextOption().alignment());
     key.width = width;
     key.height = height;
+    key.bounds = QRect(0, 0, width, height);
     key.scaleHeight = scaleHeight;
     key.originX = originX;
     key.originY = originY;

@@ -6,6 +6,7 @@
 // budget of bytes.
 // Thread-safe: the render threads share the one cache.
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QTextFormat>
 #include <QVector>
@@ -33,6 +34,8 @@ struct TextCanvasKey {
     int alignment = 0;
     int width = 0;
     int height = 0;
+    // Where the text may show, in the canvas's pixels: the canvas, or more when the drawing is shrunk.
+    QRect bounds;
     // The unrounded canvas height sets the text's scale.
     float scaleHeight = 0;
     float originX = 0;

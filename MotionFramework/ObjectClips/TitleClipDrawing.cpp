@@ -86,8 +86,16 @@ ImageModelPtr NewTitleClip::objectImageModelForTime(const MediaTime& t, const Ob
         shadow->m_blur = m_shadow_blur;
         shadow->m_color = m_shadow_color;
     }
-    ImageModelPtr model =
-        factory->imageModelFromText(leadingCharacters(m_title, animation.typewriterFraction), size, origin, shadow);
+    // Shrunk afterwards, a text laid out beyond the canvas comes into view: it is drawn whole.
+    Rectangle reach;
+    if (totalScale < 1.0f) {
+        const float shadowReach = m_shadow_enabled ? k * (m_shadow_distance + m_shadow_blur) : 0.0f;
+        const Rectangle textBox = Rectangle(origin, Size(text.width * k, text.height * k)).inset(-(shadowReach + 8));
+        if (!destination.contains(textBox))
+            reach = textBox;
+    }
+    ImageModelPtr model = factory->imageModelFromText(leadingCharacters(m_title, animation.typewriterFraction), size,
+                                                      origin, shadow, reach);
     if (totalScale != 1.0f) {
         geometry::AffineTransform transform;
         transform.translate(centreX, centreY, 0);

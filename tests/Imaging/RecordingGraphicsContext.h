@@ -92,8 +92,8 @@ public:
         addCall("drawSVG", list);
     }
     void drawText(const Orbel::Graphics::AttributedString&, const Orbel::geometry::Size&, const Orbel::geometry::Point&,
-                  boost::shared_ptr<Orbel::Imaging::Shadow> shadow, const List& list,
-                  const Orbel::geometry::Size&) override
+                  boost::shared_ptr<Orbel::Imaging::Shadow> shadow, const List& list, const Orbel::geometry::Size&,
+                  const Orbel::geometry::Rectangle&) override
     {
         addCall(shadow ? "drawText with shadow" : "drawText", list);
     }

@@ -50,7 +50,7 @@ QImage drawnText(const QColor& color, const boost::shared_ptr<Orbel::Imaging::Sh
 {
     Canvas canvas(size.width(), size.height());
     canvas.context->drawText(sampleText(color), {float(size.width()), float(size.height())}, {100, 40}, shadow, list,
-                             {});
+                             {}, {});
     return canvas.finish().convertToFormat(QImage::Format_ARGB32);
 }
 

@@ -65,7 +65,7 @@ QImage drawn(const TextDrawing& drawing)
     }
     Canvas canvas(drawing.size.width(), drawing.size.height());
     canvas.context->drawText(attributedText(drawing), {float(drawing.size.width()), float(drawing.size.height())},
-                             {drawing.originX, drawing.originY}, shadow, {}, {});
+                             {drawing.originX, drawing.originY}, shadow, {}, {}, {});
     return canvas.finish();
 }
 

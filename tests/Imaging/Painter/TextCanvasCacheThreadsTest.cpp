@@ -43,7 +43,7 @@ QImage drawnTitle(int index)
     {
         QPainter painter(&image);
         const auto context = Orbel::Imaging::makeGraphicsContextForQPainter(&painter);
-        context->drawText(text, {240, 135}, {20, 30}, shadow, {}, {});
+        context->drawText(text, {240, 135}, {20, 30}, shadow, {}, {}, {});
     }
     return image;
 }

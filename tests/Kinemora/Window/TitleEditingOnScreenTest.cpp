@@ -195,6 +195,29 @@ TEST_F(TitleEditingOnScreen, LongLabelsAndTitlesGivenALargerFontTogetherStayInsi
     file = keptAsArtifact(shown, QStringLiteral("document-window"), QStringLiteral("titles-larger-font.png"));
     for (const auto& title : {right, top})
         EXPECT_TRUE(liesInsidePicture(*window, *title)) << file.toStdString();
+
+    // Labels wider than the picture are made smaller, and show whole (look at the screen kept).
+    window->selection()->setSelectedSegments(slides);
+    window->labelPhotos();
+    dialog = window->findChild<TitleTemplateDialog*>();
+    ASSERT_TRUE(dialog);
+    for (std::size_t i = 0; i < dialog->optionBoxes().size(); ++i)
+        dialog->optionBoxes()[i]->setChecked(i == 0);
+    dialog->prefixField()->setText(QStringLiteral("The harbour at dawn, before the boats went out to the islands:"));
+    dialog->accept();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::shared_ptr<MF::NewTitleClip> wide;
+    for (const auto& objects : model->allObjectTracks())
+        for (const auto& clip : objects->objectClips())
+            if (const auto title = std::dynamic_pointer_cast<MF::NewTitleClip>(clip); title && title->scale() < 1)
+                wide = title;
+    ASSERT_TRUE(wide);
+    before = shown;
+    window->selection()->setSingleSelectedObjectClip(wide);
+    shown = previewChangedFrom(*window, before);
+    file =
+        keptAsArtifact(shown, QStringLiteral("document-window"), QStringLiteral("labels-wider-than-the-picture.png"));
+    EXPECT_TRUE(liesInsidePicture(*window, *wide)) << file.toStdString();
     window->cleanDocument();
 }
 

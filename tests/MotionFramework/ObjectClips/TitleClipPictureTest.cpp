@@ -24,12 +24,22 @@ namespace {
 
 const Size Canvas(480, 240);
 
-QImage picture(const std::shared_ptr<NewTitleClip>& title, float t)
+// The title's own extent, or placed over the whole canvas (a scaled title's extent is not the canvas).
+enum Placement { OwnExtent, PlacedOnTheCanvas };
+
+QImage picture(const std::shared_ptr<NewTitleClip>& title, float t, Placement placement = OwnExtent)
 {
     const MotionSessionPtr session(new MotionSession);
-    const auto model = title->imageModelForTime(MediaTime(t), Canvas, session);
+    auto model = title->imageModelForTime(MediaTime(t), Canvas, session);
     if (!model)
         return QImage();
+    if (placement == PlacedOnTheCanvas) {
+        auto* factory = Orbel::Imaging::ImageModelFactory::instance();
+        model = factory->imageModelCroppedBy(
+            factory->imageModelCompositedOver(model, factory->nullImageModelWithSize(Canvas),
+                                              Orbel::Imaging::CompositionModeSourceOver),
+            Orbel::geometry::Rectangle::fromSize(Canvas));
+    }
     return Orbel::Imaging::getQImage(Orbel::Imaging::Image::imageFromImageModel(model))
         .convertToFormat(QImage::Format_ARGB32);
 }
@@ -132,6 +142,28 @@ TEST(TitleClipPicture, BackgroundBoxAroundTheText)
     EXPECT_LT(qAlpha(faded.pixel(left - 4, 120)), 64);
     EXPECT_LT(qAlpha(faded.pixel(left - 3, top - 3)), 64);
     EXPECT_EQ(qAlpha(faded.pixel(int(frame.origin.x() + frame.size.width / 2), top - 3)), 255);
+}
+
+TEST(TitleClipPicture, AScaledDownTitleWiderThanThePictureShowsWhole)
+{
+    // Laid out wider than the picture, then scaled so its frame fits: every letter shows, not only those
+    // that lay inside the picture before the scaling.
+    const auto title =
+        std::make_shared<NewTitleClip>(titleText(L"Harbour at dawn, before the boats went out", Color(1, 0, 0, 1), 48),
+                                       Point(0.5f, 0.5f), MediaTime(4), MediaTime(0), MediaTime(0));
+    const auto whole = Orbel::geometry::Rectangle::fromSize(Canvas);
+    const float unscaled = title->calculateFrameForDestinationRect(whole).size.width;
+    ASSERT_GT(unscaled, Canvas.width * 1.5f) << "the text must be laid out wider than the picture";
+    for (const float share : {0.9f, 0.5f}) {
+        title->setScale(share * Canvas.width / unscaled);
+        const auto frame = title->calculateFrameForDestinationRect(whole);
+        const QImage image = picture(title, 2, PlacedOnTheCanvas);
+        ASSERT_EQ(image.size(), QSize(480, 240));
+        const QRect text = boundsOf(image, isRed);
+        ASSERT_FALSE(text.isEmpty()) << share;
+        EXPECT_NEAR(text.width(), frame.size.width, frame.size.width * 0.1f) << share;
+        EXPECT_NEAR(text.center().x(), 240, 10) << share;
+    }
 }
 
 TEST(TitleClipPicture, TypewriterDrawsTheLeadingCharacters)
