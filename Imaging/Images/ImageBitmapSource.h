@@ -1,6 +1,8 @@
 #pragma once
 // Bitmap sources over an Image, with a cache of reduced copies for drawing far below the pixel size.
-// Thread contract: no locks; made on any thread, then drawn by one thread at a time.
+// Thread contract: no locks. Made on any thread; the image and sizes are read by any number of threads at
+// once (the render threads share a photo's source), but `copy` and its cache only on the main thread (the
+// preview's OpenGL drawing, the one caller).
 #include "Imaging/Images/BitmapSource.h"
 
 #include <list>
