@@ -156,10 +156,6 @@ TEST_F(ImportProgressOnScreen, TheBoxAnswersDuringALongImportAndTheWindowTakesNo
     const QString first = folder.filePath("photo-0000.png");
     ASSERT_TRUE(writePicture(first, QSize(64, 48)));
     QStringList files{first};
-    for (int number = 1; number < ImportedPhotos; ++number) {
-        files.append(folder.filePath(QStringLiteral("photo-%1.png").arg(number, 4, 10, QChar('0'))));
-        ASSERT_TRUE(QFile::copy(first, files.back()));
-    }
     XInput input;
     ASSERT_TRUE(input.connected());
 
@@ -171,26 +167,42 @@ TEST_F(ImportProgressOnScreen, TheBoxAnswersDuringALongImportAndTheWindowTakesNo
     QWidget* timeline = window->timelineView();
     const QPoint onTimeline = timeline->mapTo(window, timeline->rect().center());
 
-    // Runs inside the import, from the box's turns of the event loop.
+    // A fast build can import the photos before the box has shown twice: the import is made longer until the
+    // box shows with most of it still to come. The key and the click go then, so they come in while it runs.
     InputWatch watch(window);
     QImage shown;
     bool openAfterKey = false;
-    QTimer poke;
-    poke.setInterval(10);
-    QObject::connect(&poke, &QTimer::timeout, [&] {
-        if (!watch.box) {
-            if ((watch.box = shownImportBox())) {
-                input.key(*watch.box, EscapeKeyCode);
-                input.click(*window, onTimeline);
-            }
-        } else if (watch.boxKeyAtFile >= 0 && shown.isNull()) {
-            openAfterKey = watch.box->isVisible();
-            shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    int imported = 0;
+    for (int round = 0; round < 4 && shown.isNull(); ++round) {
+        imported = ImportedPhotos << round;
+        while (files.size() < imported) {
+            files.append(folder.filePath(QStringLiteral("photo-%1.png").arg(files.size(), 5, 10, QChar('0'))));
+            ASSERT_TRUE(QFile::copy(first, files.back()));
         }
-    });
-    poke.start();
-    window->processFiles(files, nullptr, 0);
-    poke.stop();
+        watch.box = nullptr;
+        watch.boxKeyAtFile = -1;
+        bool sent = false;
+        // Runs inside the import, from the box's turns of the event loop.
+        QTimer poke;
+        poke.setInterval(10);
+        QObject::connect(&poke, &QTimer::timeout, [&] {
+            if (!sent) {
+                QDialog* box = shownImportBox();
+                if (box && box->findChild<QProgressBar*>()->value() < imported * 6 / 10) {
+                    watch.box = box;
+                    input.key(*box, EscapeKeyCode);
+                    input.click(*window, onTimeline);
+                    sent = true;
+                }
+            } else if (watch.box && watch.boxKeyAtFile >= 0 && shown.isNull()) {
+                openAfterKey = watch.box->isVisible();
+                shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            }
+        });
+        poke.start();
+        window->processFiles(files.mid(0, imported), nullptr, 0);
+        poke.stop();
+    }
 
     // Input sent after the import comes after the earlier input: once the window has this key, whatever
     // the server held back has been delivered too.
@@ -201,11 +213,11 @@ TEST_F(ImportProgressOnScreen, TheBoxAnswersDuringALongImportAndTheWindowTakesNo
     const QString file =
         keptAsArtifact(shown, QStringLiteral("document-window"), QStringLiteral("import-progress.png"));
     EXPECT_GE(watch.boxKeyAtFile, 0);
-    EXPECT_LT(watch.boxKeyAtFile, ImportedPhotos) << "the key was answered before the import ended";
+    EXPECT_LT(watch.boxKeyAtFile, imported) << "the key was answered before the import ended";
     EXPECT_TRUE(openAfterKey) << "Escape leaves the box open until the import ends";
     EXPECT_FALSE(watch.box) << "the box goes with the import";
     EXPECT_EQ(watch.windowPresses, 0) << "the click on the document window reached nothing";
-    EXPECT_EQ(window->selection()->selectedSegments().size(), std::size_t(ImportedPhotos)) << file.toStdString();
+    EXPECT_EQ(window->selection()->selectedSegments().size(), std::size_t(imported)) << file.toStdString();
     window->cleanDocument();
 }
 
