@@ -8,7 +8,8 @@
 // frames too. A frame is blank when the screen shows one flat colour over the preview after its paint
 // (the preview's gray of no picture is counted apart too). The job's media are kept in mixed-job beside
 // the program, and so are the screen's pictures of the middles of the first 3-D transition and the first
-// title effect ("preview-3d-transition.png", "preview-title-effect.png"). Needs the xcb platform: scripts/bench-preview.sh starts an Xvfb and runs it.
+// title effect and of the collage ("preview-3d-transition.png", "preview-title-effect.png",
+// "preview-collage.png"). Needs the xcb platform: scripts/bench-preview.sh starts an Xvfb and runs it.
 #include "Kinemora/PreviewTiming.h"
 #include "Support/MixedJob.h"
 
@@ -28,6 +29,7 @@
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/String.h"
 #include "Transitions/Layouts/CollageLayout.h"
+#include "Transitions/Layouts/LayoutDrawing.h"
 #include "Transitions/Registration/RegisterTransitions.h"
 
 #include <benchmark/benchmark.h>
@@ -45,6 +47,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -156,6 +159,10 @@ std::shared_ptr<DocumentModel> mixedDocument(QString* error)
         Orbel::Transitions::registerTransitions();
         registered = true;
     }
+    // The same random draws (photo motions, placements) on every run, so that two builds' pictures compare:
+    // the layouts' generator seeds itself once, on its first draw.
+    Orbel::Layouts::random01();
+    std::srand(1);
     const QString media = QDir(QCoreApplication::applicationDirPath()).filePath("mixed-job");
     QDir().mkpath(media);
     return Kinemora::Benchmarks::buildMixedDocument(media, Kinemora::Benchmarks::referenceMixedJob(), error);
@@ -191,8 +198,12 @@ void BM_PreviewMixedPaint(benchmark::State& state)
     const float length = player->duration().seconds();
     std::vector<float> times;
     // Half a step in, so that no frame falls on a clip's first instant.
-    for (float t = step / 2; t < length; t += step)
-        times.push_back(t);
+    // KINEMORA_PREVIEW_ONLY_KIND names one kind (as printed) whose frames alone are painted, for a profile of it.
+    const QString onlyKind = qEnvironmentVariable("KINEMORA_PREVIEW_ONLY_KIND");
+    for (float t = step / 2; t < length; t += step) {
+        if (onlyKind.isEmpty() || onlyKind == QLatin1String(kKindNames[kinds.kindAt(t)]))
+            times.push_back(t);
+    }
     const auto paintAt = [&](float t) {
         player->setPlayTime(MF::MediaTime(t));
         view.glWidget()->repaint();
@@ -209,7 +220,11 @@ void BM_PreviewMixedPaint(benchmark::State& state)
     };
     const QDir folder(QCoreApplication::applicationDirPath());
     const std::pair<float, QString> kept[] = {{middleOf(SceneTransitionFrame), "preview-3d-transition.png"},
-                                              {middleOf(TitleEffectFrame), "preview-title-effect.png"}};
+                                              {middleOf(TitleEffectFrame), "preview-title-effect.png"},
+                                              {middleOf(CollageFrame), "preview-collage.png"}};
+    // KINEMORA_KEEP_COLLAGE_FRAMES names a folder that keeps every collage frame's picture, to compare two builds.
+    const QString collageFolder = qEnvironmentVariable("KINEMORA_KEEP_COLLAGE_FRAMES");
+    int collageFrame = 0;
 
     std::array<KindFrames, kKinds> frames;
     KindFrames all;
@@ -239,6 +254,10 @@ void BM_PreviewMixedPaint(benchmark::State& state)
                 if (std::fabs(t - time) <= step / 2)
                     shown.save(folder.filePath(name), "PNG");
             }
+            if (kind == CollageFrame && !collageFolder.isEmpty())
+                shown.save(
+                    QDir(collageFolder).filePath(QString("collage-%1.png").arg(collageFrame++, 3, 10, QChar('0'))),
+                    "PNG");
             if (isFlat(shown)) {
                 ++flat;
                 ++flatOfKind[kind];
