@@ -14,11 +14,13 @@ namespace Orbel::Imaging {
 
 namespace {
 
-constexpr double kCornerTolerance = 1e-3;
+// How far on the device a point of a clip may lie from the corner of the rectangle taken for it.
+constexpr double kCornerTolerance = 0.01;
 
 // The path's bounds where it is a move and three lines through the corners of its bounds in turn (either way
-// round), perhaps with a fourth line back to the start, each point within the tolerance of its corner.
-bool nearlyRectanglePath(const QPainterPath& path, QRectF* bounds)
+// round), perhaps with a fourth line back to the start, each point within the tolerance of its corner once
+// mapped onto the device.
+bool nearlyRectanglePath(const QPainterPath& path, const QTransform& toDevice, QRectF* bounds)
 {
     const int count = path.elementCount();
     if (count < 4 || count > 5)
@@ -30,8 +32,9 @@ bool nearlyRectanglePath(const QPainterPath& path, QRectF* bounds)
             return false;
         points[i] = QPointF(element.x, element.y);
     }
-    const auto near = [](const QPointF& a, const QPointF& b) {
-        return std::abs(a.x() - b.x()) <= kCornerTolerance && std::abs(a.y() - b.y()) <= kCornerTolerance;
+    const auto near = [&toDevice](const QPointF& a, const QPointF& b) {
+        const QPointF apart = toDevice.map(a) - toDevice.map(b);
+        return std::abs(apart.x()) <= kCornerTolerance && std::abs(apart.y()) <= kCornerTolerance;
     };
     if (count == 5 && !near(points[4], points[0]))
         return false;
@@ -60,10 +63,11 @@ bool cutImageByItsClips(std::vector<QPainterPath>& clips, const QTransform& imag
         || !imageToClips.isInvertible())
         return false;
     const QTransform toImage = imageToClips.inverted();
+    const QTransform imageToDevice = imageToClips * clipsToDevice;
     const auto cut = [&](const QPainterPath& clip) {
         QRectF rectangle;
         if (isRectangularDeviceClip(clipsToDevice.map(clip), &rectangle)
-            || !nearlyRectanglePath(toImage.map(clip), &rectangle))
+            || !nearlyRectanglePath(toImage.map(clip), imageToDevice, &rectangle))
             return false;
         *drawn &= rectangle;
         return true;

@@ -13,8 +13,8 @@ class QTransform;
 
 namespace Orbel::Imaging {
 
-// Takes out of `clips` each one that is a rectangle along the image's axes in the image's space (within a
-// thousandth of an image pixel) but not along the device's axes (those clip by scissor), and cuts `drawn`
+// Takes out of `clips` each one that is a rectangle along the image's axes in the image's space (its corners
+// within a hundredth of a device pixel) but not along the device's axes (those clip by scissor), and cuts `drawn`
 // (a rectangle of the image's space) to it. The clips are given in the space that `imageToClips` maps the image
 // into and `clipsToDevice` maps onto the device. Says whether any was taken; none is where either map is a
 // perspective or `imageToClips` does not invert.

@@ -3,13 +3,15 @@
 // preview of 1920 x 1080, one paint of the OpenGL child per frame while the play time walks the movie in
 // steps of the argument's ms (a first pass outside the time loads the photos). Each frame is counted under
 // one kind, the first that applies: "3-D transition" (Cube, Page Curl), "title effect" (a title's in or out
-// effect), "video", "collage", "2-D transition", "photo". Each kind reports the median and
-// 95th percentile of the frame times and of the process's processor time per frame, in ms; over all
-// frames too. A frame is blank when the screen shows one flat colour over the preview after its paint
-// (the preview's gray of no picture is counted apart too). The job's media are kept in mixed-job beside
-// the program, and so are the screen's pictures of the middles of the first 3-D transition and the first
-// title effect and of the collage ("preview-3d-transition.png", "preview-title-effect.png",
-// "preview-collage.png"). Needs the xcb platform: scripts/bench-preview.sh starts an Xvfb and runs it.
+// effect), "video", "collage", "2-D transition", "photo". Each kind reports the median and 95th percentile of
+// the frame times and of the process's processor time per frame, in ms; over all frames too; and how many of
+// its frames were painted again through the stencil framebuffer. A frame is blank when the screen shows one
+// flat colour over the preview after its paint (the preview's gray of no picture is counted apart too). The
+// job's media are kept in mixed-job beside the program, and so are the screen's pictures of the middles of the
+// first 3-D transition, the first title effect and the collage ("preview-3d-transition.png",
+// "preview-title-effect.png", "preview-collage.png"). The random draws are the same on every run;
+// KINEMORA_PREVIEW_ONLY_KIND paints one kind's frames alone, KINEMORA_KEEP_COLLAGE_FRAMES keeps every collage
+// frame's picture in a folder. Needs the xcb platform: scripts/bench-preview.sh starts an Xvfb and runs it.
 #include "Kinemora/PreviewTiming.h"
 #include "Support/MixedJob.h"
 
@@ -231,6 +233,7 @@ void BM_PreviewMixedPaint(benchmark::State& state)
     int flat = 0;
     int gray = 0;
     std::array<int, kKinds> flatOfKind{};
+    std::array<int, kKinds> stencilOfKind{};
     const QRgb previewGray = QColor::fromRgbF(kPreviewGray, kPreviewGray, kPreviewGray).rgb();
     for (auto _ : state) {
         double total = 0;
@@ -243,6 +246,7 @@ void BM_PreviewMixedPaint(benchmark::State& state)
             const double ms = std::chrono::duration<double, std::milli>(end - start).count();
             total += ms;
             const FrameKind kind = kinds.kindAt(t);
+            stencilOfKind[kind] += view.glWidget()->paintsThroughStencilFramebuffer();
             frames[kind].wall.push_back(ms);
             frames[kind].cpu.push_back(cpu);
             all.wall.push_back(ms);
@@ -267,12 +271,13 @@ void BM_PreviewMixedPaint(benchmark::State& state)
         }
         state.SetIterationTime(total / 1000.0);
     }
-    std::printf("%-16s %7s %9s %9s %9s %9s %6s\n", "kind", "frames", "median", "p95", "cpu med", "cpu p95", "blank");
+    std::printf("%-16s %7s %9s %9s %9s %9s %6s %8s\n", "kind", "frames", "median", "p95", "cpu med", "cpu p95", "blank",
+                "stencil");
     for (int kind = 0; kind < kKinds; ++kind) {
         const KindFrames& of = frames[std::size_t(kind)];
-        std::printf("%-16s %7zu %9.1f %9.1f %9.1f %9.1f %6d\n", kKindNames[kind], of.wall.size(),
+        std::printf("%-16s %7zu %9.1f %9.1f %9.1f %9.1f %6d %8d\n", kKindNames[kind], of.wall.size(),
                     percentile(of.wall, 0.5), percentile(of.wall, 0.95), percentile(of.cpu, 0.5),
-                    percentile(of.cpu, 0.95), flatOfKind[std::size_t(kind)]);
+                    percentile(of.cpu, 0.95), flatOfKind[std::size_t(kind)], stencilOfKind[std::size_t(kind)]);
     }
     std::printf("%-16s %7zu %9.1f %9.1f %9.1f %9.1f %6d (%d of the preview's gray)\n", "all", all.wall.size(),
                 percentile(all.wall, 0.5), percentile(all.wall, 0.95), percentile(all.cpu, 0.5),

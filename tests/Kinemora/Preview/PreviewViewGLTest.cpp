@@ -253,7 +253,16 @@ TEST_F(PreviewViewGL, ACollagesTurnedPhotosAreDrawnWithoutAStencilAsThePlayerDra
 
     // Late in the group, both photos on the pile.
     const float seconds = collage->startTime + 0.8f * (collage->endTime - collage->startTime);
-    const QImage expected = settledPlayerPicture(seconds, size, movie);
+    // The pile leaves more than half of the movie's background: settled once two pictures agree.
+    player->setPlayTime(MediaTime(seconds));
+    QImage expected;
+    int agreeing = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage previous = expected;
+        expected = playerPicture(*player, size, movie);
+        agreeing = previous == expected ? agreeing + 1 : 0;
+        return agreeing >= 2;
+    }));
     const QImage shown = frameBuffer();
     keptAs(shown, QStringLiteral("collage.png"));
     keptAs(expected, QStringLiteral("collage-player.png"));
