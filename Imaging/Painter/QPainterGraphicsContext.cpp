@@ -3,6 +3,7 @@
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/OpeningFill.h"
 #include "Imaging/Painter/BlurredImageEdges.h"
+#include "Imaging/Painter/OpenGLImageClip.h"
 #include "Imaging/Painter/OpenGLOpaqueCover.h"
 #include "Imaging/Painter/OpenGLOpaqueImage.h"
 #include "Imaging/Painter/OpenGLRenderer.h"
@@ -15,11 +16,13 @@
 #include "OrbelFoundation/TransformAndClip.h"
 
 #include <QImage>
+#include <QPainterPath>
 
 #include <boost/make_shared.hpp>
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace Orbel::Imaging {
 
@@ -163,10 +166,21 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
         noteOpaqueCover(*m_painter, image, target, toDevice, deviceClip);
     }
 
-    PainterStateSaver saved(*m_painter);
     // Clips are in the painter's space as it was on entry.
+    std::vector<QPainterPath> clips;
+    clips.reserve(placement.clips.size());
     for (const Graphics::BezierPath& clipPath : placement.clips)
-        intersectClipWithPath(*m_painter, getQPainterPath(clipPath));
+        clips.push_back(getQPainterPath(clipPath));
+    // On Qt's OpenGL engine, clips that are rectangles in the image's own space cut the part of the image that
+    // is drawn instead (the same pixels, without the stencil).
+    QRectF shown = target;
+    if (!rectangularClip && !blurKernel && clipsThroughStencil(*m_painter)
+        && cutImageByItsClips(clips, flipped * transform, m_painter->combinedTransform(), &shown) && shown.isEmpty())
+        return true;
+
+    PainterStateSaver saved(*m_painter);
+    for (const QPainterPath& clip : clips)
+        intersectClipWithPath(*m_painter, clip);
     m_painter->setTransform(transform, true);
     if (flip)
         m_painter->setTransform(flipped, true);
@@ -219,7 +233,7 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
         return true;
     if (blurKernel)
         return false;
-    m_painter->drawImage(target, imageForPainter(*m_painter, image), target);
+    m_painter->drawImage(shown, imageForPainter(*m_painter, image), shown);
     return true;
 }
 

@@ -3,12 +3,15 @@
 // preview of 1920 x 1080, one paint of the OpenGL child per frame while the play time walks the movie in
 // steps of the argument's ms (a first pass outside the time loads the photos). Each frame is counted under
 // one kind, the first that applies: "3-D transition" (Cube, Page Curl), "title effect" (a title's in or out
-// effect), "video", "collage", "2-D transition", "photo". Each kind reports the median and
-// 95th percentile of the frame times and of the process's processor time per frame, in ms; over all
-// frames too. A frame is blank when the screen shows one flat colour over the preview after its paint
-// (the preview's gray of no picture is counted apart too). The job's media are kept in mixed-job beside
-// the program, and so are the screen's pictures of the middles of the first 3-D transition and the first
-// title effect ("preview-3d-transition.png", "preview-title-effect.png"). Needs the xcb platform: scripts/bench-preview.sh starts an Xvfb and runs it.
+// effect), "video", "collage", "2-D transition", "photo". Each kind reports the median and 95th percentile of
+// the frame times and of the process's processor time per frame, in ms; over all frames too; and how many of
+// its frames were painted again through the stencil framebuffer. A frame is blank when the screen shows one
+// flat colour over the preview after its paint (the preview's gray of no picture is counted apart too). The
+// job's media are kept in mixed-job beside the program, and so are the screen's pictures of the middles of the
+// first 3-D transition, the first title effect and the collage ("preview-3d-transition.png",
+// "preview-title-effect.png", "preview-collage.png"). The random draws are the same on every run;
+// KINEMORA_PREVIEW_ONLY_KIND paints one kind's frames alone, KINEMORA_KEEP_COLLAGE_FRAMES keeps every collage
+// frame's picture in a folder. Needs the xcb platform: scripts/bench-preview.sh starts an Xvfb and runs it.
 #include "Kinemora/PreviewTiming.h"
 #include "Support/MixedJob.h"
 
@@ -28,6 +31,7 @@
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/String.h"
 #include "Transitions/Layouts/CollageLayout.h"
+#include "Transitions/Layouts/LayoutDrawing.h"
 #include "Transitions/Registration/RegisterTransitions.h"
 
 #include <benchmark/benchmark.h>
@@ -45,6 +49,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -156,6 +161,10 @@ std::shared_ptr<DocumentModel> mixedDocument(QString* error)
         Orbel::Transitions::registerTransitions();
         registered = true;
     }
+    // The same random draws (photo motions, placements) on every run, so that two builds' pictures compare:
+    // the layouts' generator seeds itself once, on its first draw.
+    Orbel::Layouts::random01();
+    std::srand(1);
     const QString media = QDir(QCoreApplication::applicationDirPath()).filePath("mixed-job");
     QDir().mkpath(media);
     return Kinemora::Benchmarks::buildMixedDocument(media, Kinemora::Benchmarks::referenceMixedJob(), error);
@@ -191,8 +200,12 @@ void BM_PreviewMixedPaint(benchmark::State& state)
     const float length = player->duration().seconds();
     std::vector<float> times;
     // Half a step in, so that no frame falls on a clip's first instant.
-    for (float t = step / 2; t < length; t += step)
-        times.push_back(t);
+    // KINEMORA_PREVIEW_ONLY_KIND names one kind (as printed) whose frames alone are painted, for a profile of it.
+    const QString onlyKind = qEnvironmentVariable("KINEMORA_PREVIEW_ONLY_KIND");
+    for (float t = step / 2; t < length; t += step) {
+        if (onlyKind.isEmpty() || onlyKind == QLatin1String(kKindNames[kinds.kindAt(t)]))
+            times.push_back(t);
+    }
     const auto paintAt = [&](float t) {
         player->setPlayTime(MF::MediaTime(t));
         view.glWidget()->repaint();
@@ -209,13 +222,18 @@ void BM_PreviewMixedPaint(benchmark::State& state)
     };
     const QDir folder(QCoreApplication::applicationDirPath());
     const std::pair<float, QString> kept[] = {{middleOf(SceneTransitionFrame), "preview-3d-transition.png"},
-                                              {middleOf(TitleEffectFrame), "preview-title-effect.png"}};
+                                              {middleOf(TitleEffectFrame), "preview-title-effect.png"},
+                                              {middleOf(CollageFrame), "preview-collage.png"}};
+    // KINEMORA_KEEP_COLLAGE_FRAMES names a folder that keeps every collage frame's picture, to compare two builds.
+    const QString collageFolder = qEnvironmentVariable("KINEMORA_KEEP_COLLAGE_FRAMES");
+    int collageFrame = 0;
 
     std::array<KindFrames, kKinds> frames;
     KindFrames all;
     int flat = 0;
     int gray = 0;
     std::array<int, kKinds> flatOfKind{};
+    std::array<int, kKinds> stencilOfKind{};
     const QRgb previewGray = QColor::fromRgbF(kPreviewGray, kPreviewGray, kPreviewGray).rgb();
     for (auto _ : state) {
         double total = 0;
@@ -228,6 +246,7 @@ void BM_PreviewMixedPaint(benchmark::State& state)
             const double ms = std::chrono::duration<double, std::milli>(end - start).count();
             total += ms;
             const FrameKind kind = kinds.kindAt(t);
+            stencilOfKind[kind] += view.glWidget()->paintsThroughStencilFramebuffer();
             frames[kind].wall.push_back(ms);
             frames[kind].cpu.push_back(cpu);
             all.wall.push_back(ms);
@@ -239,6 +258,10 @@ void BM_PreviewMixedPaint(benchmark::State& state)
                 if (std::fabs(t - time) <= step / 2)
                     shown.save(folder.filePath(name), "PNG");
             }
+            if (kind == CollageFrame && !collageFolder.isEmpty())
+                shown.save(
+                    QDir(collageFolder).filePath(QString("collage-%1.png").arg(collageFrame++, 3, 10, QChar('0'))),
+                    "PNG");
             if (isFlat(shown)) {
                 ++flat;
                 ++flatOfKind[kind];
@@ -248,12 +271,13 @@ void BM_PreviewMixedPaint(benchmark::State& state)
         }
         state.SetIterationTime(total / 1000.0);
     }
-    std::printf("%-16s %7s %9s %9s %9s %9s %6s\n", "kind", "frames", "median", "p95", "cpu med", "cpu p95", "blank");
+    std::printf("%-16s %7s %9s %9s %9s %9s %6s %8s\n", "kind", "frames", "median", "p95", "cpu med", "cpu p95", "blank",
+                "stencil");
     for (int kind = 0; kind < kKinds; ++kind) {
         const KindFrames& of = frames[std::size_t(kind)];
-        std::printf("%-16s %7zu %9.1f %9.1f %9.1f %9.1f %6d\n", kKindNames[kind], of.wall.size(),
+        std::printf("%-16s %7zu %9.1f %9.1f %9.1f %9.1f %6d %8d\n", kKindNames[kind], of.wall.size(),
                     percentile(of.wall, 0.5), percentile(of.wall, 0.95), percentile(of.cpu, 0.5),
-                    percentile(of.cpu, 0.95), flatOfKind[std::size_t(kind)]);
+                    percentile(of.cpu, 0.95), flatOfKind[std::size_t(kind)], stencilOfKind[std::size_t(kind)]);
     }
     std::printf("%-16s %7zu %9.1f %9.1f %9.1f %9.1f %6d (%d of the preview's gray)\n", "all", all.wall.size(),
                 percentile(all.wall, 0.5), percentile(all.wall, 0.95), percentile(all.cpu, 0.5),

@@ -1,24 +1,29 @@
 // The preview on the X display with OpenGL, as a user sees it: the frame buffer against the player's own
-// picture, the bars beside a narrower movie, the hint of an empty document, the title-safe guides and the
-// selection outlines. Screenshots are kept in <build>/test-artifacts/preview/.
+// picture, the bars beside a narrower movie, a collage of turned photos, the hint of an empty document, the
+// title-safe guides and the selection outlines. Screenshots are kept in <build>/test-artifacts/preview/.
 #include "Kinemora/Preview/PreviewGLWidget.h"
 #include "Kinemora/Preview/PreviewView.h"
 
 #include "BuiltInPlugInsSupport.h"
 #include "Kinemora/Preferences/Preferences.h"
 #include "Kinemora/Selection/Selection.h"
+#include "Kinemora/Tracks/PhotoDocumentTrack.h"
+#include "Kinemora/Tracks/PhotoLayout.h"
 #include "Kinemora/Window/DocumentWindow.h"
+#include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Effects/ConfigurableEffect.h"
 #include "MotionFramework/Effects/Transition.h"
 #include "MotionFramework/PlugIns/TransitionEffectBehavior.h"
 #include "PreviewTestSupport.h"
 #include "SettingsTestSupport.h"
 #include "Support/WaitUntil.h"
+#include "Transitions/Layouts/CollageLayout.h"
 
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace Kinemora::Testing;
@@ -211,6 +216,60 @@ TEST_F(PreviewViewGL, AFrameClippedToAShapeIsDrawnWithAStencilAndTheNextPlainOne
     EXPECT_FALSE(view->glWidget()->paintsThroughStencilFramebuffer());
     frameBuffer();
     EXPECT_FALSE(view->glWidget()->paintsThroughStencilFramebuffer());
+}
+
+// Two photos of a collage, each turned in its place and cut to its own turned frame: the frames clip by drawing
+// only the part of each photo inside them, so the surface without a stencil draws them as the player does.
+TEST_F(PreviewViewGL, ACollagesTurnedPhotosAreDrawnWithoutAStencilAsThePlayerDrawsThem)
+{
+    if (!runsOnXWithSoftwareGL())
+        return;
+    registerBuiltInPlugInsOnce();
+    const auto document = documentWithPhotos(folder, 3);
+    const auto track = document->allPhotoTracks().front();
+    track->groupSequenceClips({track->sequenceClipAtIndex(0), track->sequenceClipAtIndex(1)});
+    boost::shared_ptr<PhotoLayout> collage;
+    for (const auto& layout : track->layouts()) {
+        if (layout->sequenceClips().size() == 2)
+            collage = layout;
+    }
+    ASSERT_TRUE(collage);
+    const auto group = collage->group.lock();
+    group->setLayoutIdentifier(Orbel::Layouts::CollageLayoutIdentifier);
+    // Fixed places, one photo turned each way.
+    const float places[][3] = {{0.3f, 0.35f, 0.2f}, {0.7f, 0.6f, 0.75f}};
+    std::size_t placed = 0;
+    for (const auto& clip : group->clips()) {
+        const float* place = places[std::min<std::size_t>(placed++, 1)];
+        clip->setValueForClipAttribute(place[0], Orbel::Layouts::CollageLayoutPlugIn::DropDestXKey);
+        clip->setValueForClipAttribute(place[1], Orbel::Layouts::CollageLayoutPlugIn::DropDestYKey);
+        clip->setValueForClipAttribute(place[2], Orbel::Layouts::CollageLayoutPlugIn::DropRotationKey);
+    }
+    const QSize size(640, 360);
+    ASSERT_NO_FATAL_FAILURE(showPreview(document, size));
+    EXPECT_TRUE(view->glWidget()->drawsWithoutStencil());
+    const Rectangle movie = view->movieRectangle();
+    const QRect inside = pixelsOf(movie, size.height());
+
+    // Late in the group, both photos on the pile.
+    const float seconds = collage->startTime + 0.8f * (collage->endTime - collage->startTime);
+    // The pile leaves more than half of the movie's background: settled once two pictures agree.
+    player->setPlayTime(MediaTime(seconds));
+    QImage expected;
+    int agreeing = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage previous = expected;
+        expected = playerPicture(*player, size, movie);
+        agreeing = previous == expected ? agreeing + 1 : 0;
+        return agreeing >= 2;
+    }));
+    const QImage shown = frameBuffer();
+    keptAs(shown, QStringLiteral("collage.png"));
+    keptAs(expected, QStringLiteral("collage-player.png"));
+    EXPECT_LE(meanDifference(shown, expected, inside), 2.0);
+    EXPECT_FALSE(view->glWidget()->paintsThroughStencilFramebuffer());
+    // The photos leave some of the movie's background: the pile is no full-frame photo.
+    EXPECT_GT(pixelsNear(shown, inside, background, 2), inside.width() * inside.height() / 20);
 }
 
 TEST_F(PreviewViewGL, AnEmptyDocumentShowsTheBackgroundAndTheHintOnlyEvenWithTitleSafeOn)
