@@ -1,6 +1,7 @@
 #include "Imaging/Painter/ScaledOpaqueImage.h"
 
 #include "Imaging/Painter/BlurredScaledImage.h"
+#include "Imaging/Painter/RectanglePath.h"
 #include "Imaging/Painter/ScaledSampling.h"
 
 #include <QPaintEngine>
@@ -124,39 +125,6 @@ void sampleColumns(const std::uint32_t* weighed, const ScaledTap* columns, int c
 
 #undef KINEMORA_SCALED_AVX2
 #undef KINEMORA_SCALED_INLINE
-
-// A painter path that is one axis-aligned rectangle: a move and three lines through the corners of its bounds
-// in turn, either way round, and perhaps a fourth line back to the start. Corners alone are not enough: a
-// right triangle along the axes, or a bow tie, has every point on a corner of its bounds.
-bool isRectanglePath(const QPainterPath& path)
-{
-    const int count = path.elementCount();
-    if (count < 4 || count > 5)
-        return false;
-    QPointF points[5];
-    for (int i = 0; i < count; ++i) {
-        const QPainterPath::Element element = path.elementAt(i);
-        if (element.type != (i == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement))
-            return false;
-        points[i] = QPointF(element.x, element.y);
-    }
-    const auto same = [](const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); };
-    if (count == 5 && !same(points[4], points[0]))
-        return false;
-    const QRectF bounds = path.boundingRect();
-    const QPointF corners[4] = {QPointF(bounds.left(), bounds.top()), QPointF(bounds.right(), bounds.top()),
-                                QPointF(bounds.right(), bounds.bottom()), QPointF(bounds.left(), bounds.bottom())};
-    for (int start = 0; start < 4; ++start) {
-        for (const int step : {1, 3}) {
-            bool inTurn = true;
-            for (int i = 0; i < 4 && inTurn; ++i)
-                inTurn = same(points[i], corners[(start + step * i) % 4]);
-            if (inTurn)
-                return true;
-        }
-    }
-    return false;
-}
 
 bool isWholePixel(double value)
 {
