@@ -261,12 +261,12 @@ void QPainterGraphicsContext::drawText(const Graphics::AttributedString& text, c
     const boost::shared_ptr<QTextDocument> source = getQTextDocument(text);
     TextCanvasKey key =
         textCanvasKey(*source, canvasWidth, canvasHeight, canvasSize.height, origin.x(), origin.y(), shadow.get());
-    if (reach.size.width > 0 && reach.size.height > 0) {
-        const QRect reached(QPoint(int(std::floor(std::max(reach.origin.x(), -1e7f))),
-                                   int(std::floor(std::max(reach.origin.y(), -1e7f)))),
-                            QPoint(int(std::ceil(std::min(reach.origin.x() + reach.size.width, 1e7f))) - 1,
-                                   int(std::ceil(std::min(reach.origin.y() + reach.size.height, 1e7f))) - 1));
-        const QRect bounds = key.bounds | reached;
+    if (reach.size.width > 0 && reach.size.height > 0 && std::isfinite(reach.origin.x())
+        && std::isfinite(reach.origin.y())) {
+        // Cut far beyond any canvas, so that its whole pixels are countable.
+        const QRectF reached = QRectF(reach.origin.x(), reach.origin.y(), reach.size.width, reach.size.height)
+            & QRectF(-1e7, -1e7, 2e7, 2e7);
+        const QRect bounds = key.bounds | reached.toAlignedRect();
         if (double(bounds.width()) * bounds.height() <= double(1 << 29))
             key.bounds = bounds;
     }
