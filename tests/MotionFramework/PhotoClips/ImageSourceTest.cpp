@@ -438,7 +438,11 @@ TEST(ImageSetEntryTest, AGraphicOfAPhotoThatDoesNotDecodeShowsWhatRenderingShows
         const auto renewed = entry->imageSetEntryGraphic();
         int renewals = 0;
         renewed->changedSignal().connect([&renewals] { ++renewals; });
-        renewed->imageModel();
+        {
+            // Held until the graphic has asked, so that the load cannot end before it listens.
+            Kinemora::Testing::BlockedLoaders renewing;
+            renewed->imageModel();
+        }
         ASSERT_TRUE(waitUntil([&] { return renewals >= 1; }, std::chrono::seconds(30),
                               Orbel::Foundation::ExecuteMainThreadFunctions));
         const QImage picture =
