@@ -12,10 +12,12 @@
 #include "Imaging/Painter/PainterSupport.h"
 #include "Imaging/Painter/RectangleFill.h"
 #include "Imaging/Painter/ScaledOpaqueImage.h"
+#include "Imaging/Painter/ShrunkLayerReads.h"
 #include "Imaging/Painter/TransformAndClipPlacement.h"
 #include "OrbelFoundation/TransformAndClip.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainterPath>
 
 #include <boost/make_shared.hpp>
@@ -265,20 +267,44 @@ std::unique_ptr<PainterLayer> QPainterGraphicsContext::renderLayer(const LayerBo
     return layer;
 }
 
+namespace {
+
+// The list placeLayer draws the layer's image through.
+TransformAndClipList placedLayerList(const PainterLayer& layer, const TransformAndClipList& list)
+{
+    TransformAndClipList placed(list);
+    if (layer.bounds().hasOrigin) {
+        geometry::AffineTransform toOrigin;
+        toOrigin.translate(layer.bounds().x, layer.bounds().y, 0);
+        placed.emplace_back(toOrigin);
+    }
+    return placed;
+}
+
+} // namespace
+
 void QPainterGraphicsContext::placeLayer(const PainterLayer& layer, const TransformAndClipList& list)
 {
     if (layer.isNull())
         return;
     const QRectF whole(0, 0, layer.image().width(), layer.image().height());
-    if (!layer.bounds().hasOrigin) {
-        drawImage(layer.image(), whole, list, false);
-        return;
-    }
-    TransformAndClipList placed(list);
-    geometry::AffineTransform toOrigin;
-    toOrigin.translate(layer.bounds().x, layer.bounds().y, 0);
-    placed.emplace_back(toOrigin);
-    drawImage(layer.image(), whole, placed, false);
+    drawImage(layer.image(), whole, placedLayerList(layer, list), false);
+}
+
+bool QPainterGraphicsContext::shrunkLayerReadsOnDevice(const PainterLayer& layer, const TransformAndClipList& list,
+                                                       ShrunkLayerReads* reads) const
+{
+    const QPaintEngine* engine = m_painter->paintEngine();
+    QPaintDevice* device = m_painter->device();
+    if (layer.isNull() || !engine || engine->type() != QPaintEngine::Raster || !device
+        || device->devType() != QInternal::Image)
+        return false;
+    const auto& image = *static_cast<const QImage*>(device);
+    if (image.format() == QImage::Format_ARGB32 || image.devicePixelRatio() != 1.0)
+        return false;
+    const QTransform toDevice =
+        getQTransform(placementOfList(placedLayerList(layer, list)).transform) * m_painter->combinedTransform();
+    return shrunkLayerReads(layer.image().size(), toDevice, image.rect(), reads);
 }
 
 LayerBounds QPainterGraphicsContext::drawingRectangleBounds() const

@@ -24,6 +24,7 @@ namespace Orbel::Imaging {
 class ImageBitmapSource;
 class PainterLayer;
 struct LayerBounds;
+struct ShrunkLayerReads;
 struct TransformAndClipPlacement;
 
 class QPainterGraphicsContext : public GraphicsContext {
@@ -68,7 +69,8 @@ public:
                      const TransformAndClipList& list) override;
     void pixelate(ImageModelPtr model, float scale, const TransformAndClipList& list) override;
     // The operation runs on the calling thread over a straight-alpha layer, row 0 first, each row from x = 0;
-    // x and y count from the corner of the model's extent rounded outward.
+    // x and y count from the corner of the model's extent rounded outward. Under a strong shrink onto a raster
+    // image it runs only on the pixels the shrink reads (the same picture, far fewer calls).
     void pixelOperation(ImageModelPtr model, PixelOperationFunction operation,
                         const TransformAndClipList& list) override;
 
@@ -139,11 +141,18 @@ private:
     // A cleared layer of those bounds with the painter's render hints and the model drawn into it.
     std::unique_ptr<PainterLayer> renderLayer(const LayerBounds& bounds, int qtImageFormat,
                                               const ImageModelPtr& model) const;
-    // pixelOperation's layer with the rows handed over whole: (row, width, y).
-    void pixelRowOperation(const ImageModelPtr& model, const std::function<void(RGBA*, int, int)>& operation,
+    // pixelOperation's layer handed over by runs of a row: (row, first, end, y) for the pixels [first, end)
+    // of row y. Every pixel, row by row, unless the layer is placed through a strong shrink on a raster
+    // image: then only those the placement can read (shrunkLayerReadsOnDevice).
+    void pixelRowOperation(const ImageModelPtr& model, const std::function<void(RGBA*, int, int, int)>& operation,
                            const TransformAndClipList& list);
     // The whole layer through the list, shifted to the layer's origin when it has one; flip off.
     void placeLayer(const PainterLayer& layer, const TransformAndClipList& list);
+    // The layer's pixels that placeLayer can read, where they are a small part of it: placed through a strong
+    // shrink onto a raster image that Qt's engine draws into (not straight ARGB32, where the painter's own
+    // scaled drawing looks at the opacity of every pixel between those it reads). False elsewhere.
+    bool shrunkLayerReadsOnDevice(const PainterLayer& layer, const TransformAndClipList& list,
+                                  ShrunkLayerReads* reads) const;
     // The device rectangle the placement's clips amount to; false unless they are axis-aligned rectangles
     // on a painter with no clip of its own.
     bool rectangularDeviceClip(const TransformAndClipPlacement& placement, QRectF* clip) const;

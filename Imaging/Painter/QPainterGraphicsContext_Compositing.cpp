@@ -10,6 +10,7 @@
 #include "Imaging/Painter/PainterSupport.h"
 #include "Imaging/Painter/RectangleFill.h"
 #include "Imaging/Painter/ScaledOpaqueImage.h"
+#include "Imaging/Painter/ShrunkLayerReads.h"
 #include "Imaging/Painter/TransformAndClipPlacement.h"
 #include "OrbelFoundation/Color.h"
 #include "OrbelFoundation/GeometryUtilities.h"
@@ -233,15 +234,15 @@ void QPainterGraphicsContext::pixelOperation(ImageModelPtr model, PixelOperation
 {
     pixelRowOperation(
         model,
-        [&operation](RGBA* row, int width, int y) {
-            for (int x = 0; x < width; ++x)
+        [&operation](RGBA* row, int first, int end, int y) {
+            for (int x = first; x < end; ++x)
                 row[x] = operation(row[x], x, y);
         },
         list);
 }
 
 void QPainterGraphicsContext::pixelRowOperation(const ImageModelPtr& model,
-                                                const std::function<void(RGBA*, int, int)>& operation,
+                                                const std::function<void(RGBA*, int, int, int)>& operation,
                                                 const TransformAndClipList& list)
 {
     const std::unique_ptr<PainterLayer> layer =
@@ -253,9 +254,20 @@ void QPainterGraphicsContext::pixelRowOperation(const ImageModelPtr& model,
     QImage& image = layer->image();
     const int width = image.width();
     const int height = image.height();
-    for (int y = 0; y < height; ++y) {
-        if (auto* row = reinterpret_cast<RGBA*>(image.scanLine(y)))
-            operation(row, width, y);
+    ShrunkLayerReads reads;
+    if (shrunkLayerReadsOnDevice(*layer, list, &reads)) {
+        for (const LineRun& rows : reads.rows) {
+            for (int y = rows.first; y < rows.end; ++y) {
+                auto* row = reinterpret_cast<RGBA*>(image.scanLine(y));
+                for (const LineRun& columns : reads.columns)
+                    operation(row, columns.first, columns.end, y);
+            }
+        }
+    } else {
+        for (int y = 0; y < height; ++y) {
+            if (auto* row = reinterpret_cast<RGBA*>(image.scanLine(y)))
+                operation(row, 0, width, y);
+        }
     }
     placeLayer(*layer, list);
 }
@@ -277,7 +289,8 @@ void QPainterGraphicsContext::monochrome(ImageModelPtr model, const Graphics::Co
 {
     const MonochromeOperation operation(color, strength);
     pixelRowOperation(
-        model, [&operation](RGBA* row, int width, int) { operation.applyToRow(row, width); }, list);
+        model, [&operation](RGBA* row, int first, int end, int) { operation.applyToRow(row + first, end - first); },
+        list);
 }
 
 void QPainterGraphicsContext::gammaAdjust(ImageModelPtr model, float gamma, const TransformAndClipList& list)

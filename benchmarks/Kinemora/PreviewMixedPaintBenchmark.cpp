@@ -11,7 +11,7 @@
 // first 3-D transition, the first title effect and the collage ("preview-3d-transition.png",
 // "preview-title-effect.png", "preview-collage.png"). The random draws are the same on every run;
 // KINEMORA_PREVIEW_ONLY_KIND paints one kind's frames alone, KINEMORA_KEEP_COLLAGE_FRAMES keeps every collage
-// frame's picture in a folder. Needs the xcb platform: scripts/bench-preview.sh starts an Xvfb and runs it.
+// frame's picture in a folder, KINEMORA_PREVIEW_FRAME_LOG prints each frame's time, kind, ms and processor ms. Needs the xcb platform: scripts/bench-preview.sh starts an Xvfb and runs it.
 #include "Kinemora/PreviewTiming.h"
 #include "Support/MixedJob.h"
 
@@ -251,6 +251,8 @@ void BM_PreviewMixedPaint(benchmark::State& state)
             frames[kind].cpu.push_back(cpu);
             all.wall.push_back(ms);
             all.cpu.push_back(cpu);
+            if (qEnvironmentVariableIsSet("KINEMORA_PREVIEW_FRAME_LOG"))
+                std::printf("frame %.2f %s %.1f %.1f\n", double(t), kKindNames[kind], ms, cpu);
             // What the screen shows over the preview after the paint.
             const QImage shown =
                 QGuiApplication::primaryScreen()->grabWindow(view.glWidget()->winId(), 0, 0, kWidth, kHeight).toImage();

@@ -1,6 +1,7 @@
 // Fills, composites, layers and colour operations of the painter context.
 #include "Imaging/Images/Image.h"
 #include "Imaging/Images/ImageBitmapSource.h"
+#include "Imaging/Images/MonochromeOperation.h"
 #include "Imaging/Images/PixelOperation.h"
 #include "Imaging/Images/PixelOperations.h"
 #include "OrbelFoundation/Exception.h"
@@ -350,6 +351,119 @@ TEST(QPainterGraphicsContextPixels, PixelOperationVisitsEveryPixelRowByRowFromTh
     EXPECT_TRUE(pixelNear(image, 2, 1, Qt::green));
     EXPECT_TRUE(pixelNear(image, 5, 3, Qt::black));
     EXPECT_TRUE(pixelNear(image, 6, 3, kTransparent));
+}
+
+namespace {
+
+// Fine detail: any pixel the shrink reads that the operation missed shows.
+QImage detailImage(int width, int height)
+{
+    QImage detail(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            detail.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * 5 + y * 71) % 256, (x * y) % 256));
+    }
+    return detail;
+}
+
+ModelPtr bitmapModel(const QImage& image)
+{
+    const auto source = boost::make_shared<Orbel::Imaging::ImageBitmapSource>(Orbel::Imaging::makeImage(image));
+    return makeModel(
+        Rectangle(0, 0, float(image.width()), float(image.height())),
+        [source](auto context, const TransformAndClipList& list) { context->drawBitmapSource(source, list); });
+}
+
+struct ShrinkCase {
+    const char* name;
+    double scaleX;
+    double scaleY;
+    double dx;
+    double dy;
+    bool smooth;
+    // Whether the operation may leave pixels alone.
+    bool shortened;
+};
+
+} // namespace
+
+// Shrunk strongly onto the canvas, as a pixelated picture's small layer is, the operation runs on far fewer
+// pixels, and the canvas shows exactly what the whole operated layer shrunk shows: bilinear or nearest, by a
+// whole or broken factor, mirrored, partly off the canvas (a cut layer, its edges' reads clamped).
+TEST(QPainterGraphicsContextPixels, PixelOperationUnderAStrongShrinkGivesTheWholeOperationsPixels)
+{
+    const QImage detail = detailImage(400, 240);
+    QImage inverted = detail;
+    inverted.invertPixels();
+    const ShrinkCase cases[] = {
+        {"twenty times, bilinear", 1.0 / 20, 1.0 / 20, 0, 0, true, true},
+        {"twenty times, nearest", 1.0 / 20, 1.0 / 20, 0, 0, false, true},
+        {"broken factors and a move, bilinear", 1.0 / 9.3, 1.0 / 13.7, 0.37, -0.61, true, true},
+        {"broken factors and a move, nearest", 1.0 / 9.3, 1.0 / 13.7, 0.37, -0.61, false, true},
+        {"mirrored, bilinear", -1.0 / 12, 1.0 / 12, 24, 0, true, true},
+        {"mirrored upside down, nearest", 1.0 / 12, -1.0 / 12, 0, 16, false, true},
+        {"partly off the canvas, bilinear", 1.0 / 11, 1.0 / 11, -13.4, 4.2, true, true},
+        {"partly off the canvas, nearest", 1.0 / 11, 1.0 / 11, 9.7, -6.3, false, true},
+        {"four times: every pixel", 1.0 / 4, 1.0 / 4, 0.5, 0.5, true, false},
+    };
+    for (const ShrinkCase& shrink : cases) {
+        SCOPED_TRACE(shrink.name);
+        const auto draw = [&shrink](const QImage& image, bool invert, int* calls) {
+            Canvas canvas(24, 16);
+            canvas.painter->setRenderHint(QPainter::SmoothPixmapTransform, shrink.smooth);
+            canvas.painter->translate(shrink.dx, shrink.dy);
+            canvas.painter->scale(shrink.scaleX, shrink.scaleY);
+            canvas.context->pixelOperation(bitmapModel(image),
+                                           [invert, calls](Orbel::Imaging::RGBA pixel, int, int) {
+                                               ++*calls;
+                                               return invert ? pixel ^ 0x00ffffffu : pixel;
+                                           },
+                                           {});
+            return canvas.finish();
+        };
+        int calls = 0;
+        const QImage operated = draw(detail, true, &calls);
+        int identityCalls = 0;
+        const QImage expected = draw(inverted, false, &identityCalls);
+        EXPECT_EQ(operated, expected);
+        EXPECT_GT(calls, 0);
+        if (shrink.shortened)
+            EXPECT_LT(calls, detail.width() * detail.height() / 8);
+        else
+            EXPECT_GE(calls, 94 * 62); // the visible part of the layer, all of it
+    }
+}
+
+// The pixelated monochrome photo: the monochrome's full-size layer is shrunk to the pixelation's blocks, and
+// the picture is that of the photo turned monochrome whole, on a straight-alpha canvas (whose own scaled
+// drawing is not Qt's) as on a premultiplied one.
+TEST(QPainterGraphicsContextPixels, PixelatedMonochromeIsThePixelationOfTheWholeMonochromePicture)
+{
+    const QImage detail = detailImage(420, 240);
+    const Orbel::Imaging::MonochromeOperation monochrome(colorOf(QColor(230, 200, 120)), 0.8f);
+    QImage tinted = detail;
+    for (int y = 0; y < tinted.height(); ++y)
+        monochrome.applyToRow(reinterpret_cast<Orbel::Imaging::RGBA*>(tinted.scanLine(y)), tinted.width());
+    for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32}) {
+        SCOPED_TRACE(format);
+        const auto draw = [format](const ModelPtr& model) {
+            QImage image(420, 240, format);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            Orbel::Imaging::makeGraphicsContextForQPainter(&painter)->pixelate(model, 20.0f, {});
+            painter.end();
+            return image;
+        };
+        // The whole picture made monochrome first, through the same layer (a monochrome of no strength).
+        const auto monochromeOf = [](const QImage& image, float strength) {
+            const ModelPtr photo = bitmapModel(image);
+            return makeModel(photo->extent(), [photo, strength](auto context, const TransformAndClipList& list) {
+                context->monochrome(photo, colorOf(QColor(230, 200, 120)), strength, list);
+            });
+        };
+        EXPECT_EQ(draw(monochromeOf(detail, 0.8f)), draw(monochromeOf(tinted, 0.0f)));
+    }
 }
 
 TEST(QPainterGraphicsContextPixels, PixelOperationOfAModelWithoutAreaDrawsNothing)
