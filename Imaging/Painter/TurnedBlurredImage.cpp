@@ -60,7 +60,8 @@ bool drawTurnedBlurredImage(QPainter& painter, const QImage& image, const QRectF
                             const std::vector<int>& kernel)
 {
     const QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || !(painter.renderHints() & QPainter::SmoothPixmapTransform))
+    if (!engine || engine->type() != QPaintEngine::Raster || !(painter.renderHints() & QPainter::SmoothPixmapTransform)
+        || kernel.size() > kTurnedBlurWidestKernel)
         return false;
     const QTransform toDevice = painter.combinedTransform();
     const QSizeF shrink = turnedBlurShrink(toDevice, kernel);

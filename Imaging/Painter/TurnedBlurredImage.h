@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <cstddef>
 #include <vector>
 
 class QPainter;
@@ -21,6 +22,11 @@ namespace Orbel::Imaging {
 // upright image at the image's own size: within a level of the copy's drawing.
 constexpr double kTurnedBlurUprightSigma = 2.0;
 
+// The most taps a kernel folded here has: with the bilinear pair's second, the rows weighed for each upright
+// row then fit the fold's vectorised widths (ten at most). A wider one is weighed row by row, slower than the
+// blurred copy.
+constexpr std::size_t kTurnedBlurWidestKernel = 9;
+
 // The upright image's scale of the image along each axis: enough for the kernel's spread to span
 // kTurnedBlurUprightSigma of its pixels, never below the length of the image's axis in device pixels, at
 // most 1. Not positive where the transform does not turn or shear (no perspective), is not finite, or the
@@ -31,8 +37,9 @@ QSizeF turnedBlurShrink(const QTransform& toDevice, const std::vector<int>& kern
 // `blurred` being the image blurred by the one-row kernel as ImageModel_Convolution's separable passes blur
 // it: within a level of that where the upright image keeps the image's size, within the bounds above where
 // it is shrunk. Only the part that can show inside `visible` (device pixels, the clips' bounds) is made.
-// False, drawing nothing, where the painter does not smooth, where turnedBlurShrink refuses, or where the
-// fold refuses (drawBlurredScaledOpaqueImage: a blur too wide, a pixel read not opaque).
+// False, drawing nothing, where the painter does not smooth, where turnedBlurShrink refuses, where the kernel
+// is wider than kTurnedBlurWidestKernel, or where the fold refuses (drawBlurredScaledOpaqueImage: a pixel read
+// not opaque).
 bool drawTurnedBlurredImage(QPainter& painter, const QImage& image, const QRectF& sourceRect, const QRectF& visible,
                             const std::vector<int>& kernel);
 

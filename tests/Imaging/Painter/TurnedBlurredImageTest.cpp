@@ -124,8 +124,8 @@ TEST(TurnedBlurredImage, TurnedFoldDrawsAsTheBlurredCopy)
     // 90 and beyond, mirrored, sheared, shrunk unevenly and by several scales, partly off the canvas, under
     // clips, half opaque. The photo's edges are drawn by the engine through the same outline. Where the blur
     // is light for the upright image to be shrunk (the export's down to a fifth, the collage's lighter one)
-    // it keeps the photo's size: within a level. Shrunk (a tenth, or a heavier blur), its second smoothing
-    // strays from the copy's drawing by a few levels at the hard edge, far less on average.
+    // it keeps the photo's size: within a level. Shrunk (a heavier blur), its second smoothing strays from
+    // the copy's drawing by a few levels at the hard edge, far less on average.
     const QPainterPath canvas = rectanglePath(QRectF(0, 0, 240, 180));
     QPainterPath diamond;
     diamond.moveTo(120, 10);
@@ -145,23 +145,23 @@ TEST(TurnedBlurredImage, TurnedFoldDrawsAsTheBlurredCopy)
         {"turned 30 degrees", placement(30, 0.3, 0.3, 120, 90), canvas, kSized},
         {"turned 3 degrees, off the pixel grid", placement(3, 0.33, 0.33, 110.4, 85.7), canvas, kSized},
         {"turned 90 degrees", placement(90, 0.25, 0.25, 120, 90), canvas, kSized},
-        {"turned 90 degrees, shrunk", placement(90, 0.25, 0.25, 120, 90), canvas, kShrunk, 4},
+        {"turned 90 degrees, shrunk", placement(90, 0.25, 0.25, 120, 90), canvas, kShrunk, 3},
         {"turned 135 degrees, unevenly", placement(135, 0.22, 0.34, 118.3, 93.1), canvas, kSized},
-        {"turned 135 degrees, shrunk unevenly", placement(135, 0.1, 0.16, 118.3, 93.1), canvas, kShrunk, 5},
+        {"turned 135 degrees, shrunk unevenly", placement(135, 0.1, 0.16, 118.3, 93.1), canvas, kShrunk, 3},
         {"mirrored and turned", placement(-20, -0.3, 0.3, 120, 90), canvas, kSized},
-        {"sheared, shrunk", placement(10, 0.2, 0.2, 120, 90, 0.4), canvas, kShrunk, 4},
+        {"sheared, shrunk", placement(10, 0.2, 0.2, 120, 90, 0.4), canvas, kShrunk, 3},
         {"shrunk to a fifth", placement(25, 0.2, 0.2, 120, 90), canvas, kSized},
-        {"shrunk to a tenth", placement(-40, 0.1, 0.1, 120, 90), canvas, kShrunk},
+        {"shrunk to a tenth", placement(-40, 0.1, 0.1, 120, 90), canvas, kShrunk, 3},
         {"partly off the canvas", placement(-15, 0.35, 0.35, 220, 160), canvas, kSized},
-        {"shrunk, partly off the canvas", placement(-15, 0.2, 0.2, 230, 170), canvas, kShrunk, 4},
+        {"shrunk, partly off the canvas", placement(-15, 0.2, 0.2, 230, 170), canvas, kShrunk, 3},
         {"under a rectangle clip", placement(40, 0.3, 0.3, 120, 90), rectanglePath(QRectF(90, 60, 70, 50)), kSized},
         {"under a diamond clip", placement(-60, 0.32, 0.32, 120, 90), diamond, kSized},
-        {"shrunk, under a diamond clip", placement(-60, 0.22, 0.22, 120, 90), diamond, kShrunk, 4},
+        {"shrunk, under a diamond clip", placement(-60, 0.22, 0.22, 120, 90), diamond, kShrunk, 3},
         {"half opaque, as in a dissolve", placement(12, 0.3, 0.3, 120, 90), canvas, kSized, 0, 0.5},
-        {"shrunk, half opaque", placement(12, 0.2, 0.2, 120, 90), canvas, kShrunk, 4, 0.5},
+        {"shrunk, half opaque", placement(12, 0.2, 0.2, 120, 90), canvas, kShrunk, 3, 0.5},
         {"the collage's light blur", placement(-9, 0.4, 0.4, 120, 90), canvas, kSized, 0.75},
         {"a light blur shrunk to a twentieth", placement(25, 0.05, 0.05, 120, 90), canvas, kSized, 0.8},
-        {"blurred more than the export blurs", placement(20, 0.3, 0.3, 120, 90), canvas, kShrunk, 4},
+        {"blurred more than the export blurs", placement(20, 0.3, 0.3, 120, 90), canvas, kShrunk, 3.5},
     };
     const QImage photo = photoOf(300, 200);
     for (const auto& c : cases) {
@@ -172,6 +172,9 @@ TEST(TurnedBlurredImage, TurnedFoldDrawsAsTheBlurredCopy)
         const Drawing theirs = draw(photo, &copy, sigma, c.where, c.clip, c.opacity);
         const Drawing ours = draw(photo, nullptr, sigma, c.where, c.clip, c.opacity);
         ASSERT_TRUE(ours.drawn);
+        // The case draws the upright image it is meant to.
+        const QSizeF shrink = Orbel::Imaging::turnedBlurShrink(c.where, gaussianWeights(sigma));
+        EXPECT_EQ(c.largest == kShrunk, shrink.width() < 1 || shrink.height() < 1);
         const Differences differences = differencesOf(ours.canvas, theirs.canvas, &kCanvas);
         EXPECT_LE(differences.largest, c.largest);
         if (c.largest > kSized)
@@ -181,9 +184,9 @@ TEST(TurnedBlurredImage, TurnedFoldDrawsAsTheBlurredCopy)
 
 TEST(TurnedBlurredImage, LeavesWhatItCannotFoldToTheCopy)
 {
-    // Only a scale and a move (the fold of the whole drawing takes those), a perspective, a blur too wide to
-    // fold, a painter that does not smooth, and a kernel that spreads nothing: nothing drawn, the copy's
-    // drawing left to the caller.
+    // Only a scale and a move (the fold of the whole drawing takes those), a perspective, a kernel wider
+    // than the fold weighs fast, a painter that does not smooth, and a kernel that spreads nothing: nothing
+    // drawn, the copy's drawing left to the caller.
     const QImage photo = noisePhoto(300, 200);
     const std::vector<int> kernel = gaussianWeights(2);
     QTransform perspective;
@@ -197,7 +200,7 @@ TEST(TurnedBlurredImage, LeavesWhatItCannotFoldToTheCopy)
         {"upright", QTransform(0.3, 0, 0, 0.3, 10.5, 20.25), kernel},
         {"upright, mirrored", QTransform(-0.3, 0, 0, 0.3, 200.5, 20.25), kernel},
         {"perspective", perspective, kernel},
-        {"turned, blur too wide to fold", placement(20, 0.05, 0.05, 120, 90), gaussianWeights(9)},
+        {"turned, a kernel of eleven taps", placement(20, 0.1, 0.1, 120, 90), gaussianWeights(4)},
         {"turned, not smoothed", placement(20, 0.3, 0.3, 120, 90), kernel, false},
         {"turned, a kernel of one tap", placement(20, 0.3, 0.3, 120, 90), std::vector<int>{256}},
     };
