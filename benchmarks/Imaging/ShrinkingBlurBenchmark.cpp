@@ -76,8 +76,8 @@ BENCHMARK(ShrinkingBlur)
 
 // range(0): 0 the copy, 1 folded; range(1): the turn in degrees; range(2): the shrink in hundredths;
 // range(3): the blur's sigma in hundredths of a photo pixel. The mixed job's collage draws its photos at 0.4
-// turned by 9 degrees with the export's blur of 0.75, too light for the upright image to be shrunk; a
-// heavier blur lets it shrink.
+// turned by 9 degrees with the export's blur of 0.75, too light for the upright image to be shrunk; of the
+// heavier blurs (7 and 9 taps) the second lets it shrink.
 void TurnedShrinkingBlur(benchmark::State& state)
 {
     const bool folded = state.range(0) == 1;
@@ -121,8 +121,6 @@ BENCHMARK(TurnedShrinkingBlur)
     ->Args({1, 9, 30, 200})
     ->Args({0, 9, 30, 300})
     ->Args({1, 9, 30, 300})
-    ->Args({0, 9, 30, 400})
-    ->Args({1, 9, 30, 400})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
