@@ -17,9 +17,9 @@ namespace Orbel::Imaging {
 
 // The kernel's spread (its weights' standard deviation) in pixels of the upright image, at least: the
 // painter's bilinear drawing of a shrunk upright image then strays from the blurred copy drawn whole by a few
-// levels at a hard edge and far less on average (about 55 dB on a photo of fine detail; at half this spread,
-// 52 dB, and 49 dB on noise). A lighter blur, such as the export's down to a fifth of the photo's size, keeps the
-// upright image at the image's own size: within a level of the copy's drawing.
+// levels at a hard edge and far less on average (about 55 dB on a photo of fine detail; at half this spread
+// 52 dB, and at 1.4 pixels 49 dB on noise). A lighter blur, such as the export's down to a fifth of the
+// photo's size, keeps the upright image at the image's own size: within a level of the copy's drawing.
 constexpr double kTurnedBlurUprightSigma = 2.0;
 
 // The most taps a kernel folded here has: with the bilinear pair's second, the rows weighed for each upright
