@@ -14,6 +14,7 @@
 #include "Imaging/Painter/ScaledOpaqueImage.h"
 #include "Imaging/Painter/ShrunkLayerReads.h"
 #include "Imaging/Painter/TransformAndClipPlacement.h"
+#include "Imaging/Painter/TurnedBlurredImage.h"
 #include "OrbelFoundation/TransformAndClip.h"
 
 #include <QImage>
@@ -180,6 +181,11 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
         && cutImageByItsClips(clips, flipped * transform, m_painter->combinedTransform(), &shown) && shown.isEmpty())
         return true;
 
+    // Where a turned blurred image can show: the device inside the clips' bounds.
+    QRectF visible;
+    if (blurKernel)
+        visible = deviceBoundsInside(clips);
+
     PainterStateSaver saved(*m_painter);
     for (const QPainterPath& clip : clips)
         intersectClipWithPath(*m_painter, clip);
@@ -234,7 +240,7 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
     if (m_opening_picture_probe)
         return true;
     if (blurKernel)
-        return false;
+        return drawTurnedBlurredImage(*m_painter, image, target, visible, *blurKernel);
     m_painter->drawImage(shown, imageForPainter(*m_painter, image), shown);
     return true;
 }
@@ -255,6 +261,20 @@ bool QPainterGraphicsContext::rectangularDeviceClip(const TransformAndClipPlacem
     }
     *clip = deviceClip;
     return true;
+}
+
+QRectF QPainterGraphicsContext::deviceBoundsInside(const std::vector<QPainterPath>& clips) const
+{
+    const QPaintDevice* device = m_painter->device();
+    if (!device)
+        return QRectF();
+    QRectF bounds(0, 0, device->width(), device->height());
+    const QTransform entry = m_painter->combinedTransform();
+    if (m_painter->hasClipping())
+        bounds &= entry.mapRect(m_painter->clipBoundingRect());
+    for (const QPainterPath& clip : clips)
+        bounds &= entry.map(clip).boundingRect();
+    return bounds;
 }
 
 std::unique_ptr<PainterLayer> QPainterGraphicsContext::renderLayer(const LayerBounds& bounds, int qtImageFormat,

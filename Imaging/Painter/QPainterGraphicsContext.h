@@ -6,11 +6,14 @@
 // Thread contract: one thread at a time per context and painter.
 #include "Imaging/Painter/GraphicsContext.h"
 
+#include <QPainterPath>
 #include <QRect>
+#include <QRectF>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -99,7 +102,9 @@ public:
     // Only where the raster painter's drawing of the blurred copy would go through drawImageThroughScale
     // and the blur folds into that resampling (drawBlurredScaledOpaqueImage), or where the bitmap covers
     // only part of such a clip: the pixels it covers whole folded, the rest drawn from a blurred copy of
-    // only the source pixels they read (BlurredImageEdges.h).
+    // only the source pixels they read (BlurredImageEdges.h), or where the painter's transform turns or
+    // shears the bitmap: the blur folded into an upright image, shrunk as far as the blur allows, drawn
+    // through the rest of the transform (TurnedBlurredImage.h).
     bool drawBlurredBitmapSource(boost::shared_ptr<BitmapSource> source, const std::vector<int>& kernel,
                                  const TransformAndClipList& list) override;
 
@@ -138,6 +143,8 @@ private:
     // length of one of its pixels in the painter's space; false where the placement draws nothing.
     static bool visibleBitmapArea(int width, int height, const TransformAndClipList& list, QRectF* area,
                                   double* pixelScale);
+    // The device's pixels inside the bounds of the painter's clip and of those paths (in its space as it is).
+    QRectF deviceBoundsInside(const std::vector<QPainterPath>& clips) const;
     // A cleared layer of those bounds with the painter's render hints and the model drawn into it.
     std::unique_ptr<PainterLayer> renderLayer(const LayerBounds& bounds, int qtImageFormat,
                                               const ImageModelPtr& model) const;

@@ -240,7 +240,8 @@ TEST(Gaussian2ImageModelTest, ABlurForShrinkingDrawsWithinALevelOfTheBlurredCopy
         {"shrunk", 0.7, 0, 1},
         {"shrunk to under half", 0.45, 0, 1},
         {"enlarged", 1.8, 0, 0},
-        {"turned", 0.8, 17, 0},
+        // Folded at the photo's size (too light a blur to shrink it upright first), then turned.
+        {"turned", 0.8, 17, 1},
     };
     for (const float radius : {0.9f, 2.2f}) {
         const ModelPtr copy = factory().imageModelGaussian2BlurredByRadius(bitmap, radius);
