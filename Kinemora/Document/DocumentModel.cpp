@@ -81,7 +81,7 @@ DocumentModel::DocumentModel(DocumentModelWindow* window)
         master->slipMediaSignal().connect([this](const MediaTime& shift, const MediaTime& from,
                                                  const MediaTime& until) { slipMedia(shift, from, until); }));
     m_master_clip_connections.emplace_back(master->timingsChangedSignal().connect(
-        [this](const std::vector<Clip>& clips) { alignLinkedObjectClips(*this, clips); }));
+        [this](const Orbel::MotionFramework::TimedClips& clips) { alignLinkedObjectClips(*this, clips); }));
 }
 
 DocumentModel::~DocumentModel() = default;

@@ -55,16 +55,16 @@ std::vector<LinkedObjectClip> linkedObjectClips(const DocumentModel& model)
 
 void DocumentModel::clipTimingChanged(const Clip& clip)
 {
-    alignLinkedObjectClips(*this, {clip});
+    alignLinkedObjectClips(*this, Orbel::MotionFramework::TimedClips::ClipList{clip});
 }
 
-void alignLinkedObjectClips(DocumentModel& model, const std::vector<DocumentModel::Clip>& clips)
+void alignLinkedObjectClips(DocumentModel& model, const Orbel::MotionFramework::TimedClips& clips)
 {
     // Read once for all the clips: aligning an object clip changes no link.
     const std::vector<LinkedObjectClip> linkedClips = linkedObjectClips(model);
     if (linkedClips.empty())
         return;
-    for (const DocumentModel::Clip& clip : clips) {
+    for (const DocumentModel::Clip& clip : clips.list()) {
         if (!clip)
             continue;
         const Uuid id = clip->uuid();

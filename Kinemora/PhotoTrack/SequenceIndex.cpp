@@ -6,6 +6,7 @@
 #include "Kinemora/PhotoTrack/RecentTrackResults.h"
 #include "MotionFramework/Composition/ClipConnector.h"
 #include "MotionFramework/Composition/ConnectedClip.h"
+#include "MotionFramework/Composition/ConnectionChanges.h"
 #include "MotionFramework/Core/Clip.h"
 #include "MotionFramework/Core/MediaTime.h"
 #include "MotionFramework/Effects/Transition.h"
@@ -94,7 +95,8 @@ unsigned int SequenceIndex::indexOfTransition(const Transition* transition) cons
 
 std::shared_ptr<const SequenceIndex> sequenceIndex(const NewConnectedClip& track)
 {
-    thread_local RecentTrackResults<NewConnectedClip, SequenceIndex> kept;
+    // The index reads only the connectors, their clips and transitions: a new key frame keeps it.
+    thread_local RecentTrackResults<NewConnectedClip, SequenceIndex> kept(connectionChangeCount);
     return kept.resultFor(track, [&track] { return std::make_shared<const SequenceIndex>(track); });
 }
 

@@ -1,10 +1,10 @@
 #pragma once
-// The flat sequence of a photo track (TrackWalk's sequenceOf), made by one walk and kept until the model's
-// structure changes (a clip, group or transition inserted, removed or replaced anywhere: OrbelFoundation's
-// structure change count), so that a run of questions about the sequence walks the track once. A walk that
+// The flat sequence of a photo track (TrackWalk's sequenceOf), made by one walk and kept until a connected
+// clip's connectors change (a clip, group or transition inserted, removed or replaced anywhere: the
+// connection change count), so that a run of questions about the sequence walks the track once. A walk that
 // fails a check keeps nothing, so every question about a faulty track fails as a fresh walk would.
 // The walk copies no shared pointers, so that a long track is indexed again cheaply after each edit: the
-// index holds plain pointers, which are only good while nothing structural changed since it was asked for.
+// index holds plain pointers, which are only good while no connector changed since it was asked for.
 // So take a fresh one after each structural edit, and never keep one across edits.
 // Thread contract: main thread only (a thread keeps its own indexes).
 #include <cstddef>

@@ -4,6 +4,7 @@
 
 #include "MotionFramework/Composition/ClipConnectorOwner.h"
 #include "MotionFramework/Composition/ClipConnectorTimelineState.h"
+#include "MotionFramework/Composition/ConnectionChanges.h"
 #include "MotionFramework/Core/ArchivableHandle.h"
 #include "MotionFramework/Core/ArchiveNames.h"
 #include "MotionFramework/Core/ClipContainer.h"
@@ -70,6 +71,7 @@ void ClipConnector::setClip(const std::shared_ptr<NewClip>& clip)
     if (old_clip)
         old_clip->setClipContainer(nullptr);
     m_clip = clip;
+    countConnectionChange();
     if (m_clip)
         m_clip->setClipContainer(owner);
     // The owner's later start times and total depend on this clip's duration.
@@ -92,6 +94,7 @@ void ClipConnector::setTransition(const std::shared_ptr<Transition>& transition)
     if (old_transition)
         old_transition->setConnectedClip(nullptr);
     m_transition = transition;
+    countConnectionChange();
     const MediaTime new_duration = durationOf(m_transition);
     if (m_transition)
         m_transition->setConnectedClip(owner);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "MotionFramework/Composition/ClipConnector.h"
+#include "MotionFramework/Composition/ConnectionChanges.h"
 #include "MotionFramework/Core/MediaReferences.h"
 #include "MotionFramework/Effects/Transition.h"
 #include "OrbelFoundation/Exception.h"
@@ -239,6 +240,7 @@ void NewConnectedClip::insertClipConnectorNotified(const std::shared_ptr<ClipCon
     // The owner check comes first: a connector of another connected clip is never listed here.
     connector->setConnectedClip(shared_from_this());
     m_clip_connectors.insert(m_clip_connectors.begin() + index, connector);
+    countConnectionChange();
     // The starts before the new connector hold.
     invalidateTimingFrom(index);
     if (displaced)
@@ -266,6 +268,7 @@ void NewConnectedClip::removeClipConnectorNotified(unsigned int index)
     const MediaTime next_start = next ? startTimeForClipConnector(next) : MEDIA_TIME_ZERO;
     connector->setConnectedClip(nullptr);
     m_clip_connectors.erase(m_clip_connectors.begin() + index);
+    countConnectionChange();
     invalidateTimingFrom(index);
     if (next)
         slipClipConnector(next, startTimeForClipConnector(next) - next_start);
@@ -281,14 +284,19 @@ void NewConnectedClip::reportChangeToContainer(const MediaTime& oldTotal, const 
         owner->containedClipDurationChanged(self, oldTotal, newTotal);
     if (from >= m_clip_connectors.size())
         return;
-    // One report for all the later clips; the container is looked up again, as the first report may have
-    // let it go.
-    NewClipContainer::ClipList later;
-    later.reserve(m_clip_connectors.size() - from);
-    for (std::size_t i = from; i < m_clip_connectors.size(); ++i)
-        later.push_back(m_clip_connectors[i]->clip());
+    // One report for all the later clips, listed only when a listener reads them; the container is looked
+    // up again, as the first report may have let it go.
+    const std::size_t count = m_clip_connectors.size() - from;
+    const auto read = [connected = shared_from_this(), from, count] {
+        const auto& connectors = connected->m_clip_connectors;
+        NewClipContainer::ClipList later;
+        later.reserve(count);
+        for (std::size_t i = from; i < std::min<std::size_t>(from + count, connectors.size()); ++i)
+            later.push_back(connectors[i]->clip());
+        return later;
+    };
     if (const auto owner = clipContainer())
-        owner->containedClipsTimingChanged(later);
+        owner->containedClipsTimingChanged(TimedClips(count, read));
 }
 
 void NewConnectedClip::buildMediaReferences(const std::shared_ptr<MediaReferences>& references)

@@ -173,7 +173,8 @@ void NewConnectedClip::slipClipConnector(const std::shared_ptr<ClipConnector>& c
     // past that end lies over nothing of this clip and keeps its time.
     const MediaTime start = startTimeForClipConnector(connector);
     const MediaTime former_end = duration() - delta;
-    NewClipContainer::containedClipSlipMedia(connector->clip(), delta, MEDIA_TIME_ZERO - delta, former_end - start);
+    // The connector's start is known: no search for its clip.
+    slipMediaOfClipAt(start, delta, MEDIA_TIME_ZERO - delta, former_end - start);
 }
 
 void NewConnectedClip::containedClipSlipMedia(const std::shared_ptr<NewClip>& clip, const MediaTime& amount,
@@ -188,7 +189,7 @@ void NewConnectedClip::containedClipSlipMedia(const std::shared_ptr<NewClip>& cl
     const MediaTime start = startTimeForClipConnector(connector);
     const MediaTime former_end = duration() - amount;
     m_slip_announced_by = clip.get();
-    NewClipContainer::containedClipSlipMedia(clip, amount, time, former_end - start);
+    slipMediaOfClipAt(start, amount, time, former_end - start);
 }
 
 std::shared_ptr<TimelineState> NewConnectedClip::getTimelineState() const

@@ -25,13 +25,13 @@ void NewClipContainer::containedClipTimingChanged(const std::shared_ptr<NewClip>
         owner->containedClipTimingChanged(clip);
 }
 
-void NewClipContainer::containedClipsTimingChanged(const ClipList& clips)
+void NewClipContainer::containedClipsTimingChanged(const TimedClips& clips)
 {
     if (clips.empty())
         return;
     // A long report reaches the one-clip listeners only when there are some.
     if (!m_timing_changed_signal.empty())
-        for (const auto& clip : clips)
+        for (const auto& clip : clips.list())
             m_timing_changed_signal(clip);
     m_timings_changed_signal(clips);
     if (const auto owner = clipContainer())
@@ -66,7 +66,12 @@ void NewClipContainer::containedClipImageSourceChanged(const std::shared_ptr<New
 void NewClipContainer::containedClipSlipMedia(const std::shared_ptr<NewClip>& clip, const MediaTime& amount,
                                               const MediaTime& time, const MediaTime& until)
 {
-    const MediaTime start = startTimeForClip(clip);
+    slipMediaOfClipAt(startTimeForClip(clip), amount, time, until);
+}
+
+void NewClipContainer::slipMediaOfClipAt(const MediaTime& start, const MediaTime& amount, const MediaTime& time,
+                                         const MediaTime& until)
+{
     const MediaTime here = start + time;
     const MediaTime here_until = start + until;
     m_slip_media_signal(amount, here, here_until);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MotionFramework/Core/Clip.h"
+#include "MotionFramework/Core/TimedClips.h"
 
 namespace Orbel::MotionFramework {
 
@@ -14,9 +15,9 @@ class NewClipContainer : public NewClip {
 public:
     using MediaSignal = boost::signals2::signal<void(std::shared_ptr<NewClip>, std::shared_ptr<MediaReferences>)>;
     using TimingChangedSignal = boost::signals2::signal<void(std::shared_ptr<NewClip>)>;
+    using ClipList = TimedClips::ClipList;
     // The clips of one timing report, in the order of their one-clip signals.
-    using ClipList = std::vector<std::shared_ptr<NewClip>>;
-    using TimingsChangedSignal = boost::signals2::signal<void(const ClipList&)>;
+    using TimingsChangedSignal = boost::signals2::signal<void(const TimedClips&)>;
     // The amount, then the times from and until which media moves, in this container's time: what starts
     // at or after the first and before the second.
     using SlipMediaSignal = boost::signals2::signal<void(MediaTime, MediaTime, MediaTime)>;
@@ -55,8 +56,9 @@ public:
     virtual void containedClipTimingChanged(const std::shared_ptr<NewClip>& clip);
     // The timing report of several clips, in order: at each level the one-clip signal for each of them,
     // then the signal of the whole list, then the owner's operation with the list. A one-clip report fires
-    // the list signal too, with a list of one, and goes on through the owner's one-clip operation.
-    virtual void containedClipsTimingChanged(const ClipList& clips);
+    // the list signal too, with a list of one, and goes on through the owner's one-clip operation. The
+    // report's clips are read only where one-clip signals have listeners or a listener asks for them.
+    virtual void containedClipsTimingChanged(const TimedClips& clips);
     virtual void containedClipDidAddMedia(const std::shared_ptr<NewClip>& clip,
                                           const std::shared_ptr<MediaReferences>& references);
     virtual void containedClipWillRemoveMedia(const std::shared_ptr<NewClip>& clip,
@@ -77,6 +79,10 @@ public:
     virtual int clipType() const = 0;
 
 protected:
+    // containedClipSlipMedia for a contained clip that starts at `start` in this container.
+    void slipMediaOfClipAt(const MediaTime& start, const MediaTime& amount, const MediaTime& time,
+                           const MediaTime& until);
+
     MediaSignal m_did_add_media_signal;
     MediaSignal m_will_remove_media_signal;
     TimingChangedSignal m_timing_changed_signal;

@@ -14,11 +14,27 @@
 #include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Kinemora::Benchmarks {
 namespace {
 
 constexpr int ImportedPhotos = 500;
+
+// Only the timed imports are profiled when PERF_CTL_FIFO names the control fifo of a profiler started
+// disabled (perf record -D -1 --control fifo:PATH).
+void tellProfiler(const char* command)
+{
+    static FILE* const control = [] {
+        const char* path = std::getenv("PERF_CTL_FIFO");
+        return path ? std::fopen(path, "w") : nullptr;
+    }();
+    if (control) {
+        std::fputs(command, control);
+        std::fflush(control);
+    }
+}
 
 // Photo files named in import order; made once for the program.
 const QStringList& photoFiles()
@@ -62,7 +78,9 @@ void BM_ImportPhotos(benchmark::State& state)
         const auto insertBefore =
             afterFirst ? window.documentModel()->firstPhotoTrack()->sequenceClipAtIndex(1) : nullptr;
         state.ResumeTiming();
+        tellProfiler("enable\n");
         window.processFiles(files.mid(before, ImportedPhotos), insertBefore, 0);
+        tellProfiler("disable\n");
         state.PauseTiming();
         if (photoCount(window) != std::size_t(before + ImportedPhotos))
             state.SkipWithError("the photos did not all arrive");

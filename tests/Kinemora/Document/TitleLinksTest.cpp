@@ -1,11 +1,15 @@
 // Titles linked to a photo cover the photo's span on its track and follow it within the edit that moves
 // it; audio and objects after a time move with the media shifted there; the motion path shown at a time.
+#include <functional>
+
 #include "DocumentSupport.h"
+#include "Kinemora/PhotoTrack/TrackWalk.h"
 #include "Kinemora/Tracks/AudioDocumentTrack.h"
 #include "Kinemora/Tracks/ObjectDocumentTrack.h"
 #include "Kinemora/Tracks/PhotoDocumentTrack.h"
 #include "MotionFramework/Audio/AudioClip.h"
 #include "MotionFramework/Composition/CompositedClip.h"
+#include "MotionFramework/Composition/ConnectedClip.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/ObjectClips/ShapeClip.h"
 #include "MotionFramework/PhotoClips/KeyFrame.h"
@@ -242,6 +246,65 @@ TEST_F(TitleLinksTest, TheNearestMotionPathIsTheFirstPathShownOnAnyPhotoTrack)
     model->insertTrack(fixture.track("(F2 1 G40)"), UnitRect, 0, nullptr);
     EXPECT_EQ(model->findNearestMotionPath(insideVideo), fixture[insideVideo < 1.5f ? "F" : "G"]);
     EXPECT_EQ(model->findNearestMotionPath(100), nullptr);
+}
+
+// Titles linked to photos after the edited place follow their photo through each edit, its undo and redo;
+// the spans are compared with sums of the clips and transitions walked afresh.
+TEST_F(TitleLinksTest, TitlesLinkedToLaterPhotosFollowThemThroughEditsBeforeThemAndTheirUndo)
+{
+    model->removeAllTracks();
+    model->insertTrack(fixture.track("(A7) 1 (B7) 1 (C7)"), UnitRect, 0, nullptr);
+    objects = model->addObjectTrack();
+    const auto track = model->firstPhotoTrack();
+    const auto trackClip = std::dynamic_pointer_cast<Orbel::MotionFramework::NewConnectedClip>(track->clipContainer());
+    const auto walkedSpan = [&](const std::shared_ptr<Orbel::MotionFramework::NewClip>& clip) {
+        float start = 0;
+        for (const auto& connector : Orbel::MotionFramework::walkSequence(*trackClip)) {
+            if (connector.clip == clip)
+                return Span(start, start + clip->duration().seconds());
+            start += connector.clip->duration().seconds()
+                - (connector.transition ? connector.transition->duration().seconds() : 0.0f);
+        }
+        return Span(-1, -1);
+    };
+    const auto toB = title(fixture["B"]);
+    const auto toC = title(fixture["C"]);
+    model->clipTimingChanged(fixture["B"]);
+    model->clipTimingChanged(fixture["C"]);
+    ASSERT_EQ(span(toB), Span(6, 13));
+    ASSERT_EQ(span(toC), Span(12, 19));
+
+    model->beginObserving();
+    const auto inserted = PhotoTrackFixture::photo("N", 4);
+    const auto inUndoGroup = [&](const std::function<void()>& edit) {
+        return [&, edit] {
+            model->beginUndoGroup();
+            edit();
+            model->endUndoGroup();
+        };
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"a photo inserted before B", inUndoGroup([&] {
+             track->insertSequenceClip(inserted, std::make_shared<Orbel::MotionFramework::Transition>(MediaTime(1)),
+                                       fixture["B"], true);
+         })},
+        {"its undo", [&] { model->undo(); }},
+        {"its redo", [&] { model->redo(); }},
+        {"the transition into B shortened",
+         inUndoGroup([&] { track->setTransitionDurationForSequenceClip(inserted, 0.5f); })},
+        {"that undone", [&] { model->undo(); }},
+        {"the transition before the new photo lengthened",
+         inUndoGroup([&] { track->setTransitionDurationForSequenceClip(fixture["A"], 2); })},
+        {"the new photo removed", inUndoGroup([&] { track->removeSequenceClip(inserted); })},
+        {"the removal undone", [&] { model->undo(); }},
+        {"the removal redone", [&] { model->redo(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        EXPECT_EQ(span(toB), walkedSpan(fixture["B"])) << "after " << name;
+        EXPECT_EQ(span(toC), walkedSpan(fixture["C"])) << "after " << name;
+    }
+    model->endObserving();
 }
 
 } // namespace

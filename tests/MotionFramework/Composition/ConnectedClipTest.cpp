@@ -153,9 +153,9 @@ TEST_F(ConnectedClipFixture, EachEditReportsItsLaterClipsToTheContainerInOneList
     std::vector<std::string> heard;
     track->timingChangedSignal().connect([&](std::shared_ptr<NewClip>) { heard.push_back("clip"); });
     std::vector<std::vector<std::shared_ptr<NewClip>>> reports;
-    track->timingsChangedSignal().connect([&](const NewClipContainer::ClipList& clips) {
+    track->timingsChangedSignal().connect([&](const TimedClips& clips) {
         heard.push_back("list");
-        reports.push_back(clips);
+        reports.push_back(clips.list());
     });
     const auto moved = std::vector<std::shared_ptr<NewClip>>{group->clipAtIndex(1), group->clipAtIndex(2)};
 

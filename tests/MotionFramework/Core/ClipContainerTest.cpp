@@ -74,11 +74,11 @@ TEST_F(ClipTree, AListOfTimingChangesClimbsWholeAfterEachLevelsOneClipSignals)
     heard.clear();
     for (const auto& [name, container] : {std::pair{"movie", movie}, {"track", track}, {"group", group}}) {
         const std::string level = name;
-        container->timingsChangedSignal().connect([this, level](const NewClipContainer::ClipList& clips) {
+        container->timingsChangedSignal().connect([this, level](const TimedClips& clips) {
             heard.push_back(level + " timings of " + std::to_string(clips.size()));
         });
     }
-    group->containedClipsTimingChanged({photo, later});
+    group->containedClipsTimingChanged(NewClipContainer::ClipList{photo, later});
     group->containedClipsTimingChanged({});
     group->containedClipTimingChanged(photo);
     const std::vector<std::string> expected = {
@@ -100,6 +100,43 @@ TEST_F(ClipTree, AListOfTimingChangesClimbsWholeAfterEachLevelsOneClipSignals)
         "movie timings of 1",
     };
     EXPECT_EQ(heard, expected);
+}
+
+// A long report of later clips is listed from the model only when asked, once for all who ask.
+TEST(TimingReport, ARunOfClipsIsReadOnceForAllItsReadersAndNotAtAllWithoutOne)
+{
+    const auto movie = std::make_shared<TestContainer>(L"movie");
+    const auto track = std::make_shared<TestContainer>();
+    const auto group = std::make_shared<TestContainer>();
+    movie->add(track, 10.0f);
+    track->add(group, 4.0f);
+    const auto first = std::make_shared<TestClip>();
+    const auto second = std::make_shared<TestClip>();
+    int reads = 0;
+    const auto run = [&] {
+        return TimedClips(2, [&] {
+            ++reads;
+            return NewClipContainer::ClipList{first, second};
+        });
+    };
+
+    std::vector<std::size_t> sizes;
+    for (const auto& level : {group, movie})
+        level->timingsChangedSignal().connect([&](const TimedClips& clips) { sizes.push_back(clips.size()); });
+    group->containedClipsTimingChanged(run());
+    EXPECT_EQ(reads, 0) << "counted, not read";
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{2, 2}));
+
+    std::vector<std::shared_ptr<NewClip>> listed;
+    for (const auto& level : {track, movie})
+        level->timingsChangedSignal().connect(
+            [&](const TimedClips& clips) { listed.insert(listed.end(), clips.list().begin(), clips.list().end()); });
+    std::vector<std::shared_ptr<NewClip>> heard;
+    track->timingChangedSignal().connect([&](std::shared_ptr<NewClip> clip) { heard.push_back(clip); });
+    group->containedClipsTimingChanged(run());
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(listed, (std::vector<std::shared_ptr<NewClip>>{first, second, first, second}));
+    EXPECT_EQ(heard, (std::vector<std::shared_ptr<NewClip>>{first, second}));
 }
 
 TEST_F(ClipTree, MediaChangesCarryTheAnnouncingContainerAtEachLevel)
