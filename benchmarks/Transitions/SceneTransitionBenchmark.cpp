@@ -1,6 +1,7 @@
 // The 3-D transitions at progress 0.5 on two 1920 x 1080 photos: the scene built and drawn through OpenGL
 // into a whole frame (surfaceless EGL without a display, Qt's context on X), as the movie renderer draws it.
-// The mesh transitions run in both modes: the export mesh is the finer one.
+// The mesh transitions run in both modes: the export mesh is the finer one. CPU time is the process's: the
+// software rasterizer's threads draw the scene.
 #include "Imaging/BenchmarkFrames.h"
 
 #include "Imaging/Images/Image.h"
@@ -121,13 +122,22 @@ void DropletMeshFrame(benchmark::State& state)
     if (pixels.isNull() || pixels.width() != width || pixels.height() != height)
         state.SkipWithError("no frame drawn: OpenGL pixel buffers unavailable");
 }
-BENCHMARK(DropletMeshFrame)->Arg(kFrameWidth)->Arg(kFrameWidth / 10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DropletMeshFrame)
+    ->Arg(kFrameWidth)
+    ->Arg(kFrameWidth / 10)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 #define SCENE_BENCHMARK(Transition)                                                                                    \
-    BENCHMARK_TEMPLATE(SceneTransitionFrame, Transitions::Transition)->Unit(benchmark::kMillisecond)->UseRealTime()
+    BENCHMARK_TEMPLATE(SceneTransitionFrame, Transitions::Transition)                                                  \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->MeasureProcessCPUTime()                                                                                      \
+        ->UseRealTime()
 #define PREVIEW_BENCHMARK(Transition)                                                                                  \
     BENCHMARK_TEMPLATE(PreviewSceneTransitionFrame, Transitions::Transition)                                           \
         ->Unit(benchmark::kMillisecond)                                                                                \
+        ->MeasureProcessCPUTime()                                                                                      \
         ->UseRealTime()
 
 SCENE_BENCHMARK(FlipTransition);
