@@ -94,7 +94,7 @@ void Framebuffer::release() const
         m_functions->bindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-QImage Framebuffer::read() const
+QImage Framebuffer::read(Rows rows) const
 {
     if (!isComplete())
         return {};
@@ -110,7 +110,10 @@ QImage Framebuffer::read() const
     glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
     glReadPixels(0, 0, m_width, m_height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.bits());
     glPopClientAttrib();
-    turnOverAsPremultiplied(pixels);
+    if (rows == Rows::TopFirst)
+        turnOverAsPremultiplied(pixels);
+    else
+        holdWithinAlpha(pixels);
     return pixels;
 }
 

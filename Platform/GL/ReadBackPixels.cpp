@@ -20,6 +20,16 @@ inline std::uint32_t withinAlpha(std::uint32_t pixel)
 
 } // namespace
 
+void holdWithinAlpha(QImage& pixels)
+{
+    const int width = pixels.width();
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = withinAlpha(row[x]);
+    }
+}
+
 void turnOverAsPremultiplied(QImage& pixels)
 {
     const int width = pixels.width();

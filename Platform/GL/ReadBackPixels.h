@@ -11,5 +11,7 @@ namespace Kinemora::Platform {
 // pixel, which the painter's blending would add or skip depending on where the image lies in memory.
 // The image is ARGB32 premultiplied in layout.
 void turnOverAsPremultiplied(QImage& pixels);
+// The same hold of each colour within its alpha, the rows left as they are.
+void holdWithinAlpha(QImage& pixels);
 
 } // namespace Kinemora::Platform
