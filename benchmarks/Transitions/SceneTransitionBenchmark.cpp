@@ -5,6 +5,7 @@
 #include "Imaging/BenchmarkFrames.h"
 
 #include "Imaging/Images/Image.h"
+#include "Imaging/Images/ImageMemory.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/PlugIns/TransitionPlugIn.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
@@ -64,6 +65,8 @@ ModelPtr photo(bool inverted, int width = kFrameWidth, int height = kFrameHeight
 template <typename Transition>
 void drawFrames(benchmark::State& state, const wchar_t* mode)
 {
+    // Freed frame buffers are kept for the next frame, as the movie's exporter has them.
+    Imaging::keepImageMemoryForReuse();
     static const ModelPtr from = photo(false);
     static const ModelPtr to = photo(true);
     Transition transition;
@@ -104,6 +107,7 @@ void PreviewSceneTransitionFrame(benchmark::State& state)
 // is 1920 pixels wide, or 192, where the points outweigh the pixels.
 void DropletMeshFrame(benchmark::State& state)
 {
+    Imaging::keepImageMemoryForReuse();
     const int width = int(state.range(0)), height = width * 9 / 16;
     const ModelPtr from = photo(false, width, height);
     const geometry::Size size(width, height);
