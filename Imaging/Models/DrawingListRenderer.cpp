@@ -170,7 +170,7 @@ QImage renderDrawingList(PixelBuffer& buffer, const std::list<DrawingListEntry>&
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glPopAttrib();
-    return buffer.toImage();
+    return buffer.toImage(PixelBuffer::ImageRows::BottomFirst);
 }
 
 } // namespace Orbel::Imaging

@@ -16,7 +16,8 @@ namespace Orbel::Imaging {
 
 class DrawingListEntry;
 
-// The entries drawn on a cleared, transparent buffer, read back top row first (premultiplied alpha); null
+// The entries drawn on a cleared, transparent buffer, read back bottom row first as the canvas's rows run
+// (premultiplied alpha); null
 // when the buffer cannot draw. An entry whose extent rounds to one pixel or less in either direction, or
 // whose image is larger than a texture may be, draws nothing. The context current before is current
 // again afterwards.

@@ -45,8 +45,8 @@ void QPainterGraphicsContext::drawImageModelDrawingList(const std::list<DrawingL
             PixelBufferFactory::instance()->makePixelBuffer(int(width), int(height));
         result = renderDrawingList(*buffer, entries);
     }
-    // Read back top row first: OpenGL's bottom row is the image's last.
-    drawImage(result, QRectF(0, 0, size.width, size.height), list, true);
+    // Read back bottom row first, as the model's y axis and the canvas's rows run.
+    drawImage(result, QRectF(0, 0, size.width, size.height), list, false);
 }
 
 bool QPainterGraphicsContext::drawBitmapSourceAsTextures(const ImageBitmapSource& source,

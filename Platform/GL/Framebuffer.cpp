@@ -94,12 +94,12 @@ void Framebuffer::release() const
         m_functions->bindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-QImage Framebuffer::read() const
+QImage Framebuffer::read(Rows rows) const
 {
     if (!isComplete())
         return {};
-    // Read as 32-bit words of alpha, red, green and blue from the high byte down: QImage's own layout on any
-    // byte order, so nothing is converted. Rows come bottom first.
+    // Read as bytes of red, green, blue and alpha, as the buffer holds them, and made ARGB words after. Rows
+    // come bottom first.
     QImage pixels(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
     if (pixels.isNull())
         return {};
@@ -108,9 +108,12 @@ QImage Framebuffer::read() const
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glPixelStorei(GL_PACK_SKIP_ROWS, 0);
     glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-    glReadPixels(0, 0, m_width, m_height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.bits());
+    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bits());
     glPopClientAttrib();
-    turnOverAsPremultiplied(pixels);
+    if (rows == Rows::TopFirst)
+        turnOverAsPremultiplied(pixels);
+    else
+        holdWithinAlpha(pixels);
     return pixels;
 }
 

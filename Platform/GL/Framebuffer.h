@@ -21,9 +21,10 @@ public:
     // Binds the framebuffer for drawing and reading and sets the viewport to all of it.
     void bind() const;
     void release() const;
-    // The colour buffer as ARGB32 premultiplied (each colour within its alpha), top row first. The framebuffer
-    // must be bound.
-    QImage read() const;
+    // The colour buffer as ARGB32 premultiplied (each colour within its alpha), top row first, or as OpenGL
+    // holds it, bottom row first. The framebuffer must be bound.
+    enum class Rows { TopFirst, BottomFirst };
+    QImage read(Rows rows = Rows::TopFirst) const;
     void destroy();
 
 private:

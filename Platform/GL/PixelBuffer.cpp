@@ -9,6 +9,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <utility>
 
 namespace Kinemora::Platform {
@@ -31,10 +32,18 @@ PixelBuffer::PixelBuffer(int width, int height, PixelBufferBackend backend)
         m_framebuffer = std::move(framebuffer);
 }
 
+namespace {
+
+// Textures given back and kept for the next frames: the sides of a 3-D scene.
+constexpr std::size_t kKeptTextures = 4;
+
+} // namespace
+
 PixelBuffer::~PixelBuffer()
 {
     endDrawing();
     if (m_framebuffer && m_context->makeCurrent()) {
+        deleteKeptTextures();
         m_framebuffer->destroy();
         m_context->restorePrevious();
     }
@@ -70,12 +79,17 @@ void PixelBuffer::endDrawing()
     m_drawing = false;
 }
 
-QImage PixelBuffer::toImage()
+QImage PixelBuffer::toImage(ImageRows rows)
 {
-    if (m_drawing)
-        return m_framebuffer->read();
     PixelBufferDrawing drawing(*this);
-    return drawing.isActive() ? m_framebuffer->read() : QImage();
+    if (!drawing.isActive())
+        return QImage();
+    QImage pixels =
+        m_framebuffer->read(rows == ImageRows::TopFirst ? Framebuffer::Rows::TopFirst : Framebuffer::Rows::BottomFirst);
+    // The read waited for every drawing: what they sampled may be overwritten now.
+    for (KeptTexture& texture : m_kept_textures)
+        texture.read = !texture.bound;
+    return pixels;
 }
 
 unsigned int PixelBuffer::bindTexture(const QImage& image, ImageRows rows)
@@ -94,9 +108,24 @@ unsigned int PixelBuffer::bindTexture(const QImage& image, ImageRows rows)
         texels = std::move(texels).mirrored(false, true);
     if (texels.isNull())
         return 0;
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_RECTANGLE_ARB, texture);
+    // A kept texture of the same size is only overwritten; another kept one takes the new size.
+    auto kept = std::find_if(m_kept_textures.begin(), m_kept_textures.end(), [&](const KeptTexture& t) {
+        return t.read && t.width == texels.width() && t.height == texels.height();
+    });
+    if (kept == m_kept_textures.end())
+        kept =
+            std::find_if(m_kept_textures.begin(), m_kept_textures.end(), [](const KeptTexture& t) { return t.read; });
+    if (kept == m_kept_textures.end()) {
+        KeptTexture made;
+        glGenTextures(1, &made.name);
+        kept = m_kept_textures.insert(m_kept_textures.end(), made);
+    }
+    const bool sameSize = kept->width == texels.width() && kept->height == texels.height();
+    kept->width = texels.width();
+    kept->height = texels.height();
+    kept->bound = true;
+    kept->read = false;
+    glBindTexture(GL_TEXTURE_RECTANGLE_ARB, kept->name);
     glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -106,16 +135,40 @@ unsigned int PixelBuffer::bindTexture(const QImage& image, ImageRows rows)
     glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(texels.bytesPerLine() / 4));
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-    glTexImage2D(GL_TEXTURE_RECTANGLE_ARB, 0, GL_RGBA8, texels.width(), texels.height(), 0, GL_BGRA,
-                 GL_UNSIGNED_INT_8_8_8_8_REV, texels.constBits());
+    // The unsized format lets the driver keep the BGRA words as they come, 8 bits a channel.
+    if (sameSize)
+        glTexSubImage2D(GL_TEXTURE_RECTANGLE_ARB, 0, 0, 0, texels.width(), texels.height(), GL_BGRA,
+                        GL_UNSIGNED_INT_8_8_8_8_REV, texels.constBits());
+    else
+        glTexImage2D(GL_TEXTURE_RECTANGLE_ARB, 0, GL_RGBA, texels.width(), texels.height(), 0, GL_BGRA,
+                     GL_UNSIGNED_INT_8_8_8_8_REV, texels.constBits());
     glPopClientAttrib();
-    return texture;
+    return kept->name;
 }
 
 void PixelBuffer::deleteTexture(unsigned int texture)
 {
-    if (m_drawing && texture != 0)
-        glDeleteTextures(1, &texture);
+    if (!m_drawing || texture == 0)
+        return;
+    const auto kept = std::find_if(m_kept_textures.begin(), m_kept_textures.end(),
+                                   [&](const KeptTexture& t) { return t.name == texture; });
+    if (kept == m_kept_textures.end())
+        return;
+    kept->bound = false;
+    // Past the few kept, the texture goes.
+    const auto given =
+        std::count_if(m_kept_textures.begin(), m_kept_textures.end(), [](const KeptTexture& t) { return !t.bound; });
+    if (std::size_t(given) > kKeptTextures) {
+        glDeleteTextures(1, &kept->name);
+        m_kept_textures.erase(kept);
+    }
+}
+
+void PixelBuffer::deleteKeptTextures()
+{
+    for (const KeptTexture& texture : m_kept_textures)
+        glDeleteTextures(1, &texture.name);
+    m_kept_textures.clear();
 }
 
 PixelBuffer::Function PixelBuffer::resolve(const char* name) const

@@ -8,6 +8,7 @@
 #include "Platform/GL/PixelBufferBackend.h"
 
 #include <memory>
+#include <vector>
 
 class QImage;
 
@@ -42,9 +43,11 @@ public:
     void endDrawing();
     bool isDrawing() const { return m_drawing; }
 
-    // The pixels as ARGB32 premultiplied, top row first (OpenGL's bottom row last), every colour held
-    // within its alpha. Works inside or outside a drawing; null for an invalid buffer.
-    QImage toImage();
+    enum class ImageRows { TopFirst, BottomFirst };
+    // The pixels as ARGB32 premultiplied, top row first (OpenGL's bottom row last) or bottom row first as
+    // OpenGL holds them, every colour held within its alpha. Works inside or outside a drawing; null for an
+    // invalid buffer.
+    QImage toImage(ImageRows rows = ImageRows::TopFirst);
 
     // While drawing: uploads the image as a rectangle texture (GL_TEXTURE_RECTANGLE, texel coordinates)
     // and leaves it bound. Texel row 0 is the image's last row, OpenGL's y pointing up, or its first for an
@@ -53,7 +56,9 @@ public:
     // as it lies in memory; another is converted first. Linear filtering, clamped to the edges. Returns 0,
     // making nothing, when not drawing or when the image is null or larger than the context's rectangle
     // textures allow.
-    enum class ImageRows { TopFirst, BottomFirst };
+    // A texture given back with deleteTexture is kept (a few at most) and filled again by a bindTexture
+    // after the next toImage, which has finished every drawing that read it: a frame's textures cost no
+    // new storage, and one of the same size is only overwritten.
     unsigned int bindTexture(const QImage& image, ImageRows rows = ImageRows::TopFirst);
     void deleteTexture(unsigned int texture);
 
@@ -62,11 +67,21 @@ public:
     Function resolve(const char* name) const;
 
 private:
+    struct KeptTexture {
+        unsigned int name = 0;
+        int width = 0;
+        int height = 0;
+        bool bound = false; // handed out by bindTexture and not given back
+        bool read = false; // every drawing that used it has been read back
+    };
+    void deleteKeptTextures();
+
     int m_width;
     int m_height;
     bool m_drawing = false;
     std::unique_ptr<OffscreenGLContext> m_context;
     std::unique_ptr<Framebuffer> m_framebuffer;
+    std::vector<KeptTexture> m_kept_textures;
 };
 
 // Draws into a buffer for the lifetime of the object: beginDrawing on construction, endDrawing on

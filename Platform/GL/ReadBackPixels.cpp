@@ -4,21 +4,35 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace Kinemora::Platform {
 
 namespace {
 
+// The pixel's red, green, blue and alpha bytes as an ARGB word, each colour at most its alpha.
 inline std::uint32_t withinAlpha(std::uint32_t pixel)
 {
-    const std::uint32_t alpha = pixel >> 24;
-    const std::uint32_t red = std::min((pixel >> 16) & 0xffu, alpha);
-    const std::uint32_t green = std::min((pixel >> 8) & 0xffu, alpha);
-    const std::uint32_t blue = std::min(pixel & 0xffu, alpha);
+    unsigned char bytes[4];
+    std::memcpy(bytes, &pixel, 4);
+    const std::uint32_t alpha = bytes[3];
+    const std::uint32_t red = std::min<std::uint32_t>(bytes[0], alpha);
+    const std::uint32_t green = std::min<std::uint32_t>(bytes[1], alpha);
+    const std::uint32_t blue = std::min<std::uint32_t>(bytes[2], alpha);
     return (alpha << 24) | (red << 16) | (green << 8) | blue;
 }
 
 } // namespace
+
+void holdWithinAlpha(QImage& pixels)
+{
+    const int width = pixels.width();
+    for (int y = 0; y < pixels.height(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = withinAlpha(row[x]);
+    }
+}
 
 void turnOverAsPremultiplied(QImage& pixels)
 {

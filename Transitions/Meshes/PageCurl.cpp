@@ -35,43 +35,51 @@ float pageCurlLength(float radius)
     return length > 0 ? length : MinimumCurlLength;
 }
 
-MeshVertex PageCurlMap(const geometry::Point& p, float angle, float length, float progress, float aspect)
+PageCurlFold::PageCurlFold(float angle, float length, float progress, float aspect)
+    : m_length(length)
 {
     // The unit square onto the frame square, its units made equal and turned about its centre.
-    AffineTransform turn;
-    turn.rotate(angle, 0, 0, 1);
+    m_turn.rotate(angle, 0, 0, 1);
     if (aspect > 1)
-        turn.scale(1, 1 / aspect, 1);
+        m_turn.scale(1, 1 / aspect, 1);
     else
-        turn.scale(aspect, 1, 1);
-    turn.scale(2, 2, 1);
-    turn.translate(-0.5, -0.5, 0);
-    const geometry::Point q = p.transform(turn);
-    const float halfWidth = std::max(std::fabs(geometry::Point(1, 0).transform(turn).x()),
-                                     std::fabs(geometry::Point(1, 1).transform(turn).x()));
+        m_turn.scale(aspect, 1, 1);
+    m_turn.scale(2, 2, 1);
+    m_turn.translate(-0.5, -0.5, 0);
+    const float halfWidth = std::max(std::fabs(geometry::Point(1, 0).transform(m_turn).x()),
+                                     std::fabs(geometry::Point(1, 1).transform(m_turn).x()));
 
     // The fold line runs from the right-most corner at 0 to a cylinder radius past the left-most at 1.
-    const double radius = length / M_PI;
-    const float fold = float((-2 * halfWidth - radius) * progress + halfWidth);
+    m_radius = length / M_PI;
+    m_fold = float((-2 * halfWidth - m_radius) * progress + halfWidth);
+
+    if (aspect > 1)
+        m_back.scale(1, aspect, 1);
+    else
+        m_back.scale(1 / aspect, 1, 1);
+    m_back.rotate(-angle, 0, 0, 1);
+}
+
+MeshVertex PageCurlFold::vertexOf(const geometry::Point& p) const
+{
+    const geometry::Point q = p.transform(m_turn);
     float x = q.x();
     float z = 0;
-    if (x > fold + length) {
-        z = float(2 * radius);
-        x = fold - (x - (fold + length));
-    } else if (!(x < fold)) {
-        const double theta = double((x - fold) / length) * M_PI;
-        z = float((1 - std::cos(theta)) * radius);
-        x = float(std::sin(theta) * radius + fold);
+    if (x > m_fold + m_length) {
+        z = float(2 * m_radius);
+        x = m_fold - (x - (m_fold + m_length));
+    } else if (!(x < m_fold)) {
+        const double theta = double((x - m_fold) / m_length) * M_PI;
+        z = float((1 - std::cos(theta)) * m_radius);
+        x = float(std::sin(theta) * m_radius + m_fold);
     }
-
-    AffineTransform back;
-    if (aspect > 1)
-        back.scale(1, aspect, 1);
-    else
-        back.scale(1 / aspect, 1, 1);
-    back.rotate(-angle, 0, 0, 1);
-    const geometry::Point result = geometry::Point(x, q.y()).transform(back);
+    const geometry::Point result = geometry::Point(x, q.y()).transform(m_back);
     return {result.x(), result.y(), z};
+}
+
+MeshVertex PageCurlMap(const geometry::Point& p, float angle, float length, float progress, float aspect)
+{
+    return PageCurlFold(angle, length, progress, aspect).vertexOf(p);
 }
 
 PageCurlTransition::PageCurlTransition()
@@ -99,8 +107,9 @@ PageCurlTransition::imageModelWithProperties(boost::shared_ptr<Imaging::ImageMod
     const float aspect = size.width / size.height;
     const float angle = 180 - inputAngle;
     const float length = pageCurlLength(inputRadius);
+    const PageCurlFold fold(angle, length, progress, aspect);
     const std::vector<DrawingListTexturePoint> points = meshGrid(cells, false, [&](float px, float py) {
-        const MeshVertex vertex = PageCurlMap(geometry::Point(px, py), angle, length, progress, aspect);
+        const MeshVertex vertex = fold.vertexOf(geometry::Point(px, py));
         return DrawingListTexturePoint{px, py, vertex.x, vertex.y, vertex.z};
     });
 

@@ -2,6 +2,7 @@
 // The outgoing picture turns over like the page of a book: it curls up around a cylinder along a straight
 // fold line that sweeps across the frame at an adjustable angle, uncovering the incoming picture behind.
 // Thread contract: stateless; any thread may call it.
+#include "OrbelFoundation/AffineTransform.h"
 #include "Transitions/Catalogue/CataloguedTransition.h"
 
 namespace Orbel::geometry {
@@ -32,5 +33,20 @@ float pageCurlLength(float radius);
 // points left of the fold line lie flat, those within `length` of it wrap around the cylinder of radius
 // length / pi, and those beyond lie flat on top, reversed. Then the turn is undone.
 MeshVertex PageCurlMap(const geometry::Point& p, float angle, float length, float progress, float aspect);
+
+// PageCurlMap for one frame's angle, length, progress and aspect: the turns and the fold line made once
+// for every point of the mesh.
+class PageCurlFold {
+public:
+    PageCurlFold(float angle, float length, float progress, float aspect);
+    MeshVertex vertexOf(const geometry::Point& p) const;
+
+private:
+    geometry::AffineTransform m_turn;
+    geometry::AffineTransform m_back;
+    float m_length;
+    double m_radius;
+    float m_fold;
+};
 
 } // namespace Orbel::Transitions

@@ -1,9 +1,11 @@
 // The 3-D transitions at progress 0.5 on two 1920 x 1080 photos: the scene built and drawn through OpenGL
 // into a whole frame (surfaceless EGL without a display, Qt's context on X), as the movie renderer draws it.
-// The mesh transitions run in both modes: the export mesh is the finer one.
+// The mesh transitions run in both modes: the export mesh is the finer one. CPU time is the process's: the
+// software rasterizer's threads draw the scene.
 #include "Imaging/BenchmarkFrames.h"
 
 #include "Imaging/Images/Image.h"
+#include "Imaging/Images/ImageMemory.h"
 #include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/PlugIns/TransitionPlugIn.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
@@ -63,6 +65,8 @@ ModelPtr photo(bool inverted, int width = kFrameWidth, int height = kFrameHeight
 template <typename Transition>
 void drawFrames(benchmark::State& state, const wchar_t* mode)
 {
+    // Freed frame buffers are kept for the next frame, as the movie's exporter has them.
+    Imaging::keepImageMemoryForReuse();
     static const ModelPtr from = photo(false);
     static const ModelPtr to = photo(true);
     Transition transition;
@@ -103,6 +107,7 @@ void PreviewSceneTransitionFrame(benchmark::State& state)
 // is 1920 pixels wide, or 192, where the points outweigh the pixels.
 void DropletMeshFrame(benchmark::State& state)
 {
+    Imaging::keepImageMemoryForReuse();
     const int width = int(state.range(0)), height = width * 9 / 16;
     const ModelPtr from = photo(false, width, height);
     const geometry::Size size(width, height);
@@ -121,13 +126,22 @@ void DropletMeshFrame(benchmark::State& state)
     if (pixels.isNull() || pixels.width() != width || pixels.height() != height)
         state.SkipWithError("no frame drawn: OpenGL pixel buffers unavailable");
 }
-BENCHMARK(DropletMeshFrame)->Arg(kFrameWidth)->Arg(kFrameWidth / 10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DropletMeshFrame)
+    ->Arg(kFrameWidth)
+    ->Arg(kFrameWidth / 10)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 #define SCENE_BENCHMARK(Transition)                                                                                    \
-    BENCHMARK_TEMPLATE(SceneTransitionFrame, Transitions::Transition)->Unit(benchmark::kMillisecond)->UseRealTime()
+    BENCHMARK_TEMPLATE(SceneTransitionFrame, Transitions::Transition)                                                  \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->MeasureProcessCPUTime()                                                                                      \
+        ->UseRealTime()
 #define PREVIEW_BENCHMARK(Transition)                                                                                  \
     BENCHMARK_TEMPLATE(PreviewSceneTransitionFrame, Transitions::Transition)                                           \
         ->Unit(benchmark::kMillisecond)                                                                                \
+        ->MeasureProcessCPUTime()                                                                                      \
         ->UseRealTime()
 
 SCENE_BENCHMARK(FlipTransition);

@@ -116,6 +116,25 @@ TEST_F(PixelBufferDrawingTest, TranslucentTexelsInFrontReadBackWithinTheirAlpha)
     }
 }
 
+TEST_F(PixelBufferDrawingTest, BottomRowFirstReadBackIsTheTopRowFirstOneTurnedOver)
+{
+    // A translucent texel in front of an opaque one, whose colour the read-back holds within its alpha
+    // either way.
+    PixelBuffer buffer(41, 31);
+    ASSERT_TRUE(beginCanvas(buffer));
+    drawTexturedQuad(buffer, asymmetricImage(40, 30), QRectF(0, 0, 40, 30), 0);
+    drawTexturedQuad(buffer, solidImage(20, 30, QColor(0, 0, 255, 15)), QRectF(0, 0, 20, 30), -0.5f);
+    const QImage topFirst = endCanvas(buffer);
+    const QImage bottomFirst = buffer.toImage(PixelBuffer::ImageRows::BottomFirst);
+
+    EXPECT_EQ(bottomFirst.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_TRUE(imagesNear(bottomFirst, topFirst.mirrored(false, true), 0));
+    const QRgb translucent = bottomFirst.pixel(10, 10);
+    EXPECT_EQ(qAlpha(translucent), 15);
+    EXPECT_LE(qRed(translucent), 15);
+    EXPECT_LE(qGreen(translucent), 15);
+}
+
 TEST_F(PixelBufferDrawingTest, MeshDrawsTheLowerRightTriangleOfTheImage)
 {
     const QImage source = asymmetricImage(64, 64);
