@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDir>
 
+#include "Imaging/Images/ImageMemory.h"
 #include "Imaging/InitializeSharedCore.h"
 #include "OrbelFoundation/AutoMemoryPool.h"
 #include "OrbelFoundation/ExceptionManager.h"
@@ -19,6 +20,8 @@
 int main(int argc, char** argv)
 {
     Kinemora::Platform::installCrashLogWriter("Pressrun");
+    // Before any thread or large block: the encoder's huge pages would hold more than they serve.
+    Orbel::Imaging::keepMemoryInSmallPages();
     int exitCode = 1;
     {
         Orbel::Foundation::AutoMemoryPool pool;

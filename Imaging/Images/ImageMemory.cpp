@@ -5,6 +5,9 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 
 namespace Orbel::Imaging {
 
@@ -27,6 +30,21 @@ void keepImageMemoryForReuse()
         mallopt(M_TRIM_THRESHOLD, FreeMemoryKept);
 #endif
     });
+}
+
+void releaseFreedImageMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+void keepMemoryInSmallPages()
+{
+#if defined(__linux__)
+    // Refused only by kernels without the setting, which then keep their own default.
+    prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+#endif
 }
 
 } // namespace Orbel::Imaging

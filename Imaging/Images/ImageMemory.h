@@ -9,4 +9,14 @@ namespace Orbel::Imaging {
 
 void keepImageMemoryForReuse();
 
+// Hands the whole free pages of every heap back to the system, not only the free tops: the blocks kept
+// for reuse lie between live ones in many threads' heaps, and one busy stretch of a movie would otherwise
+// hold its memory to the end. The next frames fault those pages in again, so call it every so many frames.
+void releaseFreedImageMemory();
+
+// Keeps the process on small pages. x264 asks for huge pages for its frames, which lie in the same heaps
+// as the image blocks; a huge page counts whole however little of it is used, and the heap's later blocks
+// inherit the advice. Process-wide, for the rest of the process and the programs it starts.
+void keepMemoryInSmallPages();
+
 } // namespace Orbel::Imaging

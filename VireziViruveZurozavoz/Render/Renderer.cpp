@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Imaging/Images/Image.h"
+#include "Imaging/Images/ImageMemory.h"
 #include "Imaging/Models/RenderSessionKeys.h"
 #include "MotionFramework/Audio/MixedAudioMovie.h"
 #include "MotionFramework/Composition/MotionModel.h"
@@ -122,6 +123,10 @@ boost::shared_ptr<Imaging::Image> Renderer::imageForTimeInterval(const MotionFra
         if (interval.lower() >= duration())
             return nullptr;
         m_controller->progress(completionPercentage());
+        if (++m_framesSinceMemoryRelease >= FramesBetweenMemoryReleases) {
+            m_framesSinceMemoryRelease = 0;
+            Imaging::releaseFreedImageMemory();
+        }
         if (m_renderAhead && m_nextRenderedAhead < m_renderAhead->frameCount() && size == m_renderAheadSize) {
             const MotionFramework::TimeInterval& next = m_renderAhead->interval(m_nextRenderedAhead);
             if (next.lower() == interval.lower() && next.upper() == interval.upper())

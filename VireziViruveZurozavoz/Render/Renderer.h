@@ -73,6 +73,10 @@ public:
     // The pixels of finished frames that may wait for the writer besides the next one, whatever the number
     // of threads: two frames of 1080p. A thread whose frame does not fit keeps it until it does.
     static constexpr std::size_t WaitingFrameBytes = 16 * 1024 * 1024;
+    // Every so many frames the writer asks for, the freed image memory goes back to the system, so that
+    // what a busy stretch of the movie needed is not held to its end (mixed job, 2 processors, small pages,
+    // one run each: a peak of 950 MB releasing every 10 frames, 987 every 30).
+    static constexpr unsigned int FramesBetweenMemoryReleases = 10;
 
 private:
     std::shared_ptr<MotionFramework::NewMotionModel> m_model;
@@ -86,6 +90,7 @@ private:
     std::unique_ptr<FrameRenderAhead> m_renderAhead;
     geometry::Size m_renderAheadSize;
     std::size_t m_nextRenderedAhead = 0;
+    unsigned int m_framesSinceMemoryRelease = 0;
 };
 
 } // namespace Orbel::Rendering
