@@ -17,10 +17,9 @@ namespace Orbel::Imaging {
 class DrawingListEntry;
 
 // The entries drawn on a cleared, transparent buffer, read back bottom row first as the canvas's rows run
-// (premultiplied alpha); null
-// when the buffer cannot draw. An entry whose extent rounds to one pixel or less in either direction, or
-// whose image is larger than a texture may be, draws nothing. The context current before is current
-// again afterwards.
+// (premultiplied alpha); null when the buffer cannot draw. An entry whose extent rounds to one pixel or less
+// in either direction, or whose image is larger than a texture may be, draws nothing. The context current
+// before is current again afterwards.
 QImage renderDrawingList(Kinemora::Platform::PixelBuffer& buffer, const std::list<DrawingListEntry>& entries);
 
 } // namespace Orbel::Imaging

@@ -18,10 +18,7 @@ constexpr int kSampleReach = 2;
 // The source rectangle rounded outward, as the raster engine keeps its reads.
 QRect readBounds(const QImage& image, const QRectF& sourceRect)
 {
-    const QRectF drawn = sourceRect & QRectF(image.rect());
-    const int left = int(std::floor(drawn.left()));
-    const int top = int(std::floor(drawn.top()));
-    return QRect(left, top, int(std::ceil(drawn.right())) - left, int(std::ceil(drawn.bottom())) - top);
+    return (sourceRect & QRectF(image.rect())).toAlignedRect();
 }
 
 // The strip's pixels drawn from a blurred copy of the source pixels they read, the kernel's reach around them

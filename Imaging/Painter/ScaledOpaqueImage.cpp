@@ -208,10 +208,7 @@ bool drawImageThroughScale(QPainter& painter, const QImage& image, const QRectF&
             || covered.bottom() < area.bottom() + 1 - kScaledEdgeSlack))
         return false;
     // The source rectangle rounded outward, as the raster engine keeps its reads.
-    const int sourceLeft = int(drawn.left());
-    const int sourceTop = int(drawn.top());
-    const QRect sourceBounds(sourceLeft, sourceTop, int(std::ceil(drawn.right())) - sourceLeft,
-                             int(std::ceil(drawn.bottom())) - sourceTop);
+    const QRect sourceBounds = drawn.toAlignedRect();
     return blurKernel ? drawBlurredScaledOpaqueImage(destination, area, image, sourceBounds, toDevice, *blurKernel)
                       : drawScaledOpaqueImage(destination, area, image, sourceBounds, toDevice);
 }

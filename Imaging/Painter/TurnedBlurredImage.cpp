@@ -4,7 +4,6 @@
 
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPoint>
 #include <QRect>
 
 #include <algorithm>
@@ -16,13 +15,6 @@ namespace {
 
 // Upright pixels kept beyond those the visible part reads: the painter's smoothing reads one more.
 constexpr int kUprightMargin = 2;
-
-// The rectangle rounded outward to whole pixels.
-QRect outwardPixels(const QRectF& rect)
-{
-    return QRect(QPoint(int(std::floor(rect.left())), int(std::floor(rect.top()))),
-                 QPoint(int(std::ceil(rect.right())) - 1, int(std::ceil(rect.bottom())) - 1));
-}
 
 // The standard deviation of the kernel's weights about its centre, in pixels; 0 for none.
 double kernelSigma(const std::vector<int>& kernel)
@@ -78,9 +70,9 @@ bool drawTurnedBlurredImage(QPainter& painter, const QImage& image, const QRectF
     if (drawn.isEmpty() || shown.isEmpty())
         return true;
     const QTransform toShrunk = QTransform::fromScale(shrink.width(), shrink.height());
-    const QRect part = outwardPixels(toShrunk.mapRect(shown))
-                           .adjusted(-kUprightMargin, -kUprightMargin, kUprightMargin, kUprightMargin)
-        & outwardPixels(toShrunk.mapRect(drawn));
+    const QRect part = toShrunk.mapRect(shown).toAlignedRect().adjusted(-kUprightMargin, -kUprightMargin,
+                                                                        kUprightMargin, kUprightMargin)
+        & toShrunk.mapRect(drawn).toAlignedRect();
     if (part.isEmpty())
         return true;
 
@@ -89,7 +81,7 @@ bool drawTurnedBlurredImage(QPainter& painter, const QImage& image, const QRectF
         return false;
     const QTransform toUpright = toShrunk * QTransform::fromTranslate(-part.left(), -part.top());
     // Its reads kept inside the source rectangle rounded outward, as the raster engine keeps them.
-    if (!drawBlurredScaledOpaqueImage(upright, upright.rect(), image, outwardPixels(drawn), toUpright, kernel))
+    if (!drawBlurredScaledOpaqueImage(upright, upright.rect(), image, drawn.toAlignedRect(), toUpright, kernel))
         return false;
 
     // Every pixel is opaque: the same bytes premultiplied, which the engine samples without converting.
