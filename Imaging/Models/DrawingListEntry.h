@@ -36,6 +36,10 @@ public:
     geometry::AffineTransform m_projection;
     // Empty unless the caller fills it with a mesh.
     std::vector<DrawingListTexturePoint> m_texture_points;
+    // Set where the entry lies farther from the eye than every later entry wherever they meet (a
+    // background plane): where those are all opaque the renderer draws it after them, and the depth test
+    // spares it the pixels they cover. The pixels come out the same.
+    bool m_behind_later_entries = false;
 };
 
 } // namespace Orbel::Imaging

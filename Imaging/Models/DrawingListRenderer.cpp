@@ -3,6 +3,7 @@
 #include "Imaging/Images/Image.h"
 #include "Imaging/Models/DrawingListEntry.h"
 #include "Imaging/Models/ImageModel.h"
+#include "Imaging/Painter/ScaledSampling.h"
 #include "Platform/GL/PixelBuffer.h"
 
 #include <GL/gl.h>
@@ -10,6 +11,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -48,6 +50,36 @@ std::vector<EntryTexture> entryTextures(const std::list<DrawingListEntry>& entri
             textures.push_back({&entry, extent, image});
     }
     return textures;
+}
+
+bool isOpaqueTexture(const EntryTexture& texture)
+{
+    const QImage& image = getQImage(texture.image);
+    if (!image.hasAlphaChannel())
+        return true;
+    const bool words = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+    return words && isOpaqueArea(image, 0, 0, image.width() - 1, image.height() - 1);
+}
+
+// List order, but an entry behind every later one goes after them when all of those are opaque: over an
+// opaque pixel blending leaves nothing of what lay beneath, and the depth test keeps it there.
+std::vector<const EntryTexture*> drawingOrder(const std::vector<EntryTexture>& textures)
+{
+    const auto behind = [](const EntryTexture& t) { return t.entry->m_behind_later_entries; };
+    const std::size_t first = std::size_t(std::find_if(textures.begin(), textures.end(), behind) - textures.begin());
+    // Whether the entries from i on are all opaque, read only past the first entry behind the others.
+    std::vector<bool> opaqueFrom(textures.size() + 1, true);
+    for (std::size_t i = textures.size(); i > first + 1; --i)
+        opaqueFrom[i - 1] = opaqueFrom[i] && isOpaqueTexture(textures[i - 1]);
+
+    std::vector<const EntryTexture*> order;
+    std::vector<const EntryTexture*> after;
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        const bool drawnAfter = behind(textures[i]) && i + 1 < textures.size() && opaqueFrom[i + 1];
+        (drawnAfter ? after : order).push_back(&textures[i]);
+    }
+    order.insert(order.end(), after.begin(), after.end());
+    return order;
 }
 
 template <typename Function>
@@ -162,8 +194,8 @@ QImage renderDrawingList(PixelBuffer& buffer, const std::list<DrawingListEntry>&
     glLoadIdentity();
     setDrawingState(buffer);
 
-    for (const EntryTexture& texture : textures)
-        drawEntry(buffer, texture);
+    for (const EntryTexture* texture : drawingOrder(textures))
+        drawEntry(buffer, *texture);
 
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();

@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Kinemora::Platform {
 
@@ -22,6 +27,30 @@ inline std::uint32_t withinAlpha(std::uint32_t pixel)
     return (alpha << 24) | (red << 16) | (green << 8) | blue;
 }
 
+// withinAlpha over a row, four pixels at a time where the processor has SSE2. `to` may be `from`.
+void rowWithinAlpha(const std::uint32_t* from, std::uint32_t* to, int width)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i greenAndAlpha = _mm_set1_epi32(int(0xff00ff00u));
+    const __m128i redAndBlue = _mm_set1_epi32(0x00ff00ff);
+    for (; x + 4 <= width; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        // Alpha in every byte of its pixel, so that one unsigned byte minimum holds each colour.
+        __m128i alpha = _mm_srli_epi32(pixels, 24);
+        alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 8));
+        alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+        const __m128i held = _mm_min_epu8(pixels, alpha);
+        // Red and blue change places.
+        const __m128i outer = _mm_and_si128(held, redAndBlue);
+        const __m128i swapped = _mm_or_si128(_mm_slli_epi32(outer, 16), _mm_srli_epi32(outer, 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + x), _mm_or_si128(_mm_and_si128(held, greenAndAlpha), swapped));
+    }
+#endif
+    for (; x < width; ++x)
+        to[x] = withinAlpha(from[x]);
+}
+
 } // namespace
 
 void holdWithinAlpha(QImage& pixels)
@@ -29,8 +58,7 @@ void holdWithinAlpha(QImage& pixels)
     const int width = pixels.width();
     for (int y = 0; y < pixels.height(); ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(pixels.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            row[x] = withinAlpha(row[x]);
+        rowWithinAlpha(row, row, width);
     }
 }
 
@@ -38,14 +66,17 @@ void turnOverAsPremultiplied(QImage& pixels)
 {
     const int width = pixels.width();
     const int height = pixels.height();
+    std::vector<std::uint32_t> upperWas(std::size_t(std::max(width, 0)));
     for (int top = 0, bottom = height - 1; top <= bottom; ++top, --bottom) {
         auto* upper = reinterpret_cast<std::uint32_t*>(pixels.scanLine(top));
         auto* lower = reinterpret_cast<std::uint32_t*>(pixels.scanLine(bottom));
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t was = upper[x];
-            upper[x] = withinAlpha(lower[x]);
-            lower[x] = withinAlpha(was);
+        if (top == bottom) {
+            rowWithinAlpha(upper, upper, width);
+            break;
         }
+        std::copy_n(upper, width, upperWas.data());
+        rowWithinAlpha(lower, upper, width);
+        rowWithinAlpha(upperWas.data(), lower, width);
     }
 }
 

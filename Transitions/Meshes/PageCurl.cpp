@@ -128,6 +128,7 @@ PageCurlTransition::imageModelWithProperties(boost::shared_ptr<Imaging::ImageMod
     backgroundView.translate(0, 0, -(5 - Scene::DepthNudge));
     std::list<DrawingListEntry> entries;
     entries.emplace_back(to, backgroundView, projection);
+    entries.back().m_behind_later_entries = true;
     entries.push_back(std::move(page));
     return factory->imageModelFromDrawingList(entries, size);
 }

@@ -133,5 +133,44 @@ TEST_F(DrawingListDrawingTest, EntryMatricesMoveTheQuad)
     EXPECT_TRUE(transparentIn(image, QRect(0, 50, 64, 14)));
 }
 
+TEST_F(DrawingListDrawingTest, EntryBehindTheLaterOnesDrawsTheSamePixelsMarkedOrNot)
+{
+    // A background plane farther away than the entries after it: drawn after them only where they are all
+    // opaque, which must leave every pixel as drawing it first does.
+    Orbel::geometry::AffineTransform farther;
+    farther.translate(0, 0, 0.5);
+    const ModelPtr background = imageModel(asymmetricImage(64, 64));
+    const ModelPtr opaque = solidModel(Rectangle(8, 8, 32, 32), Qt::red);
+    const ModelPtr translucent = solidModel(Rectangle(24, 24, 32, 32), QColor(0, 255, 0, 128));
+    const ModelPtr whole = imageModel(quadrantImage(64, 64));
+    const struct {
+        const char* name;
+        std::vector<ModelPtr> later;
+    } cases[] = {
+        {"opaque part", {opaque}},
+        {"translucent part", {translucent}},
+        {"opaque and translucent", {opaque, translucent}},
+        {"opaque whole", {whole}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::list<DrawingListEntry> entries = {
+            DrawingListEntry(background, farther, Orbel::geometry::AffineTransform()),
+        };
+        for (const ModelPtr& model : c.later)
+            entries.push_back(plainEntry(model));
+        const QImage first = renderedDrawingList(entries, 64, 64);
+        entries.front().m_behind_later_entries = true;
+        const QImage marked = renderedDrawingList(entries, 64, 64);
+        ASSERT_EQ(first.size(), QSize(64, 64));
+        EXPECT_TRUE(imagesNear(marked, first, 0));
+        // The later entries lie in front, and the background shows where none is.
+        if (c.later.front() == opaque)
+            EXPECT_TRUE(pixelNear(marked, 20, 40, Qt::red, 0));
+        if (c.later.front() != whole)
+            EXPECT_TRUE(imagesNear(marked.copy(0, 0, 8, 8), asymmetricImage(64, 64).copy(0, 0, 8, 8), 0));
+    }
+}
+
 } // namespace
 } // namespace Kinemora::Testing
