@@ -23,6 +23,7 @@ constexpr int SeekAttempts = 4;
 
 VideoStreamDecoder::VideoStreamDecoder(const std::string& path, int index, double origin, double end)
     : m_format(openInput(path))
+    , m_path(path)
     , m_origin(origin)
     , m_end(end)
 {
@@ -69,6 +70,8 @@ std::int64_t VideoStreamDecoder::ticksAt(double seconds) const
 
 bool VideoStreamDecoder::decodeNext(AVFrame* frame)
 {
+    if (!m_decoder)
+        return false;
     for (;;) {
         const int received = avcodec_receive_frame(m_decoder.get(), frame);
         if (received >= 0) {
@@ -100,6 +103,9 @@ void VideoStreamDecoder::advanceTo(double seconds)
             m_has_next = decodeNext(m_next.get());
             if (!m_has_next) {
                 m_at_end = true;
+                // Nothing follows the frame in hand: the codec's threads, state and frame pools go
+                // until a request before it seeks.
+                m_decoder.reset();
                 return;
             }
         }
@@ -116,7 +122,10 @@ void VideoStreamDecoder::seekBefore(double seconds)
     const std::int64_t ticks = ticksAt(seconds);
     if (av_seek_frame(m_format.get(), m_stream->index, ticks, AVSEEK_FLAG_BACKWARD) < 0)
         avformat_seek_file(m_format.get(), m_stream->index, INT64_MIN, ticks, ticks, 0);
-    avcodec_flush_buffers(m_decoder.get());
+    if (m_decoder)
+        avcodec_flush_buffers(m_decoder.get());
+    else
+        m_decoder = openDecoder(m_stream, m_path, decoderThreads());
     m_has_current = m_has_next = m_draining = m_at_end = false;
 }
 

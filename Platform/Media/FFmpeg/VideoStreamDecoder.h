@@ -20,6 +20,9 @@ public:
     const AVFrame* frameAt(double seconds);
 
     std::int64_t framesDecoded() const { return m_decoded; }
+    // False once the stream's last frame is in hand: the codec is closed until a request before that
+    // frame opens it again, so a clip played to its end holds no decoder for the rest of a movie.
+    bool decoderOpen() const { return m_decoder != nullptr; }
 
     // The codec's own threads: one per processor the process may run on, at most MostDecoderThreads. Each
     // frame thread holds a copy of the decoder's state and the frames it decodes (at 1080p H.264 about 4 MB
@@ -41,6 +44,7 @@ private:
     bool settledAt(double seconds) const;
 
     InputFormatPtr m_format;
+    const std::string m_path;
     AVStream* m_stream = nullptr;
     CodecContextPtr m_decoder;
     PacketPtr m_packet;
