@@ -101,13 +101,14 @@ void VideoStreamDecoder::advanceTo(double seconds)
             if (m_at_end)
                 return;
             m_has_next = decodeNext(m_next.get());
-            if (!m_has_next) {
+            // Nothing follows the frames in hand: the codec's threads, state and frame pools go until a
+            // request before them seeks.
+            if (!m_has_next || endsTheStream(m_next.get())) {
                 m_at_end = true;
-                // Nothing follows the frame in hand: the codec's threads, state and frame pools go
-                // until a request before it seeks.
                 m_decoder.reset();
-                return;
             }
+            if (!m_has_next)
+                return;
         }
         if (timeOf(m_next.get()) > seconds + StartTolerance)
             return;
@@ -144,7 +145,14 @@ bool VideoStreamDecoder::worthSeeking(double seconds) const
 bool VideoStreamDecoder::settledAt(double seconds) const
 {
     return m_has_current && timeOf(m_current.get()) <= seconds + StartTolerance
-        && (m_at_end || (m_has_next && timeOf(m_next.get()) > seconds + StartTolerance));
+        && (m_has_next ? timeOf(m_next.get()) > seconds + StartTolerance : m_at_end);
+}
+
+bool VideoStreamDecoder::endsTheStream(const AVFrame* frame) const
+{
+    // A frame without a duration is known to be the last only when no other follows.
+    return frame->pkt_duration > 0
+        && timeOf(frame) + double(frame->pkt_duration) * av_q2d(m_stream->time_base) >= m_end - StartTolerance;
 }
 
 const AVFrame* VideoStreamDecoder::frameAt(double seconds)

@@ -20,8 +20,9 @@ public:
     const AVFrame* frameAt(double seconds);
 
     std::int64_t framesDecoded() const { return m_decoded; }
-    // False once the stream's last frame is in hand: the codec is closed until a request before that
-    // frame opens it again, so a clip played to its end holds no decoder for the rest of a movie.
+    // False once the stream's last frame is in hand (decoded ahead, or shown): the codec is closed until a
+    // request before the frames in hand opens it again, so a clip played to its end holds no decoder for
+    // the rest of a movie, also where every other frame is drawn on another thread.
     bool decoderOpen() const { return m_decoder != nullptr; }
 
     // The codec's own threads: one per processor the process may run on, at most MostDecoderThreads. Each
@@ -42,6 +43,8 @@ private:
     void seekBefore(double seconds);
     bool worthSeeking(double seconds) const;
     bool settledAt(double seconds) const;
+    // Whether the frame ends where the stream does, so that none follows it.
+    bool endsTheStream(const AVFrame* frame) const;
 
     InputFormatPtr m_format;
     const std::string m_path;

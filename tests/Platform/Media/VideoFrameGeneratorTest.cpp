@@ -114,14 +114,17 @@ TEST_P(NumberedMovies, PlaybackDecodesAboutOneFramePerRequest)
     EXPECT_EQ(generator->framesDecoded(), decoded);
 }
 
-// A clip played to its end lets the codec go; a later request for an earlier frame opens it again and
-// finds the same frames, to the end once more.
+// A clip played to its end lets the codec go once the last frame is decoded, which the frame before it
+// already does (a renderer drawing every other frame may never ask for the last); a later request for an
+// earlier frame opens it again and finds the same frames, to the end once more.
 TEST_P(NumberedMovies, TheDecoderGoesAtTheLastFrameUntilAnEarlierOne)
 {
     const int last = frames - 1;
-    for (int frame = 0; frame < last; ++frame)
+    for (int frame = 0; frame < last - 1; ++frame)
         ASSERT_EQ(frameNumberAt(*generator, startOf(frame) + 0.001), frame);
     EXPECT_TRUE(generator->decoderOpen());
+    EXPECT_EQ(frameNumberAt(*generator, startOf(last - 1) + 0.001), last - 1);
+    EXPECT_FALSE(generator->decoderOpen());
     EXPECT_EQ(frameNumberAt(*generator, startOf(last)), last);
     EXPECT_FALSE(generator->decoderOpen());
 
@@ -132,7 +135,7 @@ TEST_P(NumberedMovies, TheDecoderGoesAtTheLastFrameUntilAnEarlierOne)
     EXPECT_EQ(generator->framesDecoded(), decoded);
     EXPECT_FALSE(generator->decoderOpen());
 
-    for (const int frame : {last - 1, 5, 0}) {
+    for (const int frame : {last - 2, 5, 0}) {
         SCOPED_TRACE(::testing::Message() << "back to frame " << frame);
         EXPECT_EQ(frameNumberAt(*generator, startOf(frame)), frame);
         EXPECT_TRUE(generator->decoderOpen());
