@@ -17,6 +17,24 @@ std::once_flag onceFlagPixelBufferFactory;
 // Never destroyed: a buffer's OpenGL context must not outlive the application object at exit.
 std::atomic<PixelBufferFactory*> thePixelBufferFactory{nullptr};
 
+// Another thread's buffer, destroyed when it is released or the thread ends, on that thread, where its
+// context was current.
+thread_local std::shared_ptr<PixelBuffer> threadBuffer;
+thread_local PixelBufferFactory::BufferUse threadBufferUse;
+
+// True when the buffer should go after one more frame of that use.
+bool idleLongEnough(PixelBufferFactory::BufferUse& use)
+{
+    if (use.used) {
+        use.used = false;
+        use.idleFrames = 0;
+        return false;
+    }
+    if (use.idleFrames >= PixelBufferFactory::IdleFramesKept)
+        return false;
+    return ++use.idleFrames == PixelBufferFactory::IdleFramesKept;
+}
+
 bool onApplicationThread()
 {
     const QCoreApplication* application = QCoreApplication::instance();
@@ -41,10 +59,11 @@ void PixelBufferFactory::initInstance()
 
 std::shared_ptr<PixelBuffer> PixelBufferFactory::makePixelBuffer(int width, int height)
 {
-    if (onApplicationThread())
+    if (onApplicationThread()) {
+        m_application_use.used = true;
         return m_pixel_buffers.bufferOfSize(width, height);
-    // Destroyed when the thread ends, on that thread, where its context was current.
-    thread_local std::shared_ptr<PixelBuffer> threadBuffer;
+    }
+    threadBufferUse.used = true;
     if (!threadBuffer || threadBuffer->width() != width || threadBuffer->height() != height) {
         using Kinemora::Platform::PixelBufferBackend;
         const PixelBufferBackend backend =
@@ -52,6 +71,16 @@ std::shared_ptr<PixelBuffer> PixelBufferFactory::makePixelBuffer(int width, int 
         threadBuffer = std::make_shared<PixelBuffer>(width, height, backend);
     }
     return threadBuffer;
+}
+
+void PixelBufferFactory::releaseIdleBuffer()
+{
+    if (onApplicationThread()) {
+        if (idleLongEnough(m_application_use))
+            m_pixel_buffers = Kinemora::Platform::PixelBufferCache();
+    } else if (idleLongEnough(threadBufferUse)) {
+        threadBuffer.reset();
+    }
 }
 
 bool hasPixelBuffers()

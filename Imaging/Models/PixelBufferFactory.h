@@ -4,7 +4,8 @@
 // replaces it (the old one lives on while someone still holds it).
 // Thread contract: any thread. The factory's own buffer serves the application's thread only; every other
 // thread (a frame renderer beside others) keeps a buffer of its own over Mesa's surfaceless EGL, since
-// Qt's OpenGL draws only on the application's thread. A thread's buffer goes with the thread.
+// Qt's OpenGL draws only on the application's thread. A thread's buffer goes with the thread, or after
+// frames that drew none (releaseIdleBuffer).
 #include "Platform/GL/PixelBufferCache.h"
 
 #include <memory>
@@ -33,8 +34,22 @@ public:
     // A buffer of that size for the calling thread; invalid (draws nothing) where no OpenGL can be had.
     std::shared_ptr<PixelBuffer> makePixelBuffer(int width, int height);
 
+    // Called by a frame renderer after each frame it drew on the calling thread: once IdleFramesKept
+    // frames in a row asked for no buffer, the thread's buffer goes with its framebuffers, textures and
+    // context (about 40 MB at 1080p), and a later 3-D drawing list makes a new one. A movie's 3-D
+    // transitions lie seconds apart, and their buffers would otherwise be held to the movie's end.
+    void releaseIdleBuffer();
+    static constexpr unsigned int IdleFramesKept = 8;
+
+    // How many frames in a row drew without a buffer; the count stops at the release.
+    struct BufferUse {
+        bool used = false;
+        unsigned int idleFrames = 0;
+    };
+
 private:
     Kinemora::Platform::PixelBufferCache m_pixel_buffers;
+    BufferUse m_application_use;
 };
 
 // Whether this process can draw OpenGL pixel buffers at all; decides whether the 3-D transitions are

@@ -69,4 +69,10 @@ std::int64_t VideoFrameGenerator::framesDecoded() const
     return m_data->decoder.framesDecoded();
 }
 
+bool VideoFrameGenerator::decoderOpen() const
+{
+    const std::lock_guard<std::mutex> held(m_data->lock);
+    return m_data->decoder.decoderOpen();
+}
+
 } // namespace Kinemora::Platform

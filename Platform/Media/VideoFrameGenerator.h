@@ -31,6 +31,9 @@ public:
 
     // The frames decoded so far, over every request.
     std::int64_t framesDecoded() const;
+    // False once the track's last frame has been decoded (it may be decoded a frame ahead of the time
+    // asked for): the codec's threads and frames are let go until a request for an earlier frame.
+    bool decoderOpen() const;
 
 private:
     struct PrivateData;

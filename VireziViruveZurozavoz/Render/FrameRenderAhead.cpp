@@ -6,6 +6,7 @@
 #include <boost/make_shared.hpp>
 
 #include "Imaging/Images/Image.h"
+#include "Imaging/Models/PixelBufferFactory.h"
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Composition/MotionSession.h"
 #include "MotionFramework/Rendering/Exporter.h"
@@ -97,6 +98,7 @@ void FrameRenderAhead::work(MotionFramework::Exporter& exporter, const MotionFra
         } catch (...) {
             frame.failure = std::current_exception();
         }
+        Imaging::PixelBufferFactory::instance()->releaseIdleBuffer();
         if (frame.image)
             frame.bytes = std::size_t(frame.image->bytesPerLine()) * std::size_t(frame.image->pixelsHigh());
         {

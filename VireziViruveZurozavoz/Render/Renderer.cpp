@@ -7,6 +7,7 @@
 
 #include "Imaging/Images/Image.h"
 #include "Imaging/Images/ImageMemory.h"
+#include "Imaging/Models/PixelBufferFactory.h"
 #include "Imaging/Models/RenderSessionKeys.h"
 #include "MotionFramework/Audio/MixedAudioMovie.h"
 #include "MotionFramework/Composition/MotionModel.h"
@@ -132,7 +133,10 @@ boost::shared_ptr<Imaging::Image> Renderer::imageForTimeInterval(const MotionFra
             if (next.lower() == interval.lower() && next.upper() == interval.upper())
                 return m_renderAhead->take(m_nextRenderedAhead++);
         }
-        return m_frameRenderer->imageForTimeInterval(interval, size, m_renderingSettings, imageRowOrder());
+        boost::shared_ptr<Imaging::Image> image =
+            m_frameRenderer->imageForTimeInterval(interval, size, m_renderingSettings, imageRowOrder());
+        Imaging::PixelBufferFactory::instance()->releaseIdleBuffer();
+        return image;
     } catch (...) {
         Foundation::ExceptionManager::instance().logStandardException("Renderer::imageForTimeInterval");
         return nullptr;

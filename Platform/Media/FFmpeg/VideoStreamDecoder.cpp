@@ -23,6 +23,7 @@ constexpr int SeekAttempts = 4;
 
 VideoStreamDecoder::VideoStreamDecoder(const std::string& path, int index, double origin, double end)
     : m_format(openInput(path))
+    , m_path(path)
     , m_origin(origin)
     , m_end(end)
 {
@@ -69,6 +70,8 @@ std::int64_t VideoStreamDecoder::ticksAt(double seconds) const
 
 bool VideoStreamDecoder::decodeNext(AVFrame* frame)
 {
+    if (!m_decoder)
+        return false;
     for (;;) {
         const int received = avcodec_receive_frame(m_decoder.get(), frame);
         if (received >= 0) {
@@ -98,10 +101,14 @@ void VideoStreamDecoder::advanceTo(double seconds)
             if (m_at_end)
                 return;
             m_has_next = decodeNext(m_next.get());
-            if (!m_has_next) {
+            // Nothing follows the frames in hand: the codec's threads, state and frame pools go until a
+            // request before them seeks.
+            if (!m_has_next || endsTheStream(m_next.get())) {
                 m_at_end = true;
-                return;
+                m_decoder.reset();
             }
+            if (!m_has_next)
+                return;
         }
         if (timeOf(m_next.get()) > seconds + StartTolerance)
             return;
@@ -116,7 +123,10 @@ void VideoStreamDecoder::seekBefore(double seconds)
     const std::int64_t ticks = ticksAt(seconds);
     if (av_seek_frame(m_format.get(), m_stream->index, ticks, AVSEEK_FLAG_BACKWARD) < 0)
         avformat_seek_file(m_format.get(), m_stream->index, INT64_MIN, ticks, ticks, 0);
-    avcodec_flush_buffers(m_decoder.get());
+    if (m_decoder)
+        avcodec_flush_buffers(m_decoder.get());
+    else
+        m_decoder = openDecoder(m_stream, m_path, decoderThreads());
     m_has_current = m_has_next = m_draining = m_at_end = false;
 }
 
@@ -135,7 +145,14 @@ bool VideoStreamDecoder::worthSeeking(double seconds) const
 bool VideoStreamDecoder::settledAt(double seconds) const
 {
     return m_has_current && timeOf(m_current.get()) <= seconds + StartTolerance
-        && (m_at_end || (m_has_next && timeOf(m_next.get()) > seconds + StartTolerance));
+        && (m_has_next ? timeOf(m_next.get()) > seconds + StartTolerance : m_at_end);
+}
+
+bool VideoStreamDecoder::endsTheStream(const AVFrame* frame) const
+{
+    // A frame without a duration is known to be the last only when no other follows.
+    return frame->pkt_duration > 0
+        && timeOf(frame) + double(frame->pkt_duration) * av_q2d(m_stream->time_base) >= m_end - StartTolerance;
 }
 
 const AVFrame* VideoStreamDecoder::frameAt(double seconds)

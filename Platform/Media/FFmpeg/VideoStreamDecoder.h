@@ -20,6 +20,10 @@ public:
     const AVFrame* frameAt(double seconds);
 
     std::int64_t framesDecoded() const { return m_decoded; }
+    // False once the stream's last frame is in hand (decoded ahead, or shown): the codec is closed until a
+    // request before the frames in hand opens it again, so a clip played to its end holds no decoder for
+    // the rest of a movie, also where every other frame is drawn on another thread.
+    bool decoderOpen() const { return m_decoder != nullptr; }
 
     // The codec's own threads: one per processor the process may run on, at most MostDecoderThreads. Each
     // frame thread holds a copy of the decoder's state and the frames it decodes (at 1080p H.264 about 4 MB
@@ -39,8 +43,11 @@ private:
     void seekBefore(double seconds);
     bool worthSeeking(double seconds) const;
     bool settledAt(double seconds) const;
+    // Whether the frame ends where the stream does, so that none follows it.
+    bool endsTheStream(const AVFrame* frame) const;
 
     InputFormatPtr m_format;
+    const std::string m_path;
     AVStream* m_stream = nullptr;
     CodecContextPtr m_decoder;
     PacketPtr m_packet;

@@ -91,6 +91,47 @@ TEST_F(PixelBufferFactoryTest, EveryOtherThreadDrawsInABufferOfItsOwn)
     EXPECT_EQ(factory->makePixelBuffer(21, 11), applications);
 }
 
+// Frames that asked for no buffer, counted on the calling thread: the buffer goes after IdleFramesKept of
+// them in a row, a frame that used it starts the count again, and the next drawing list gets a new one.
+TEST_F(PixelBufferFactoryTest, ABufferGoesAfterFramesThatDrewWithoutIt)
+{
+    constexpr unsigned int kept = PixelBufferFactory::IdleFramesKept;
+    const QImage source = solidImage(20, 10, Qt::red);
+    const auto idleFrames = [](PixelBufferFactory& factory, unsigned int count) {
+        for (unsigned int i = 0; i < count; ++i)
+            factory.releaseIdleBuffer();
+    };
+    const auto check = [&](PixelBufferFactory& factory) {
+        std::weak_ptr<Platform::PixelBuffer> first = factory.makePixelBuffer(21, 11);
+        // The frame that made it, then all but one of the idle frames.
+        idleFrames(factory, kept);
+        EXPECT_FALSE(first.expired());
+        // A frame that draws starts the count again.
+        EXPECT_EQ(factory.makePixelBuffer(21, 11), first.lock());
+        idleFrames(factory, kept);
+        EXPECT_FALSE(first.expired());
+        idleFrames(factory, 1);
+        EXPECT_TRUE(first.expired());
+        // Further idle frames change nothing; drawing makes a new buffer that draws as the first did.
+        idleFrames(factory, 2 * kept);
+        const auto second = factory.makePixelBuffer(21, 11);
+        ASSERT_TRUE(second);
+        EXPECT_TRUE(second->isValid());
+        EXPECT_TRUE(imagesNear(renderedDrawingList({plainEntry(imageModel(source))}, 20, 10), source, 0));
+    };
+    // The drawing lists draw through the process-wide factory, in the buffer of the thread that draws.
+    PixelBufferFactory* const factory = PixelBufferFactory::instance();
+    {
+        SCOPED_TRACE("the application's thread");
+        check(*factory);
+    }
+    {
+        SCOPED_TRACE("another thread");
+        std::thread worker([&] { check(*factory); });
+        worker.join();
+    }
+}
+
 TEST_F(PixelBufferFactoryTest, CapabilityCheckFollowsTheSeam)
 {
     EXPECT_TRUE(Orbel::Imaging::hasPixelBuffers());

@@ -114,6 +114,37 @@ TEST_P(NumberedMovies, PlaybackDecodesAboutOneFramePerRequest)
     EXPECT_EQ(generator->framesDecoded(), decoded);
 }
 
+// A clip played to its end lets the codec go once the last frame is decoded, which the frame before it
+// already does (a renderer drawing every other frame may never ask for the last); a later request for an
+// earlier frame opens it again and finds the same frames, to the end once more.
+TEST_P(NumberedMovies, TheDecoderGoesAtTheLastFrameUntilAnEarlierOne)
+{
+    const int last = frames - 1;
+    for (int frame = 0; frame < last - 1; ++frame)
+        ASSERT_EQ(frameNumberAt(*generator, startOf(frame) + 0.001), frame);
+    EXPECT_TRUE(generator->decoderOpen());
+    EXPECT_EQ(frameNumberAt(*generator, startOf(last - 1) + 0.001), last - 1);
+    EXPECT_FALSE(generator->decoderOpen());
+    EXPECT_EQ(frameNumberAt(*generator, startOf(last)), last);
+    EXPECT_FALSE(generator->decoderOpen());
+
+    // The last frame and the time past it need no codec.
+    const std::int64_t decoded = generator->framesDecoded();
+    EXPECT_EQ(frameNumberAt(*generator, startOf(last) + 0.5 / GetParam().framesPerSecond), last);
+    EXPECT_FALSE(captureFrame(*generator, startOf(frames)).has_value());
+    EXPECT_EQ(generator->framesDecoded(), decoded);
+    EXPECT_FALSE(generator->decoderOpen());
+
+    for (const int frame : {last - 2, 5, 0}) {
+        SCOPED_TRACE(::testing::Message() << "back to frame " << frame);
+        EXPECT_EQ(frameNumberAt(*generator, startOf(frame)), frame);
+        EXPECT_TRUE(generator->decoderOpen());
+    }
+    for (int frame = 1; frame <= last; ++frame)
+        ASSERT_EQ(frameNumberAt(*generator, startOf(frame) + 0.001), frame);
+    EXPECT_FALSE(generator->decoderOpen());
+}
+
 INSTANTIATE_TEST_SUITE_P(Movies, NumberedMovies, ::testing::ValuesIn(Movies),
                          [](const ::testing::TestParamInfo<NumberedMovie>& movie) { return movie.param.name; });
 
