@@ -6,6 +6,7 @@
 #include "Imaging/Images/PixelOperations.h"
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/TextImageModel.h"
+#include "Imaging/Painter/BlockEnlargedImage.h"
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/Painter/PainterLayer.h"
 #include "Imaging/Painter/PainterSupport.h"
@@ -243,8 +244,10 @@ void QPainterGraphicsContext::pixelate(ImageModelPtr model, float scale, const T
     small.context()->drawImageModel(model);
     small.finish();
 
-    const QImage enlarged = small.image().scaled(wholeCount(e.size.width), wholeCount(e.size.height),
-                                                 Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Opaque blocks on Qt's OpenGL engine come as RGB32, for the device's own rectangle.
+    const QPaintEngine* engine = m_painter->paintEngine();
+    const QImage enlarged = blockEnlargedImage(small.image(), wholeCount(e.size.width), wholeCount(e.size.height),
+                                               engine && engine->type() == QPaintEngine::OpenGL2);
     if (enlarged.isNull())
         return;
     TransformAndClipList placed(list);
