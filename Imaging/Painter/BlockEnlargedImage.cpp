@@ -1,5 +1,7 @@
 #include "Imaging/Painter/BlockEnlargedImage.h"
 
+#include "Imaging/Painter/ScaledSampling.h"
+
 #include <cstring>
 #include <vector>
 
@@ -39,18 +41,6 @@ std::vector<int> enlargedPlaces(int smallLength, int length, bool alongRows)
     return places;
 }
 
-bool isOpaque(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) != 255)
-                return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 QImage blockEnlargedImage(const QImage& small, int width, int height, bool opaqueAsRGB32)
@@ -58,8 +48,8 @@ QImage blockEnlargedImage(const QImage& small, int width, int height, bool opaqu
     const auto scaled = [&] { return small.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation); };
     if (small.isNull())
         return QImage();
-    if (small.format() != QImage::Format_ARGB32_Premultiplied || width < small.width()
-        || height < small.height() || small.width() >= kLargestNumbered || small.height() >= kLargestNumbered)
+    if (small.format() != QImage::Format_ARGB32_Premultiplied || width < small.width() || height < small.height()
+        || small.width() >= kLargestNumbered || small.height() >= kLargestNumbered)
         return scaled();
     const std::vector<int> columns = enlargedPlaces(small.width(), width, true);
     const std::vector<int> rows = enlargedPlaces(small.height(), height, false);
@@ -70,7 +60,8 @@ QImage blockEnlargedImage(const QImage& small, int width, int height, bool opaqu
         everyPlaceTaken = everyPlaceTaken && place >= 0;
     for (const int place : rows)
         everyPlaceTaken = everyPlaceTaken && place >= 0;
-    const bool rgb = opaqueAsRGB32 && everyPlaceTaken && isOpaque(small);
+    const bool rgb =
+        opaqueAsRGB32 && everyPlaceTaken && isOpaqueArea(small, 0, 0, small.width() - 1, small.height() - 1);
     QImage enlarged(width, height, rgb ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (enlarged.isNull())
         return scaled();
