@@ -155,6 +155,8 @@ private:
                            const TransformAndClipList& list);
     // The whole layer through the list, shifted to the layer's origin when it has one; flip off.
     void placeLayer(const PainterLayer& layer, const TransformAndClipList& list);
+    // alpha of a text model drawn without a layer where that gives the same pixels; false where it drew nothing.
+    bool drawTextAtOpacity(const ImageModelPtr& model, float alpha, const TransformAndClipList& list);
     // The layer's pixels that placeLayer can read, where they are a small part of it: placed through a strong
     // shrink onto a raster image that Qt's engine draws into (not straight ARGB32, where the painter's own
     // scaled drawing looks at the opacity of every pixel between those it reads). False elsewhere.

@@ -5,6 +5,8 @@
 #include "Imaging/Images/PixelOperation.h"
 #include "Imaging/Images/PixelOperations.h"
 #include "Imaging/Models/ImageModel.h"
+#include "Imaging/Models/TextImageModel.h"
+#include "Imaging/Painter/BlockEnlargedImage.h"
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/Painter/PainterLayer.h"
 #include "Imaging/Painter/PainterSupport.h"
@@ -184,6 +186,8 @@ void QPainterGraphicsContext::composited(ImageModelPtr foreground, ImageModelPtr
 
 void QPainterGraphicsContext::alpha(ImageModelPtr model, float alpha, const TransformAndClipList& list)
 {
+    if (drawTextAtOpacity(model, alpha, list))
+        return;
     const std::unique_ptr<PainterLayer> layer =
         renderLayer(visibleLayerBounds(extentBounds(model->extent()), list), kPremultiplied, model);
     const qreal opacity = m_painter->opacity();
@@ -196,6 +200,27 @@ void QPainterGraphicsContext::alpha(ImageModelPtr model, float alpha, const Tran
         throw;
     }
     m_painter->setOpacity(opacity);
+}
+
+bool QPainterGraphicsContext::drawTextAtOpacity(const ImageModelPtr& model, float alpha,
+                                                const TransformAndClipList& list)
+{
+    // A text model draws one picture (its canvas, shadow and all): on Qt's OpenGL engine that picture is drawn
+    // at the opacity straight away, the same pixels as through a layer, whose texture would be a new one on
+    // every frame while the engine keeps the canvas's.
+    const QPaintEngine* engine = m_painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::OpenGL2 || m_opening_picture_probe
+        || m_painter->compositionMode() != QPainter::CompositionMode_SourceOver
+        || !dynamic_cast<const TextImageModel*>(model.get()))
+        return false;
+    PainterStateSaver saved(*m_painter);
+    // Not a number counts as fully transparent.
+    m_painter->setOpacity(alpha > 0 ? std::min(alpha, 1.0f) : 0.0);
+    // As placeLayer draws a layer: no smoothing where pixels land on pixels.
+    if (isPixelAlignedTransform(getQTransform(placementOfList(list).transform) * m_painter->combinedTransform()))
+        m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    model->drawToGraphicsContext(shared_from_this(), list);
+    return true;
 }
 
 void QPainterGraphicsContext::pixelate(ImageModelPtr model, float scale, const TransformAndClipList& list)
@@ -219,8 +244,10 @@ void QPainterGraphicsContext::pixelate(ImageModelPtr model, float scale, const T
     small.context()->drawImageModel(model);
     small.finish();
 
-    const QImage enlarged = small.image().scaled(wholeCount(e.size.width), wholeCount(e.size.height),
-                                                 Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Opaque blocks on Qt's OpenGL engine come as RGB32, for the device's own rectangle.
+    const QPaintEngine* engine = m_painter->paintEngine();
+    const QImage enlarged = blockEnlargedImage(small.image(), wholeCount(e.size.width), wholeCount(e.size.height),
+                                               engine && engine->type() == QPaintEngine::OpenGL2);
     if (enlarged.isNull())
         return;
     TransformAndClipList placed(list);

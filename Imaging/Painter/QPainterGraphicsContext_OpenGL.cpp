@@ -60,7 +60,9 @@ bool QPainterGraphicsContext::drawBitmapSourceAsTextures(const ImageBitmapSource
     const int height = int(unsigned(source.pixelsHigh()) / factor);
     if (width <= 0 || height <= 0)
         return true;
-    const boost::shared_ptr<Image> reduced = source.copy(0, 0, unsigned(width), unsigned(height), factor);
+    // Unreduced, the bitmap's own image: a copy would cost a photo's size in memory and time on its first frame.
+    const boost::shared_ptr<Image> reduced =
+        factor == 1 ? source.image() : source.copy(0, 0, unsigned(width), unsigned(height), factor);
     if (!reduced || getQImage(reduced).isNull())
         return true;
     const QImage& pixels = getQImage(reduced);

@@ -11,7 +11,7 @@
 // first 3-D transition, the first title effect and the collage ("preview-3d-transition.png",
 // "preview-title-effect.png", "preview-collage.png"). The random draws are the same on every run;
 // KINEMORA_PREVIEW_ONLY_KIND paints one kind's frames alone, KINEMORA_KEEP_COLLAGE_FRAMES keeps every collage
-// frame's picture in a folder, KINEMORA_PREVIEW_FRAME_LOG prints each frame's time, kind, ms and processor ms. Needs the xcb platform: scripts/bench-preview.sh starts an Xvfb and runs it.
+// frame's picture in a folder, KINEMORA_KEEP_FRAMES every frame's, KINEMORA_PREVIEW_FRAME_LOG prints each frame's time, kind, ms and processor ms. Needs the xcb platform: scripts/bench-preview.sh starts an Xvfb and runs it.
 #include "Kinemora/PreviewTiming.h"
 #include "Support/MixedJob.h"
 
@@ -227,6 +227,9 @@ void BM_PreviewMixedPaint(benchmark::State& state)
     // KINEMORA_KEEP_COLLAGE_FRAMES names a folder that keeps every collage frame's picture, to compare two builds.
     const QString collageFolder = qEnvironmentVariable("KINEMORA_KEEP_COLLAGE_FRAMES");
     int collageFrame = 0;
+    // KINEMORA_KEEP_FRAMES names a folder that keeps every painted frame's picture, in painting order.
+    const QString framesFolder = qEnvironmentVariable("KINEMORA_KEEP_FRAMES");
+    int frameIndex = 0;
 
     std::array<KindFrames, kKinds> frames;
     KindFrames all;
@@ -260,6 +263,10 @@ void BM_PreviewMixedPaint(benchmark::State& state)
                 if (std::fabs(t - time) <= step / 2)
                     shown.save(folder.filePath(name), "PNG");
             }
+            if (!framesFolder.isEmpty())
+                shown.save(QDir(framesFolder).filePath(QString("frame-%1.png").arg(frameIndex, 3, 10, QChar('0'))),
+                           "PNG");
+            ++frameIndex;
             if (kind == CollageFrame && !collageFolder.isEmpty())
                 shown.save(
                     QDir(collageFolder).filePath(QString("collage-%1.png").arg(collageFrame++, 3, 10, QChar('0'))),

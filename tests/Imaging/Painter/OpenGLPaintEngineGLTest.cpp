@@ -5,12 +5,18 @@
 #include "Imaging/Images/BitmapTextureTiles.h"
 #include "Imaging/Images/ImageBitmapSource.h"
 #include "Imaging/ImagingTestSupport.h"
+#include "Imaging/Models/ImageModelFactory.h"
 #include "Imaging/OpenGLContextTestSupport.h"
 #include "Imaging/Painter/OpenGLLayerMix.h"
 #include "Imaging/Painter/OpenGLRectangleClear.h"
+#include "Imaging/Painter/Shadow.h"
 #include "Imaging/PainterTestSupport.h"
+#include "OrbelFoundation/AttributedString.h"
+#include "OrbelFoundation/Font.h"
+#include "OrbelFoundation/String.h"
 #include "Support/PixelAssertions.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -808,6 +814,75 @@ TEST(OpenGLWindowSurfaceTest, StraightImagesKeepTheirColoursWithoutDepthOrStenci
             << QColor(image.pixel(30, side - 1)).name().toStdString();
     }
     context.doneCurrent();
+}
+
+// A faded title on Qt's OpenGL engine: its text drawn at the opacity straight onto the device gives the pixels
+// of the same text faded through a layer (the path of any other model), at whole-pixel moves and under a
+// scale, with a blurred shadow, and for opacities out of range.
+class OpenGLFadedTextTest : public OpenGLContextTest {
+protected:
+    void TearDown() override { m_context.doneCurrent(); }
+
+    // The framebuffer after the model, faded and then placed, on a painter that smooths as the preview's does.
+    QImage painted(const ModelPtr& model, float alpha, const Orbel::geometry::AffineTransform& placement)
+    {
+        auto* factory = ImageModelFactory::instance();
+        const ModelPtr faded = factory->imageModelWithAlpha(model, alpha);
+        const ModelPtr placed = transformedModel(faded, placement, Orbel::geometry::Rectangle(0, 0, kSide, kSide));
+        return paintedOnFramebuffer(m_context, kSide, [&placed](QPainter& painter) {
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            painter.fillRect(QRect(0, 0, kSide, kSide / 2), QColor(40, 90, 160));
+            Orbel::Imaging::makeGraphicsContextForQPainter(&painter)->drawImageModel(placed);
+        });
+    }
+
+    static constexpr int kSide = 160;
+};
+
+TEST_F(OpenGLFadedTextTest, TextAtAnOpacityIsTheTextFadedThroughALayer)
+{
+    auto* factory = ImageModelFactory::instance();
+    Orbel::Graphics::AttributedStringAttributes attributes;
+    attributes.font = Orbel::Graphics::makeFont(QFont("DejaVu Sans", 14));
+    attributes.hasFont = true;
+    attributes.color = colorOf(QColor(250, 230, 20));
+    attributes.hasColor = true;
+    const Orbel::Graphics::AttributedString text(Orbel::Foundation::String(L"Harbour"), attributes);
+    auto shadow = boost::make_shared<Orbel::Imaging::Shadow>();
+    shadow->m_offset[0] = 2;
+    shadow->m_offset[1] = -2;
+    shadow->m_blur = 3;
+    shadow->m_color = colorOf(QColor(0, 0, 0, 200));
+    Orbel::geometry::AffineTransform turned;
+    turned.rotate(20, 0, 0, 1);
+    const struct {
+        const char* name;
+        float alpha;
+        Orbel::geometry::AffineTransform placement;
+        bool withShadow;
+        bool shows;
+    } cases[] = {
+        {"half, moved by whole pixels", 0.5f, translation(7, -3), false, true},
+        {"a third, with its shadow", 0.33f, translation(-2, 5), true, true},
+        {"scaled up", 0.6f, scaling(1.37f, 1.37f), true, true},
+        {"turned", 0.45f, turned, false, true},
+        {"above one", 1.8f, translation(0, 0), true, true},
+        {"not a number", std::nanf(""), translation(0, 0), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ModelPtr title =
+            factory->imageModelFromText(text, {float(kSide), float(kSide)}, {20, 30}, c.withShadow ? shadow : nullptr);
+        // Any other model is faded through a layer: here the same text over a model that draws nothing.
+        const ModelPtr layered = factory->imageModelCompositedOver(title, emptyModel(title->extent()),
+                                                                   Orbel::Imaging::CompositionModeSourceOver);
+        const QImage straight = painted(title, c.alpha, c.placement);
+        const QImage throughLayer = painted(layered, c.alpha, c.placement);
+        ASSERT_FALSE(straight.isNull());
+        EXPECT_TRUE(imagesNear(straight, throughLayer, 1));
+        const QImage nothing = painted(emptyModel(title->extent()), c.alpha, c.placement);
+        EXPECT_EQ(straight != nothing, c.shows);
+    }
 }
 
 } // namespace
