@@ -26,6 +26,7 @@ struct Check;
 namespace Orbel::MotionFramework {
 
 class BlankImageSource;
+class ClipConnector;
 class KeyFrame;
 class MediaReferences;
 class NewConnectedClip;
@@ -118,8 +119,10 @@ public:
 
     // Structure. startsGroup makes the new clip the first of a new layout group.
     // The structural step alone: the connector's clip and transition at the flat index (at or past the
-    // count: at the end); leaves the neighbours' transitions to the caller and does not validate.
-    void insertClipConnector(const Connector& connector, unsigned int index, bool startsGroup);
+    // count: at the end); leaves the neighbours' transitions to the caller and does not validate. Returns
+    // the inner connector that holds the clip.
+    std::shared_ptr<ClipConnector> insertClipConnector(const Connector& connector, unsigned int index,
+                                                       bool startsGroup);
     // Inserts the clip before `before` with the transition into it, or appends it (empty connector or
     // one not on the track) with the transition leading into it from the old last clip; validates.
     void insertClip(const std::shared_ptr<NewClip>& clip, const std::shared_ptr<Transition>& transition,

@@ -34,7 +34,8 @@ void shortenTo(const std::shared_ptr<Transition>& transition, float seconds)
 
 } // namespace
 
-void ConnectedClipController::insertClipConnector(const Connector& connector, unsigned int flatIndex, bool startsGroup)
+std::shared_ptr<ClipConnector> ConnectedClipController::insertClipConnector(const Connector& connector,
+                                                                            unsigned int flatIndex, bool startsGroup)
 {
     const auto inserted = std::make_shared<ClipConnector>();
     inserted->initialize(connector.clip, connector.transition);
@@ -76,7 +77,7 @@ void ConnectedClipController::insertClipConnector(const Connector& connector, un
             lastOfGroup->setTransition(formerGroupTransition);
             previous->group->insertClipConnector(inserted, previous->group->clipCount());
         }
-        return;
+        return inserted;
     }
 
     if (!startsGroup && m_track_clip->clipCount() > 0) {
@@ -84,13 +85,14 @@ void ConnectedClipController::insertClipConnector(const Connector& connector, un
             std::dynamic_pointer_cast<NewConnectedClip>(m_track_clip->lastClipConnector()->clip());
         PhotoTrackChecks::require(connected_clip != NULL, PhotoTrackChecks::LastGroupIsConnected);
         connected_clip->insertClipConnector(inserted, connected_clip->clipCount());
-        return;
+        return inserted;
     }
     const auto group = newLayoutGroup();
     group->insertClipConnector(inserted, 0);
     const auto outer = std::make_shared<ClipConnector>();
     outer->setClip(group);
     m_track_clip->insertClipConnector(outer, m_track_clip->clipCount());
+    return inserted;
 }
 
 void ConnectedClipController::insertClip(const std::shared_ptr<NewClip>& clip,
@@ -104,8 +106,11 @@ void ConnectedClipController::insertClip(const std::shared_ptr<NewClip>& clip,
     const auto sequence = sequenceIndex(*m_track_clip);
     const std::size_t count = sequence->size();
     const unsigned int index = before.clip ? sequence->indexOfClip(before.clip.get()) : NOT_FOUND;
+    // Where the clip goes in the sequence, and its connector.
+    std::size_t position = 0;
+    std::shared_ptr<ClipConnector> holder;
     if (count == 0) {
-        insertClipConnector(inserted, 0, startsGroup);
+        holder = insertClipConnector(inserted, 0, startsGroup);
     } else if (index != NOT_FOUND) {
         // The transition into the new clip may take half of it; a first clip that stops being first gives
         // only half of itself.
@@ -119,7 +124,8 @@ void ConnectedClipController::insertClip(const std::shared_ptr<NewClip>& clip,
         }
         // The new clip's transition leads into the clip it goes before.
         const float limit = maxTransitionDurationOutOf(*clip, index == 0, sequence->clipAt(index), index + 1 == count);
-        insertClipConnector(inserted, index, startsGroup);
+        position = index;
+        holder = insertClipConnector(inserted, index, startsGroup);
         setTransitionAtIndexWithLimit(index, inserted, transition, limit);
     } else {
         // Appending: the old last clip gets a transition on both sides, each at most half of it.
@@ -128,9 +134,14 @@ void ConnectedClipController::insertClip(const std::shared_ptr<NewClip>& clip,
             shortenTo(sequence->at(count - 2).transition, halfOf(last.clip));
         // The old last clip's transition leads into the new clip, now the last.
         const float limit = maxTransitionDurationOutOf(*last.clip, count == 1, clip.get(), true);
-        insertClipConnector(inserted, static_cast<unsigned int>(count), startsGroup);
+        position = count;
+        holder = insertClipConnector(inserted, static_cast<unsigned int>(count), startsGroup);
         setTransitionAtIndexWithLimit(static_cast<unsigned int>(count - 1), last, transition, limit);
     }
+    // The index of the track as it is now, from the one before: only the new clip and the one ahead of it
+    // are read, not the whole track.
+    if (const auto after = SequenceIndex::afterInsert(*m_track_clip, *sequence, position, holder))
+        keepSequenceIndex(*m_track_clip, after);
     validate();
 }
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace Orbel::MotionFramework {
 
@@ -36,6 +37,18 @@ public:
         if (m_change_count() == now)
             replaceable(now) = {track.shared_from_this(), now, result};
         return result;
+    }
+
+    // Keeps the result as the track's at the count now, in place of one kept before.
+    void keep(const Track& track, std::shared_ptr<const Result> result)
+    {
+        const std::uint64_t now = m_change_count();
+        for (Entry& entry : m_entries)
+            if (entry.track.lock().get() == &track) {
+                entry = {track.shared_from_this(), now, std::move(result)};
+                return;
+            }
+        replaceable(now) = {track.shared_from_this(), now, std::move(result)};
     }
 
 private:

@@ -45,6 +45,50 @@ SequenceIndex::SequenceIndex(const NewConnectedClip& track)
     }
 }
 
+std::shared_ptr<const SequenceIndex> SequenceIndex::afterInsert(const NewConnectedClip& track,
+                                                                const SequenceIndex& before, std::size_t position,
+                                                                const std::shared_ptr<ClipConnector>& inserted)
+{
+    const auto container = inserted->connectedClip();
+    const auto* group = dynamic_cast<const NewConnectedClip*>(container.get());
+    if (!group || position > before.size())
+        return nullptr;
+    const auto& outers = track.clipConnectorList();
+    std::size_t g = 0;
+    while (g < outers.size() && outers[g]->clip().get() != group)
+        ++g;
+    const unsigned int j = group->indexOfClipConnector(inserted);
+    if (g == outers.size() || j == NOT_FOUND)
+        return nullptr;
+    const auto& inners = group->clipConnectorList();
+
+    std::shared_ptr<SequenceIndex> after(new SequenceIndex);
+    after->m_clips.reserve(before.size() + 1);
+    after->m_transitions.reserve(before.size() + 1);
+    after->m_clips.assign(before.m_clips.begin(), before.m_clips.begin() + position);
+    after->m_transitions.assign(before.m_transitions.begin(), before.m_transitions.begin() + position);
+    if (position > 0) {
+        // The entry ahead: the group's clip before the new one, or the last clip of the group before.
+        if (j > 0) {
+            after->m_transitions.back() = inners[j - 1]->transition().get();
+        } else {
+            std::size_t previous = g;
+            while (previous > 0 && !layoutGroupOf(*outers[previous - 1]))
+                --previous;
+            if (previous == 0)
+                return nullptr;
+            after->m_transitions.back() = outers[previous - 1]->transition().get();
+        }
+    }
+    after->m_clips.push_back(inserted->clip().get());
+    after->m_transitions.push_back(j + 1 < inners.size() ? inserted->transition().get()
+                                                         : outers[g]->transition().get());
+    after->m_clips.insert(after->m_clips.end(), before.m_clips.begin() + position, before.m_clips.end());
+    after->m_transitions.insert(after->m_transitions.end(), before.m_transitions.begin() + position,
+                                before.m_transitions.end());
+    return after;
+}
+
 namespace {
 
 // The owner's shared pointer of a model object the track holds; null for null.
@@ -93,11 +137,25 @@ unsigned int SequenceIndex::indexOfTransition(const Transition* transition) cons
     return firstIndexOf(m_transitions, transition);
 }
 
+namespace {
+
+// The index reads only the connectors, their clips and transitions: a new key frame keeps it.
+RecentTrackResults<NewConnectedClip, SequenceIndex>& keptIndexes()
+{
+    thread_local RecentTrackResults<NewConnectedClip, SequenceIndex> kept(connectionChangeCount);
+    return kept;
+}
+
+} // namespace
+
 std::shared_ptr<const SequenceIndex> sequenceIndex(const NewConnectedClip& track)
 {
-    // The index reads only the connectors, their clips and transitions: a new key frame keeps it.
-    thread_local RecentTrackResults<NewConnectedClip, SequenceIndex> kept(connectionChangeCount);
-    return kept.resultFor(track, [&track] { return std::make_shared<const SequenceIndex>(track); });
+    return keptIndexes().resultFor(track, [&track] { return std::make_shared<const SequenceIndex>(track); });
+}
+
+void keepSequenceIndex(const NewConnectedClip& track, std::shared_ptr<const SequenceIndex> index)
+{
+    keptIndexes().keep(track, std::move(index));
 }
 
 } // namespace Orbel::MotionFramework

@@ -15,6 +15,7 @@
 
 namespace Orbel::MotionFramework {
 
+class ClipConnector;
 class NewClip;
 class NewConnectedClip;
 class Transition;
@@ -23,6 +24,13 @@ class SequenceIndex {
 public:
     // walkSequence's entries, with its checks.
     explicit SequenceIndex(const NewConnectedClip& track);
+    // The track's index after one clip went in at `position` through the connector `inserted`, made from
+    // the index before: its entries with the new one, and the one ahead of it read again (a transition may
+    // have moved there). Only the new connector's neighbours are read. Null where the connector is not
+    // in a layout group of the track.
+    static std::shared_ptr<const SequenceIndex> afterInsert(const NewConnectedClip& track, const SequenceIndex& before,
+                                                            std::size_t position,
+                                                            const std::shared_ptr<ClipConnector>& inserted);
 
     std::size_t size() const { return m_clips.size(); }
     // The entry at a position below size().
@@ -36,11 +44,15 @@ public:
     unsigned int indexOfTransition(const Transition* transition) const;
 
 private:
+    SequenceIndex() = default;
+
     std::vector<NewClip*> m_clips;
     std::vector<Transition*> m_transitions;
 };
 
 // The track's index as it stands now: kept from an earlier call when nothing structural changed since.
 std::shared_ptr<const SequenceIndex> sequenceIndex(const NewConnectedClip& track);
+// Keeps the index, made by the caller of an edit it knows, as the track's index as it stands now.
+void keepSequenceIndex(const NewConnectedClip& track, std::shared_ptr<const SequenceIndex> index);
 
 } // namespace Orbel::MotionFramework

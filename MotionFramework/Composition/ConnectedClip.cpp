@@ -240,6 +240,7 @@ void NewConnectedClip::insertClipConnectorNotified(const std::shared_ptr<ClipCon
     // The owner check comes first: a connector of another connected clip is never listed here.
     connector->setConnectedClip(shared_from_this());
     m_clip_connectors.insert(m_clip_connectors.begin() + index, connector);
+    m_steps.insert(m_steps.begin() + index, UnknownLength);
     countConnectionChange();
     // The starts before the new connector hold.
     invalidateTimingFrom(index);
@@ -268,6 +269,7 @@ void NewConnectedClip::removeClipConnectorNotified(unsigned int index)
     const MediaTime next_start = next ? startTimeForClipConnector(next) : MEDIA_TIME_ZERO;
     connector->setConnectedClip(nullptr);
     m_clip_connectors.erase(m_clip_connectors.begin() + index);
+    m_steps.erase(m_steps.begin() + index);
     countConnectionChange();
     invalidateTimingFrom(index);
     if (next)

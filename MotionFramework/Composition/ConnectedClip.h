@@ -7,6 +7,7 @@
 // the timing cache.
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -160,7 +161,6 @@ public:
 private:
     void insertClipConnectorNotified(const std::shared_ptr<ClipConnector>& connector, unsigned int index);
     void removeClipConnectorNotified(unsigned int index);
-    void invalidateTiming() { invalidateTimingFrom(0); }
     // The start times of the connectors before the index still hold: a refresh goes on from there, so that
     // an edit at the end of a long clip is timed again in constant time.
     void invalidateTimingFrom(std::size_t index)
@@ -168,7 +168,14 @@ private:
         m_cached_total_end_time_valid = false;
         m_timed_connectors = std::min(m_timed_connectors, index);
     }
+    // The connector's clip or transition changed its duration: its length to the next one is read again,
+    // and the starts after it move. All of them when it is not one of this clip's.
+    void connectorLengthChanged(const std::shared_ptr<ClipConnector>& connector);
+    // Every connector's length is read again, as after durations changed without a report.
+    void forgetLengths();
     void refreshTiming() const;
+    // The connector's length to the next one, read from its clip and transition only when unknown.
+    MediaTime stepAfter(std::size_t index) const;
     // The first connector whose start a change of this connector's length moves: the next one; 0 (all of
     // them) when it is not one of this clip's.
     std::size_t firstStartMovedBy(const std::shared_ptr<ClipConnector>& connector) const;
@@ -184,6 +191,11 @@ private:
     mutable bool m_cached_total_end_time_valid = false;
     // How many leading connectors have their start time cached.
     mutable std::size_t m_timed_connectors = 0;
+    // Each connector's length to the next one as last read, beside m_clip_connectors; NaN where it is to be
+    // read again. So a refresh after an edit near the start of a long clip adds up known lengths, without
+    // asking every later clip and transition for its duration.
+    mutable std::vector<MediaTime> m_steps;
+    static inline const MediaTime UnknownLength{std::numeric_limits<float>::quiet_NaN()};
 };
 
 // Adds the image sources of one lane clip's cycle (from its start to the lane's next clip) when the

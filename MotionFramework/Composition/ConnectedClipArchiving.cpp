@@ -58,6 +58,8 @@ void NewConnectedClip::unarchive(const boost::shared_ptr<UnarchiverNode>& node)
         if (transition->duration() > longest)
             transition->initialize(std::max(longest, MEDIA_TIME_ZERO), nullptr);
     }
+    // Those transitions were cut without a report.
+    forgetLengths();
     refreshTiming();
     // Every connector but the last joins the next one, if only with a cut.
     for (std::size_t i = 0; i + 1 < appended.size(); ++i)

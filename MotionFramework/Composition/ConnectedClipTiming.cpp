@@ -24,6 +24,32 @@ std::size_t NewConnectedClip::firstStartMovedBy(const std::shared_ptr<ClipConnec
     return found == m_clip_connectors.end() ? 0 : std::size_t(found - m_clip_connectors.begin()) + 1;
 }
 
+void NewConnectedClip::connectorLengthChanged(const std::shared_ptr<ClipConnector>& connector)
+{
+    const std::size_t moved = firstStartMovedBy(connector);
+    if (moved == 0) {
+        forgetLengths();
+        return;
+    }
+    m_steps[moved - 1] = UnknownLength;
+    invalidateTimingFrom(moved);
+}
+
+void NewConnectedClip::forgetLengths()
+{
+    std::fill(m_steps.begin(), m_steps.end(), UnknownLength);
+    invalidateTimingFrom(0);
+}
+
+MediaTime NewConnectedClip::stepAfter(std::size_t index) const
+{
+    MediaTime& step = m_steps[index];
+    // A length read is never NaN (the connector checks it).
+    if (std::isnan(step.seconds()))
+        step = m_clip_connectors[index]->durationToNextClipConnector();
+    return step;
+}
+
 void NewConnectedClip::refreshTiming() const
 {
     if (m_cached_total_end_time_valid)
@@ -32,10 +58,10 @@ void NewConnectedClip::refreshTiming() const
     std::size_t k = std::min(m_timed_connectors, m_clip_connectors.size());
     MediaTime total = MEDIA_TIME_ZERO;
     if (k > 0)
-        total = m_clip_connectors[k - 1]->cachedStartTime() + m_clip_connectors[k - 1]->durationToNextClipConnector();
+        total = m_clip_connectors[k - 1]->cachedStartTime() + stepAfter(k - 1);
     for (; k < m_clip_connectors.size(); ++k) {
         m_clip_connectors[k]->setCachedStartTime(total);
-        total = total + m_clip_connectors[k]->durationToNextClipConnector();
+        total = total + stepAfter(k);
     }
     if (!m_clip_connectors.empty())
         total = total + m_clip_connectors.back()->transitionDuration();
@@ -136,7 +162,7 @@ void NewConnectedClip::clipConnectorTransitionDurationChanged(const std::shared_
     const auto& clip_connector = connector;
     DoThrowIn(FailureSource, clip_connector != NULL);
     // The connector's own start holds; those after it move.
-    invalidateTimingFrom(firstStartMovedBy(clip_connector));
+    connectorLengthChanged(clip_connector);
     const MediaTime delta = oldDuration - newDuration;
     const auto next = clipConnectorAfter(connector);
     slipClipConnector(next, delta);
@@ -152,7 +178,7 @@ void NewConnectedClip::containedClipDurationChanged(const std::shared_ptr<NewCli
 {
     const auto clip_connector = clipConnectorForClip(clip);
     DoThrowIn(FailureSource, clip_connector != NULL);
-    invalidateTimingFrom(firstStartMovedBy(clip_connector));
+    connectorLengthChanged(clip_connector);
     const MediaTime delta = newDuration - oldDuration;
     if (m_slip_announced_by == clip.get())
         m_slip_announced_by = nullptr;
@@ -185,7 +211,7 @@ void NewConnectedClip::containedClipSlipMedia(const std::shared_ptr<NewClip>& cl
     // this clip's former end, and the report of the contained clip's new duration announces none.
     const auto connector = clipConnectorForClip(clip);
     DoThrowIn(FailureSource, connector != NULL);
-    invalidateTiming();
+    connectorLengthChanged(connector);
     const MediaTime start = startTimeForClipConnector(connector);
     const MediaTime former_end = duration() - amount;
     m_slip_announced_by = clip.get();
