@@ -179,7 +179,7 @@ QImage renderDrawingList(PixelBuffer& buffer, const std::list<DrawingListEntry>&
 {
     if (!buffer.isValid())
         return QImage();
-    const std::vector<EntryTexture> textures = entryTextures(entries);
+    std::vector<EntryTexture> textures = entryTextures(entries);
 
     PixelBufferDrawing drawing(buffer);
     if (!drawing.isActive())
@@ -194,8 +194,11 @@ QImage renderDrawingList(PixelBuffer& buffer, const std::list<DrawingListEntry>&
     glLoadIdentity();
     setDrawingState(buffer);
 
-    for (const EntryTexture* texture : drawingOrder(textures))
+    for (const EntryTexture* texture : drawingOrder(textures)) {
         drawEntry(buffer, *texture);
+        // Drawn: its pixels go before the read-back makes the frame's.
+        textures[std::size_t(texture - textures.data())].image.reset();
+    }
 
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();

@@ -72,6 +72,10 @@ public:
 
     // Closes the movie and forgets its last frame; stored values and the thumbnail stay.
     void unprepare();
+    // Called by a thread that draws movies after each frame: the sources it drew frames of that were not
+    // asked for one over the last PrivateData::IdleFramesKept frames let go of the last frame and the
+    // decoder (a clip that is over holds neither to the end of the movie). Frames stay the same.
+    static void releaseIdleFrames();
     // Announces "mediaReference" and closes the old movie.
     void setMediaReference(const std::shared_ptr<MediaReference>& reference);
     const std::shared_ptr<MediaReference>& mediaReference() const { return m_media_reference; }

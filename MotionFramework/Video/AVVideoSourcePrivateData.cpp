@@ -2,7 +2,10 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/ImageModelFactory.h"
@@ -28,6 +31,9 @@ namespace {
 
 // Requests this close to the cached frame's time reuse it (a paused preview redraws without decoding).
 constexpr float CachedFrameTolerance = 0.001f;
+
+// The sources that asked for a frame on this thread since they last let it go.
+thread_local std::vector<std::weak_ptr<AVVideoSource::PrivateData>> sourcesHoldingFrames;
 
 // The model fitted, proportions kept, into the rectangle.
 ImageModelPtr fittedInto(const ImageModelPtr& model, const Rectangle& rectangle)
@@ -109,7 +115,42 @@ ImageModelPtr AVVideoSource::PrivateData::frameModel(const MediaTime& t)
         m_cached_frame_model = Imaging::ImageModelFactory::instance()->imageModelFromBitmapSource(bitmap);
         m_cached_frame_time = t;
     }
+    m_frame_asked = true;
+    if (!m_listed_for_release) {
+        auto& sources = sourcesHoldingFrames;
+        sources.erase(std::remove_if(sources.begin(), sources.end(), [](const auto& each) { return each.expired(); }),
+                      sources.end());
+        sources.push_back(weak_from_this());
+        m_listed_for_release = true;
+    }
     return m_cached_frame_model;
+}
+
+bool AVVideoSource::PrivateData::releaseFrameIfIdle()
+{
+    if (std::exchange(m_frame_asked, false)) {
+        m_idle_frames = 0;
+        return false;
+    }
+    if (++m_idle_frames < IdleFramesKept)
+        return false;
+    m_cached_frame_model.reset();
+    if (m_generator)
+        m_generator->release();
+    m_idle_frames = 0;
+    m_listed_for_release = false;
+    return true;
+}
+
+void AVVideoSource::releaseIdleFrames()
+{
+    auto& sources = sourcesHoldingFrames;
+    sources.erase(std::remove_if(sources.begin(), sources.end(),
+                                 [](const auto& each) {
+                                     const auto data = each.lock();
+                                     return !data || data->releaseFrameIfIdle();
+                                 }),
+                  sources.end());
 }
 
 ImageModelPtr AVVideoSource::PrivateData::imageModelForThumbnailWithSize(unsigned int size)

@@ -49,6 +49,10 @@ public:
     // The model of the frame shown at t, reused for requests within a millisecond.
     ImageModelPtr frameModel(const MediaTime& t);
     const ImageModelPtr& cachedFrameModel() const { return m_cached_frame_model; }
+    // After a frame of the thread that asked for frames: true once the last frame and the decoder were let
+    // go, after IdleFramesKept frames in a row that asked for none (AVVideoSource::releaseIdleFrames).
+    bool releaseFrameIfIdle();
+    static constexpr unsigned int IdleFramesKept = 8;
 
     ImageModelPtr thumbnailImageModel();
     Foundation::Data thumbnailData();
@@ -72,6 +76,11 @@ private:
     std::shared_ptr<ThumbnailLoader> m_thumbnail_loader;
     ImageModelPtr m_cached_frame_model;
     MediaTime m_cached_frame_time;
+    // Whether a frame was asked for since the last frame ended, and how many ended without one; listed
+    // while the asking thread's list of sources to release holds this.
+    bool m_frame_asked = false;
+    unsigned int m_idle_frames = 0;
+    bool m_listed_for_release = false;
 
     std::mutex m_thumbnail_source_mutex;
     std::shared_ptr<Kinemora::Platform::VideoFrameGenerator> m_thumbnail_generator;

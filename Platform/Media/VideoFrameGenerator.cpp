@@ -75,4 +75,10 @@ bool VideoFrameGenerator::decoderOpen() const
     return m_data->decoder.decoderOpen();
 }
 
+void VideoFrameGenerator::release()
+{
+    const std::lock_guard<std::mutex> held(m_data->lock);
+    m_data->decoder.release();
+}
+
 } // namespace Kinemora::Platform

@@ -34,6 +34,9 @@ public:
     // False once the track's last frame has been decoded (it may be decoded a frame ahead of the time
     // asked for): the codec's threads and frames are let go until a request for an earlier frame.
     bool decoderOpen() const;
+    // Lets go of the codec and the frames in hand, for a movie not drawn for a while: the next request
+    // seeks and decodes the same frames again.
+    void release();
 
 private:
     struct PrivateData;

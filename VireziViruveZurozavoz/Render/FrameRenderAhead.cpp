@@ -10,6 +10,7 @@
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Composition/MotionSession.h"
 #include "MotionFramework/Rendering/Exporter.h"
+#include "MotionFramework/Video/AVVideoSource.h"
 
 namespace Orbel::Rendering {
 
@@ -99,6 +100,7 @@ void FrameRenderAhead::work(MotionFramework::Exporter& exporter, const MotionFra
             frame.failure = std::current_exception();
         }
         Imaging::PixelBufferFactory::instance()->releaseIdleBuffer();
+        MotionFramework::AVVideoSource::releaseIdleFrames();
         if (frame.image)
             frame.bytes = std::size_t(frame.image->bytesPerLine()) * std::size_t(frame.image->pixelsHigh());
         {

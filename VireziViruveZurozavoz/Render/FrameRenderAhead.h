@@ -5,7 +5,8 @@
 // at most `waitingBytes` of pixels besides the next frame to be taken (which always gets in), whatever the
 // number of threads: a thread whose frame does not fit keeps it until it does or is the next. Frames are
 // taken in list order, each once; a frame whose rendering threw gives that exception when taken. A thread
-// lets its 3-D pixel buffer go after frames that drew without it (PixelBufferFactory::releaseIdleBuffer).
+// lets its 3-D pixel buffer go after frames that drew without it (PixelBufferFactory::releaseIdleBuffer),
+// and the last frames and decoders of movies it no longer draws (AVVideoSource::releaseIdleFrames).
 // Thread contract: made, used and destroyed on one thread (the job's); the copies are its to give away.
 #include <condition_variable>
 #include <cstddef>

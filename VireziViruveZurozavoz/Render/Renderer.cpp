@@ -13,6 +13,7 @@
 #include "MotionFramework/Composition/MotionModel.h"
 #include "MotionFramework/Composition/MotionSession.h"
 #include "MotionFramework/Rendering/Exporter.h"
+#include "MotionFramework/Video/AVVideoSource.h"
 #include "OrbelFoundation/Exception.h"
 #include "OrbelFoundation/ExceptionManager.h"
 #include "Platform/Processors/UsableProcessors.h"
@@ -136,6 +137,7 @@ boost::shared_ptr<Imaging::Image> Renderer::imageForTimeInterval(const MotionFra
         boost::shared_ptr<Imaging::Image> image =
             m_frameRenderer->imageForTimeInterval(interval, size, m_renderingSettings, imageRowOrder());
         Imaging::PixelBufferFactory::instance()->releaseIdleBuffer();
+        MotionFramework::AVVideoSource::releaseIdleFrames();
         return image;
     } catch (...) {
         Foundation::ExceptionManager::instance().logStandardException("Renderer::imageForTimeInterval");

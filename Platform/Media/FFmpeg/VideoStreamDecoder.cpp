@@ -130,6 +130,14 @@ void VideoStreamDecoder::seekBefore(double seconds)
     m_has_current = m_has_next = m_draining = m_at_end = false;
 }
 
+void VideoStreamDecoder::release()
+{
+    m_decoder.reset();
+    av_frame_unref(m_current.get());
+    av_frame_unref(m_next.get());
+    m_has_current = m_has_next = m_draining = m_at_end = false;
+}
+
 bool VideoStreamDecoder::worthSeeking(double seconds) const
 {
     // The latest frame in hand: decoding on starts after it.

@@ -24,6 +24,8 @@ public:
     // request before the frames in hand opens it again, so a clip played to its end holds no decoder for
     // the rest of a movie, also where every other frame is drawn on another thread.
     bool decoderOpen() const { return m_decoder != nullptr; }
+    // Lets go of the codec and the frames in hand; the next request seeks and decodes the same frames again.
+    void release();
 
     // The codec's own threads: one per processor the process may run on, at most MostDecoderThreads. Each
     // frame thread holds a copy of the decoder's state and the frames it decodes (at 1080p H.264 about 4 MB

@@ -161,6 +161,48 @@ TEST_F(AVVideoSourceTest, RequestsWithinAMillisecondShareOneDecodedFrame)
     EXPECT_FALSE(source->ready());
 }
 
+// A thread that draws a movie whose clip ends early lets go of the movie's last frame and decoder once
+// enough of its frames went by without the clip, and a clip drawn again finds its frames.
+TEST_F(AVVideoSourceTest, AClipNotDrawnForAWhileLetsGoOfItsFrameAndDecoderUntilItIsDrawnAgain)
+{
+    const QString path = numberedMovie();
+    ASSERT_FALSE(path.isEmpty());
+    const auto source = fileSource(path);
+    ASSERT_TRUE(source->ready());
+    Rectangle rectangle;
+    const auto drawFrame = [&](int frame) {
+        const ImageModelPtr model = source->imageModelForTime(MediaTime((frame + 0.5f) / 30.0f), nullptr, Size(128, 32),
+                                                              rectangle, 4.0f, 0, MotionSessionPtr());
+        return numberShown(rendered(model));
+    };
+    const auto& data = *source->privateData();
+    constexpr unsigned int kept = AVVideoSource::PrivateData::IdleFramesKept;
+
+    // Drawn every frame, or every other (as on one of two render threads): kept.
+    for (int frame = 0; frame < 20; ++frame) {
+        if (frame < 10 || frame % 2 == 1)
+            ASSERT_EQ(drawFrame(frame), frame);
+        AVVideoSource::releaseIdleFrames();
+        ASSERT_NE(data.cachedFrameModel(), nullptr) << frame;
+    }
+    // Frames without the clip: kept for all but the last of them.
+    for (unsigned int idle = 1; idle < kept; ++idle) {
+        AVVideoSource::releaseIdleFrames();
+        ASSERT_NE(data.cachedFrameModel(), nullptr) << idle;
+    }
+    AVVideoSource::releaseIdleFrames();
+    EXPECT_EQ(data.cachedFrameModel(), nullptr);
+
+    // Drawn again, later and earlier: the same frames, and let go once more after it.
+    for (const int frame : {45, 46, 12, 59}) {
+        EXPECT_EQ(drawFrame(frame), frame);
+        AVVideoSource::releaseIdleFrames();
+    }
+    for (unsigned int idle = 0; idle < kept; ++idle)
+        AVVideoSource::releaseIdleFrames();
+    EXPECT_EQ(data.cachedFrameModel(), nullptr);
+}
+
 TEST_F(AVVideoSourceTest, AMissingMovieKeepsItsFactsAndMarkedThumbnailUntilItIsFoundBesideTheDocument)
 {
     ASSERT_TRUE(QDir(folder.path()).mkpath("a"));

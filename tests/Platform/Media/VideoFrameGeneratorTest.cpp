@@ -145,6 +145,25 @@ TEST_P(NumberedMovies, TheDecoderGoesAtTheLastFrameUntilAnEarlierOne)
     EXPECT_FALSE(generator->decoderOpen());
 }
 
+// A movie let go between requests (forward, back, past the last frame) finds each frame again, with the
+// codec closed from the release to the next request.
+TEST_P(NumberedMovies, ReleasedFramesAreDecodedAgainTheSame)
+{
+    const int last = frames - 1;
+    for (int frame = 0; frame < 10; ++frame)
+        ASSERT_EQ(frameNumberAt(*generator, startOf(frame) + 0.001), frame);
+    for (const int frame : {10, 11, 40, 3, last, last, 0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "frame " << frame << " after a release");
+        generator->release();
+        EXPECT_FALSE(generator->decoderOpen());
+        EXPECT_EQ(frameNumberAt(*generator, startOf(frame) + 0.001), frame);
+    }
+    generator->release();
+    for (int frame = 0; frame <= last; ++frame)
+        ASSERT_EQ(frameNumberAt(*generator, startOf(frame) + 0.001), frame);
+    EXPECT_FALSE(generator->decoderOpen());
+}
+
 INSTANTIATE_TEST_SUITE_P(Movies, NumberedMovies, ::testing::ValuesIn(Movies),
                          [](const ::testing::TestParamInfo<NumberedMovie>& movie) { return movie.param.name; });
 
