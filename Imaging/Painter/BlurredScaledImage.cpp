@@ -496,7 +496,8 @@ void sampleColumns(const std::int16_t* const* middles, int rows, const FoldedTap
 } // namespace
 
 bool drawBlurredScaledOpaqueImage(QImage& destination, const QRect& area, const QImage& source,
-                                  const QRect& sourceBounds, const QTransform& toDevice, const std::vector<int>& kernel)
+                                  const QRect& sourceBounds, const QTransform& toDevice, const std::vector<int>& kernel,
+                                  const std::vector<LineRun>* rowsWritten)
 {
     if (kernel.empty() || kernel.size() % 2 == 0
         || std::any_of(kernel.begin(), kernel.end(), [](int w) { return w < 0; })
@@ -542,15 +543,17 @@ bool drawBlurredScaledOpaqueImage(QImage& destination, const QRect& area, const 
     ahead.stride = source.bytesPerLine();
     const std::int16_t* const weighed[2] = {middles.data(), middles.data() + 4 * std::size_t(span)};
     std::uint8_t* outs[2] = {nullptr, nullptr};
-    for (int y = 0; y < area.height(); ++y) {
-        const int slot = y % 2;
+    const std::vector<int> written = linesInRuns(area.top(), area.height(), rowsWritten);
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        const int y = written[k];
+        const int slot = int(k % 2);
         const int start = rows.starts[std::size_t(y)];
         for (int t = 0; t < rows.count; ++t)
             sourceRows[std::size_t(t)] = source.constScanLine(start + t) + 4 * left;
         ahead.count = 0;
-        if (y + 1 < area.height()) {
+        if (k + 1 < written.size()) {
             // Rows read going down the source, or up it where the drawing mirrors.
-            const int next = rows.starts[std::size_t(y) + 1];
+            const int next = rows.starts[std::size_t(written[k + 1])];
             const int low = next >= start ? std::max(next, start + rows.count) : next;
             const int high = next >= start ? next + rows.count : std::min(next + rows.count, start);
             if (low < high) {
@@ -562,7 +565,7 @@ bool drawBlurredScaledOpaqueImage(QImage& destination, const QRect& area, const 
                   4 * span, ahead, middles.data() + std::size_t(slot) * 4 * std::size_t(span));
         outs[slot] = bits + std::size_t(area.top() + y) * bytesPerLine + 4 * std::size_t(area.left());
         // The second row of a pair, or the last row alone.
-        if (slot == 1 || y + 1 == area.height())
+        if (slot == 1 || k + 1 == written.size())
             sampleColumns(weighed, slot + 1, columns, across, area.width(), outs);
     }
     return true;

@@ -208,7 +208,7 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
             if (!inner.isEmpty() && inner != area) {
                 if (clearPending)
                     clearImage(inner);
-                if (drawImageThroughScale(*m_painter, image, drawn, QRectF(inner), blurKernel)) {
+                if (drawImageThroughScale(*m_painter, image, drawn, QRectF(inner), blurKernel, rowsWritten())) {
                     drawBlurredImageAround(*m_painter, image, drawn, area, inner, *blurKernel);
                     return true;
                 }
@@ -225,8 +225,9 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
         if (clearPending)
             clearImage(wholeClip ? replaced : QRect());
         if ((wholeClip || !m_opening_picture_probe)
-            && drawImageThroughScale(*m_painter, image, target, deviceClip, blurKernel)) {
-            if (wholeClip && (m_clear_word == 0 || m_opening_picture_probe))
+            && drawImageThroughScale(*m_painter, image, target, deviceClip, blurKernel, rowsWritten())) {
+            // Rows left unwritten hold no picture.
+            if (wholeClip && (m_clear_word == 0 || m_opening_picture_probe) && !m_only_rows_read)
                 m_opening_cover = replaced & QRect(0, 0, m_painter->device()->width(), m_painter->device()->height());
             return true;
         }

@@ -5,6 +5,7 @@
 // and opacity as it found them. Made for one drawing (a paint event, a frame, a layer); holds no caches.
 // Thread contract: one thread at a time per context and painter.
 #include "Imaging/Painter/GraphicsContext.h"
+#include "Imaging/Painter/ShrunkLayerReads.h"
 
 #include <QPainterPath>
 #include <QRect>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -27,7 +29,6 @@ namespace Orbel::Imaging {
 class ImageBitmapSource;
 class PainterLayer;
 struct LayerBounds;
-struct ShrunkLayerReads;
 struct TransformAndClipPlacement;
 
 class QPainterGraphicsContext : public GraphicsContext {
@@ -124,6 +125,13 @@ public:
         m_clear_pending = true;
         m_clear_word = 0;
     }
+    // Only these rows of the painter's image are read once it is drawn (a layer placed through a strong
+    // shrink): a picture drawn through the scale writes no others, which are left as they are.
+    void writeOnlyRowsRead(std::vector<LineRun> rows)
+    {
+        m_rows_read = std::move(rows);
+        m_only_rows_read = true;
+    }
     // Where the image holds only the picture that took the pending clear, stored opaque over `cover` (device
     // pixels, not empty), and transparent black elsewhere.
     bool openingPictureCover(QRect* cover) const;
@@ -136,6 +144,8 @@ private:
     // A pending clear or fill done before a drawing that does not take it; false in a probe (which then
     // draws nothing).
     bool settlePendingClear();
+    // The rows a drawing through the scale writes: writeOnlyRowsRead's, else null (all).
+    const std::vector<LineRun>* rowsWritten() const { return m_only_rows_read ? &m_rows_read : nullptr; }
     // drawImage, with a blur kernel drawn only through drawImageThroughScale: false where that refuses.
     bool drawImageOf(const QImage& image, const QRectF& rect, const TransformAndClipList& list, bool flip,
                      const std::vector<int>* blurKernel);
@@ -209,6 +219,9 @@ private:
     // A probe draws its opening picture where it is stored opaque through the scale over a whole-pixel clip
     // (drawImageThroughScale), and nothing else: no clear, no other drawing.
     bool m_opening_picture_probe = false;
+    // writeOnlyRowsRead's rows, where set.
+    std::vector<LineRun> m_rows_read;
+    bool m_only_rows_read = false;
 };
 
 boost::shared_ptr<GraphicsContext> makeGraphicsContextForQPainter(QPainter* painter);

@@ -5,6 +5,7 @@
 #include "Imaging/Images/PixelOperation.h"
 #include "Imaging/Images/PixelOperations.h"
 #include "Imaging/Models/ImageModel.h"
+#include "Imaging/Models/OpeningFill.h"
 #include "Imaging/Models/TextImageModel.h"
 #include "Imaging/Painter/BlockEnlargedImage.h"
 #include "Imaging/Painter/OpenGLRectangleClear.h"
@@ -272,17 +273,22 @@ void QPainterGraphicsContext::pixelRowOperation(const ImageModelPtr& model,
                                                 const std::function<void(RGBA*, int, int, int)>& operation,
                                                 const TransformAndClipList& list)
 {
-    const std::unique_ptr<PainterLayer> layer =
-        renderLayer(visibleLayerBounds(extentBounds(model->extent()), list), kStraight, model);
-    if (layer->isNull())
+    PainterLayer layer(visibleLayerBounds(extentBounds(model->extent()), list), QImage::Format(kStraight),
+                       m_painter->renderHints(), opensWithFillOrPicture(*model));
+    if (layer.isNull())
         return;
-    layer->finish();
+    // Where the placement reads few of the layer's pixels, the picture beneath need not write the others.
+    ShrunkLayerReads reads;
+    const bool shrunk = shrunkLayerReadsOnDevice(layer, list, &reads);
+    if (shrunk)
+        layer.context()->writeOnlyRowsRead(reads.rows);
+    layer.drawModel(model);
+    layer.finish();
 
-    QImage& image = layer->image();
+    QImage& image = layer.image();
     const int width = image.width();
     const int height = image.height();
-    ShrunkLayerReads reads;
-    if (shrunkLayerReadsOnDevice(*layer, list, &reads)) {
+    if (shrunk) {
         for (const LineRun& rows : reads.rows) {
             for (int y = rows.first; y < rows.end; ++y) {
                 auto* row = reinterpret_cast<RGBA*>(image.scanLine(y));
@@ -296,7 +302,7 @@ void QPainterGraphicsContext::pixelRowOperation(const ImageModelPtr& model,
                 operation(row, 0, width, y);
         }
     }
-    placeLayer(*layer, list);
+    placeLayer(layer, list);
 }
 
 void QPainterGraphicsContext::colorMultiplied(ImageModelPtr model, float red, float green, float blue, float alpha,

@@ -134,7 +134,7 @@ bool isWholePixel(double value)
 } // namespace
 
 bool drawScaledOpaqueImage(QImage& destination, const QRect& area, const QImage& source, const QRect& sourceBounds,
-                           const QTransform& toDevice)
+                           const QTransform& toDevice, const std::vector<LineRun>* rowsWritten)
 {
     ScaledSampling sampling;
     if (!scaledSamplingOf(destination, area, source, sourceBounds, toDevice, &sampling))
@@ -160,7 +160,7 @@ bool drawScaledOpaqueImage(QImage& destination, const QRect& area, const QImage&
     // The destination may be a painter's device: written in place, never detached from it.
     uchar* const bits = const_cast<uchar*>(destination.constBits());
     const auto bytesPerLine = std::size_t(destination.bytesPerLine());
-    for (int y = 0; y < area.height(); ++y) {
+    for (const int y : linesInRuns(area.top(), area.height(), rowsWritten)) {
         const ScaledTap& tap = rows[std::size_t(y)];
         weighRows(source.constScanLine(tap.first) + 4 * left, source.constScanLine(tap.second) + 4 * left, tap.weight,
                   count, weighed.data());
@@ -171,7 +171,7 @@ bool drawScaledOpaqueImage(QImage& destination, const QRect& area, const QImage&
 }
 
 bool drawImageThroughScale(QPainter& painter, const QImage& image, const QRectF& sourceRect, const QRectF& clip,
-                           const std::vector<int>* blurKernel)
+                           const std::vector<int>* blurKernel, const std::vector<LineRun>* rowsWritten)
 {
     const QPaintEngine* engine = painter.paintEngine();
     QPaintDevice* device = painter.device();
@@ -209,8 +209,9 @@ bool drawImageThroughScale(QPainter& painter, const QImage& image, const QRectF&
         return false;
     // The source rectangle rounded outward, as the raster engine keeps its reads.
     const QRect sourceBounds = drawn.toAlignedRect();
-    return blurKernel ? drawBlurredScaledOpaqueImage(destination, area, image, sourceBounds, toDevice, *blurKernel)
-                      : drawScaledOpaqueImage(destination, area, image, sourceBounds, toDevice);
+    return blurKernel
+        ? drawBlurredScaledOpaqueImage(destination, area, image, sourceBounds, toDevice, *blurKernel, rowsWritten)
+        : drawScaledOpaqueImage(destination, area, image, sourceBounds, toDevice, rowsWritten);
 }
 
 bool isRectangularDeviceClip(const QPainterPath& path, QRectF* rectangle)

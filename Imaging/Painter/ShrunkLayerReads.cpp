@@ -60,4 +60,20 @@ bool shrunkLayerReads(const QSize& size, const QTransform& toDevice, const QRect
                      &reads->columns);
 }
 
+std::vector<int> linesInRuns(int first, int count, const std::vector<LineRun>* runs)
+{
+    std::vector<int> lines;
+    if (!runs) {
+        lines.resize(std::size_t(std::max(count, 0)));
+        for (int i = 0; i < count; ++i)
+            lines[std::size_t(i)] = i;
+        return lines;
+    }
+    for (const LineRun& run : *runs) {
+        for (int line = std::max(run.first, first); line < std::min(run.end, first + count); ++line)
+            lines.push_back(line - first);
+    }
+    return lines;
+}
+
 } // namespace Orbel::Imaging

@@ -30,4 +30,8 @@ struct ShrunkLayerReads {
 // along either axis.
 bool shrunkLayerReads(const QSize& size, const QTransform& toDevice, const QRect& deviceArea, ShrunkLayerReads* reads);
 
+// The lines of [first, first + count) that lie in the runs (every one where `runs` is null), ascending and
+// counted from `first`.
+std::vector<int> linesInRuns(int first, int count, const std::vector<LineRun>* runs);
+
 } // namespace Orbel::Imaging

@@ -203,3 +203,46 @@ TEST(BlurredScaledImage, LeavesWhatItCannotFoldToTheBlurredCopy)
         EXPECT_EQ(canvas, before);
     }
 }
+
+// Asked for some rows only, both drawings write exactly those of the area, as the whole drawing writes them,
+// and leave every other pixel as it was: runs across the area's edges, single rows between wide gaps (rows
+// weighed in pairs that are not neighbours), mirrored upside down (source rows read going up).
+TEST(BlurredScaledImage, RowsAskedForAreWrittenAsTheWholeDrawingWritesThemAndNoOthers)
+{
+    using Orbel::Imaging::LineRun;
+    const QImage photo = noisePhoto(300, 200, QImage::Format_RGB32);
+    const QRect area(3, 5, 131, 83);
+    const std::vector<int> kernel = gaussianWeights(1.1);
+    const std::vector<std::vector<LineRun>> runsCases = {
+        {{0, 9}, {20, 21}, {40, 43}, {86, 200}},
+        {{6, 7}, {9, 10}, {30, 31}, {87, 88}},
+        {},
+    };
+    for (const QTransform& toDevice :
+         {QTransform(0.43, 0, 0, 0.41, 2.6, 4.3), QTransform(0.43, 0, 0, -0.41, 2.6, 88.5)}) {
+        for (const bool blurred : {false, true}) {
+            for (const std::vector<LineRun>& runs : runsCases) {
+                SCOPED_TRACE(std::string(blurred ? "blurred" : "plain") + ", " + std::to_string(runs.size())
+                             + " runs, m22 " + std::to_string(toDevice.m22()));
+                const auto draw = [&](QImage& canvas, const std::vector<LineRun>* rows) {
+                    return blurred
+                        ? drawBlurredScaledOpaqueImage(canvas, area, photo, photo.rect(), toDevice, kernel, rows)
+                        : drawScaledOpaqueImage(canvas, area, photo, photo.rect(), toDevice, rows);
+                };
+                const QImage before = canvasOf(150, 100);
+                QImage whole = before.copy();
+                QImage some = before.copy();
+                ASSERT_TRUE(draw(whole, nullptr));
+                ASSERT_TRUE(draw(some, &runs));
+                for (int y = 0; y < before.height(); ++y) {
+                    const bool asked = std::any_of(runs.begin(), runs.end(),
+                                                   [y](const LineRun& run) { return run.first <= y && y < run.end; });
+                    for (int x = 0; x < before.width(); ++x) {
+                        const QRgb expected = asked && area.contains(x, y) ? whole.pixel(x, y) : before.pixel(x, y);
+                        ASSERT_EQ(some.pixel(x, y), expected) << x << ", " << y;
+                    }
+                }
+            }
+        }
+    }
+}

@@ -4,6 +4,7 @@
 #include "Imaging/Images/MonochromeOperation.h"
 #include "Imaging/Images/PixelOperation.h"
 #include "Imaging/Images/PixelOperations.h"
+#include "Imaging/Models/ImageModel_Convolution.h"
 #include "OrbelFoundation/Exception.h"
 #include "PainterTestSupport.h"
 #include "Support/PixelAssertions.h"
@@ -463,6 +464,60 @@ TEST(QPainterGraphicsContextPixels, PixelatedMonochromeIsThePixelationOfTheWhole
             });
         };
         EXPECT_EQ(draw(monochromeOf(detail, 0.8f)), draw(monochromeOf(tinted, 0.0f)));
+    }
+}
+
+// The photo drawn through a shrink into the monochrome's layer, plain and blurred (the layer's rows the
+// pixelation does not read left unwritten): the picture of the photo drawn whole, then made monochrome whole.
+TEST(QPainterGraphicsContextPixels, PixelatedMonochromeOfAShrunkPhotoIsThatOfTheWholeDrawnPhoto)
+{
+    const QImage detail = detailImage(840, 480);
+    const Orbel::Imaging::MonochromeOperation monochrome(colorOf(QColor(230, 200, 120)), 0.8f);
+    Orbel::Imaging::ConvolutionKernel kernel;
+    kernel.kernelSeparableGaussianWithSigma(1.2);
+    const std::vector<int> weights(kernel.weights(), kernel.weights() + kernel.width());
+    const auto source = boost::make_shared<Orbel::Imaging::ImageBitmapSource>(Orbel::Imaging::makeImage(detail));
+    for (const bool blurred : {false, true}) {
+        SCOPED_TRACE(blurred ? "blurred" : "plain");
+        const ModelPtr photo = makeModel(Rectangle(0, 0, 420, 240),
+                                         [source, blurred, weights](auto context, const TransformAndClipList& list) {
+                                             Orbel::geometry::AffineTransform half;
+                                             half.scale(0.5, 0.5, 1);
+                                             TransformAndClipList shrunk(list);
+                                             shrunk.emplace_back(half);
+                                             if (blurred)
+                                                 context->drawBlurredBitmapSource(source, weights, shrunk);
+                                             else
+                                                 context->drawBitmapSource(source, shrunk);
+                                         });
+        const auto monochromeOf = [](const ModelPtr& model, float strength) {
+            return makeModel(model->extent(), [model, strength](auto context, const TransformAndClipList& list) {
+                context->monochrome(model, colorOf(QColor(230, 200, 120)), strength, list);
+            });
+        };
+        const auto pixelated = [](const ModelPtr& model) {
+            QImage image(420, 240, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            Orbel::Imaging::makeGraphicsContextForQPainter(&painter)->pixelate(model, 20.0f, {});
+            painter.end();
+            return image;
+        };
+        // The photo drawn whole into a straight image, as into the layer, and made monochrome there.
+        QImage whole(420, 240, QImage::Format_ARGB32);
+        whole.fill(Qt::transparent);
+        {
+            QPainter painter(&whole);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            Orbel::Imaging::makeGraphicsContextForQPainter(&painter)->drawImageModel(photo);
+        }
+        ASSERT_EQ(qAlpha(whole.pixel(211, 117)), 255);
+        for (int y = 0; y < whole.height(); ++y)
+            monochrome.applyToRow(reinterpret_cast<Orbel::Imaging::RGBA*>(whole.scanLine(y)), whole.width());
+        // A bitmap's top row lands at the model's largest y: the drawn rows go back in their stored order.
+        EXPECT_EQ(pixelated(monochromeOf(photo, 0.8f)),
+                  pixelated(monochromeOf(bitmapModel(whole.mirrored(false, true)), 0.0f)));
     }
 }
 
