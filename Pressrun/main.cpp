@@ -11,7 +11,6 @@
 #include "OrbelFoundation/ExceptionManager.h"
 #include "Platform/CrashLog/CrashLogWriter.h"
 #include "Platform/Display/HeadlessPlatform.h"
-#include "Platform/GL/SoftwareRasterizerThreads.h"
 #include "Pressrun/Job/RenderApplication.h"
 #include "Pressrun/Protocol/DiagnosticLog.h"
 #include "Pressrun/Protocol/PressrunExceptionHandler.h"
@@ -28,8 +27,6 @@ int main(int argc, char** argv)
         Orbel::Foundation::AutoMemoryPool pool;
         Pressrun::installDiagnosticLog();
         Kinemora::Platform::chooseOffscreenPlatformWithoutDisplay();
-        // Frames are drawn on render threads of their own beside the encoder's.
-        Kinemora::Platform::rasterizeScenesOnDrawingThreads();
         Pressrun::RenderApplication application(argc, argv, true);
 
         // The programs' shared plug-in folder, beside the folder of the executables.
