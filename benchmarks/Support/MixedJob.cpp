@@ -106,23 +106,27 @@ void addMixedJobTitle(const boost::shared_ptr<ObjectDocumentTrack>& track, const
 QString writeMixedJobMedia(const QString& folder, const MixedJobOptions& options, std::vector<QString>& photos,
                            QString& video, QString& music)
 {
-    video = QString("%1/walk-%2x%3-%4s.mov")
+    // Named apart from the clips of earlier builds, whose encoding followed the processors ffmpeg could use.
+    video = QString("%1/walk-%2x%3-%4s-1thread.mov")
                 .arg(folder)
                 .arg(options.videoWidth)
                 .arg(options.videoHeight)
                 .arg(double(options.videoSeconds));
     music = QString("%1/music-%2s.mp3").arg(folder).arg(double(options.musicFileSeconds));
     const QString seconds = QString::number(double(options.videoSeconds));
-    // A camera's clip: H.264 pictures with AAC sound.
+    // A camera's clip: H.264 pictures with AAC sound. One encoder thread: x264 divides its work by its thread
+    // count, which follows the processors it may use, and the pictures it makes change with that count.
     if (!QFile::exists(video)) {
+        const QString pictures = QString("testsrc=size=%1x%2:rate=30:duration=%3")
+                                     .arg(options.videoWidth)
+                                     .arg(options.videoHeight)
+                                     .arg(seconds);
         const QString error = runMixedJobFFmpeg(
-            {"-f", "lavfi", "-i",
-             QString("testsrc=size=%1x%2:rate=30:duration=%3")
-                 .arg(options.videoWidth)
-                 .arg(options.videoHeight)
-                 .arg(seconds),
-             "-f", "lavfi", "-i", "sine=frequency=660:sample_rate=44100:duration=" + seconds, "-c:v", "libx264",
-             "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", video});
+            {"-f",      "lavfi",     "-i",        pictures,
+             "-f",      "lavfi",     "-i",        "sine=frequency=660:sample_rate=44100:duration=" + seconds,
+             "-c:v",    "libx264",   "-threads",  "1",
+             "-preset", "ultrafast", "-pix_fmt",  "yuv420p",
+             "-c:a",    "aac",       "-shortest", video});
         if (!error.isEmpty())
             return error;
     }
