@@ -431,7 +431,8 @@ TEST_F(UpdaterTest, ServerThatNeverAnswersTimesOutSilentlyUnlessAsked)
     m_updater->checkForUpdates();
     ASSERT_TRUE(waitUntil([this] { return m_spy->count() == 2; }));
     EXPECT_EQ(answerer.seen, QStringList{RetrievalFailure});
-    EXPECT_EQ(m_server.requests().size(), 2);
+    // The server may read a request only after the check has given up on it.
+    EXPECT_TRUE(waitUntil([this] { return m_server.requests().size() == 2; }));
 }
 
 TEST_F(UpdaterTest, CheckAskedWhileOneIsInFlightSendsNoSecondRequest)
