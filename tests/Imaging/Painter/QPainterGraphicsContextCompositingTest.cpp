@@ -435,6 +435,22 @@ TEST(QPainterGraphicsContextPixels, PixelOperationUnderAStrongShrinkGivesTheWhol
     }
 }
 
+namespace {
+
+// The model pixelated at blocks of 20 onto a transparent 420 x 240 canvas of that format.
+QImage pixelatedOnCanvas(const ModelPtr& model, QImage::Format format)
+{
+    QImage image(420, 240, format);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    Orbel::Imaging::makeGraphicsContextForQPainter(&painter)->pixelate(model, 20.0f, {});
+    painter.end();
+    return image;
+}
+
+} // namespace
+
 // The pixelated monochrome photo: the monochrome's full-size layer is shrunk to the pixelation's blocks, and
 // the picture is that of the photo turned monochrome whole, on a straight-alpha canvas (whose own scaled
 // drawing is not Qt's) as on a premultiplied one.
@@ -447,15 +463,7 @@ TEST(QPainterGraphicsContextPixels, PixelatedMonochromeIsThePixelationOfTheWhole
         monochrome.applyToRow(reinterpret_cast<Orbel::Imaging::RGBA*>(tinted.scanLine(y)), tinted.width());
     for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32}) {
         SCOPED_TRACE(format);
-        const auto draw = [format](const ModelPtr& model) {
-            QImage image(420, 240, format);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-            Orbel::Imaging::makeGraphicsContextForQPainter(&painter)->pixelate(model, 20.0f, {});
-            painter.end();
-            return image;
-        };
+        const auto draw = [format](const ModelPtr& model) { return pixelatedOnCanvas(model, format); };
         // The whole picture made monochrome first, through the same layer (a monochrome of no strength).
         const auto monochromeOf = [](const QImage& image, float strength) {
             const ModelPtr photo = bitmapModel(image);
@@ -496,13 +504,7 @@ TEST(QPainterGraphicsContextPixels, PixelatedMonochromeOfAShrunkPhotoIsThatOfThe
             });
         };
         const auto pixelated = [](const ModelPtr& model) {
-            QImage image(420, 240, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-            Orbel::Imaging::makeGraphicsContextForQPainter(&painter)->pixelate(model, 20.0f, {});
-            painter.end();
-            return image;
+            return pixelatedOnCanvas(model, QImage::Format_ARGB32_Premultiplied);
         };
         // The photo drawn whole into a straight image, as into the layer, and made monochrome there.
         QImage whole(420, 240, QImage::Format_ARGB32);
