@@ -36,6 +36,8 @@ double kernelSigma(const std::vector<int>& kernel)
 // to stay small along a slanted edge.
 constexpr int kEdgeBandRows = 16;
 
+constexpr double kClipTolerance = 1e-3;
+
 // The painter's clip where it is a rectangle on the device or one in the image's own space (turned with it):
 // what it keeps of the device and of the image; false where it is another shape.
 bool rectangularClipOf(const QPainter& painter, const QTransform& toImage, QRectF* onDevice, QRectF* inImage)
@@ -45,14 +47,15 @@ bool rectangularClipOf(const QPainter& painter, const QTransform& toImage, QRect
     *inImage = toImage.mapRect(*onDevice);
     if (!painter.hasClipping())
         return true;
-    // The clip comes back through the inverse of the transform: a rectangle within a rounding error.
+    // The clip comes back through the inverse of the transform, and was set in single precision: a rectangle
+    // within a thousandth of a pixel (the inside keeps well clear of its edges).
     const QPainterPath path = painter.combinedTransform().map(painter.clipPath());
-    if (isRectanglePath(path, QTransform(), 1e-6)) {
+    if (isRectanglePath(path, QTransform(), kClipTolerance)) {
         *onDevice &= path.boundingRect();
         return true;
     }
     const QPainterPath imagePath = toImage.map(path);
-    if (!isRectanglePath(imagePath, QTransform(), 1e-6))
+    if (!isRectanglePath(imagePath, QTransform(), kClipTolerance))
         return false;
     *inImage &= imagePath.boundingRect();
     return true;
