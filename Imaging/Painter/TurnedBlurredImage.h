@@ -40,7 +40,15 @@ QSizeF turnedBlurShrink(const QTransform& toDevice, const std::vector<int>& kern
 // False, drawing nothing, where the painter does not smooth, where turnedBlurShrink refuses, where the kernel
 // is wider than kTurnedBlurWidestKernel, or where the fold refuses (drawBlurredScaledOpaqueImage: a pixel read
 // not opaque).
+// Into a straight ARGB32 image at full opacity, with the upright image at the image's size, a kernel of
+// kTurnedInsideWidestKernel taps at most and a clip that is a rectangle on the device or in the image's space,
+// the pixels well inside are sampled in one pass (TurnedBlurredInside.h) and only bands along the edges are
+// folded into the upright image and drawn from it: within a level of the whole upright image's drawing.
 bool drawTurnedBlurredImage(QPainter& painter, const QImage& image, const QRectF& sourceRect, const QRectF& visible,
                             const std::vector<int>& kernel);
+
+// The same drawing wholly through one upright image of the part that can show.
+bool drawTurnedBlurredImageThroughUpright(QPainter& painter, const QImage& image, const QRectF& sourceRect,
+                                          const QRectF& visible, const std::vector<int>& kernel);
 
 } // namespace Orbel::Imaging

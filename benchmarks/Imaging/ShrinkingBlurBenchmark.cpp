@@ -1,7 +1,8 @@
 // The blurred drawing of a 3000 x 2000 photo shrunk into a 1920 x 1080 frame, as an export draws every photo
 // of a pan and zoom: the photo's shown part blurred into a copy and that copy drawn smoothly
 // ("copy"), against the blur folded into the drawing's resampling ("folded"). And the same photo turned, as
-// a collage draws it: the copy drawn turned against the blur folded into an upright image drawn turned.
+// a collage draws it: the copy drawn turned against the blur folded into an upright image drawn turned, and
+// (where the blur is light) the inside sampled in one pass with only the edges through the upright image.
 // Time is the process's processor time per frame (the copy's blur runs on two threads).
 #include "Imaging/BenchmarkFrames.h"
 
@@ -74,13 +75,15 @@ BENCHMARK(ShrinkingBlur)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
-// range(0): 0 the copy, 1 folded; range(1): the turn in degrees; range(2): the shrink in hundredths;
+// range(0): 0 the copy, 1 folded (the inside in one pass where the blur is light), 2 folded wholly through the
+// upright image; range(1): the turn in degrees; range(2): the shrink in hundredths;
 // range(3): the blur's sigma in hundredths of a photo pixel. The mixed job's collage draws its photos at 0.4
 // turned by 9 degrees with the export's blur of 0.75, too light for the upright image to be shrunk; of the
 // heavier blurs (7 and 9 taps) the second lets it shrink.
 void TurnedShrinkingBlur(benchmark::State& state)
 {
     const bool folded = state.range(0) == 1;
+    const bool upright = state.range(0) == 2;
     const double scale = double(state.range(2)) / 100.0;
     const double sigma = double(state.range(3)) / 100.0;
     const QImage photo = benchmarkPhoto();
@@ -100,6 +103,9 @@ void TurnedShrinkingBlur(benchmark::State& state)
         painter.setTransform(toFrame);
         if (folded) {
             Orbel::Imaging::drawTurnedBlurredImage(painter, photo, QRectF(photo.rect()), QRectF(frame.rect()), weights);
+        } else if (upright) {
+            Orbel::Imaging::drawTurnedBlurredImageThroughUpright(painter, photo, QRectF(photo.rect()),
+                                                                 QRectF(frame.rect()), weights);
         } else {
             QImage copy(photo.size(), QImage::Format_ARGB32);
             Orbel::Imaging::convolveSeparable(kernel, photo.constBits(), photo.bytesPerLine(), copy.bits(),
@@ -115,8 +121,10 @@ BENCHMARK(TurnedShrinkingBlur)
     ->ArgNames({"folded", "degrees", "scale%", "sigma%"})
     ->Args({0, 9, 40, 75})
     ->Args({1, 9, 40, 75})
+    ->Args({2, 9, 40, 75})
     ->Args({0, 90, 40, 75})
     ->Args({1, 90, 40, 75})
+    ->Args({2, 90, 40, 75})
     ->Args({0, 9, 30, 200})
     ->Args({1, 9, 30, 200})
     ->Args({0, 9, 30, 300})
