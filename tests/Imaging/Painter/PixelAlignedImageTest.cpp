@@ -1,0 +1,151 @@
+// Images placed pixel for pixel, written by rows, against the raster engine's own drawing of them: the same
+// words over any destination, and the drawings it leaves to the engine.
+#include "Imaging/Painter/PixelAlignedImage.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using Orbel::Imaging::drawPixelAlignedImage;
+
+// Alphas from clear to opaque with opaque runs among them, or opaque throughout, and colours within or past
+// the alpha (a straight image holds any colour; a premultiplied one only colours within its alpha).
+QImage alignedTestImage(int width, int height, QImage::Format format, unsigned seed, bool opaque)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const unsigned noise = (unsigned(x) * 2654435761u) ^ (unsigned(y) * 40503u) ^ (seed * 2246822519u);
+            const int alpha = opaque || (x / 7 + y) % 3 == 0 ? 255 : int((noise >> 5) & 255);
+            row[x] = qRgba(int((noise >> 9) & 255), int((noise >> 17) & 255), int((x * 5 + y) & 255), alpha);
+        }
+    }
+    return image.convertToFormat(format);
+}
+
+struct AlignedPlacement {
+    std::string name;
+    QTransform transform;
+    QRectF sourceRect;
+    QRect clip;
+};
+
+struct AlignedFormats {
+    QImage::Format source;
+    QImage::Format destination;
+    bool opaqueSource;
+};
+
+// The raster engine's drawing and ours onto copies of one destination.
+void drawBoth(const AlignedPlacement& p, const QImage& image, QPainter::CompositionMode mode, QImage& theirs,
+              QImage& ours)
+{
+    {
+        QPainter painter(&theirs);
+        painter.setClipRect(p.clip);
+        painter.setTransform(p.transform);
+        painter.setCompositionMode(mode);
+        painter.drawImage(p.sourceRect, image, p.sourceRect);
+    }
+    QPainter painter(&ours);
+    painter.setClipRect(p.clip);
+    painter.setTransform(p.transform);
+    painter.setCompositionMode(mode);
+    ASSERT_TRUE(drawPixelAlignedImage(painter, image, p.sourceRect, QRectF(p.clip)));
+}
+
+} // namespace
+
+TEST(PixelAlignedImage, WritesTheWordsOfTheRasterEngine)
+{
+    const AlignedPlacement placements[] = {
+        {"in place", QTransform(), QRectF(0, 0, 60, 40), QRect(0, 0, 56, 48)},
+        {"moved, part of it off the device", QTransform::fromTranslate(-7, 5), QRectF(0, 0, 60, 40),
+         QRect(0, 0, 56, 48)},
+        {"rows turned over", QTransform(1, 0, 0, -1, 3, 40), QRectF(0, 0, 60, 40), QRect(0, 0, 56, 48)},
+        {"a source rectangle, turned over and clipped", QTransform(1, 0, 0, -1, 2, 45), QRectF(5, 4, 40, 30),
+         QRect(4, 6, 33, 25)},
+        {"clipped past the device", QTransform::fromTranslate(1, 2), QRectF(0, 0, 60, 40), QRect(-3, 10, 30, 60)},
+    };
+    // Straight targets take only opaque pictures; premultiplied ones any.
+    const AlignedFormats formats[] = {
+        {QImage::Format_RGB32, QImage::Format_ARGB32, true},
+        {QImage::Format_ARGB32, QImage::Format_ARGB32, true},
+        {QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32, true},
+        {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, true},
+        {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, false},
+        {QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32_Premultiplied, false},
+    };
+    for (const AlignedPlacement& p : placements) {
+        for (const AlignedFormats& f : formats) {
+            for (const QPainter::CompositionMode mode :
+                 {QPainter::CompositionMode_SourceOver, QPainter::CompositionMode_Source}) {
+                SCOPED_TRACE(p.name + ", formats " + std::to_string(int(f.source)) + " onto "
+                             + std::to_string(int(f.destination)) + ", mode " + std::to_string(int(mode)));
+                const QImage image = alignedTestImage(60, 40, f.source, 1, f.opaqueSource);
+                QImage theirs = alignedTestImage(56, 48, f.destination, 2, false);
+                QImage ours = theirs.copy();
+                drawBoth(p, image, mode, theirs, ours);
+                EXPECT_EQ(ours, theirs);
+            }
+        }
+    }
+}
+
+TEST(PixelAlignedImage, LeavesOtherDrawingsToTheRasterEngine)
+{
+    struct RefusedCase {
+        std::string name;
+        std::function<void(QPainter& painter, QTransform& transform, QRectF& sourceRect, QRectF& clip)> change;
+        QImage::Format destination = QImage::Format_ARGB32;
+        QImage::Format source = QImage::Format_ARGB32;
+        bool opaqueSource = true;
+    };
+    const RefusedCase cases[] = {
+        {"a scale", [](QPainter&, QTransform& transform, QRectF&, QRectF&) { transform.scale(2, 1); }},
+        {"a move by a fraction",
+         [](QPainter&, QTransform& transform, QRectF&, QRectF&) { transform.translate(0.5, 0); }},
+        {"a turn", [](QPainter&, QTransform& transform, QRectF&, QRectF&) { transform.rotate(90); }},
+        {"columns mirrored",
+         [](QPainter&, QTransform& transform, QRectF&, QRectF&) { transform = QTransform(-1, 0, 0, 1, 60, 0); }},
+        {"rows turned over and smoothed",
+         [](QPainter& painter, QTransform& transform, QRectF&, QRectF&) {
+             transform = QTransform(1, 0, 0, -1, 0, 40);
+             painter.setRenderHint(QPainter::SmoothPixmapTransform);
+         }},
+        {"a source rectangle between pixels",
+         [](QPainter&, QTransform&, QRectF& sourceRect, QRectF&) { sourceRect.setLeft(0.5); }},
+        {"a clip edge between pixels", [](QPainter&, QTransform&, QRectF&, QRectF& clip) { clip.setTop(2.5); }},
+        {"opacity below one", [](QPainter& painter, QTransform&, QRectF&, QRectF&) { painter.setOpacity(0.5); }},
+        {"another composition",
+         [](QPainter& painter, QTransform&, QRectF&, QRectF&) {
+             painter.setCompositionMode(QPainter::CompositionMode_Plus);
+         }},
+        {"a translucent picture onto a straight target", [](QPainter&, QTransform&, QRectF&, QRectF&) {},
+         QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied, false},
+        {"an RGB32 target", [](QPainter&, QTransform&, QRectF&, QRectF&) {}, QImage::Format_RGB32},
+        {"a picture of 16-bit colour", [](QPainter&, QTransform&, QRectF&, QRectF&) {}, QImage::Format_ARGB32,
+         QImage::Format_RGB16},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage image = alignedTestImage(60, 40, c.source, 1, c.opaqueSource);
+        QImage canvas = alignedTestImage(56, 48, c.destination, 2, false);
+        const QImage before = canvas.copy();
+        QPainter painter(&canvas);
+        QTransform transform;
+        QRectF sourceRect(0, 0, 60, 40);
+        QRectF clip(0, 0, 56, 48);
+        c.change(painter, transform, sourceRect, clip);
+        painter.setTransform(transform);
+        EXPECT_FALSE(drawPixelAlignedImage(painter, image, sourceRect, clip));
+        painter.end();
+        EXPECT_EQ(canvas, before);
+    }
+}
