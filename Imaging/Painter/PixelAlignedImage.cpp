@@ -57,16 +57,43 @@ const QRgb* fetchedRow(const QRgb* from, int count, QImage::Format source, QRgb*
     return buffer;
 }
 
-// The engine's source over (or the source in place) onto a premultiplied row.
-void writeRow(const QRgb* source, QRgb* to, int count, bool over)
+// The engine's source over onto a premultiplied row.
+void writePremultipliedRow(const QRgb* source, QRgb* to, int count)
 {
     for (int i = 0; i < count; ++i) {
         const QRgb s = source[i];
-        if (!over || s >= 0xff000000u)
+        if (s >= 0xff000000u)
             to[i] = s;
         else if (s != 0)
             to[i] = s + multipliedBy(to[i], qAlpha(~s));
     }
+}
+
+// The same onto a straight row whose pixels under translucent ones are opaque or clear (the blend is
+// then exact at 8 bits a channel but for the rounding of the straight colours).
+void writeStraightRow(const QRgb* source, QRgb* to, int count, bool over)
+{
+    for (int i = 0; i < count; ++i) {
+        const QRgb s = source[i];
+        if (s >= 0xff000000u)
+            to[i] = s;
+        else if (!over || qAlpha(to[i]) == 0)
+            to[i] = qUnpremultiply(s);
+        else if (s != 0)
+            to[i] = s + multipliedBy(to[i], qAlpha(~s));
+    }
+}
+
+// Whether each translucent pixel of a premultiplied row lies over an opaque or a clear one.
+bool liesOverOpaqueOrClear(const QRgb* source, const QRgb* destination, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const int alpha = qAlpha(source[i]);
+        const int under = qAlpha(destination[i]);
+        if (alpha != 0 && alpha != 255 && under != 0 && under != 255)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -108,29 +135,44 @@ bool drawPixelAlignedImage(QPainter& painter, const QImage& image, const QRectF&
         const int row = turned ? dy - 1 - y : y - dy;
         return reinterpret_cast<const QRgb*>(image.constScanLine(row)) + (area.left() - dx);
     };
-    // A straight target the engine blends at 16 bits a channel: only an opaque picture, which replaces
-    // what it covers, is written here.
     const bool opaque = image.format() == QImage::Format_RGB32;
-    if (target == QImage::Format_ARGB32 && !opaque) {
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            if (!isOpaqueRow(rowOf(y), area.width()))
-                return false;
-        }
-    }
     const bool over = mode == QPainter::CompositionMode_SourceOver && !opaque;
-    const std::size_t bytes = std::size_t(area.width()) * sizeof(QRgb);
-    std::vector<QRgb> buffer(std::size_t(area.width()));
     // The destination is the painter's device: written in place, never detached from it.
     uchar* const bits = const_cast<uchar*>(destination.constBits());
     const auto bytesPerLine = std::size_t(destination.bytesPerLine());
+    const auto destinationRow = [&](int y) {
+        return reinterpret_cast<QRgb*>(bits + std::size_t(y) * bytesPerLine) + area.left();
+    };
+    // A straight target the engine blends at 16 bits a channel: only opaque pictures, or premultiplied ones
+    // whose translucent pixels lie over opaque or clear ones, are drawn here.
+    const bool straight = target == QImage::Format_ARGB32;
+    if (straight && !opaque) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QRgb* from = rowOf(y);
+            if (isOpaqueRow(from, area.width()))
+                continue;
+            if (image.format() != QImage::Format_ARGB32_Premultiplied
+                || (over && !liesOverOpaqueOrClear(from, destinationRow(y), area.width())))
+                return false;
+        }
+    }
+    const std::size_t bytes = std::size_t(area.width()) * sizeof(QRgb);
+    std::vector<QRgb> buffer(std::size_t(area.width()));
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const QRgb* from = rowOf(y);
-        auto* to = reinterpret_cast<QRgb*>(bits + std::size_t(y) * bytesPerLine) + area.left();
+        QRgb* to = destinationRow(y);
+        if (opaque || isOpaqueRow(from, area.width())) {
+            // Opaque, it replaces the row in either format.
+            std::memcpy(to, fetchedRow(from, area.width(), image.format(), buffer.data()), bytes);
+            continue;
+        }
         const QRgb* source = fetchedRow(from, area.width(), image.format(), buffer.data());
-        if (!over || target == QImage::Format_ARGB32)
-            std::memcpy(to, source, bytes);
+        if (straight)
+            writeStraightRow(source, to, area.width(), over);
+        else if (over)
+            writePremultipliedRow(source, to, area.width());
         else
-            writeRow(source, to, area.width(), over);
+            std::memcpy(to, source, bytes);
     }
     return true;
 }
