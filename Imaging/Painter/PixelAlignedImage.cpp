@@ -96,6 +96,15 @@ bool liesOverOpaqueOrClear(const QRgb* source, const QRgb* destination, int coun
     return true;
 }
 
+// The engine's drawing of the image, inside the device rectangle `rows` only.
+void drawRowsByEngine(QPainter& painter, const QImage& image, const QRectF& sourceRect, const QRect& rows)
+{
+    painter.save();
+    painter.setClipRect(painter.combinedTransform().inverted().mapRect(QRectF(rows)), Qt::IntersectClip);
+    painter.drawImage(sourceRect, image, sourceRect);
+    painter.restore();
+}
+
 } // namespace
 
 bool drawPixelAlignedImage(QPainter& painter, const QImage& image, const QRectF& sourceRect, const QRectF& clip)
@@ -143,33 +152,41 @@ bool drawPixelAlignedImage(QPainter& painter, const QImage& image, const QRectF&
     const auto destinationRow = [&](int y) {
         return reinterpret_cast<QRgb*>(bits + std::size_t(y) * bytesPerLine) + area.left();
     };
-    // A straight target the engine blends at 16 bits a channel: only opaque pictures, or premultiplied ones
-    // whose translucent pixels lie over opaque or clear ones, are drawn here.
+    // A straight target the engine blends at 16 bits a channel: only opaque rows, or premultiplied ones whose
+    // translucent pixels lie over opaque or clear ones, are drawn here; from the first row that is neither
+    // on, the engine draws the rest.
     const bool straight = target == QImage::Format_ARGB32;
-    if (straight && !opaque) {
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const QRgb* from = rowOf(y);
-            if (isOpaqueRow(from, area.width()))
-                continue;
-            if (image.format() != QImage::Format_ARGB32_Premultiplied
-                || (over && !liesOverOpaqueOrClear(from, destinationRow(y), area.width())))
-                return false;
-        }
-    }
+    const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
     const std::size_t bytes = std::size_t(area.width()) * sizeof(QRgb);
     std::vector<QRgb> buffer(std::size_t(area.width()));
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const QRgb* from = rowOf(y);
         QRgb* to = destinationRow(y);
-        if (opaque || isOpaqueRow(from, area.width())) {
-            // Opaque, it replaces the row in either format.
+        if (opaque) {
             std::memcpy(to, fetchedRow(from, area.width(), image.format(), buffer.data()), bytes);
             continue;
         }
+        if (straight) {
+            if (premultiplied && (!over || liesOverOpaqueOrClear(from, to, area.width()))) {
+                writeStraightRow(from, to, area.width(), over);
+                continue;
+            }
+            if (!premultiplied && isOpaqueRow(from, area.width())) {
+                std::memcpy(to, from, bytes);
+                continue;
+            }
+            if (y == area.top())
+                return false;
+            drawRowsByEngine(painter, image, sourceRect, QRect(area.left(), y, area.width(), area.bottom() + 1 - y));
+            return true;
+        }
+        if (isOpaqueRow(from, area.width())) {
+            // Opaque, it replaces the row.
+            std::memcpy(to, from, bytes);
+            continue;
+        }
         const QRgb* source = fetchedRow(from, area.width(), image.format(), buffer.data());
-        if (straight)
-            writeStraightRow(source, to, area.width(), over);
-        else if (over)
+        if (over)
             writePremultipliedRow(source, to, area.width());
         else
             std::memcpy(to, source, bytes);

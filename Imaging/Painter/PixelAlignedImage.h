@@ -17,8 +17,10 @@ namespace Orbel::Imaging {
 // premultiplied ARGB32 image whose clip is the device rectangle `clip` (whole pixels; the painter's own clip
 // is not read), at full opacity, drawing over or in place, its transform a whole-pixel move (rows mirrored
 // or not; mirrored only unsmoothed), the source rectangle whole pixels and the image of 32-bit colour
-// (straight, premultiplied or RGB32). Onto a straight target, only an image whose translucent pixels are
-// premultiplied and lie over opaque or clear ones (or any, drawn in place). False, writing nothing, otherwise.
+// (straight, premultiplied or RGB32). Onto a straight target, rows of the image are written here while they
+// are opaque, or premultiplied with their translucent pixels over opaque or clear ones (or drawn in place),
+// and the engine draws the rows from the first that is neither. False, writing nothing, otherwise (also
+// where the first row is neither).
 bool drawPixelAlignedImage(QPainter& painter, const QImage& image, const QRectF& sourceRect, const QRectF& clip);
 
 } // namespace Orbel::Imaging

@@ -151,6 +151,21 @@ TEST(PixelAlignedImage, BlendsTranslucentPicturesOntoStraightTargetsWithinOneLev
     }
 }
 
+TEST(PixelAlignedImage, LeavesTheRowsFromTheFirstOverTranslucentPixelsToTheEngine)
+{
+    // Translucent pixels under translucent ones from row 20 on: the engine draws those rows, its own words.
+    const AlignedPlacement p{"in place", QTransform(), QRectF(0, 0, 60, 40), QRect(0, 0, 56, 48)};
+    const QImage image = alignedTestImage(60, 40, QImage::Format_ARGB32_Premultiplied, 1, Alphas::Any);
+    QImage theirs = alignedTestImage(56, 48, QImage::Format_ARGB32, 2, Alphas::Any);
+    const QImage top = alignedTestImage(56, 48, QImage::Format_ARGB32, 2, Alphas::OpaqueOrClear);
+    for (int y = 0; y < 20; ++y)
+        std::copy_n(top.constScanLine(y), top.bytesPerLine(), theirs.scanLine(y));
+    QImage ours = theirs.copy();
+    drawBoth(p, image, QPainter::CompositionMode_SourceOver, theirs, ours);
+    EXPECT_LE(largestAlignedDifference(ours.copy(0, 0, 56, 20), theirs.copy(0, 0, 56, 20)), 1);
+    EXPECT_EQ(ours.copy(0, 20, 56, 28), theirs.copy(0, 20, 56, 28));
+}
+
 TEST(PixelAlignedImage, LeavesOtherDrawingsToTheRasterEngine)
 {
     struct RefusedCase {
