@@ -11,6 +11,7 @@
 #include "OrbelFoundation/ExceptionManager.h"
 #include "Platform/CrashLog/CrashLogWriter.h"
 #include "Platform/Display/HeadlessPlatform.h"
+#include "Platform/GL/SoftwareRasterizerThreads.h"
 #include "Pressrun/Job/RenderApplication.h"
 #include "Pressrun/Protocol/DiagnosticLog.h"
 #include "Pressrun/Protocol/PressrunExceptionHandler.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
         Orbel::Foundation::AutoMemoryPool pool;
         Pressrun::installDiagnosticLog();
         Kinemora::Platform::chooseOffscreenPlatformWithoutDisplay();
+        // Frames are drawn on render threads of their own beside the encoder's.
+        Kinemora::Platform::useRenderToolRasterizerThreads();
         Pressrun::RenderApplication application(argc, argv, true);
 
         // The programs' shared plug-in folder, beside the folder of the executables.

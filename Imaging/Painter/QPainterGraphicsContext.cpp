@@ -10,6 +10,7 @@
 #include "Imaging/Painter/OpenGLStencilNeed.h"
 #include "Imaging/Painter/PainterLayer.h"
 #include "Imaging/Painter/PainterSupport.h"
+#include "Imaging/Painter/PixelAlignedImage.h"
 #include "Imaging/Painter/RectangleFill.h"
 #include "Imaging/Painter/ScaledOpaqueImage.h"
 #include "Imaging/Painter/ShrunkLayerReads.h"
@@ -242,6 +243,9 @@ bool QPainterGraphicsContext::drawImageOf(const QImage& image, const QRectF& rec
         return true;
     if (blurKernel)
         return drawTurnedBlurredImage(*m_painter, image, target, visible, *blurKernel);
+    // Placed pixel for pixel inside a rectangle, written row by row.
+    if (rectangularClip && drawPixelAlignedImage(*m_painter, image, shown, deviceClip))
+        return true;
     m_painter->drawImage(shown, imageForPainter(*m_painter, image), shown);
     return true;
 }

@@ -10,7 +10,8 @@
 // program) in place of the reference job.
 // The comparison prints, per frame and over all of them, the largest difference of one colour channel and
 // the PSNR of the colour channels; it fails (exit status 1) unless every channel is within 1 level or the
-// PSNR over all frames is at least 50 dB. The photos are kept in reference-job beside the program.
+// PSNR over all frames is at least 50 dB. The photos are kept in reference-job beside the program. The
+// software rasterizer splits its scenes among as many threads as in the render tool.
 #include "Support/MixedJob.h"
 #include "Support/ReferenceJob.h"
 
@@ -22,6 +23,7 @@
 #include "MotionFramework/Composition/MotionSession.h"
 #include "MotionFramework/Rendering/Exporter.h"
 #include "OrbelFoundation/MainThreadQueue.h"
+#include "Platform/GL/SoftwareRasterizerThreads.h"
 #include "Transitions/Registration/RegisterTransitions.h"
 
 #include <boost/make_shared.hpp>
@@ -226,6 +228,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the render tool draws its scenes.
+    Kinemora::Platform::useRenderToolRasterizerThreads();
     QGuiApplication application(argc, argv);
     Orbel::Imaging::InitializeSharedCore();
 
