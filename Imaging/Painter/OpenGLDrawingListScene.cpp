@@ -11,6 +11,7 @@
 #include "Imaging/Painter/OpenGLOpaqueImage.h"
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/Painter/OpenGLStencilNeed.h"
+#include "Imaging/Painter/OpenGLTextureCopyShader.h"
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 #include "OrbelFoundation/AffineTransform.h"
 
@@ -18,6 +19,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QOpenGLPaintDevice>
+#include <QOpenGLShaderProgram>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRect>
@@ -40,7 +42,33 @@ struct SceneEntryTarget {
     GLuint texture = 0;
 };
 
-// The entries' framebuffers and the scene's of one context, kept for the next scene and deleted with it. An
+const char* const kPlacementVertexShader = R"(
+attribute highp vec2 corner;
+attribute highp vec2 sourceCorner;
+varying highp vec2 texel;
+void main()
+{
+    texel = sourceCorner;
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+// The scene's pixels are premultiplied: at an opacity all four channels scale.
+const char* const kPlacementAtOpacityFragmentShader = R"(
+uniform sampler2D picture;
+uniform mediump float opacity;
+varying highp vec2 texel;
+void main()
+{
+    gl_FragColor = texture2D(picture, texel) * opacity;
+}
+)";
+
+constexpr GLuint kPlacementCornerAttribute = 0;
+constexpr GLuint kPlacementTexelAttribute = 1;
+
+// The entries' framebuffers, the scene's and the placing programs of one context, kept for the next scene and
+// deleted with it. An
 // entry's framebuffer has a depth and stencil buffer where the caller's device has a stencil, else it is a
 // colour layer that llvmpipe fills through its fast path.
 class DrawingListSceneResources : public QObject {
@@ -80,6 +108,23 @@ public:
         return true;
     }
 
+    // The program that places the scene as it is, or at an opacity; null where it cannot be linked.
+    QOpenGLShaderProgram* placement(bool atOpacity)
+    {
+        QOpenGLShaderProgram& program = atOpacity ? m_place_at_opacity : m_place;
+        bool& tried = atOpacity ? m_place_at_opacity_tried : m_place_tried;
+        if (!tried) {
+            tried = true;
+            program.addShaderFromSourceCode(QOpenGLShader::Vertex, kPlacementVertexShader);
+            program.addShaderFromSourceCode(QOpenGLShader::Fragment,
+                                            atOpacity ? kPlacementAtOpacityFragmentShader : kTextureCopyFragmentShader);
+            program.bindAttributeLocation("corner", int(kPlacementCornerAttribute));
+            program.bindAttributeLocation("sourceCorner", int(kPlacementTexelAttribute));
+            program.link();
+        }
+        return program.isLinked() ? &program : nullptr;
+    }
+
     // The scene's framebuffer with its depth buffer, of the size; null where the context cannot make it.
     ColourLayerFramebuffer* scene(const QSize& size)
     {
@@ -95,6 +140,10 @@ private:
     std::vector<std::unique_ptr<ColourLayerFramebuffer>> m_colour;
     std::vector<std::unique_ptr<QOpenGLFramebufferObject>> m_stencilled;
     std::unique_ptr<ColourLayerFramebuffer> m_scene;
+    QOpenGLShaderProgram m_place;
+    QOpenGLShaderProgram m_place_at_opacity;
+    bool m_place_tried = false;
+    bool m_place_at_opacity_tried = false;
 };
 
 // A paint device over an entry's framebuffer: the engine binds it whenever it takes the context over.
@@ -244,81 +293,58 @@ QRect clippedPixels(const QRectF& clip, const QSize& device)
 
 // The scene's texture over the canvas, (0, 0) to one unit short of the texture's size, placed onto the bound
 // device of `device` pixels through `toDevice` (device pixels, rows down) inside `pixels`, source-over at the
-// opacity.
-void placeScene(GLuint texture, const QSize& size, const QSize& device, const QTransform& toDevice, const QRect& pixels,
-                float opacity, bool smooth)
+// opacity: two triangles of a list from one texture, at most times a constant, which llvmpipe fills through its
+// fast path where the placement only scales and moves.
+void placeScene(DrawingListSceneResources& resources, GLuint texture, const QSize& size, const QSize& device,
+                const QTransform& toDevice, const QRect& pixels, float opacity, bool smooth, QOpenGLFunctions& gl)
 {
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glMatrixMode(GL_TEXTURE);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, device.width(), device.height(), 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    const GLfloat placement[16] = {GLfloat(toDevice.m11()),
-                                   GLfloat(toDevice.m12()),
-                                   0,
-                                   GLfloat(toDevice.m13()),
-                                   GLfloat(toDevice.m21()),
-                                   GLfloat(toDevice.m22()),
-                                   0,
-                                   GLfloat(toDevice.m23()),
-                                   0,
-                                   0,
-                                   1,
-                                   0,
-                                   GLfloat(toDevice.dx()),
-                                   GLfloat(toDevice.dy()),
-                                   0,
-                                   GLfloat(toDevice.m33())};
-    glLoadMatrixf(placement);
-
-    glViewport(0, 0, device.width(), device.height());
+    QOpenGLShaderProgram& program = *resources.placement(opacity < 1);
+    gl.glViewport(0, 0, device.width(), device.height());
     // OpenGL's rows run bottom up.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(pixels.x(), device.height() - pixels.y() - pixels.height(), pixels.width(), pixels.height());
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glColor4f(opacity, opacity, opacity, opacity);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    gl.glEnable(GL_SCISSOR_TEST);
+    gl.glScissor(pixels.x(), device.height() - pixels.y() - pixels.height(), pixels.width(), pixels.height());
+    gl.glDisable(GL_STENCIL_TEST);
+    gl.glDisable(GL_DEPTH_TEST);
+    gl.glDisable(GL_CULL_FACE);
+    gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl.glEnable(GL_BLEND);
+    gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl.glActiveTexture(GL_TEXTURE0);
+    gl.glBindTexture(GL_TEXTURE_2D, texture);
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glEnable(GL_TEXTURE_2D);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 
-    const auto width = GLfloat(size.width() - 1);
-    const auto height = GLfloat(size.height() - 1);
-    const GLfloat right = width / GLfloat(size.width());
-    const GLfloat top = height / GLfloat(size.height());
-    // Two triangles of a list: texture fractions, then canvas units.
-    const GLfloat corners[] = {0, 0,   0, 0,      right, 0, width, 0, 0,     top, 0,     height,
-                               0, top, 0, height, right, 0, width, 0, right, top, width, height};
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glTexCoordPointer(2, GL_FLOAT, 4 * sizeof(GLfloat), corners);
-    glVertexPointer(2, GL_FLOAT, 4 * sizeof(GLfloat), corners + 2);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
-    glPopClientAttrib();
-    glDisable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, 0);
-
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_TEXTURE);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopAttrib();
+    // The canvas's corners on the device, in its normalised coordinates, and in the texture.
+    const double width = size.width() - 1;
+    const double height = size.height() - 1;
+    GLfloat corners[12];
+    GLfloat texels[12];
+    const double cornerX[] = {0, width, 0, 0, width, width};
+    const double cornerY[] = {0, 0, height, height, 0, height};
+    for (int i = 0; i < 6; ++i) {
+        const QPointF onDevice = toDevice.map(QPointF(cornerX[i], cornerY[i]));
+        corners[2 * i] = GLfloat(onDevice.x() * 2 / device.width() - 1);
+        corners[2 * i + 1] = GLfloat(1 - onDevice.y() * 2 / device.height());
+        texels[2 * i] = GLfloat(cornerX[i] / size.width());
+        texels[2 * i + 1] = GLfloat(cornerY[i] / size.height());
+    }
+    program.bind();
+    program.setUniformValue("picture", 0);
+    if (opacity < 1)
+        program.setUniformValue("opacity", opacity);
+    gl.glBindBuffer(GL_ARRAY_BUFFER, 0);
+    program.enableAttributeArray(int(kPlacementCornerAttribute));
+    program.enableAttributeArray(int(kPlacementTexelAttribute));
+    program.setAttributeArray(int(kPlacementCornerAttribute), GL_FLOAT, corners, 2);
+    program.setAttributeArray(int(kPlacementTexelAttribute), GL_FLOAT, texels, 2);
+    gl.glDrawArrays(GL_TRIANGLES, 0, 6);
+    program.disableAttributeArray(int(kPlacementCornerAttribute));
+    program.disableAttributeArray(int(kPlacementTexelAttribute));
+    program.release();
+    gl.glBindTexture(GL_TEXTURE_2D, 0);
+    gl.glDisable(GL_SCISSOR_TEST);
+    gl.glDisable(GL_BLEND);
 }
 
 // Scenes whose entries are being drawn: a scene inside an entry goes to the pixel buffer.
@@ -374,7 +400,7 @@ bool drawDrawingListInFramebuffers(QPainter& painter, const std::list<DrawingLis
             return false;
     }
     const ColourLayerFramebuffer* scene = resources.scene(buffer);
-    if (!scene)
+    if (!scene || !resources.placement(opacity < 1))
         return false;
 
     {
@@ -388,7 +414,8 @@ bool drawDrawingListInFramebuffers(QPainter& painter, const std::list<DrawingLis
     gl.glBindFramebuffer(GL_FRAMEBUFFER, scene->handle());
     drawScene(drawn, buffer, context);
     scope.bindTarget();
-    placeScene(scene->texture(), buffer, device, toDevice, clippedPixels(deviceClip, device), opacity, smooth);
+    placeScene(resources, scene->texture(), buffer, device, toDevice, clippedPixels(deviceClip, device), opacity,
+               smooth, gl);
     return true;
 }
 
