@@ -11,7 +11,6 @@
 #include "Imaging/Painter/OpenGLOpaqueImage.h"
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/Painter/OpenGLStencilNeed.h"
-#include "Imaging/Painter/OpenGLTextureCopyShader.h"
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 #include "OrbelFoundation/AffineTransform.h"
 
@@ -53,14 +52,17 @@ void main()
 }
 )";
 
-// The scene's pixels are premultiplied: at an opacity all four channels scale.
-const char* const kPlacementAtOpacityFragmentShader = R"(
+// The scene's blending replaces alpha and blends colour, as the pixel buffer's does: where a transparent texel
+// of a nearer entry lies over a farther one, the colour stays with no alpha. Held within its alpha, as the
+// pixel buffer's read-back holds it, each pixel is premultiplied; at an opacity all four channels scale.
+const char* const kPlacementFragmentShader = R"(
 uniform sampler2D picture;
 uniform mediump float opacity;
 varying highp vec2 texel;
 void main()
 {
-    gl_FragColor = texture2D(picture, texel) * opacity;
+    mediump vec4 colour = texture2D(picture, texel);
+    gl_FragColor = vec4(min(colour.rgb, vec3(colour.a)), colour.a) * opacity;
 }
 )";
 
@@ -108,21 +110,18 @@ public:
         return true;
     }
 
-    // The program that places the scene as it is, or at an opacity; null where it cannot be linked.
-    QOpenGLShaderProgram* placement(bool atOpacity)
+    // The program that places the scene; null where it cannot be linked.
+    QOpenGLShaderProgram* placement()
     {
-        QOpenGLShaderProgram& program = atOpacity ? m_place_at_opacity : m_place;
-        bool& tried = atOpacity ? m_place_at_opacity_tried : m_place_tried;
-        if (!tried) {
-            tried = true;
-            program.addShaderFromSourceCode(QOpenGLShader::Vertex, kPlacementVertexShader);
-            program.addShaderFromSourceCode(QOpenGLShader::Fragment,
-                                            atOpacity ? kPlacementAtOpacityFragmentShader : kTextureCopyFragmentShader);
-            program.bindAttributeLocation("corner", int(kPlacementCornerAttribute));
-            program.bindAttributeLocation("sourceCorner", int(kPlacementTexelAttribute));
-            program.link();
+        if (!m_place_tried) {
+            m_place_tried = true;
+            m_place.addShaderFromSourceCode(QOpenGLShader::Vertex, kPlacementVertexShader);
+            m_place.addShaderFromSourceCode(QOpenGLShader::Fragment, kPlacementFragmentShader);
+            m_place.bindAttributeLocation("corner", int(kPlacementCornerAttribute));
+            m_place.bindAttributeLocation("sourceCorner", int(kPlacementTexelAttribute));
+            m_place.link();
         }
-        return program.isLinked() ? &program : nullptr;
+        return m_place.isLinked() ? &m_place : nullptr;
     }
 
     // The scene's framebuffer with its depth buffer, of the size; null where the context cannot make it.
@@ -141,9 +140,7 @@ private:
     std::vector<std::unique_ptr<QOpenGLFramebufferObject>> m_stencilled;
     std::unique_ptr<ColourLayerFramebuffer> m_scene;
     QOpenGLShaderProgram m_place;
-    QOpenGLShaderProgram m_place_at_opacity;
     bool m_place_tried = false;
-    bool m_place_at_opacity_tried = false;
 };
 
 // A paint device over an entry's framebuffer: the engine binds it whenever it takes the context over.
@@ -293,12 +290,11 @@ QRect clippedPixels(const QRectF& clip, const QSize& device)
 
 // The scene's texture over the canvas, (0, 0) to one unit short of the texture's size, placed onto the bound
 // device of `device` pixels through `toDevice` (device pixels, rows down) inside `pixels`, source-over at the
-// opacity: two triangles of a list from one texture, at most times a constant, which llvmpipe fills through its
-// fast path where the placement only scales and moves.
+// opacity, each colour held within its alpha.
 void placeScene(DrawingListSceneResources& resources, GLuint texture, const QSize& size, const QSize& device,
                 const QTransform& toDevice, const QRect& pixels, float opacity, bool smooth, QOpenGLFunctions& gl)
 {
-    QOpenGLShaderProgram& program = *resources.placement(opacity < 1);
+    QOpenGLShaderProgram& program = *resources.placement();
     gl.glViewport(0, 0, device.width(), device.height());
     // OpenGL's rows run bottom up.
     gl.glEnable(GL_SCISSOR_TEST);
@@ -331,8 +327,7 @@ void placeScene(DrawingListSceneResources& resources, GLuint texture, const QSiz
     }
     program.bind();
     program.setUniformValue("picture", 0);
-    if (opacity < 1)
-        program.setUniformValue("opacity", opacity);
+    program.setUniformValue("opacity", opacity);
     gl.glBindBuffer(GL_ARRAY_BUFFER, 0);
     program.enableAttributeArray(int(kPlacementCornerAttribute));
     program.enableAttributeArray(int(kPlacementTexelAttribute));
@@ -400,7 +395,7 @@ bool drawDrawingListInFramebuffers(QPainter& painter, const std::list<DrawingLis
             return false;
     }
     const ColourLayerFramebuffer* scene = resources.scene(buffer);
-    if (!scene || !resources.placement(opacity < 1))
+    if (!scene || !resources.placement())
         return false;
 
     {

@@ -9,6 +9,7 @@
 #include "Imaging/Painter/OpenGLDrawingListScene.h"
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 #include "Imaging/PlugIns/TransitionPlugIn.h"
+#include "OrbelFoundation/BezierPath.h"
 #include "OrbelFoundation/GeometryPrimitives.h"
 #include "OrbelFoundation/String.h"
 
@@ -21,6 +22,8 @@
 #include <QString>
 #include <QTransform>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -61,17 +64,31 @@ protected:
     }
 };
 
-// Every channel of every pixel within the tolerance.
-::testing::AssertionResult imagesWithin(const QImage& actual, const QImage& expected, int tolerance)
+// Every channel of every pixel within the tolerance, but for a share of them within `edges`.
+::testing::AssertionResult imagesWithin(const QImage& actual, const QImage& expected, int tolerance, double share = 0,
+                                        int edges = 0)
 {
+    int differing = 0;
+    int largest = 0;
+    QString first;
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
-            const auto near = colorNear(actual.pixelColor(x, y), expected.pixelColor(x, y), tolerance);
-            if (!near)
-                return ::testing::AssertionFailure() << "at (" << x << ", " << y << "): " << near.message();
+            const QColor a = actual.pixelColor(x, y);
+            const QColor e = expected.pixelColor(x, y);
+            const int difference = std::max({std::abs(a.red() - e.red()), std::abs(a.green() - e.green()),
+                                             std::abs(a.blue() - e.blue()), std::abs(a.alpha() - e.alpha())});
+            if (difference <= tolerance)
+                continue;
+            largest = std::max(largest, difference);
+            if (differing++ == 0)
+                first =
+                    QString("(%1, %2): %3 for %4").arg(x).arg(y).arg(a.name(QColor::HexArgb), e.name(QColor::HexArgb));
         }
     }
-    return ::testing::AssertionSuccess();
+    if (differing == 0 || (differing <= share * expected.width() * expected.height() && largest <= edges))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differing << " pixels differ by more than " << tolerance << ", by "
+                                         << largest << " at most, the first at " << first.toStdString();
 }
 
 TEST_F(ScenesOnOpenGLPainter, SceneOnThePaintersContextShowsThePixelBuffersScene)
@@ -81,11 +98,18 @@ TEST_F(ScenesOnOpenGLPainter, SceneOnThePaintersContextShowsThePixelBuffersScene
         const wchar_t* key;
         boost::any value;
         float progress;
+        bool partlyTransparent = false;
     } cases[] = {
-        {L"Cube", L"inputSideDirection", 1, 0.3f},  {L"Cube", L"inputSideDirection", 2, 0.7f},
-        {L"Cube", L"inputSideDirection", 3, 0.5f},  {L"Cube", L"inputSideDirection", 4, 0.2f},
-        {L"PageCurl", L"inputAngle", 135.0f, 0.4f}, {L"PageCurl", L"inputAngle", 60.0f, 0.7f},
+        {L"Cube", L"inputSideDirection", 1, 0.3f},
+        {L"Cube", L"inputSideDirection", 2, 0.7f},
+        {L"Cube", L"inputSideDirection", 3, 0.5f},
+        {L"Cube", L"inputSideDirection", 4, 0.2f},
+        {L"PageCurl", L"inputAngle", 135.0f, 0.4f},
+        {L"PageCurl", L"inputAngle", 60.0f, 0.7f},
         {L"Flip", L"inputSideDirection", 1, 0.3f},
+        // Pictures that leave part of the frame transparent, as a collage does.
+        {L"PageCurl", L"inputAngle", 135.0f, 0.4f, true},
+        {L"Cube", L"inputSideDirection", 1, 0.3f, true},
     };
     for (const FramebufferAttachment attachment :
          {QOpenGLFramebufferObject::CombinedDepthStencil, QOpenGLFramebufferObject::NoAttachment}) {
@@ -95,8 +119,14 @@ TEST_F(ScenesOnOpenGLPainter, SceneOnThePaintersContextShowsThePixelBuffersScene
             const auto transition = sceneTransition(c.name).make();
             Foundation::Properties properties = defaultProperties(*transition);
             properties.setPropertyForKey(c.value, c.key);
-            const ModelPtr model =
-                transition->imageModelWithProperties(fromPicture(), toPicture(), c.progress, properties);
+            // Each picture shown on part of the frame only, the rest transparent, where asked.
+            const auto part = [&](const ModelPtr& picture, float x) {
+                Imaging::ImageModelFactory* factory = Imaging::ImageModelFactory::instance();
+                return c.partlyTransparent ? factory->imageModelCroppedBy(picture, geometry::Rectangle(x, 40, 150, 200))
+                                           : picture;
+            };
+            const ModelPtr model = transition->imageModelWithProperties(part(fromPicture(), 30), part(toPicture(), 200),
+                                                                        c.progress, properties);
             const std::list<Imaging::DrawingListEntry> entries = drawingListOf(model);
             ASSERT_FALSE(entries.empty());
             bool drawn = false;
@@ -105,7 +135,9 @@ TEST_F(ScenesOnOpenGLPainter, SceneOnThePaintersContextShowsThePixelBuffersScene
                                                                QTransform(), QRectF(0, 0, Width, Height));
             });
             ASSERT_TRUE(drawn);
-            EXPECT_TRUE(imagesWithin(onContext, paintedThroughPixelBuffer(attachment, model), 2));
+            // The pixel buffer filters its textures with straight alpha, the engine's are premultiplied: where
+            // a picture's edge meets transparency between texels, the two differ.
+            EXPECT_TRUE(imagesWithin(onContext, paintedThroughPixelBuffer(attachment, model), 2, 0.005, 32));
         }
     }
 }
