@@ -30,6 +30,15 @@ ColourLayerFramebuffer::ColourLayerFramebuffer(QOpenGLContext& context, const QS
     m_complete = gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
+bool ColourLayerFramebuffer::ensure(std::unique_ptr<ColourLayerFramebuffer>& layer, const QSize& size, Depth depth)
+{
+    if (!layer || layer->size() != size)
+        layer = std::make_unique<ColourLayerFramebuffer>(*QOpenGLContext::currentContext(), size, depth);
+    if (!layer->isComplete())
+        layer.reset();
+    return layer != nullptr;
+}
+
 ColourLayerFramebuffer::~ColourLayerFramebuffer()
 {
     if (QOpenGLContext::currentContext() != &m_context)

@@ -5,6 +5,8 @@
 #include <QOpenGLContext>
 #include <QSize>
 
+#include <memory>
+
 namespace Orbel::Imaging {
 
 class ColourLayerFramebuffer {
@@ -16,6 +18,9 @@ public:
 
     ColourLayerFramebuffer(const ColourLayerFramebuffer&) = delete;
     ColourLayerFramebuffer& operator=(const ColourLayerFramebuffer&) = delete;
+
+    // `layer` made anew unless it is already of the size; false, and null, where it cannot be complete.
+    static bool ensure(std::unique_ptr<ColourLayerFramebuffer>& layer, const QSize& size, Depth depth = Depth::None);
 
     bool isComplete() const { return m_complete; }
     const QSize& size() const { return m_size; }

@@ -11,6 +11,7 @@
 #include "Imaging/Painter/OpenGLOpaqueImage.h"
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/Painter/OpenGLStencilNeed.h"
+#include "Imaging/Painter/OpenGLTextureCopyShader.h"
 #include "Imaging/Painter/QPainterGraphicsContext.h"
 #include "OrbelFoundation/AffineTransform.h"
 
@@ -40,17 +41,6 @@ struct SceneEntryTarget {
     GLuint framebuffer = 0;
     GLuint texture = 0;
 };
-
-const char* const kPlacementVertexShader = R"(
-attribute highp vec2 corner;
-attribute highp vec2 sourceCorner;
-varying highp vec2 texel;
-void main()
-{
-    texel = sourceCorner;
-    gl_Position = vec4(corner, 0.0, 1.0);
-}
-)";
 
 // The scene's blending replaces alpha and blends colour, as the pixel buffer's does: where a transparent texel
 // of a nearer entry lies over a farther one, the colour stays with no alpha. Held within its alpha, as the
@@ -100,12 +90,8 @@ public:
         if (m_colour.size() <= index)
             m_colour.resize(index + 1);
         auto& layer = m_colour[index];
-        if (!layer || layer->size() != size)
-            layer = std::make_unique<ColourLayerFramebuffer>(*QOpenGLContext::currentContext(), size);
-        if (!layer->isComplete()) {
-            layer.reset();
+        if (!ColourLayerFramebuffer::ensure(layer, size))
             return false;
-        }
         *target = {layer->handle(), layer->texture()};
         return true;
     }
@@ -115,7 +101,7 @@ public:
     {
         if (!m_place_tried) {
             m_place_tried = true;
-            m_place.addShaderFromSourceCode(QOpenGLShader::Vertex, kPlacementVertexShader);
+            m_place.addShaderFromSourceCode(QOpenGLShader::Vertex, kTexturedCornerVertexShader);
             m_place.addShaderFromSourceCode(QOpenGLShader::Fragment, kPlacementFragmentShader);
             m_place.bindAttributeLocation("corner", int(kPlacementCornerAttribute));
             m_place.bindAttributeLocation("sourceCorner", int(kPlacementTexelAttribute));
@@ -127,11 +113,7 @@ public:
     // The scene's framebuffer with its depth buffer, of the size; null where the context cannot make it.
     ColourLayerFramebuffer* scene(const QSize& size)
     {
-        if (!m_scene || m_scene->size() != size)
-            m_scene = std::make_unique<ColourLayerFramebuffer>(*QOpenGLContext::currentContext(), size,
-                                                               ColourLayerFramebuffer::Depth::Bits24);
-        if (!m_scene->isComplete())
-            m_scene.reset();
+        ColourLayerFramebuffer::ensure(m_scene, size, ColourLayerFramebuffer::Depth::Bits24);
         return m_scene.get();
     }
 

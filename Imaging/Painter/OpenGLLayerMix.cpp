@@ -222,12 +222,8 @@ public:
             if (!copy.linked() || !copyAtOpacity.linked())
                 return false;
             for (auto& layer : m_colour) {
-                if (!layer || layer->size() != size)
-                    layer = std::make_unique<ColourLayerFramebuffer>(*QOpenGLContext::currentContext(), size);
-                if (!layer->isComplete()) {
-                    layer.reset();
+                if (!ColourLayerFramebuffer::ensure(layer, size))
                     return false;
-                }
             }
             return true;
         }
