@@ -14,17 +14,6 @@ namespace Orbel::Imaging {
 
 namespace {
 
-const char* const kImageRectangleVertexShader = R"(
-attribute highp vec2 corner;
-attribute highp vec2 sourceCorner;
-varying highp vec2 texel;
-void main()
-{
-    texel = sourceCorner;
-    gl_Position = vec4(corner, 0.0, 1.0);
-}
-)";
-
 constexpr GLuint kImageRectangleCornerAttribute = 0;
 constexpr GLuint kImageRectangleSourceAttribute = 1;
 
@@ -35,7 +24,7 @@ public:
         : QObject(context)
     {
         context->functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_largest_side);
-        m_program.addShaderFromSourceCode(QOpenGLShader::Vertex, kImageRectangleVertexShader);
+        m_program.addShaderFromSourceCode(QOpenGLShader::Vertex, kTexturedCornerVertexShader);
         m_program.addShaderFromSourceCode(QOpenGLShader::Fragment, kTextureCopyFragmentShader);
         m_program.bindAttributeLocation("corner", int(kImageRectangleCornerAttribute));
         m_program.bindAttributeLocation("sourceCorner", int(kImageRectangleSourceAttribute));

@@ -1,7 +1,9 @@
 #include "Imaging/Painter/OpenGLLayerMix.h"
 
+#include "Imaging/Painter/OpenGLColourLayerFramebuffer.h"
 #include "Imaging/Painter/OpenGLContextResource.h"
 #include "Imaging/Painter/OpenGLImageRectangle.h"
+#include "Imaging/Painter/OpenGLNativePaintingScope.h"
 #include "Imaging/Painter/OpenGLOpaqueCover.h"
 #include "Imaging/Painter/OpenGLRectangleClear.h"
 #include "Imaging/Painter/OpenGLRenderer.h"
@@ -201,54 +203,6 @@ private:
     std::optional<OpenGLOpaqueImage> m_kept;
 };
 
-// A framebuffer over a texture of 8-bit blue, green, red and alpha, without depth or stencil: the pixel
-// format of an X window's surface, which Mesa's llvmpipe fills through its fast path.
-class ColourLayerFramebuffer {
-public:
-    ColourLayerFramebuffer(QOpenGLContext& context, const QSize& size)
-        : m_context(context)
-        , m_size(size)
-    {
-        QOpenGLFunctions& gl = *context.functions();
-        gl.glGenTextures(1, &m_texture);
-        gl.glBindTexture(GL_TEXTURE_2D, m_texture);
-        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-        gl.glBindTexture(GL_TEXTURE_2D, 0);
-        gl.glGenFramebuffers(1, &m_framebuffer);
-        gl.glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-        gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
-        m_complete = gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
-
-    // Deleted with the context's other objects where it is not current (the context itself going).
-    ~ColourLayerFramebuffer()
-    {
-        if (QOpenGLContext::currentContext() != &m_context)
-            return;
-        m_context.functions()->glDeleteFramebuffers(1, &m_framebuffer);
-        m_context.functions()->glDeleteTextures(1, &m_texture);
-    }
-
-    ColourLayerFramebuffer(const ColourLayerFramebuffer&) = delete;
-    ColourLayerFramebuffer& operator=(const ColourLayerFramebuffer&) = delete;
-
-    bool isComplete() const { return m_complete; }
-    const QSize& size() const { return m_size; }
-    GLuint handle() const { return m_framebuffer; }
-    GLuint texture() const { return m_texture; }
-
-private:
-    QOpenGLContext& m_context;
-    QSize m_size;
-    GLuint m_texture = 0;
-    GLuint m_framebuffer = 0;
-    bool m_complete = false;
-};
-
 // The framebuffers and the mixing program of one context, kept for the next dissolve and deleted with
 // the context. Each picture is drawn into `drawn` with as many samples as the device has, so its edges
 // are smoothed as the device smooths them; a multisampled drawing is resolved into its layer. A device
@@ -268,12 +222,8 @@ public:
             if (!copy.linked() || !copyAtOpacity.linked())
                 return false;
             for (auto& layer : m_colour) {
-                if (!layer || layer->size() != size)
-                    layer = std::make_unique<ColourLayerFramebuffer>(*QOpenGLContext::currentContext(), size);
-                if (!layer->isComplete()) {
-                    layer.reset();
+                if (!ColourLayerFramebuffer::ensure(layer, size))
                     return false;
-                }
             }
             return true;
         }
@@ -347,31 +297,6 @@ private:
     std::unique_ptr<ColourLayerFramebuffer> m_colour[2];
     bool m_colour_only = false;
     int m_samples = 0;
-};
-
-// Native painting on the caller's painter, its framebuffer bound again at the end.
-class LayerMixNativeScope {
-public:
-    LayerMixNativeScope(QPainter& painter, QOpenGLFunctions& gl)
-        : m_painter(painter)
-        , m_gl(gl)
-    {
-        m_painter.beginNativePainting();
-        m_gl.glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_target);
-    }
-
-    ~LayerMixNativeScope()
-    {
-        bindTarget();
-        m_painter.endNativePainting();
-    }
-
-    void bindTarget() { m_gl.glBindFramebuffer(GL_FRAMEBUFFER, GLuint(m_target)); }
-
-private:
-    QPainter& m_painter;
-    QOpenGLFunctions& m_gl;
-    GLint m_target = 0;
 };
 
 // A colour layer is cleared by its device as it is first drawn on; any other framebuffer before. The device is
@@ -487,7 +412,7 @@ void mixLayerMixPictures(QOpenGLShaderProgram& program, const GLuint (&textures)
 // The mix of two colour layers in two passes of one texture each, both on llvmpipe's fast path: `from`'s
 // layer blended into `to`'s at the constant weights (blend colour), then that layer placed over the device.
 void mixColourLayers(LayerMixResources& resources, const GLuint (&textures)[2], GLuint toFramebuffer,
-                     LayerMixNativeScope& scope, QOpenGLFunctions& gl, const QRect& area, int deviceHeight,
+                     OpenGLNativePaintingScope& scope, QOpenGLFunctions& gl, const QRect& area, int deviceHeight,
                      float weight, float opacity)
 {
     prepareLayerMixPass(gl);
@@ -576,7 +501,7 @@ bool mixLayersInFramebuffers(QPainter& painter, const QRectF& deviceArea, const 
     const int deviceHeight = device->height();
 
     auto* callerWatch = dynamic_cast<OpenGLStencilWatch*>(painter.device());
-    LayerMixNativeScope scope(painter, *gl);
+    OpenGLNativePaintingScope scope(painter, *gl);
     GLint samples = 0;
     gl->glGetIntegerv(GL_SAMPLES, &samples);
     GLint stencilBits = 0;

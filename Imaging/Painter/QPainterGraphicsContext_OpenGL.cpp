@@ -9,6 +9,7 @@
 #include "Imaging/Models/DrawingListRenderer.h"
 #include "Imaging/Models/ImageModel.h"
 #include "Imaging/Models/PixelBufferFactory.h"
+#include "Imaging/Painter/OpenGLDrawingListScene.h"
 #include "Imaging/Painter/OpenGLLayerMix.h"
 #include "Imaging/Painter/PainterLayer.h"
 #include "Imaging/Painter/PainterSupport.h"
@@ -39,6 +40,15 @@ void QPainterGraphicsContext::drawImageModelDrawingList(const std::list<DrawingL
     const double height = double(size.height) + 1;
     if (!(width >= 1 && height >= 1 && width <= kLargestBufferSide && height <= kLargestBufferSide))
         return;
+    // On the OpenGL engine, drawn on the painter's own context where it can be.
+    if (!m_clear_pending && !m_opening_picture_probe) {
+        const TransformAndClipPlacement placement = placementOfList(list);
+        const QTransform toDevice = getQTransform(placement.transform) * m_painter->combinedTransform();
+        QRectF deviceClip;
+        if (rectangularDeviceClip(placement, &deviceClip) && isDrawableTransform(toDevice)
+            && drawDrawingListInFramebuffers(*m_painter, entries, QSize(int(width), int(height)), toDevice, deviceClip))
+            return;
+    }
     QImage result;
     {
         const std::shared_ptr<PixelBuffer> buffer =
