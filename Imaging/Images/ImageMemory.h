@@ -11,8 +11,12 @@ void keepImageMemoryForReuse();
 
 // Hands the whole free pages of every heap back to the system, not only the free tops: the blocks kept
 // for reuse lie between live ones in many threads' heaps, and one busy stretch of a movie would otherwise
-// hold its memory to the end. The next frames fault those pages in again, so call it every so many frames.
+// hold its memory to the end. The free tops of the other threads' heaps are out of the C library's reach
+// from here: each goes at its thread's next large free, until endFreedImageMemoryRelease keeps freed
+// memory for reuse again. The next frames fault those pages in again, so call it every so many frames,
+// and end it a frame later.
 void releaseFreedImageMemory();
+void endFreedImageMemoryRelease();
 
 // Keeps the process on small pages. x264 asks for huge pages for its frames, which lie in the same heaps
 // as the image blocks; a huge page counts whole however little of it is used, and the heap's later blocks

@@ -2,10 +2,11 @@
 // The offscreen OpenGL buffer that 3-D drawing lists render into. Making one is expensive, so the factory
 // keeps the last buffer made and hands it out again while the requested size stays the same; another size
 // replaces it (the old one lives on while someone still holds it).
-// Thread contract: any thread. The factory's own buffer serves the application's thread only; every other
-// thread (a frame renderer beside others) keeps a buffer of its own over Mesa's surfaceless EGL, since
-// Qt's OpenGL draws only on the application's thread. A thread's buffer goes with the thread, or after
-// frames that drew none (releaseIdleBuffer).
+// Thread contract: any thread. The factory's own buffer serves the application's thread only; the other
+// threads (frame renderers side by side) share one buffer over Mesa's surfaceless EGL, since Qt's OpenGL
+// draws only on the application's thread, and draw in it in turn (PixelBufferDrawing). A thread lets go
+// of it when the thread ends, or after frames that drew none (releaseIdleBuffer); it goes once every
+// thread let go.
 #include "Platform/GL/PixelBufferCache.h"
 
 #include <memory>
@@ -35,9 +36,10 @@ public:
     std::shared_ptr<PixelBuffer> makePixelBuffer(int width, int height);
 
     // Called by a frame renderer after each frame it drew on the calling thread: once IdleFramesKept
-    // frames in a row asked for no buffer, the thread's buffer goes with its framebuffers, textures and
-    // context (about 40 MB at 1080p), and a later 3-D drawing list makes a new one. A movie's 3-D
-    // transitions lie seconds apart, and their buffers would otherwise be held to the movie's end.
+    // frames in a row asked for no buffer, the thread lets go of its buffer, which goes with its
+    // framebuffers, textures and context (about 40 MB at 1080p) once no other thread holds it; a later 3-D
+    // drawing list makes a new one. A movie's 3-D transitions lie seconds apart, and their buffers would
+    // otherwise be held to the movie's end.
     void releaseIdleBuffer();
     static constexpr unsigned int IdleFramesKept = 8;
 

@@ -177,7 +177,8 @@ PixelBuffer::Function PixelBuffer::resolve(const char* name) const
 }
 
 PixelBufferDrawing::PixelBufferDrawing(PixelBuffer& buffer)
-    : m_buffer(buffer)
+    : m_lock(buffer.m_drawing_lock)
+    , m_buffer(buffer)
     , m_endsDrawing(!buffer.isDrawing())
     , m_active(buffer.beginDrawing())
 {

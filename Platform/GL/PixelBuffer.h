@@ -3,11 +3,14 @@
 // rendering into a framebuffer object with 8-bit RGBA colour and a depth buffer, so that immediate-mode
 // calls (glBegin/glEnd, matrices, attribute stacks, textures) work between beginDrawing and endDrawing.
 // The back end is Qt's OpenGL where the Qt platform has it, else Mesa's surfaceless EGL (no display).
-// Thread contract: one thread at a time; a buffer of Qt's back end only on the application's thread
-// (elsewhere beginDrawing fails and nothing is drawn).
+// Thread contract: one thread at a time. A PixelBufferDrawing holds the buffer for its thread while it
+// lasts, so threads that draw only through one may share a buffer: a second thread's drawing waits for the
+// first to end. A buffer of Qt's back end draws only on the application's thread (elsewhere beginDrawing
+// fails and nothing is drawn).
 #include "Platform/GL/PixelBufferBackend.h"
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class QImage;
@@ -75,6 +78,7 @@ private:
         bool read = false; // every drawing that used it has been read back
     };
     void deleteKeptTextures();
+    friend class PixelBufferDrawing;
 
     int m_width;
     int m_height;
@@ -82,10 +86,13 @@ private:
     std::unique_ptr<OffscreenGLContext> m_context;
     std::unique_ptr<Framebuffer> m_framebuffer;
     std::vector<KeptTexture> m_kept_textures;
+    // Held by the PixelBufferDrawing scopes of one thread at a time.
+    std::recursive_mutex m_drawing_lock;
 };
 
 // Draws into a buffer for the lifetime of the object: beginDrawing on construction, endDrawing on
-// destruction (also when an exception leaves the scope).
+// destruction (also when an exception leaves the scope). Waits first while another thread draws in the
+// buffer through a scope of its own; scopes nest on one thread.
 class PixelBufferDrawing {
 public:
     explicit PixelBufferDrawing(PixelBuffer& buffer);
@@ -97,6 +104,7 @@ public:
     bool isActive() const { return m_active; }
 
 private:
+    std::lock_guard<std::recursive_mutex> m_lock;
     PixelBuffer& m_buffer;
     bool m_endsDrawing; // false inside a drawing that an outer scope began
     bool m_active;

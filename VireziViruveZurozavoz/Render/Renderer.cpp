@@ -128,6 +128,9 @@ boost::shared_ptr<Imaging::Image> Renderer::imageForTimeInterval(const MotionFra
         if (++m_framesSinceMemoryRelease >= FramesBetweenMemoryReleases) {
             m_framesSinceMemoryRelease = 0;
             Imaging::releaseFreedImageMemory();
+        } else if (m_framesSinceMemoryRelease == 1) {
+            // The render threads gave back their heaps' free tops while they drew the frame before.
+            Imaging::endFreedImageMemoryRelease();
         }
         if (m_renderAhead && m_nextRenderedAhead < m_renderAhead->frameCount() && size == m_renderAheadSize) {
             const MotionFramework::TimeInterval& next = m_renderAhead->interval(m_nextRenderedAhead);

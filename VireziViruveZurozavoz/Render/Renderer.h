@@ -75,7 +75,8 @@ public:
     static constexpr std::size_t WaitingFrameBytes = 16 * 1024 * 1024;
     // Every so many frames the writer asks for, the freed image memory goes back to the system, so that
     // what a busy stretch of the movie needed is not held to its end (mixed job, 2 processors, small pages,
-    // one run each: a peak of 950 MB releasing every 10 frames, 987 every 30).
+    // one run each: a peak of 950 MB releasing every 10 frames, 987 every 30); the render threads' heaps
+    // give back theirs while the next frame is drawn.
     static constexpr unsigned int FramesBetweenMemoryReleases = 10;
 
 private:

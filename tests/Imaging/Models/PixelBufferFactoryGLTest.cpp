@@ -1,9 +1,10 @@
-// The kept pixel buffer, the buffers of other threads, and what drawing lists do where no OpenGL can be had.
+// The kept pixel buffer, the buffer other threads share, and what drawing lists do where no OpenGL can be had.
 #include "DrawingListTestSupport.h"
 #include "Imaging/PainterTestSupport.h"
 #include "Platform/GL/PixelBuffer.h"
 #include "Support/PixelAssertions.h"
 
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -58,37 +59,56 @@ TEST_F(PixelBufferFactoryTest, DrawingListsDrawInTheKeptBufferOfTheirSize)
     EXPECT_NE(factory->makePixelBuffer(21, 11), held);
 }
 
-TEST_F(PixelBufferFactoryTest, EveryOtherThreadDrawsInABufferOfItsOwn)
+// Threads other than the application's share one buffer while any holds it and draw in it in turn: each
+// drawing gets its own pixels, also while the other thread draws another colour at once.
+TEST_F(PixelBufferFactoryTest, OtherThreadsShareOneBufferAndDrawInItInTurn)
 {
     PixelBufferFactory* const factory = PixelBufferFactory::instance();
     const auto applications = factory->makePixelBuffer(21, 11);
-    const QImage source = solidImage(20, 10, Qt::red);
-    // Filled on each worker; the workers' buffers are never held past their threads.
+    const QImage sources[] = {solidImage(20, 10, Qt::red), solidImage(20, 10, Qt::blue)};
+    constexpr int kDrawings = 40;
     struct Seen {
-        const Platform::PixelBuffer* first = nullptr;
-        const Platform::PixelBuffer* again = nullptr;
+        std::shared_ptr<Platform::PixelBuffer> held;
         Platform::PixelBufferBackend backend = Platform::PixelBufferBackend::None;
-        QImage drawn;
+        int wrong = 0;
     } seen[2];
+    std::atomic<int> holding{0};
     std::vector<std::thread> workers;
-    for (Seen& s : seen) {
-        workers.emplace_back([&] {
-            s.first = factory->makePixelBuffer(21, 11).get();
-            s.again = factory->makePixelBuffer(21, 11).get();
-            s.backend = factory->makePixelBuffer(21, 11)->backend();
-            s.drawn = renderedDrawingList({plainEntry(imageModel(source))}, 20, 10);
+    for (int i = 0; i < 2; ++i) {
+        workers.emplace_back([&, i] {
+            Seen& s = seen[i];
+            s.held = factory->makePixelBuffer(21, 11);
+            s.backend = s.held->backend();
+            // Both hold the buffer before either draws, so neither could have made one of its own.
+            ++holding;
+            while (holding < 2)
+                std::this_thread::yield();
+            for (int k = 0; k < kDrawings; ++k) {
+                if (!imagesNear(renderedDrawingList({plainEntry(imageModel(sources[i]))}, 20, 10), sources[i], 0))
+                    ++s.wrong;
+            }
         });
     }
     for (auto& worker : workers)
         worker.join();
+    EXPECT_EQ(seen[0].held, seen[1].held);
+    EXPECT_NE(seen[0].held, applications);
     for (const Seen& s : seen) {
-        EXPECT_NE(s.first, applications.get());
-        EXPECT_EQ(s.again, s.first);
         // Qt's OpenGL draws only on the application's thread.
         EXPECT_EQ(s.backend, Platform::PixelBufferBackend::Egl);
-        EXPECT_TRUE(imagesNear(s.drawn, source, 0));
+        EXPECT_EQ(s.wrong, 0);
     }
     EXPECT_EQ(factory->makePixelBuffer(21, 11), applications);
+
+    // Once every thread let go, the buffer goes and the next thread gets a new one that draws as well.
+    std::weak_ptr<Platform::PixelBuffer> shared = seen[0].held;
+    seen[0].held.reset();
+    seen[1].held.reset();
+    EXPECT_TRUE(shared.expired());
+    QImage drawn;
+    std::thread later([&] { drawn = renderedDrawingList({plainEntry(imageModel(sources[0]))}, 20, 10); });
+    later.join();
+    EXPECT_TRUE(imagesNear(drawn, sources[0], 0));
 }
 
 // Frames that asked for no buffer, counted on the calling thread: the buffer goes after IdleFramesKept of
