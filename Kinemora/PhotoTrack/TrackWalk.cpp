@@ -33,9 +33,11 @@ std::size_t positionCount(const Connectors& outers)
     return count;
 }
 
-// The position of the group's clip j, held by the inner connector; the group is held by outer connector g.
-TrackPosition positionIn(const Connectors& outers, unsigned int g, const std::shared_ptr<NewConnectedClip>& group,
-                         const std::shared_ptr<ClipConnector>& inner, unsigned int j)
+// The position of the group's clip j, held by the inner connector; the group is held by the track's outer
+// connector g (one of outers, the track's list).
+TrackPosition positionIn(const NewConnectedClip& track, const Connectors& outers, unsigned int g,
+                         const std::shared_ptr<NewConnectedClip>& group, const std::shared_ptr<ClipConnector>& inner,
+                         unsigned int j)
 {
     TrackPosition position;
     position.outer = outers[g];
@@ -44,15 +46,15 @@ TrackPosition positionIn(const Connectors& outers, unsigned int g, const std::sh
     position.groupIndex = g;
     position.indexInGroup = j;
     position.lastInGroup = j + 1 == group->clipCount();
-    position.startTime = outers[g]->cachedStartTime().seconds() + inner->cachedStartTime().seconds();
+    position.startTime = track.startTimeAtIndex(g).seconds() + group->startTimeAtIndex(j).seconds();
     return position;
 }
 
 // The same, read from the group without copying its list.
-TrackPosition positionIn(const Connectors& outers, unsigned int g, const std::shared_ptr<NewConnectedClip>& group,
-                         unsigned int j)
+TrackPosition positionIn(const NewConnectedClip& track, const Connectors& outers, unsigned int g,
+                         const std::shared_ptr<NewConnectedClip>& group, unsigned int j)
 {
-    return positionIn(outers, g, group, group->clipConnectorAtIndex(j), j);
+    return positionIn(track, outers, g, group, group->clipConnectorAtIndex(j), j);
 }
 
 } // namespace
@@ -69,7 +71,7 @@ std::vector<TrackPosition> walkTrack(const NewConnectedClip& track)
         const auto more_clip_connectors = group->clipConnectors();
         PhotoTrackChecks::require(!more_clip_connectors.empty(), PhotoTrackChecks::FlattenedGroupHasClips);
         for (unsigned int j = 0; j < more_clip_connectors.size(); ++j)
-            positions.push_back(positionIn(outers, g, group, more_clip_connectors[j], j));
+            positions.push_back(positionIn(track, outers, g, group, more_clip_connectors[j], j));
     }
     return positions;
 }
@@ -89,10 +91,10 @@ TrackPlace placeOf(const NewConnectedClip& track, std::size_t flatIndex)
         PhotoTrackChecks::require(count > 0, PhotoTrackChecks::FlattenedGroupHasClips);
         if (!place.found && flatIndex < place.count + count) {
             place.found = true;
-            place.position = positionIn(outers, g, group, unsigned(flatIndex - place.count));
+            place.position = positionIn(track, outers, g, group, unsigned(flatIndex - place.count));
             if (last_group) {
                 place.hasPrevious = true;
-                place.previous = positionIn(outers, last_index, last_group, last_group->clipCount() - 1);
+                place.previous = positionIn(track, outers, last_index, last_group, last_group->clipCount() - 1);
             }
         }
         place.count += count;

@@ -1,7 +1,7 @@
 #pragma once
 // One element of a connected clip: a clip and the transition that follows it into the next element.
 // The connected clip owns its connectors, becomes the container of each clip and the owner of each
-// transition, and writes each connector's start time when it refreshes its timing.
+// transition, and keeps each connector's start time beside its list of connectors.
 // Always owned by a std::shared_ptr.
 // Thread contract: main thread only.
 #include <memory>
@@ -28,8 +28,8 @@ public:
     static constexpr wchar_t ClipConnectorsKey[] = L"clipConnectors";
 
     ClipConnector();
-    // A copy of the other's clip (keeping identities when asked) and of its transition; neither the
-    // start time nor the owner. The other must have a clip.
+    // A copy of the other's clip (keeping identities when asked) and of its transition; not the owner.
+    // The other must have a clip.
     ClipConnector(const std::shared_ptr<const ClipConnector>& other, bool keepIdentity);
     ~ClipConnector() override;
 
@@ -49,10 +49,6 @@ public:
     // transition.
     std::shared_ptr<NewClipContainer> connectedClip() const;
     void setConnectedClip(const std::shared_ptr<NewClipContainer>& connectedClip);
-
-    // Written only by the connected clip when it refreshes its timing.
-    const MediaTime& cachedStartTime() const { return m_cached_start_time; }
-    void setCachedStartTime(const MediaTime& startTime) { m_cached_start_time = startTime; }
 
     // The operations below need a clip.
     MediaTime clipDuration() const;
@@ -83,7 +79,6 @@ public:
 private:
     std::shared_ptr<NewClip> m_clip;
     std::shared_ptr<Transition> m_transition;
-    MediaTime m_cached_start_time;
     std::weak_ptr<NewClipContainer> m_connected_clip;
 };
 

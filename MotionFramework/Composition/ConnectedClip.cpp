@@ -235,17 +235,17 @@ void NewConnectedClip::insertClipConnectorNotified(const std::shared_ptr<ClipCon
     MediaTime displaced_start;
     if (index < m_clip_connectors.size()) {
         displaced = m_clip_connectors[index];
-        displaced_start = startTimeForClipConnector(displaced);
+        displaced_start = startTimeAtIndex(index);
     }
     // The owner check comes first: a connector of another connected clip is never listed here.
     connector->setConnectedClip(shared_from_this());
     m_clip_connectors.insert(m_clip_connectors.begin() + index, connector);
-    m_steps.insert(m_steps.begin() + index, UnknownLength);
+    m_timing.insert(m_timing.begin() + index, ConnectorTiming{MEDIA_TIME_ZERO, UnknownLength});
     countConnectionChange();
     // The starts before the new connector hold.
     invalidateTimingFrom(index);
     if (displaced)
-        slipClipConnector(displaced, startTimeForClipConnector(displaced) - displaced_start);
+        slipClipConnector(displaced, startTimeAtIndex(index + 1) - displaced_start);
     if (const auto owner = clipContainer()) {
         reportChangeToContainer(old_duration, duration(), index + 1);
         didInsertClipConnector(connector);
@@ -269,7 +269,7 @@ void NewConnectedClip::removeClipConnectorNotified(unsigned int index)
     const MediaTime next_start = next ? startTimeForClipConnector(next) : MEDIA_TIME_ZERO;
     connector->setConnectedClip(nullptr);
     m_clip_connectors.erase(m_clip_connectors.begin() + index);
-    m_steps.erase(m_steps.begin() + index);
+    m_timing.erase(m_timing.begin() + index);
     countConnectionChange();
     invalidateTimingFrom(index);
     if (next)
@@ -350,8 +350,9 @@ void NewConnectedClip::didLoadFromPath(const String& path)
 bool NewConnectedClip::addAudioToMovie(const std::shared_ptr<MixedAudioMovie>& movie, const MediaTime&)
 {
     bool all = true;
-    for (const auto& connector : clipConnectors())
-        all = connector->clip()->addAudioToMovie(movie, startTimeForClipConnector(connector)) && all;
+    const auto connectors = clipConnectors();
+    for (std::size_t k = 0; k < connectors.size(); ++k)
+        all = connectors[k]->clip()->addAudioToMovie(movie, startTimeAtIndex(k)) && all;
     return all;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The clip container that plays its clips one after the other, each joined to the next by the
 // transition of its connector: a photo track, or a layout group inside one. Times are local: 0 is the
-// start of the first connector. Start times are cached in the connectors and refreshed on read.
+// start of the first connector. Start times are cached beside the connectors and refreshed on read.
 // Always owned by a std::shared_ptr.
 // Thread contract: main thread (or the thread that renders); no locking, and even const reads write
 // the timing cache.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <memory>
@@ -95,6 +96,8 @@ public:
     void calculateEndTime(MediaTime& first, MediaTime& second) const override;
     MediaTime duration() const override;
     MediaTime startTimeForClipConnector(const std::shared_ptr<ClipConnector>& connector) const;
+    // The start of the connector at the index, which must be below clipCount().
+    MediaTime startTimeAtIndex(std::size_t index) const;
     MediaTime startTimeForClip(const std::shared_ptr<NewClip>& clip) const override;
     MediaTime endTimeForClip(const std::shared_ptr<NewClip>& clip) const override;
     // t - start, clamped to the clip's [0, duration].
@@ -174,8 +177,16 @@ private:
     // Every connector's length is read again, as after durations changed without a report.
     void forgetLengths();
     void refreshTiming() const;
-    // The connector's length to the next one, read from its clip and transition only when unknown.
-    MediaTime stepAfter(std::size_t index) const;
+    // The connector's length to the next one, read from its clip and transition only when unknown. Inline:
+    // a refresh takes it for every later connector.
+    MediaTime stepAfter(std::size_t index) const
+    {
+        // A length read is never NaN (the connector checks it).
+        const MediaTime step = m_timing[index].step;
+        return std::isnan(step.seconds()) ? readStep(index) : step;
+    }
+    // Reads the connector's length from its clip and transition and keeps it.
+    MediaTime readStep(std::size_t index) const;
     // The first connector whose start a change of this connector's length moves: the next one; 0 (all of
     // them) when it is not one of this clip's.
     std::size_t firstStartMovedBy(const std::shared_ptr<ClipConnector>& connector) const;
@@ -191,10 +202,15 @@ private:
     mutable bool m_cached_total_end_time_valid = false;
     // How many leading connectors have their start time cached.
     mutable std::size_t m_timed_connectors = 0;
-    // Each connector's length to the next one as last read, beside m_clip_connectors; NaN where it is to be
-    // read again. So a refresh after an edit near the start of a long clip adds up known lengths, without
-    // asking every later clip and transition for its duration.
-    mutable std::vector<MediaTime> m_steps;
+    struct ConnectorTiming {
+        MediaTime start;
+        // The length to the next connector as last read; NaN where it is to be read again.
+        MediaTime step;
+    };
+    // Beside m_clip_connectors, in one block: a refresh after an edit near the start of a long clip adds
+    // up known lengths and writes the later starts here, without touching every later connector, clip
+    // and transition.
+    mutable std::vector<ConnectorTiming> m_timing;
     static inline const MediaTime UnknownLength{std::numeric_limits<float>::quiet_NaN()};
 };
 

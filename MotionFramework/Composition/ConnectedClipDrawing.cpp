@@ -138,8 +138,10 @@ ImageModelPtr NewConnectedClip::imageModelForTime(const MediaTime& t, const geom
 NewConnectedClip::ImageSourceSet NewConnectedClip::imageSourcesInTimeInterval(const TimeInterval& interval)
 {
     ImageSourceSet sources;
-    for (const auto& connector : clipConnectors()) {
-        const MediaTime start = connector->cachedStartTime();
+    const auto connectors = clipConnectors();
+    for (std::size_t k = 0; k < connectors.size(); ++k) {
+        const auto& connector = connectors[k];
+        const MediaTime start = startTimeAtIndex(k);
         const auto clip_sources = connector->clip()->imageSourcesInTimeInterval(
             TimeInterval(interval.lower() - start, interval.upper() - start));
         sources.insert(clip_sources.begin(), clip_sources.end());
@@ -156,10 +158,12 @@ NewConnectedClip::ImageSourceSet NewConnectedClip::imageSourcesInTimeInterval(co
     MediaTime cycle_start, cycle_end, current_start, current_end;
     std::shared_ptr<ClipConnector> current;
     unsigned int r = laneIndex;
-    for (const auto& connector : clipConnectors()) {
+    const auto connectors = clipConnectors();
+    for (std::size_t k = 0; k < connectors.size(); ++k) {
+        const auto& connector = connectors[k];
         if (r == 0 && current)
             ProcessCycle(cycle_start, cycle_end, interval, sources, current_start, current_end, current);
-        const MediaTime start = connector->cachedStartTime();
+        const MediaTime start = startTimeAtIndex(k);
         const MediaTime end = start + connector->clipDuration();
         if (r != 0) {
             cycle_end = end;

@@ -31,23 +31,20 @@ void NewConnectedClip::connectorLengthChanged(const std::shared_ptr<ClipConnecto
         forgetLengths();
         return;
     }
-    m_steps[moved - 1] = UnknownLength;
+    m_timing[moved - 1].step = UnknownLength;
     invalidateTimingFrom(moved);
 }
 
 void NewConnectedClip::forgetLengths()
 {
-    std::fill(m_steps.begin(), m_steps.end(), UnknownLength);
+    for (auto& timing : m_timing)
+        timing.step = UnknownLength;
     invalidateTimingFrom(0);
 }
 
-MediaTime NewConnectedClip::stepAfter(std::size_t index) const
+MediaTime NewConnectedClip::readStep(std::size_t index) const
 {
-    MediaTime& step = m_steps[index];
-    // A length read is never NaN (the connector checks it).
-    if (std::isnan(step.seconds()))
-        step = m_clip_connectors[index]->durationToNextClipConnector();
-    return step;
+    return m_timing[index].step = m_clip_connectors[index]->durationToNextClipConnector();
 }
 
 void NewConnectedClip::refreshTiming() const
@@ -55,12 +52,13 @@ void NewConnectedClip::refreshTiming() const
     if (m_cached_total_end_time_valid)
         return;
     // Timed again from the first start that no longer holds, on from the last one that does.
-    std::size_t k = std::min(m_timed_connectors, m_clip_connectors.size());
+    const std::size_t count = m_clip_connectors.size();
+    std::size_t k = std::min(m_timed_connectors, count);
     MediaTime total = MEDIA_TIME_ZERO;
     if (k > 0)
-        total = m_clip_connectors[k - 1]->cachedStartTime() + stepAfter(k - 1);
-    for (; k < m_clip_connectors.size(); ++k) {
-        m_clip_connectors[k]->setCachedStartTime(total);
+        total = m_timing[k - 1].start + stepAfter(k - 1);
+    for (; k < count; ++k) {
+        m_timing[k].start = total;
         total = total + stepAfter(k);
     }
     if (!m_clip_connectors.empty())
@@ -88,8 +86,16 @@ MediaTime NewConnectedClip::duration() const
 MediaTime NewConnectedClip::startTimeForClipConnector(const std::shared_ptr<ClipConnector>& connector) const
 {
     DoThrowIn(FailureSource, connector != NULL);
+    const unsigned int index = indexOfClipConnector(connector);
+    DoThrowIn(FailureSource, index != NOT_FOUND);
+    return startTimeAtIndex(index);
+}
+
+MediaTime NewConnectedClip::startTimeAtIndex(std::size_t index) const
+{
+    DoThrowIn(FailureSource, index < m_clip_connectors.size());
     refreshTiming();
-    return connector->cachedStartTime();
+    return m_timing[index].start;
 }
 
 MediaTime NewConnectedClip::startTimeForClip(const std::shared_ptr<NewClip>& clip) const
@@ -129,7 +135,7 @@ std::shared_ptr<Transition> NewConnectedClip::transitionAndIndexesForTime(const 
         const auto& connector = m_clip_connectors[k];
         if (r == 0)
             index = static_cast<unsigned int>(k);
-        const MediaTime end = connector->cachedStartTime() + connector->clipDuration();
+        const MediaTime end = m_timing[k].start + connector->clipDuration();
         const bool last = k + 1 == count;
         if (end > t || (last && t < end + MediaTime(EndTolerance))) {
             result = connector->transition();

@@ -202,7 +202,6 @@ TEST(ClipConnector, CopiesKeepIdentitiesOnlyWhenAsked)
     const auto owner = std::make_shared<TestConnectedClip>();
     const auto original = connectorWith(3.0f, 1.0f);
     owner->add(original);
-    original->setCachedStartTime(MediaTime(7.0f));
 
     for (const bool keep : {true, false}) {
         const auto copy = std::make_shared<ClipConnector>(original, keep);
@@ -211,7 +210,6 @@ TEST(ClipConnector, CopiesKeepIdentitiesOnlyWhenAsked)
         ASSERT_NE(copy->transition(), nullptr);
         EXPECT_NE(copy->transition(), original->transition());
         EXPECT_EQ(copy->transitionDuration(), MediaTime(1.0f));
-        EXPECT_EQ(copy->cachedStartTime(), MEDIA_TIME_ZERO);
         EXPECT_EQ(copy->connectedClip(), nullptr);
         EXPECT_EQ(copy->clip()->clipContainer(), nullptr);
     }
