@@ -100,18 +100,32 @@ struct RowWalk {
     const WeightTable* down;
 };
 
+// What one pixel of a walk reads: the upper left of its 4 x 4 source pixels and the folded weights across and down.
+struct PixelTaps {
+    const std::uint8_t* corner;
+    const FoldedPairs* across;
+    const FoldedPairs* down;
+};
+
+PixelTaps pixelTaps(const RowWalk& walk)
+{
+    const int q = fractionIndex(walk.fx);
+    const int r = fractionIndex(walk.fy);
+    const int x0 = (walk.fx >> 16) + (q >> kFractionBits);
+    const int y0 = (walk.fy >> 16) + (r >> kFractionBits);
+    return {walk.bits + qsizetype(y0 - 1) * walk.stride + qsizetype(x0 - 1) * 4,
+            &(*walk.across)[std::size_t(q & (kFractions - 1))], &(*walk.down)[std::size_t(r & (kFractions - 1))]};
+}
+
 void walkRowPortable(std::uint32_t* out, int count, RowWalk walk)
 {
     for (int i = 0; i < count; ++i, walk.fx += walk.fdx, walk.fy += walk.fdy) {
-        const int q = fractionIndex(walk.fx);
-        const int r = fractionIndex(walk.fy);
-        const int x0 = (walk.fx >> 16) + (q >> kFractionBits);
-        const int y0 = (walk.fy >> 16) + (r >> kFractionBits);
-        const FoldedPairs& wx = (*walk.across)[std::size_t(q & (kFractions - 1))];
-        const FoldedPairs& wy = (*walk.down)[std::size_t(r & (kFractions - 1))];
+        const PixelTaps taps = pixelTaps(walk);
+        const FoldedPairs& wx = *taps.across;
+        const FoldedPairs& wy = *taps.down;
         const std::int32_t ax[4] = {lowWeight(wx.low), highWeight(wx.low), lowWeight(wx.high), highWeight(wx.high)};
         const std::int32_t ay[4] = {lowWeight(wy.low), highWeight(wy.low), lowWeight(wy.high), highWeight(wy.high)};
-        const std::uint8_t* corner = walk.bits + qsizetype(y0 - 1) * walk.stride + qsizetype(x0 - 1) * 4;
+        const std::uint8_t* corner = taps.corner;
         std::uint32_t pixel = 0;
         for (int channel = 0; channel < 4; ++channel) {
             std::int32_t sum = 0;
@@ -146,13 +160,10 @@ __attribute__((target("avx2"))) void walkRowAVX2(std::uint32_t* out, int count, 
     const __m128i outputRounding = _mm_set1_epi32(1 << (kOutputShift - 1));
     const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
     for (int i = 0; i < count; ++i, walk.fx += walk.fdx, walk.fy += walk.fdy) {
-        const int q = fractionIndex(walk.fx);
-        const int r = fractionIndex(walk.fy);
-        const int x0 = (walk.fx >> 16) + (q >> kFractionBits);
-        const int y0 = (walk.fy >> 16) + (r >> kFractionBits);
-        const FoldedPairs& wx = (*walk.across)[std::size_t(q & (kFractions - 1))];
-        const FoldedPairs& wy = (*walk.down)[std::size_t(r & (kFractions - 1))];
-        const std::uint8_t* corner = walk.bits + qsizetype(y0 - 1) * walk.stride + qsizetype(x0 - 1) * 4;
+        const PixelTaps taps = pixelTaps(walk);
+        const FoldedPairs& wx = *taps.across;
+        const FoldedPairs& wy = *taps.down;
+        const std::uint8_t* corner = taps.corner;
         // The photo is read along a slant the hardware does not foresee: the rows of a pixel further on asked
         // for now.
         {
